@@ -1,0 +1,124 @@
+#include "app/design_screens.h"
+
+#include "core/numbers.h"
+
+namespace plandor::app {
+
+namespace {
+constexpr const char* kTitle = "Main Screen";
+const std::string kMinusTwenty = numbers::format(-20, "###.#");
+}  // namespace
+
+DesignScreen::DesignScreen(Session& session)
+    : Screen(session, std::string(id), "Design Conditions") {
+  addLabel("shellheading", "Shell");
+  addLabel("tubeheading", "Tube");
+  addLabel("pressurelabel", "Pressure ");
+  addText("Pressure");
+  addText("pressuretube");
+  addLabel("diameterlabel", "Diameter");
+  addText("Diameter", {}, "in.");
+  addLabel("templabel", "Temp");
+  addLabel("maxlabel", "max");
+  addText("Temp", {}, "\u00B0F");
+  addText("temptubemax", {}, "\u00B0F");
+  addLabel("minlabel", "min");
+  addText("tempmintext", {}, "\u00B0F");
+  addText("temptubemin", {}, "\u00B0F");
+  addFrame("Frame1", "Vessel Type");
+  addOption("Option4", "Heat Exchanger", "Frame1");
+  addOption("Option3", "Tank", "Frame1");
+  addMenu("close", "&Close");
+  setCloseAction(Verb::Menu, "close");
+  tubeColumn(false);
+
+  onLoad([this] {
+    auto& d = this->session().design;
+    d.designpress = d.calcpress = 167;
+    d.designpresstube = 88;
+    setText("Pressure", "167");
+    setText("pressuretube", "88");
+    if (text("tempmintext").empty()) {
+      d.designtempmin = -20;
+      setText("tempmintext", kMinusTwenty);
+    }
+    if (text("temptubemin").empty()) setText("temptubemin", kMinusTwenty);
+  });
+
+  auto& d = this->session().design;
+  // Pressures are checked when the box is left, so a half-typed value is
+  // never complained about.
+  on(Verb::Leave, "Pressure", [this, &d] {
+    if (check("Pressure", d.designpress, true)) d.calcpress = d.designpress;
+  });
+  on(Verb::Leave, "pressuretube", [this, &d] { check("pressuretube", d.designpresstube, true); });
+  for (Verb v : {Verb::Type, Verb::Leave})
+    on(v, "Diameter", [this, &d] { check("Diameter", d.vesseldia, true); });
+  on(Verb::Type, "Temp", [this, &d] {
+    if (check("Temp", d.designtemp, false)) d.calctemp = d.designtemp;
+  });
+  on(Verb::Leave, "Temp", [this, &d] { check("Temp", d.designtemp, false); });
+  on(Verb::Type, "temptubemax", [this, &d] { check("temptubemax", d.designtemptube, false); });
+  for (Verb v : {Verb::Type, Verb::Leave})
+    on(v, "tempmintext", [this, &d] {
+      if (!check("tempmintext", d.designtempmin, false) && text("tempmintext").empty()) {
+        d.designtempmin = -20;
+        setText("tempmintext", kMinusTwenty);
+      }
+    });
+
+  on(Verb::Click, "Option3", [this, &d] {
+    tubeColumn(false);
+    d.vesseltype = "TANK";
+  });
+  on(Verb::Click, "Option4", [this, &d] {
+    tubeColumn(true);
+    d.vesseltype = "HX";
+  });
+  on(Verb::Menu, "close", [this] {
+    navigator().hide(std::string(id));
+    if (Screen* main = navigator().find("Main")) main->setEnabled("comp", true);
+  });
+}
+
+bool DesignScreen::check(const std::string& box, double& target, bool mustBePositive) {
+  const auto& g = session().global;
+  const std::string& typed = text(box);
+  if (!numbers::isNumeric(typed)) {
+    message(g.msginvalid + g.msgnumeric, kTitle);
+    return false;
+  }
+  // The value is taken over before it is judged, as the engineer typed it.
+  target = numbers::leading(typed);
+  if (mustBePositive && target <= 0) message(g.msginvalid + g.msggtzero, kTitle);
+  return true;
+}
+
+void DesignScreen::tubeColumn(bool shown) {
+  for (const char* name : {"tubeheading", "pressuretube", "temptubemax", "temptubemin"})
+    setVisible(name, shown);
+}
+
+JobScreen::JobScreen(Session& session) : Screen(session, std::string(id), "Job Information") {
+  addText("customer", "Customer");
+  addText("order", "Contract No.");
+  addText("byname", "Design By");
+  addText("Desc", "Description");
+  addMenu("Close", "&Close");
+  setCloseAction(Verb::Menu, "Close");
+
+  auto& job = this->session().job;
+  on(Verb::Type, "customer", [this, &job] { job.customername = text("customer"); });
+  on(Verb::Type, "order", [this, &job] {
+    std::string upper = text("order");
+    for (char& c : upper)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    setText("order", upper);
+    job.contractno = upper;
+  });
+  on(Verb::Type, "byname", [this, &job] { job.designby = text("byname"); });
+  on(Verb::Type, "Desc", [this, &job] { job.jobdesc = text("Desc"); });
+  on(Verb::Menu, "Close", [this] { navigator().hide(std::string(id)); });
+}
+
+}  // namespace plandor::app

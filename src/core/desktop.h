@@ -1,0 +1,92 @@
+// The desktop: which screens exist, which are loaded, the window order and
+// the active screen, and the one entry point every user action goes through.
+// The GUI and the headless replay share it, so both keep the same order of
+// load, show and activation.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/screen.h"
+
+namespace plandor {
+
+using ScreenFactory = std::function<std::unique_ptr<Screen>(Session&)>;
+
+// The screens a program knows, by id. A screen that is not registered is not
+// built yet: the menu item that would open it stays disabled.
+class ScreenRegistry {
+ public:
+  void add(const std::string& id, ScreenFactory factory);
+  bool knows(const std::string& id) const { return factories_.count(id) > 0; }
+  std::unique_ptr<Screen> make(const std::string& id, Session& session) const;
+  std::vector<std::string> ids() const;
+
+ private:
+  std::map<std::string, ScreenFactory> factories_;
+};
+
+// Told about what the desktop does, so that a view can follow.
+class DesktopObserver {
+ public:
+  virtual ~DesktopObserver() = default;
+  virtual void shown(Screen& screen) = 0;
+  virtual void hidden(Screen& screen) = 0;
+  // After every action: models may have changed anything they own.
+  virtual void changed() = 0;
+  virtual void exitRequested() = 0;
+};
+
+class Desktop : public Navigator {
+ public:
+  Desktop(Session& session, const ScreenRegistry& registry);
+  ~Desktop() override;
+
+  Screen* open(const std::string& id) override;
+  void hide(const std::string& id) override;
+  Screen* find(const std::string& id) const override;
+  void exitProgram() override;
+
+  // The window system (or a journal) brought a screen to the front. A
+  // screen that is already the active one is not activated again, so the
+  // return from a message box is no activation.
+  void activate(const std::string& id);
+
+  bool isShown(const std::string& id) const;
+  const std::string& active() const;
+  bool exited() const { return exited_; }
+  const ScreenRegistry& registry() const { return registry_; }
+
+  // Carries out one action. Returns empty when it was carried out, or the
+  // reason it could not be (a hidden screen, a disabled item), which is also
+  // shown as a message. Throws std::invalid_argument for an action that
+  // names no screen, verb or control there is.
+  std::string dispatch(const Action& action);
+
+  void setObserver(DesktopObserver* observer) { observer_ = observer; }
+  // Every action dispatched is also handed here (the journal recorder).
+  void setRecorder(std::function<void(const Action&)> recorder) { recorder_ = std::move(recorder); }
+
+  // The state of every loaded screen, one control a line in a stable order.
+  std::string dump() const;
+
+ private:
+  Screen* load(const std::string& id);
+  void bringToFront(const std::string& id);
+
+  Session& session_;
+  const ScreenRegistry& registry_;
+  std::map<std::string, std::unique_ptr<Screen>> loaded_;
+  std::vector<std::string> loadOrder_;
+  std::vector<std::string> order_;  // shown screens, front last
+  std::string activeId_;
+  DesktopObserver* observer_ = nullptr;
+  std::function<void(const Action&)> recorder_;
+  bool exited_ = false;
+  int depth_ = 0;
+};
+
+}  // namespace plandor

@@ -1,0 +1,206 @@
+#include "core/screen.h"
+
+#include <stdexcept>
+
+#include "core/numbers.h"
+
+namespace plandor {
+
+namespace {
+constexpr std::pair<Verb, std::string_view> kVerbs[] = {
+    {Verb::Type, "type"},   {Verb::Leave, "leave"}, {Verb::Click, "click"},
+    {Verb::Pick, "pick"},   {Verb::Enter, "enter"}, {Verb::Menu, "menu"},
+    {Verb::Mouse, "mouse"},
+};
+}  // namespace
+
+std::string_view verbName(Verb verb) {
+  for (const auto& [v, name] : kVerbs)
+    if (v == verb) return name;
+  return {};
+}
+
+bool parseVerb(std::string_view word, Verb& verb) {
+  for (const auto& [v, name] : kVerbs)
+    if (name == word) {
+      verb = v;
+      return true;
+    }
+  return false;
+}
+
+Screen::Screen(Session& session, std::string id, std::string title)
+    : session_(session), id_(std::move(id)), title_(std::move(title)) {}
+
+bool Screen::has(std::string_view name) const { return byName_.find(name) != byName_.end(); }
+
+Control& Screen::control(std::string_view name) {
+  auto it = byName_.find(name);
+  if (it == byName_.end())
+    throw std::logic_error(id_ + " has no control " + std::string(name));
+  return *it->second;
+}
+
+const Control& Screen::control(std::string_view name) const {
+  return const_cast<Screen*>(this)->control(name);
+}
+
+double Screen::number(std::string_view name) const { return numbers::leading(text(name)); }
+
+void Screen::select(std::string_view option) {
+  Control& chosen = control(option);
+  for (auto& c : controls_)
+    if (c->kind == ControlKind::Option && c->group == chosen.group) c->checked = false;
+  chosen.checked = true;
+}
+
+std::string Screen::selected(std::string_view frame) const {
+  for (const auto& c : controls_)
+    if (c->kind == ControlKind::Option && c->group == frame && c->checked) return c->name;
+  return {};
+}
+
+Control& Screen::add(ControlKind kind, std::string name, std::string text) {
+  if (has(name)) throw std::logic_error(id_ + " adds control " + name + " twice");
+  auto control = std::make_unique<Control>();
+  control->name = std::move(name);
+  control->kind = kind;
+  control->text = std::move(text);
+  Control& ref = *control;
+  byName_.emplace(ref.name, &ref);
+  controls_.push_back(std::move(control));
+  return ref;
+}
+
+Control& Screen::addText(std::string name, std::string caption, std::string unit) {
+  Control& c = add(ControlKind::Text, std::move(name), {});
+  c.caption = std::move(caption);
+  c.unit = std::move(unit);
+  return c;
+}
+
+Control& Screen::addResult(std::string name, std::string caption, std::string unit) {
+  Control& c = addText(std::move(name), std::move(caption), std::move(unit));
+  c.readOnly = true;
+  return c;
+}
+
+Control& Screen::addLabel(std::string name, std::string text) {
+  return add(ControlKind::Label, std::move(name), std::move(text));
+}
+
+Control& Screen::addFrame(std::string name, std::string caption) {
+  return add(ControlKind::Frame, std::move(name), std::move(caption));
+}
+
+Control& Screen::addOption(std::string name, std::string caption, std::string frame) {
+  Control& c = add(ControlKind::Option, std::move(name), std::move(caption));
+  c.group = std::move(frame);
+  return c;
+}
+
+Control& Screen::addCheck(std::string name, std::string caption) {
+  return add(ControlKind::Check, std::move(name), std::move(caption));
+}
+
+Control& Screen::addList(std::string name, std::string caption) {
+  Control& c = add(ControlKind::List, std::move(name), {});
+  c.caption = std::move(caption);
+  return c;
+}
+
+Control& Screen::addButton(std::string name, std::string caption) {
+  return add(ControlKind::Button, std::move(name), std::move(caption));
+}
+
+Control& Screen::addMenu(std::string name, std::string caption, std::string parent) {
+  Control& c = add(ControlKind::Menu, std::move(name), std::move(caption));
+  c.group = std::move(parent);
+  return c;
+}
+
+Control& Screen::addMenuItem(std::string name, std::string caption, std::string parent,
+                             bool checkable) {
+  Control& c = addMenu(std::move(name), std::move(caption), std::move(parent));
+  c.checkable = checkable;
+  return c;
+}
+
+void Screen::on(Verb verb, const std::string& controlName, Handler handler) {
+  control(controlName);  // a handler for a control that does not exist is a slip
+  handlers_[{verb, controlName}].push_back(std::move(handler));
+}
+
+void Screen::on(Verb verb, const std::string& controlName, std::function<void()> handler) {
+  on(verb, controlName, Handler([h = std::move(handler)](const std::string&) { h(); }));
+}
+
+void Screen::setCloseAction(Verb verb, std::string controlName) {
+  closeAction_ = {id_, std::string(verbName(verb)), std::move(controlName), {}};
+}
+
+std::string Screen::problemWith(Verb verb, const std::string& controlName) const {
+  if (verb == Verb::Mouse && controlName == "background") return {};
+  auto it = byName_.find(controlName);
+  if (it == byName_.end()) return id_ + " has no control \"" + controlName + "\"";
+  const Control& c = *it->second;
+  auto takes = [&]() {
+    switch (verb) {
+      case Verb::Type: return (c.kind == ControlKind::Text && !c.readOnly) || c.kind == ControlKind::List;
+      case Verb::Leave: return c.kind == ControlKind::Text || c.kind == ControlKind::List;
+      case Verb::Enter: return c.kind == ControlKind::Text || c.kind == ControlKind::List;
+      case Verb::Pick: return c.kind == ControlKind::List;
+      case Verb::Click:
+        return c.kind == ControlKind::Button || c.kind == ControlKind::Option ||
+               c.kind == ControlKind::Check;
+      case Verb::Menu: return c.kind == ControlKind::Menu;
+      case Verb::Mouse: return c.kind == ControlKind::Label || c.kind == ControlKind::Frame;
+    }
+    return false;
+  }();
+  if (!takes)
+    return std::string(verbName(verb)) + " does not apply to " + id_ + " " + controlName;
+  return {};
+}
+
+bool Screen::usable(const std::string& controlName) const {
+  if (controlName == "background") return true;
+  const Control* c = &control(controlName);
+  // A control inside a hidden or disabled menu or frame cannot be reached.
+  for (int depth = 0; c && depth < 16; ++depth) {
+    if (!c->visible || !c->enabled) return false;
+    if (c->group.empty() || (c->kind != ControlKind::Menu && c->kind != ControlKind::Option)) break;
+    auto it = byName_.find(c->group);
+    c = it == byName_.end() ? nullptr : it->second;
+  }
+  return true;
+}
+
+void Screen::perform(Verb verb, const std::string& controlName, const std::string& value) {
+  if (verb != Verb::Mouse || controlName != "background") {
+    Control& c = control(controlName);
+    switch (verb) {
+      case Verb::Type:
+      case Verb::Pick: c.text = value; break;
+      case Verb::Click:
+        if (c.kind == ControlKind::Option) select(controlName);
+        if (c.kind == ControlKind::Check) c.checked = !c.checked;
+        break;
+      default: break;
+    }
+  }
+  auto it = handlers_.find({verb, controlName});
+  if (it == handlers_.end()) return;
+  // A handler may add handlers (never remove them); iterate by index.
+  for (size_t i = 0; i < it->second.size(); ++i) it->second[i](value);
+}
+
+void Screen::runLoad() {
+  if (load_) load_();
+}
+
+void Screen::runActivate() {
+  if (activate_) activate_();
+}
+
+}  // namespace plandor

@@ -1,0 +1,149 @@
+// The screen-model base: a screen owns its controls (by name, in the order
+// they were added, which is also their reading and Tab order) and reacts to
+// the verbs of user actions. The Qt views only lay widgets out and bind them
+// to these controls by name; tests and journals drive the models directly.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/session.h"
+
+namespace plandor {
+
+enum class ControlKind {
+  Text,    // a text box; readOnly marks a result box
+  Label,   // a caption whose text or visibility may change
+  Option,  // an option button; `group` names its frame
+  Check,   // a check box
+  List,    // a drop-down list with an editable text
+  Button,  // a command button
+  Frame,   // a framed group (holds options); its caption is `text`
+  Menu,    // a menu title or item; `parent` names the menu it lies in
+};
+
+struct Control {
+  std::string name;
+  ControlKind kind = ControlKind::Text;
+  std::string text;     // typed text, caption, or the list's text
+  std::string group;    // option frame, or parent menu for menu items
+  bool checked = false;
+  bool checkable = false;  // menu items with a check mark
+  bool visible = true;
+  bool enabled = true;
+  bool readOnly = false;
+  std::vector<std::string> items;  // list entries
+  std::string shortcut;            // menu shortcut such as "Ctrl+P"
+  std::string unit;                // unit caption shown right of a box
+  std::string caption;             // caption shown left of a box
+  bool choosesFile = false;        // the view asks for a file; its path is the value
+};
+
+enum class Verb { Type, Leave, Click, Pick, Enter, Menu, Mouse };
+
+std::string_view verbName(Verb verb);
+bool parseVerb(std::string_view word, Verb& verb);
+
+// One user action: `screen verb control value`.
+struct Action {
+  std::string screen;
+  std::string verb;  // a Verb name, or "activate"
+  std::string control;
+  std::string value;
+};
+
+class Screen {
+ public:
+  Screen(Session& session, std::string id, std::string title);
+  virtual ~Screen() = default;
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
+
+  const std::string& id() const { return id_; }
+  const std::string& title() const { return title_; }
+  Session& session() const { return session_; }
+
+  // Controls, in the order the screen added them.
+  const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+  bool has(std::string_view name) const;
+  Control& control(std::string_view name);
+  const Control& control(std::string_view name) const;
+
+  // The usual reads and writes of a control.
+  const std::string& text(std::string_view name) const { return control(name).text; }
+  void setText(std::string_view name, std::string text) { control(name).text = std::move(text); }
+  double number(std::string_view name) const;  // leading-numeric read
+  bool checked(std::string_view name) const { return control(name).checked; }
+  void setChecked(std::string_view name, bool on) { control(name).checked = on; }
+  void setVisible(std::string_view name, bool on) { control(name).visible = on; }
+  void setEnabled(std::string_view name, bool on) { control(name).enabled = on; }
+  // Selects one option of a frame and clears the others.
+  void select(std::string_view option);
+  // The selected option of a frame, or empty.
+  std::string selected(std::string_view frame) const;
+
+  // Why an action cannot be carried out (unknown control, a verb the
+  // control does not take), or empty when it can.
+  std::string problemWith(Verb verb, const std::string& controlName) const;
+  // Whether the control can be used now: itself and every menu or frame it
+  // lies in visible and enabled.
+  bool usable(const std::string& controlName) const;
+
+  // Carries out one action on this screen: updates the control as the user
+  // would (typed text, checked option, picked list text) and then runs the
+  // screen's handlers for it.
+  void perform(Verb verb, const std::string& controlName, const std::string& value);
+
+  void runLoad();
+  void runActivate();
+
+  // The command behind the window's close button, so that closing a window
+  // does what its own close command does.
+  const Action& closeAction() const { return closeAction_; }
+
+ protected:
+  Control& addText(std::string name, std::string caption = {}, std::string unit = {});
+  Control& addResult(std::string name, std::string caption = {}, std::string unit = {});
+  Control& addLabel(std::string name, std::string text);
+  Control& addFrame(std::string name, std::string caption);
+  Control& addOption(std::string name, std::string caption, std::string frame);
+  Control& addCheck(std::string name, std::string caption);
+  Control& addList(std::string name, std::string caption = {});
+  Control& addButton(std::string name, std::string caption);
+  Control& addMenu(std::string name, std::string caption, std::string parent = {});
+  Control& addMenuItem(std::string name, std::string caption, std::string parent,
+                       bool checkable = false);
+
+  using Handler = std::function<void(const std::string& value)>;
+  void on(Verb verb, const std::string& controlName, Handler handler);
+  void on(Verb verb, const std::string& controlName, std::function<void()> handler);
+  void onLoad(std::function<void()> handler) { load_ = std::move(handler); }
+  void onActivate(std::function<void()> handler) { activate_ = std::move(handler); }
+  void setCloseAction(Verb verb, std::string controlName);
+
+  // A message box titled and iconned as named.
+  void message(const std::string& text, const std::string& title,
+               Icon icon = Icon::Exclamation) const {
+    session_.message(text, title, icon);
+  }
+  Navigator& navigator() const { return *session_.services.navigator; }
+
+ private:
+  Control& add(ControlKind kind, std::string name, std::string text);
+
+  Session& session_;
+  std::string id_;
+  std::string title_;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::map<std::string, Control*, std::less<>> byName_;
+  std::map<std::pair<Verb, std::string>, std::vector<Handler>> handlers_;
+  std::function<void()> load_;
+  std::function<void()> activate_;
+  Action closeAction_;
+};
+
+}  // namespace plandor

@@ -1,0 +1,89 @@
+// A printed calculation sheet as data: pages of lines of text runs placed at
+// character columns, each run with its font. Builders write sheets through a
+// SheetWriter, which behaves like the page printer the layout was drawn for;
+// renderers turn a finished sheet into text, a printer page or a PDF.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plandor {
+
+struct Font {
+  int size = 10;
+  bool bold = false;
+  bool underline = false;
+  bool operator==(const Font&) const = default;
+};
+
+// Text at a column: column n starts (n - 1) average character widths from
+// the left margin. A run with column 0 follows the previous run directly.
+struct Run {
+  int column = 0;
+  Font font;
+  std::string text;
+};
+
+// A line keeps the font that was current when it ended, so a blank line is
+// as tall as its font (an 8-point blank line is shorter than a 10-point one).
+struct Line {
+  std::vector<Run> runs;
+  Font font;
+};
+
+struct Page {
+  std::vector<Line> lines;
+};
+
+class Sheet {
+ public:
+  std::string title;  // names the document (print job, PDF file)
+  std::vector<Page> pages;
+};
+
+// Writes a sheet the way the page printer is driven: set the font, tab to a
+// column, print text, end the line.
+class SheetWriter {
+ public:
+  explicit SheetWriter(std::string title);
+
+  void setFont(Font font) { font_ = font; }
+  void setSize(int size) { font_.size = size; }
+  void setBold(bool on) { font_.bold = on; }
+  void setUnderline(bool on) { font_.underline = on; }
+  const Font& font() const { return font_; }
+
+  // Tab to `column` and print `text` there. When the print position is
+  // already past the column, the text goes to that column of the next line.
+  SheetWriter& at(int column, std::string_view text);
+  // Print `text` directly after what the line already holds.
+  SheetWriter& add(std::string_view text);
+  // End the line (an empty line is a blank line in the current font).
+  void endLine();
+  // `count` blank lines in the current font.
+  void blank(int count = 1);
+  // A line holding just `text` at `column`.
+  void line(int column, std::string_view text) {
+    at(column, text);
+    endLine();
+  }
+  void newPage();
+  Sheet finish();
+
+ private:
+  Sheet sheet_;
+  Line current_;
+  bool open_ = false;  // the current line holds runs
+  int position_ = 1;   // print position, in characters from the margin (1-based)
+  Font font_;
+};
+
+// Characters of a UTF-8 text (the print position counts characters).
+int characterCount(std::string_view utf8);
+
+// The plain-text rendering: columns become spaces, one line a line, a form
+// feed between pages.
+std::string renderText(const Sheet& sheet);
+
+}  // namespace plandor

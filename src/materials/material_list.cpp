@@ -1,0 +1,72 @@
+#include "materials/material_list.h"
+
+#include <cstdlib>
+
+#include "core/numbers.h"
+
+namespace plandor::materials {
+
+namespace {
+constexpr const char* kTitle = "Material File";
+
+bool firstTime(Session& s, const std::string& what) {
+  return s.global.reportedFileProblems.insert(what).second;
+}
+}  // namespace
+
+FileContents readForScreen(Session& session) {
+  const std::string& path = session.global.materialFile;
+  FileContents contents = readFile(path);
+  if (!contents.opened) {
+    if (firstTime(session, "open:" + path))
+      session.message("The material file \"" + path + "\" cannot be read: " + contents.error +
+                          ".\nThe material lists stay empty. Choose the file under "
+                          "Settings, Material File...",
+                      kTitle);
+  } else if (contents.skipped > 0 && firstTime(session, "skip:" + path)) {
+    session.message(std::to_string(contents.skipped) +
+                        (contents.skipped == 1 ? " line" : " lines") + " of the material file \"" +
+                        path +
+                        "\" could not be read and were skipped (a record needs 28 fields with "
+                        "numeric stresses); the first is line " +
+                        std::to_string(contents.firstSkippedLine) + ".",
+                    kTitle);
+  }
+  return contents;
+}
+
+void fillList(Session& session, Control& list, std::string_view types) {
+  list.items.clear();
+  FileContents contents = readForScreen(session);
+  list.items = namesOfTypes(contents.records, types);
+}
+
+void takeSideTemperature(Session& session) {
+  auto& d = session.design;
+  if (d.sideflag == "SHELL") d.calctemp = d.designtemp;
+  if (d.sideflag == "TUBE") d.calctemp = d.designtemptube;
+}
+
+Allowable lookupInto(Session& session, std::string_view name, Control& testBox,
+                     Control& designBox) {
+  FileContents contents = readForScreen(session);
+  Allowable found = lookup(contents.records, name, session.design.calctemp,
+                           session.global.interpflag == "Y");
+  if (!found.found) return found;
+  testBox.text = numbers::format(found.test, "#####");
+  designBox.text = found.design == 0 ? kOverMax : numbers::format(found.design, "#####");
+  return found;
+}
+
+std::string defaultMaterialFile() {
+  std::string base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    base = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    base = std::string(home) + "/.local/share";
+  else
+    base = ".";
+  return base + "/plandor/mat-ss.txt";
+}
+
+}  // namespace plandor::materials

@@ -1,0 +1,40 @@
+// The material list and allowable-stress lookup every component screen
+// performs, written once: fill a list with the names of some type codes, and
+// show the stresses at the test and design temperatures of a picked name.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/screen.h"
+#include "materials/material_file.h"
+
+namespace plandor::materials {
+
+// The text a design-temperature box shows when the material has no
+// allowable stress there.
+inline constexpr const char* kOverMax = "> Max Allow";
+
+// Reads the material file named in the session. A file that cannot be read,
+// or lines that had to be skipped, are reported once per file and run.
+FileContents readForScreen(Session& session);
+
+// Fills `list` with the names of every record of the given type codes, one
+// pass per code in the order given ("PS": all pipe, then all plate).
+void fillList(Session& session, Control& list, std::string_view types);
+
+// Before the lookup that follows a pick: the design temperature in use
+// follows the side the screens work on.
+void takeSideTemperature(Session& session);
+
+// Looks up `name` at calctemp and shows the 100 °F stress in `testBox` and
+// the design-temperature stress (or "> Max Allow") in `designBox`, both
+// "#####". Returns what was found (found == false leaves both boxes as they
+// were).
+Allowable lookupInto(Session& session, std::string_view name, Control& testBox,
+                     Control& designBox);
+
+// The file a new session uses when no setting names one.
+std::string defaultMaterialFile();
+
+}  // namespace plandor::materials

@@ -1,0 +1,79 @@
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace plandor::testing {
+
+std::vector<std::string> RecordedMessages::lines() const {
+  std::vector<std::string> out;
+  for (const auto& m : all) out.push_back(m.title + ": " + m.text);
+  return out;
+}
+
+std::optional<std::string> MemorySettings::get(const std::string& key) const {
+  auto it = values.find(key);
+  if (it == values.end()) return std::nullopt;
+  return it->second;
+}
+
+Harness::Harness() : registry(app::allScreens()) {
+  session.services.messages = &messages;
+  session.services.clock = &clock;
+  session.services.printer = &printed;
+  session.services.settings = &settings;
+  session.global.materialFile = sampleMaterialFile();
+  desktop = std::make_unique<Desktop>(session, registry);
+  app::start(*desktop);
+}
+
+void Harness::run(const std::string& journal) {
+  try {
+    replay(*desktop, parseJournal(journal));
+  } catch (const JournalError& e) {
+    ADD_FAILURE() << "journal " << e.what();
+  }
+}
+
+Screen& Harness::screen(const std::string& id) {
+  Screen* s = desktop->find(id);
+  if (!s) throw std::logic_error(id + " is not loaded");
+  return *s;
+}
+
+void Harness::designDone() { run("Main menu designc\ndesign menu close\n"); }
+
+std::string sampleMaterialFile() { return std::string(PLANDOR_DATA_DIR) + "/mat-ss.txt"; }
+
+std::filesystem::path tempFolder() {
+  static std::vector<std::filesystem::path> made;
+  static struct Cleanup {
+    ~Cleanup() {
+      std::error_code ec;
+      for (auto& p : made) std::filesystem::remove_all(p, ec);
+    }
+  } cleanup;
+  std::random_device rd;
+  auto dir = std::filesystem::temp_directory_path() /
+             ("plandor-test-" + std::to_string(rd()) + std::to_string(made.size()));
+  std::filesystem::create_directories(dir);
+  made.push_back(dir);
+  return dir;
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+}  // namespace plandor::testing

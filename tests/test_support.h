@@ -1,0 +1,69 @@
+// Fakes of the outside world and a small harness that runs screens the way
+// the program does, for tests of screen models and sheets.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "core/desktop.h"
+#include "core/journal.h"
+#include "core/sheet.h"
+
+namespace plandor::testing {
+
+struct RecordedMessages : MessageSink {
+  std::vector<Message> all;
+  void show(const Message& m) override { all.push_back(m); }
+  // "title: text" of each message, in order.
+  std::vector<std::string> lines() const;
+  void clear() { all.clear(); }
+};
+
+struct FixedClock : Clock {
+  Date date{2026, 3, 9};
+  Date today() const override { return date; }
+};
+
+struct CollectedSheets : PrinterSink {
+  std::vector<Sheet> sheets;
+  void print(const Sheet& sheet) override { sheets.push_back(sheet); }
+};
+
+struct MemorySettings : SettingsStore {
+  std::map<std::string, std::string> values;
+  std::optional<std::string> get(const std::string& key) const override;
+  void set(const std::string& key, const std::string& value) override { values[key] = value; }
+};
+
+// A fresh session wired to the fakes, with every built screen, the shipped
+// sample material file, and the main window open.
+struct Harness {
+  Session session;
+  RecordedMessages messages;
+  FixedClock clock;
+  CollectedSheets printed;
+  MemorySettings settings;
+  ScreenRegistry registry;
+  std::unique_ptr<Desktop> desktop;
+
+  Harness();
+  // Runs journal lines (the journal format), failing the test on a bad line.
+  void run(const std::string& journal);
+  Screen& screen(const std::string& id);  // a loaded screen
+  // Opens the design conditions and closes them, so components can open.
+  void designDone();
+};
+
+// The sample material file shipped with the program.
+std::string sampleMaterialFile();
+// A fresh folder under the system temp folder, removed at exit.
+std::filesystem::path tempFolder();
+// Writes `text` to `path` as it stands.
+void writeFile(const std::filesystem::path& path, const std::string& text);
+std::string readFile(const std::filesystem::path& path);
+
+}  // namespace plandor::testing
