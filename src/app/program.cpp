@@ -1,23 +1,26 @@
 #include "app/program.h"
 
+#include "app/coverpage.h"
 #include "app/design_screens.h"
+#include "heads/screens.h"
+#include "materials/screens.h"
+#include "shells/screens.h"
 
 namespace plandor::app {
 
-template <class S>
-void add(ScreenRegistry& registry) {
-  registry.add(std::string(S::id), [](Session& s) { return std::make_unique<S>(s); });
-}
-
 void registerScreens(ScreenRegistry& registry) {
-  add<MainScreen>(registry);
-  add<DesignScreen>(registry);
-  add<JobScreen>(registry);
+  registry.add<MainScreen>();
+  registry.add<DesignScreen>();
+  registry.add<JobScreen>();
+  registry.add<CoverPageScreen>();
 }
 
 ScreenRegistry allScreens() {
   ScreenRegistry registry;
   registerScreens(registry);
+  materials::registerScreens(registry);
+  shells::registerScreens(registry);
+  heads::registerScreens(registry);
   return registry;
 }
 

@@ -27,6 +27,15 @@ void header(SheetWriter& w, const Session& s, Edition edition) {
   w.line(46, edition == Edition::A93 ? "ASME Code Section VIII Div. 1 1992 Ed. A93"
                                      : "ASME Code Section VIII Div. 1 1992 Ed. A94");
   w.blank(2);
+  jobLines(w, s);
+  w.blank(2);
+  w.setFont({10, true, false});
+  w.line(10, "Design Conditions:");
+  w.blank();
+  w.setFont({10, false, false});
+}
+
+void jobLines(SheetWriter& w, const Session& s) {
   w.setFont({9, false, false});
   Date today = s.services.clock ? s.services.clock->today() : Date{};
   w.at(10, "Customer:  " + s.job.customername).at(105, "Job No.:  " + s.job.contractno);
@@ -35,18 +44,17 @@ void header(SheetWriter& w, const Session& s, Edition edition) {
   w.endLine();
   w.at(10, "Design by:  " + s.job.designby).at(105, "Page No.: ____________");
   w.endLine();
-  w.blank(2);
-  w.setFont({10, true, false});
-  w.line(10, "Design Conditions:");
-  w.blank();
-  w.setFont({10, false, false});
 }
 
-void continuationHeader(SheetWriter& w, const Session& s, std::string_view title) {
+void continuationHeader(SheetWriter& w, const Session& s) {
   companyLines(w, s);
   w.blank(2);
+}
+
+void continuationHeader(SheetWriter& w, const Session& s, std::string_view title, int column) {
+  continuationHeader(w, s);
   w.setFont({10, true, false});
-  w.line(10, title);
+  w.line(column, title);
   w.setFont({10, false, false});
 }
 
@@ -70,7 +78,7 @@ void section(SheetWriter& w, std::string_view title, std::string_view reference)
   w.blank();
   w.setFont({10, true, false});
   w.line(10, title);
-  w.setFont({8, false, false});
+  w.setSize(8);  // the reference keeps the title's bold
   w.blank();
   if (!reference.empty()) w.line(20, reference);
   w.setFont({10, false, false});

@@ -23,9 +23,18 @@ std::string dateText(const Date& date);  // mm-dd-yyyy
 // writer at size 10, regular, ready for the design-condition lines.
 void header(SheetWriter& w, const Session& s, Edition edition = Edition::A94);
 
-// The head of a continuation page: the two company lines, two blank lines,
-// then the page's own title in bold at column 10.
-void continuationHeader(SheetWriter& w, const Session& s, std::string_view title);
+// Lines 7 to 9 of the header, at size 9 regular: customer, description and
+// designer at column 10, job number, date and page number at column 105.
+// Some second pages repeat them on their own.
+void jobLines(SheetWriter& w, const Session& s);
+
+// The head of a continuation page: the two company lines and two blank
+// lines; the page's own title follows as that component prints it.
+void continuationHeader(SheetWriter& w, const Session& s);
+// The same followed by the page's title in bold at `column`, leaving the
+// writer at size 10 regular.
+void continuationHeader(SheetWriter& w, const Session& s, std::string_view title,
+                        int column = 10);
 
 // A design-condition line at column 13: caption (with its blanks), value,
 // unit, all as given.
@@ -38,9 +47,9 @@ void condition(SheetWriter& w, std::string_view caption, std::string_view value,
 void pressureAndTemperature(SheetWriter& w, const Session& s, std::string_view pressureCaption,
                             std::string_view temperatureCaption);
 
-// A blank line, the bold section title at column 10, then at size 8 a blank
-// line and the Code reference at column 20 (when given), then back to size
-// 10 regular.
+// A blank line, the bold section title at column 10, then at size 8 (still
+// bold) a blank line and the Code reference at column 20 (when given), then
+// back to size 10 regular.
 void section(SheetWriter& w, std::string_view title, std::string_view reference = {});
 
 // A blank line, then a formula line at column 13.

@@ -21,6 +21,11 @@ using ScreenFactory = std::function<std::unique_ptr<Screen>(Session&)>;
 class ScreenRegistry {
  public:
   void add(const std::string& id, ScreenFactory factory);
+  // Registers a screen class by its `id`, built from the session.
+  template <class S>
+  void add() {
+    add(std::string(S::id), [](Session& s) { return std::make_unique<S>(s); });
+  }
   bool knows(const std::string& id) const { return factories_.count(id) > 0; }
   std::unique_ptr<Screen> make(const std::string& id, Session& session) const;
   std::vector<std::string> ids() const;

@@ -98,6 +98,12 @@ class Screen {
   // screen's handlers for it.
   void perform(Verb verb, const std::string& controlName, const std::string& value);
 
+  // Whether the screen reacts to this verb on this control (the view only
+  // reports mouse movements a screen listens for).
+  bool handles(Verb verb, const std::string& controlName) const {
+    return handlers_.count({verb, controlName}) > 0;
+  }
+
   void runLoad();
   void runActivate();
 

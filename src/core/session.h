@@ -68,6 +68,8 @@ struct ShellValues {
   double extT = 0;    // corroded thickness
   double extL = 0, extLDo = 0, extDot = 0, extA = 0, extB = 0, extPa = 0;
   bool extLeftOfChart = false;
+  // The Do and t the ratios were taken from, for the sheet's Pa line.
+  double extDoUsed = 0, extTUsed = 0;
 };
 
 // What the last dished head that calculated or handed over leaves behind.

@@ -50,6 +50,7 @@ void SheetWriter::newPage() {
 
 Sheet SheetWriter::finish() {
   if (open_) endLine();
+  while (sheet_.pages.size() > 1 && sheet_.pages.back().lines.empty()) sheet_.pages.pop_back();
   Sheet done = std::move(sheet_);
   sheet_ = Sheet{};
   sheet_.pages.emplace_back();
@@ -74,6 +75,15 @@ std::string renderText(const Sheet& sheet) {
       out += text;
       out += '\n';
     }
+  }
+  return out;
+}
+
+std::string renderText(const std::vector<Sheet>& sheets) {
+  std::string out;
+  for (size_t i = 0; i < sheets.size(); ++i) {
+    if (i > 0) out += '\f';
+    out += renderText(sheets[i]);
   }
   return out;
 }

@@ -69,7 +69,12 @@ class SheetWriter {
     endLine();
   }
   void newPage();
+  // The finished sheet; the writer starts afresh. A page left empty at the
+  // end (a builder that ended its last page) is no page.
   Sheet finish();
+
+  // The print position of the open line (1 when no line is open).
+  int position() const { return position_; }
 
  private:
   Sheet sheet_;
@@ -85,5 +90,8 @@ int characterCount(std::string_view utf8);
 // The plain-text rendering: columns become spaces, one line a line, a form
 // feed between pages.
 std::string renderText(const Sheet& sheet);
+// Several sheets, each starting on a page of its own (a form feed between
+// sheets as between pages).
+std::string renderText(const std::vector<Sheet>& sheets);
 
 }  // namespace plandor

@@ -78,6 +78,12 @@ FileContents parse(std::string_view bytes);
 // number or infinite is written as 0.
 std::string formatRecord(const Material& material);
 
+// A stress typed in thousands of psi, as the material editor takes it, in psi.
+// The typed decimal is shifted by three places rather than multiplied, so
+// 16.1 gives 16100 exactly where 16.1 * 1000 gives 16100.000000000002.
+// A value that is not a number or infinite gives 0.
+double psiFromThousands(double thousands);
+
 // Why a record's text fields cannot be written and read back the same, or
 // nothing when they can: a double quote would end the quoted field early and
 // a line break would end the record. The text names the field, e.g.

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds PLANDOR with its tests, and runs every
+# test: unit and screen tests, journal replays, offscreen GUI tests, and a
+# short run of each fuzz target.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+"$here/scripts/setup.sh"
+jobs="$(nproc)"
+
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$here/build" -j"$jobs"
+export QT_QPA_PLATFORM=offscreen
+(cd "$here/build" && ctest --output-on-failure -j"$jobs")
+
+# The readers must survive any bytes: a short fuzz run of each, built with
+# clang's libFuzzer and the address and undefined-behaviour sanitizers.
+CXX=clang++ cmake -S "$here" -B "$here/build-fuzz" -DPLANDOR_FUZZ=ON -DPLANDOR_GUI=OFF \
+  -DPLANDOR_TESTS=OFF -DPLANDOR_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$here/build-fuzz" -j"$jobs"
+for target in "$here"/build-fuzz/*_fuzz; do
+  echo "fuzzing $(basename "$target")"
+  corpus="$(mktemp -d)"
+  "$target" -max_total_time="${FUZZ_SECONDS:-20}" -max_len=4096 -print_final_stats=0 "$corpus" 2>&1 | tail -n 2
+  rm -rf "$corpus"
+done
+echo "fuzzing done"

@@ -1,0 +1,95 @@
+#include "app/coverpage.h"
+
+#include "app/report.h"
+
+namespace plandor::app {
+
+namespace {
+// Each Yes/No pair and the line it prints.
+struct Pair {
+  const char* frame;
+  const char* caption;
+  const char* yes;
+  const char* no;
+  const char* line;
+};
+constexpr Pair kPairs[] = {
+    {"Frame1", "ASME Code Stamp", "asme1", "asme2", "ASME Code Stamped:   "},
+    {"Frame2", "Post Weld H.T.", "heattreat1", "heattreat2", "Postweld heat treated:   "},
+    {"Frame3", "Lethal Service", "lethal1", "lethal2", "Lethal Service:   "},
+};
+}  // namespace
+
+CoverPageScreen::CoverPageScreen(Session& session)
+    : Screen(session, std::string(id), "Cover Page") {
+  for (const Pair& pair : kPairs) {
+    addFrame(pair.frame, pair.caption);
+    addOption(pair.yes, "Yes", pair.frame);
+    addOption(pair.no, "No", pair.frame);
+  }
+  select("asme1");
+  select("heattreat2");
+  select("lethal2");
+  addText("vesselnumber", "Vessel Number:");
+  addText("drawingnumber", "Drawing Number:");
+  addButton("Command2", "Print");
+  addButton("Command1", "Close");
+  setCloseAction(Verb::Click, "Command1");
+
+  on(Verb::Click, "Command2", [this] {
+    if (auto* printer = this->session().services.printer) printer->print(sheet());
+  });
+  on(Verb::Click, "Command1", [this] { navigator().hide(std::string(id)); });
+}
+
+Sheet CoverPageScreen::sheet() const {
+  const Session& s = session();
+  SheetWriter w(title());
+  w.setFont({10, false, false});
+  w.blank(5);
+
+  w.setFont({20, true, false});
+  w.line(21, s.global.companyline1);
+  w.setSize(14);
+  w.line(34, s.global.companyline2);
+  w.blank(4);
+
+  w.setSize(12);
+  w.line(10, "Customer:  " + s.job.customername);
+  w.blank();
+  w.line(10, "Contract No.:  " + s.job.contractno);
+  w.blank(3);
+
+  w.setUnderline(true);
+  w.line(10, "Vessel Description:");
+  w.setUnderline(false);
+  w.blank();
+
+  w.setBold(false);
+  w.line(13, s.job.jobdesc);
+  w.blank();
+  w.line(13, "Tag Number:  " + text("vesselnumber"));
+  w.blank();
+  w.line(13, "Drawing Number:  " + text("drawingnumber"));
+  w.blank();
+  w.line(13, "Vessel designed per ASME Code Section VIII Div. 1 1992 Ed., 1994 Addenda");
+  w.blank();
+
+  for (const Pair& pair : kPairs) {
+    // A pair with neither answer given says nothing either way.
+    if (checked(pair.yes))
+      w.line(13, std::string(pair.line) + "YES");
+    else if (checked(pair.no))
+      w.line(13, std::string(pair.line) + "NO");
+  }
+  w.blank(7);
+
+  Date today = s.services.clock ? s.services.clock->today() : Date{};
+  w.at(10, "Design by:  " + s.job.designby).at(68, "Date:  " + report::dateText(today));
+  w.endLine();
+  w.blank();
+  w.at(10, "Checked by: _____________________________").at(68, "Date: ___/___/___");
+  return w.finish();
+}
+
+}  // namespace plandor::app

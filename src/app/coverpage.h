@@ -1,0 +1,22 @@
+// The cover page of a vessel's calculation package: whether the vessel is
+// Code stamped, post-weld heat treated and in lethal service, its tag and
+// drawing numbers, and the job data, printed as one page of its own.
+#pragma once
+
+#include <string_view>
+
+#include "core/screen.h"
+#include "core/sheet.h"
+
+namespace plandor::app {
+
+class CoverPageScreen : public Screen {
+ public:
+  static constexpr std::string_view id = "coverpage";
+  explicit CoverPageScreen(Session& session);
+
+  // The cover page as the screen stands now.
+  Sheet sheet() const;
+};
+
+}  // namespace plandor::app

@@ -1,0 +1,135 @@
+#include "gui/gui_program.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSettings>
+#include <filesystem>
+
+#include "app/program.h"
+#include "core/journal.h"
+#include "gui/print_preview.h"
+#include "materials/material_list.h"
+
+namespace plandor::gui {
+
+void MessageBoxes::show(const Message& m) {
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  switch (m.icon) {
+    case Icon::None: icon = QMessageBox::NoIcon; break;
+    case Icon::Information: icon = QMessageBox::Information; break;
+    case Icon::Exclamation: icon = QMessageBox::Warning; break;
+    case Icon::Critical: icon = QMessageBox::Critical; break;
+    case Icon::Question: icon = QMessageBox::Question; break;
+  }
+  QMessageBox box(icon, QString::fromStdString(m.title), QString::fromStdString(m.text),
+                  QMessageBox::Ok, QApplication::activeWindow());
+  box.exec();
+}
+
+Date SystemClock::today() const {
+  QDate d = QDate::currentDate();
+  return {d.year(), d.month(), d.day()};
+}
+
+std::optional<std::string> QtSettings::get(const std::string& key) const {
+  QSettings settings;
+  QVariant v = settings.value(QString::fromStdString(key));
+  if (!v.isValid()) return std::nullopt;
+  return v.toString().toStdString();
+}
+
+void QtSettings::set(const std::string& key, const std::string& value) {
+  QSettings settings;
+  settings.setValue(QString::fromStdString(key), QString::fromStdString(value));
+}
+
+std::string shippedMaterialFile() {
+  const QString dir = QCoreApplication::applicationDirPath();
+  for (const QString& candidate :
+       {dir + "/../share/plandor/mat-ss.txt", dir + "/data/mat-ss.txt",
+        dir + "/../data/mat-ss.txt",
+#ifdef PLANDOR_DATA_DIR
+        QStringLiteral(PLANDOR_DATA_DIR "/mat-ss.txt"),
+#endif
+       })
+    if (QFileInfo::exists(candidate)) return QDir::cleanPath(candidate).toStdString();
+  return {};
+}
+
+std::string startingMaterialFile(const SettingsStore& settings) {
+  if (auto stored = settings.get(app::kMaterialFileKey); stored && !stored->empty()) return *stored;
+  std::string path = materials::defaultMaterialFile();
+  if (!std::filesystem::exists(path)) {
+    // First start: the user's own copy begins as the shipped sample, so
+    // edits never touch the installed file.
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    std::string sample = shippedMaterialFile();
+    if (!sample.empty()) std::filesystem::copy_file(sample, path, ec);
+  }
+  return path;
+}
+
+GuiProgram::GuiProgram() : registry_(app::allScreens()) {
+  registerCustomViews();
+  printer_ = makePrintPreview(session_);
+  session_.services.messages = &messages_;
+  session_.services.clock = &clock_;
+  session_.services.settings = &settings_;
+  session_.services.printer = printer_.get();
+  session_.global.materialFile = startingMaterialFile(settings_);
+  desktop_ = std::make_unique<Desktop>(session_, registry_);
+  desktop_->setObserver(this);
+  app::start(*desktop_);
+  changed();
+}
+
+GuiProgram::~GuiProgram() {
+  desktop_->setObserver(nullptr);
+  for (auto& [id, view] : views_) delete view;
+}
+
+ScreenView* GuiProgram::view(const std::string& id) const {
+  auto it = views_.find(id);
+  return it == views_.end() ? nullptr : it->second;
+}
+
+bool GuiProgram::record(const std::string& path) {
+  journal_.reset(std::fopen(path.c_str(), "w"));
+  if (!journal_) return false;
+  desktop_->setRecorder([this](const Action& action) {
+    std::fprintf(journal_.get(), "%s\n", formatAction(action).c_str());
+    std::fflush(journal_.get());
+  });
+  return true;
+}
+
+void GuiProgram::shown(Screen& screen) {
+  ScreenView*& view = views_[screen.id()];
+  if (!view) view = new ScreenView(screen, *desktop_, buildCentral(screen));
+  view->refresh();
+  view->show();
+  view->raise();
+  view->activateWindow();
+}
+
+void GuiProgram::hidden(Screen& screen) {
+  if (ScreenView* v = view(screen.id())) v->hide();
+}
+
+void GuiProgram::changed() {
+  for (auto& [id, view] : views_)
+    if (view->isVisible()) view->refresh();
+}
+
+void GuiProgram::exitRequested() {
+  for (auto& [id, view] : views_) view->hide();
+  QCoreApplication::exit(0);
+}
+
+}  // namespace plandor::gui

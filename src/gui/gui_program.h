@@ -1,0 +1,70 @@
+// The program with windows: the session and desktop, the Qt forms of the
+// services (message boxes, the system clock, stored settings, the print
+// preview), and one window per shown screen.
+#pragma once
+
+#include <QObject>
+#include <map>
+#include <memory>
+
+#include "core/desktop.h"
+#include "gui/view.h"
+
+namespace plandor::gui {
+
+class MessageBoxes : public MessageSink {
+ public:
+  void show(const Message& message) override;
+};
+
+class SystemClock : public Clock {
+ public:
+  Date today() const override;
+};
+
+class QtSettings : public SettingsStore {
+ public:
+  std::optional<std::string> get(const std::string& key) const override;
+  void set(const std::string& key, const std::string& value) override;
+};
+
+// Where the program finds the sample material file it ships.
+std::string shippedMaterialFile();
+
+// The material file a run starts with: the stored setting, or the user's
+// own copy in the data folder, seeded from the shipped sample on first start.
+std::string startingMaterialFile(const SettingsStore& settings);
+
+class GuiProgram : public QObject, public DesktopObserver {
+  Q_OBJECT
+ public:
+  GuiProgram();
+  ~GuiProgram() override;
+
+  Session& session() { return session_; }
+  Desktop& desktop() { return *desktop_; }
+  ScreenView* view(const std::string& id) const;
+  // Records every action to `path` as a journal.
+  bool record(const std::string& path);
+
+  void shown(Screen& screen) override;
+  void hidden(Screen& screen) override;
+  void changed() override;
+  void exitRequested() override;
+
+ private:
+  Session session_;
+  MessageBoxes messages_;
+  SystemClock clock_;
+  QtSettings settings_;
+  std::unique_ptr<PrinterSink> printer_;
+  ScreenRegistry registry_;
+  std::unique_ptr<Desktop> desktop_;
+  std::map<std::string, ScreenView*> views_;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> journal_{nullptr, &std::fclose};
+};
+
+// Registers the views that have their own arrangement.
+void registerCustomViews();
+
+}  // namespace plandor::gui

@@ -1,0 +1,149 @@
+#include "gui/sheet_painter.h"
+
+#include <QFontMetricsF>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QStringList>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+namespace plandor::gui {
+
+namespace {
+
+// How often each lower-case letter and the space occur in English text, in
+// thousandths: the weights of the classic average character width.
+constexpr int kLetterWeights[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20,
+                                    56, 56, 17, 4,  49, 56, 71, 31, 10, 18, 3, 18, 2};
+constexpr int kSpaceWeight = 166;
+
+// What the layout needs of one font on one device, measured once.
+struct Measured {
+  QFont font;
+  QFontMetricsF metrics;
+  double column;  // one average character width
+};
+
+class FontCache {
+ public:
+  explicit FontCache(QPaintDevice& device) : device_(device) {}
+  const Measured& operator()(const Font& f) {
+    auto key = std::make_tuple(f.size, f.bold, f.underline);
+    auto it = cache_.find(key);
+    if (it == cache_.end()) {
+      QFont font = sheetFont(f);
+      it = cache_.emplace(key, Measured{font, QFontMetricsF(font, &device_),
+                                        averageCharWidth(font, device_)})
+               .first;
+    }
+    return it->second;
+  }
+
+ private:
+  QPaintDevice& device_;
+  std::map<std::tuple<int, bool, bool>, Measured> cache_;
+};
+
+}  // namespace
+
+QFont sheetFont(const Font& f) {
+  QFont font;
+  font.setFamilies({QStringLiteral("arial"), QStringLiteral("Liberation Sans")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(f.size > 0 ? f.size : 10);
+  font.setBold(f.bold);
+  font.setUnderline(f.underline);
+  return font;
+}
+
+double averageCharWidth(const QFont& font, QPaintDevice& device) {
+  QFontMetricsF metrics(font, &device);
+  double sum = kSpaceWeight * metrics.horizontalAdvance(QChar(u' '));
+  for (int i = 0; i < 26; ++i)
+    sum += kLetterWeights[i] * metrics.horizontalAdvance(QChar(char16_t(u'a' + i)));
+  double width = sum / 1000;
+  return width > 0 ? width : metrics.averageCharWidth();
+}
+
+std::vector<PlacedPage> layoutSheet(const Sheet& sheet, QPaintDevice& device,
+                                    double pageHeight) {
+  FontCache measure(device);
+  const double top = kTopLeadPoints * device.logicalDpiY() / 72.0;
+  std::vector<PlacedPage> pages;
+  for (const Page& page : sheet.pages) {
+    pages.emplace_back();
+    double y = top;
+    for (const Line& line : page.lines) {
+      const double height = measure(line.font).metrics.lineSpacing();
+      // A line that does not fit goes to the next page; a page always takes
+      // at least one line, however tall.
+      if (y + height > pageHeight && y > top) {
+        pages.emplace_back();
+        y = top;
+      }
+      double x = 0;  // where the previous run ended
+      for (const Run& run : line.runs) {
+        const Measured& m = measure(run.font);
+        // A column never puts text on top of the run before it: when
+        // proportional text came out wider than its character count, the
+        // run follows directly instead.
+        double left = run.column > 0 ? std::max(x, (run.column - 1) * m.column) : x;
+        QString text = QString::fromUtf8(run.text.data(), qsizetype(run.text.size()));
+        if (!text.isEmpty())
+          pages.back().runs.push_back({QPointF(left, y + m.metrics.ascent()), m.font, text});
+        x = left + m.metrics.horizontalAdvance(text);
+      }
+      y += height;
+    }
+  }
+  return pages;
+}
+
+void paintSheets(QPainter& painter, QPagedPaintDevice& device, const std::vector<Sheet>& sheets) {
+  painter.save();
+  painter.setPen(Qt::black);
+  bool first = true;
+  for (const Sheet& sheet : sheets) {
+    for (const PlacedPage& page : layoutSheet(sheet, device, device.height())) {
+      if (!first) device.newPage();
+      first = false;
+      for (const PlacedRun& run : page.runs) {
+        painter.setFont(run.font);
+        painter.drawText(run.origin, run.text);
+      }
+    }
+  }
+  painter.restore();
+}
+
+bool writePdf(const std::string& path, const std::vector<Sheet>& sheets, std::string* error) {
+  QPdfWriter pdf(QString::fromStdString(path));
+  pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+  QStringList titles;
+  for (const Sheet& sheet : sheets)
+    if (!titles.contains(QString::fromStdString(sheet.title)))
+      titles << QString::fromStdString(sheet.title);
+  pdf.setTitle(titles.join(QStringLiteral(", ")));
+  pdf.setCreator(QStringLiteral("PLANDOR"));
+
+  QPainter painter;
+  if (!painter.begin(&pdf)) {
+    if (error) *error = "Cannot write " + path;
+    return false;
+  }
+  paintSheets(painter, pdf, sheets);
+  if (!painter.end()) {
+    if (error) *error = "Cannot finish " + path;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace plandor::gui

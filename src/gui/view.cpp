@@ -1,0 +1,324 @@
+#include "gui/view.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace plandor::gui {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string s(const QString& q) { return q.toStdString(); }
+
+std::map<std::string, ViewBuilder>& builders() {
+  static std::map<std::string, ViewBuilder> all;
+  return all;
+}
+
+// Leaving a box is a move of the focus inside the window; a focus lost to
+// another window, a popup or a message box is not.
+bool isLeave(const QFocusEvent* e) {
+  return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason &&
+         e->reason() != Qt::MenuBarFocusReason;
+}
+}  // namespace
+
+void registerViewBuilder(const std::string& screenId, ViewBuilder builder) {
+  builders()[screenId] = std::move(builder);
+}
+
+QWidget* buildCentral(Screen& model) {
+  auto it = builders().find(model.id());
+  return it != builders().end() ? it->second(model) : buildDefaultForm(model);
+}
+
+QWidget* makeWidget(const Control& c, QWidget* parent) {
+  QWidget* w = nullptr;
+  switch (c.kind) {
+    case ControlKind::Text: {
+      auto* edit = new QLineEdit(parent);
+      if (c.readOnly) {
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::NoFocus);
+        edit->setProperty("result", true);
+      }
+      edit->setMinimumWidth(110);
+      w = edit;
+      break;
+    }
+    case ControlKind::Label: w = new QLabel(q(c.text), parent); break;
+    case ControlKind::Option: w = new QRadioButton(q(c.text), parent); break;
+    case ControlKind::Check: w = new QCheckBox(q(c.text), parent); break;
+    case ControlKind::List: {
+      auto* combo = new QComboBox(parent);
+      combo->setEditable(true);
+      combo->setInsertPolicy(QComboBox::NoInsert);
+      combo->setMinimumWidth(180);
+      w = combo;
+      break;
+    }
+    case ControlKind::Button: w = new QPushButton(q(c.text), parent); break;
+    case ControlKind::Frame: w = new QGroupBox(q(c.text), parent); break;
+    case ControlKind::Menu: return nullptr;
+  }
+  w->setObjectName(q(c.name));
+  return w;
+}
+
+QWidget* buildDefaultForm(Screen& model) {
+  auto* central = new QWidget;
+  auto* outer = new QVBoxLayout(central);
+  auto* columns = new QHBoxLayout;
+  auto* form = new QGridLayout;
+  form->setHorizontalSpacing(8);
+  auto* side = new QVBoxLayout;
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  int row = 0;
+  std::map<std::string, QVBoxLayout*> frames;
+
+  for (const auto& cp : model.controls()) {
+    const Control& c = *cp;
+    switch (c.kind) {
+      case ControlKind::Text:
+      case ControlKind::List: {
+        auto* caption = new QLabel(q(c.caption));
+        caption->setObjectName(q(c.name + ".caption"));
+        QWidget* box = makeWidget(c);
+        caption->setBuddy(box);
+        form->addWidget(caption, row, 0);
+        form->addWidget(box, row, 1);
+        if (!c.unit.empty()) {
+          auto* unit = new QLabel(q(c.unit));
+          unit->setObjectName(q(c.name + ".unit"));
+          form->addWidget(unit, row, 2);
+        }
+        ++row;
+        break;
+      }
+      case ControlKind::Label:
+      case ControlKind::Check: form->addWidget(makeWidget(c), row++, 0, 1, 3); break;
+      case ControlKind::Frame: {
+        auto* box = static_cast<QGroupBox*>(makeWidget(c));
+        auto* layout = new QVBoxLayout(box);
+        frames[c.name] = layout;
+        side->addWidget(box);
+        break;
+      }
+      case ControlKind::Option: {
+        auto it = frames.find(c.group);
+        if (it != frames.end())
+          it->second->addWidget(makeWidget(c));
+        else
+          form->addWidget(makeWidget(c), row++, 0, 1, 3);
+        break;
+      }
+      case ControlKind::Button: buttons->addWidget(makeWidget(c)); break;
+      case ControlKind::Menu: break;
+    }
+  }
+  form->setRowStretch(row, 1);
+  form->setColumnStretch(1, 1);
+  side->addStretch();
+  columns->addLayout(form, 3);
+  if (!frames.empty()) columns->addLayout(side, 2);
+  outer->addLayout(columns);
+  outer->addLayout(buttons);
+  return central;
+}
+
+ScreenView::ScreenView(Screen& model, Desktop& desktop, QWidget* central)
+    : model_(model), desktop_(desktop) {
+  setObjectName(q(model.id()));
+  setWindowTitle(q(model.title()));
+  setCentralWidget(central);
+  central->installEventFilter(this);
+  buildMenus();
+  bindWidgets();
+  refresh();
+}
+
+void ScreenView::buildMenus() {
+  // Menus with items become submenus; a top-level item without any is a
+  // command on the menu bar itself.
+  auto hasChildren = [&](const std::string& name) {
+    for (const auto& c : model_.controls())
+      if (c->kind == ControlKind::Menu && c->group == name) return true;
+    return false;
+  };
+  for (const auto& cp : model_.controls()) {
+    const Control& c = *cp;
+    if (c.kind != ControlKind::Menu) continue;
+    QMenu* parentMenu = nullptr;
+    if (!c.group.empty()) {
+      auto it = menus_.find(c.group);
+      if (it == menus_.end()) continue;
+      parentMenu = it->second;
+    }
+    if (hasChildren(c.name)) {
+      QMenu* menu = parentMenu ? parentMenu->addMenu(q(c.text)) : menuBar()->addMenu(q(c.text));
+      menu->setObjectName(q(c.name));
+      menus_[c.name] = menu;
+      actions_[c.name] = menu->menuAction();
+      continue;
+    }
+    QAction* action = parentMenu ? parentMenu->addAction(q(c.text)) : menuBar()->addAction(q(c.text));
+    action->setObjectName(q(c.name));
+    action->setCheckable(c.checkable);
+    if (!c.shortcut.empty()) action->setShortcut(QKeySequence(q(c.shortcut)));
+    actions_[c.name] = action;
+    connect(action, &QAction::triggered, this, [this, name = c.name, files = c.choosesFile] {
+      if (!files) return send(Verb::Menu, name);
+      QString path = QFileDialog::getOpenFileName(this, tr("Material File"), {},
+                                                  tr("Material files (*.txt);;All files (*)"));
+      if (!path.isEmpty()) send(Verb::Menu, name, s(path));
+      else refresh();
+    });
+  }
+}
+
+void ScreenView::bindWidgets() {
+  for (const auto& cp : model_.controls()) {
+    const Control& c = *cp;
+    QWidget* w = centralWidget()->findChild<QWidget*>(q(c.name));
+    if (!w) continue;
+    const std::string name = c.name;
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      connect(edit, &QLineEdit::textEdited, this,
+              [this, name](const QString& t) { send(Verb::Type, name, s(t)); });
+      connect(edit, &QLineEdit::returnPressed, this, [this, name] {
+        if (model_.handles(Verb::Enter, name)) send(Verb::Enter, name);
+      });
+      edit->installEventFilter(this);
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+      connect(combo, &QComboBox::activated, this,
+              [this, name, combo](int i) { send(Verb::Pick, name, s(combo->itemText(i))); });
+      if (QLineEdit* line = combo->lineEdit()) {
+        connect(line, &QLineEdit::textEdited, this,
+                [this, name](const QString& t) { send(Verb::Type, name, s(t)); });
+      }
+      combo->installEventFilter(this);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+      if (auto* radio = qobject_cast<QRadioButton*>(button)) radio->setAutoExclusive(false);
+      connect(button, &QAbstractButton::clicked, this, [this, name] { send(Verb::Click, name); });
+    } else if (model_.handles(Verb::Mouse, name)) {
+      w->installEventFilter(this);
+    }
+  }
+}
+
+void ScreenView::send(Verb verb, const std::string& control, const std::string& value) {
+  if (refreshing_) return;
+  try {
+    desktop_.dispatch({model_.id(), std::string(verbName(verb)), control, value});
+  } catch (const std::exception&) {
+    // A view never sends what its model does not take; nothing to undo.
+  }
+  // The observer refreshes every view; a window the action hid stays so.
+}
+
+void ScreenView::refresh() {
+  refreshing_ = true;
+  setWindowTitle(q(model_.title()));
+  bool sizeMayChange = false;
+  for (const auto& cp : model_.controls()) {
+    const Control& c = *cp;
+    if (c.kind == ControlKind::Menu) {
+      auto it = actions_.find(c.name);
+      if (it == actions_.end() || !it->second) continue;
+      QAction* a = it->second;
+      a->setEnabled(c.enabled);
+      a->setVisible(c.visible);
+      if (c.checkable) a->setChecked(c.checked);
+      continue;
+    }
+    QWidget* w = centralWidget()->findChild<QWidget*>(q(c.name));
+    if (!w) continue;
+    if (w->isHidden() == c.visible) {
+      w->setVisible(c.visible);
+      sizeMayChange = true;
+      for (const char* suffix : {".caption", ".unit"})
+        if (auto* extra = centralWidget()->findChild<QWidget*>(q(c.name + suffix)))
+          extra->setVisible(c.visible);
+    }
+    w->setEnabled(c.enabled);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      QString t = q(c.text);
+      if (edit->text() != t) {
+        int cursor = edit->cursorPosition();
+        edit->setText(t);
+        edit->setCursorPosition(std::min<int>(cursor, t.size()));
+      }
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+      QStringList items;
+      for (const auto& i : c.items) items << q(i);
+      QStringList shown;
+      for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+      if (items != shown) {
+        combo->clear();
+        combo->addItems(items);
+      }
+      if (combo->currentText() != q(c.text)) combo->setEditText(q(c.text));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+      button->setText(q(c.text));
+      if (button->isCheckable()) button->setChecked(c.checked);
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+      if (label->pixmap().isNull() && !c.text.empty()) label->setText(q(c.text));
+    } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
+      box->setTitle(q(c.text));
+    }
+  }
+  refreshing_ = false;
+  // Rows shown or hidden change the window's natural height (the shell's
+  // compact and tall forms).
+  if (sizeMayChange && isVisible()) QTimer::singleShot(0, this, [this] { adjustSize(); });
+}
+
+bool ScreenView::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && desktop_.isShown(model_.id()) &&
+      desktop_.active() != model_.id())
+    desktop_.dispatch({model_.id(), "activate", {}, {}});
+  return QMainWindow::event(e);
+}
+
+void ScreenView::closeEvent(QCloseEvent* e) {
+  e->ignore();  // the desktop hides windows; closing one runs its close command
+  const Action& close = model_.closeAction();
+  if (!close.control.empty())
+    desktop_.dispatch(close);
+  else if (model_.id() == "Main")
+    desktop_.exitProgram();
+  else
+    desktop_.hide(model_.id());
+}
+
+bool ScreenView::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::FocusOut && isLeave(static_cast<QFocusEvent*>(e))) {
+    // An editable list's line edit hands its focus to the list, so the list
+    // itself reports leaving.
+    std::string control = s(watched->objectName());
+    if (model_.has(control) && model_.handles(Verb::Leave, control)) send(Verb::Leave, control);
+  } else if (e->type() == QEvent::MouseButtonPress && watched == centralWidget()) {
+    if (model_.handles(Verb::Mouse, "background")) send(Verb::Mouse, "background");
+  } else if (e->type() == QEvent::MouseButtonDblClick) {
+    std::string control = s(watched->objectName());
+    if (model_.has(control) && model_.handles(Verb::Mouse, control)) send(Verb::Mouse, control);
+  }
+  return QMainWindow::eventFilter(watched, e);
+}
+
+}  // namespace plandor::gui

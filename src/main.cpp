@@ -1,0 +1,194 @@
+// PLANDOR: the desktop program, and the headless replay of a journal.
+//
+//   plandor [--record JOURNAL]
+//   plandor --run JOURNAL [--text FILE] [--pdf FILE] [--dump FILE]
+//           [--materials FILE] [--date YYYY-MM-DD]
+#include <QApplication>
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "core/journal.h"
+#include "core/sheet.h"
+#include "gui/gui_program.h"
+#include "gui/sheet_painter.h"
+
+namespace {
+
+using namespace plandor;
+
+struct Options {
+  std::string run, text, pdf, dump, materials, date, record;
+};
+
+void usage() {
+  std::cerr << "usage: plandor [--record JOURNAL]\n"
+               "       plandor --run JOURNAL [--text FILE] [--pdf FILE] [--dump FILE]\n"
+               "               [--materials FILE] [--date YYYY-MM-DD]\n";
+}
+
+bool parseOptions(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    std::string* target = nullptr;
+    if (arg == "--run") target = &o.run;
+    else if (arg == "--text") target = &o.text;
+    else if (arg == "--pdf") target = &o.pdf;
+    else if (arg == "--dump") target = &o.dump;
+    else if (arg == "--materials") target = &o.materials;
+    else if (arg == "--date") target = &o.date;
+    else if (arg == "--record") target = &o.record;
+    else if (arg.rfind("-", 0) == 0 && arg != "-platform" && arg.rfind("-style", 0) != 0 &&
+             arg.rfind("-qwindow", 0) != 0) {
+      std::cerr << "plandor: unknown option " << arg << "\n";
+      return false;
+    } else {
+      continue;  // Qt's own options pass through
+    }
+    if (i + 1 >= argc) {
+      std::cerr << "plandor: " << arg << " needs a value\n";
+      return false;
+    }
+    *target = argv[++i];
+  }
+  return true;
+}
+
+// Headless services: messages to standard output, sheets collected.
+struct PrintedMessages : MessageSink {
+  void show(const Message& m) override {
+    std::string text = m.text;
+    for (char& c : text)
+      if (c == '\n' || c == '\r') c = ' ';
+    std::cout << m.title << ": " << text << std::endl;
+  }
+};
+
+struct FixedClock : Clock {
+  Date date;
+  Date today() const override { return date; }
+};
+
+struct Sheets : PrinterSink {
+  std::vector<Sheet> all;
+  void print(const Sheet& sheet) override { all.push_back(sheet); }
+};
+
+struct NoSettings : SettingsStore {
+  std::map<std::string, std::string> values;
+  std::optional<std::string> get(const std::string& key) const override {
+    auto it = values.find(key);
+    return it == values.end() ? std::nullopt : std::optional(it->second);
+  }
+  void set(const std::string& key, const std::string& value) override { values[key] = value; }
+};
+
+bool parseDate(const std::string& text, Date& date) {
+  int y, m, d;
+  char a, b;
+  std::istringstream in(text);
+  if (!(in >> y >> a >> m >> b >> d) || a != '-' || b != '-' || m < 1 || m > 12 || d < 1 ||
+      d > 31)
+    return false;
+  date = {y, m, d};
+  return true;
+}
+
+bool writeText(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  return static_cast<bool>(out.flush());
+}
+
+int replayJournal(const Options& o) {
+  std::ifstream in(o.run, std::ios::binary);
+  if (!in) {
+    std::cerr << "plandor: cannot read the journal " << o.run << "\n";
+    return 2;
+  }
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+
+  Session session;
+  PrintedMessages messages;
+  FixedClock clock;
+  Sheets sheets;
+  NoSettings settings;
+  if (o.date.empty()) {
+    clock.date = gui::SystemClock().today();
+  } else if (!parseDate(o.date, clock.date)) {
+    std::cerr << "plandor: --date wants YYYY-MM-DD, not " << o.date << "\n";
+    return 2;
+  }
+  session.services = {&messages, nullptr, &clock, &sheets, &settings};
+  // A replay reads the shipped sample unless told otherwise, so that it
+  // gives the same result on every machine.
+  session.global.materialFile = o.materials.empty() ? gui::shippedMaterialFile() : o.materials;
+
+  ScreenRegistry registry = app::allScreens();
+  Desktop desktop(session, registry);
+  app::start(desktop);
+  try {
+    replay(desktop, parseJournal(buffer.str()));
+  } catch (const JournalError& e) {
+    std::cerr << o.run << ":" << e.line() << ": " << e.what() << "\n";
+    return 1;
+  }
+
+  int status = 0;
+  if (!o.text.empty()) {
+    std::string text;
+    for (size_t i = 0; i < sheets.all.size(); ++i) {
+      if (i > 0) text += '\f';
+      text += renderText(sheets.all[i]);
+    }
+    if (!writeText(o.text, text)) {
+      std::cerr << "plandor: cannot write " << o.text << "\n";
+      status = 2;
+    }
+  }
+  if (!o.pdf.empty()) {
+    std::string error;
+    if (!gui::writePdf(o.pdf, sheets.all, &error)) {
+      std::cerr << "plandor: cannot write " << o.pdf << ": " << error << "\n";
+      status = 2;
+    }
+  }
+  if (!o.dump.empty() && !writeText(o.dump, desktop.dump())) {
+    std::cerr << "plandor: cannot write " << o.dump << "\n";
+    status = 2;
+  }
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!parseOptions(argc, argv, options)) {
+    usage();
+    return 2;
+  }
+  QCoreApplication::setOrganizationName("PLANDOR");
+  QCoreApplication::setApplicationName("plandor");
+  if (!options.run.empty()) {
+    // The replay needs no display: fonts and PDF pages come from the
+    // offscreen platform.
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    return replayJournal(options);
+  }
+  QApplication app(argc, argv);
+  gui::GuiProgram program;
+  if (!options.record.empty() && !program.record(options.record)) {
+    std::cerr << "plandor: cannot write the journal " << options.record << "\n";
+    return 2;
+  }
+  return app.exec();
+}

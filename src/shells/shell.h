@@ -1,0 +1,117 @@
+// The cylindrical shell under internal pressure (UG-27 and Appendix 1-1):
+// the thickness formulas, the shell screen that checks the thickness used
+// and hands the geometry to the external-pressure check, its description
+// screen and its calculation sheet.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/screen.h"
+#include "core/sheet.h"
+
+namespace plandor::shells {
+
+// Required thicknesses of a shell, without corrosion allowance.
+struct ShellThickness {
+  double tc = 0;  // for circumferential stress, with the long-seam efficiency
+  double tl = 0;  // for longitudinal stress, with the girth-seam efficiency
+  double tr = 0;  // for circumferential stress with E = 1 (nozzle reinforcement)
+  double R = 0;   // the radius the longitudinal formula used
+};
+
+// Appendix 1-1, outside radius Ro = D/2:
+//   tc = P Ro / (S E + 0.4 P), tl = P (Ro - tc + CA) / (2 S Ec + 0.4 P),
+//   tr = P Ro / (S + 0.4 P).
+// E and Ec are single precision, widened where they meet the stress. No
+// result when a divisor is not positive or a result is not finite.
+std::optional<ShellThickness> thicknessByOutsideDiameter(double P, double D, double S, double CA,
+                                                         float E, float Ec);
+
+// UG-27(c)(1) and (c)(2), inside radius R = D/2 + CA (the corroded radius):
+//   tc = P R / (S E - 0.6 P), tl = P R / (2 S Ec + 0.4 P), tr = P R / (S - 0.6 P).
+std::optional<ShellThickness> thicknessByInsideDiameter(double P, double D, double S, double CA,
+                                                        float E, float Ec);
+
+// The longitudinal check of an outside-diameter shell redone with the
+// thickness used tn: R = D/2 - tn + CA, tl = P R / (2 S Ec + 0.4 P).
+struct Longitudinal {
+  double R = 0;
+  double tl = 0;
+};
+std::optional<Longitudinal> longitudinalWithThicknessUsed(double P, double D, double S, double CA,
+                                                          float Ec, double tn);
+
+// Pipe bought to a nominal wall tn may be 12.5 % thinner.
+struct UnderTolerance {
+  double ut = 0;    // 0.125 tn
+  double tnet = 0;  // tn - ut
+};
+UnderTolerance pipeUnderTolerance(double tn);
+
+// Everything the shell sheet prints from the shell screen; the design
+// conditions, shelldesc and the external-pressure results come from the
+// session.
+struct ShellSheetData {
+  double P = 0, D = 0, S = 0, St = 0, CA = 0, Pe = 0;
+  float E = 0, Ec = 0;
+  std::string longSeamText, girthSeamText;  // "Spot   E = 0.85" ...
+  std::string materialName;
+  std::string basis;      // "O.D." or "I.D."; empty before any calculation
+  std::string reference;  // "[App. 1-1]" or "[UG-27c(1)]"
+  double t = 0, tl = 0, R = 0, treq = 0;
+  std::string thicknessUsedText;  // the "Shell THK Used" box as typed
+  bool pipe = false;
+  double ut = 0, tnet = 0;
+  std::string pipeDescription;
+};
+
+// The shell sheet: header, design conditions, the internal-pressure section
+// and, once an external-pressure check was finished this run, the
+// external-pressure section.
+Sheet shellSheet(const Session& session, const ShellSheetData& data);
+
+// The UG-28 section of the shell sheet, from the external-pressure results
+// in the session; Pe is the external design pressure it is compared with.
+void externalPressureSection(SheetWriter& w, const Session& session, double Pe);
+
+class ShellScreen : public Screen {
+ public:
+  static constexpr std::string_view id = "Shellf";
+  explicit ShellScreen(Session& session);
+
+ private:
+  void calculate();
+  void leaveThickness();
+  void clickPipe();
+  void activate();
+  void pickMaterial();
+  void materialsMenu(const std::string& item, std::string_view type);
+  void sideMenu(const std::string& item, const std::string& other, const char* side);
+  // tcorr and Do for the external-pressure check, from the boxes as they stand.
+  void refreshHandOver();
+  // The pipe flag, under-tolerance and the pipe rows.
+  void pipeStep();
+  void thicknessCheck();
+  void recomputeLongitudinal();
+  void print();
+
+  // Values of the last calculation.
+  double P_ = 0, D_ = 0, S_ = 0, St_ = 0, CA_ = 0, Pe_ = 0;
+  float E_ = 0, Ec_ = 0;
+  std::string longText_, girthText_;
+  std::string basis_, reference_;
+  double tc_ = 0, tl_ = 0, t_ = 0, treq_ = 0, R_ = 0;
+  // The thickness used and what follows from it.
+  double tn_ = 0, tcorr_ = 0, Do_ = 0, ut_ = 0, tnet_ = 0;
+  std::string pipeFlag_ = "N";
+};
+
+class ShellDescriptionScreen : public Screen {
+ public:
+  static constexpr std::string_view id = "shelldesf";
+  explicit ShellDescriptionScreen(Session& session);
+};
+
+}  // namespace plandor::shells
