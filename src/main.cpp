@@ -5,6 +5,7 @@
 //           [--materials FILE] [--date YYYY-MM-DD]
 #include <QApplication>
 #include <QGuiApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -25,6 +26,7 @@ using namespace plandor;
 
 struct Options {
   std::string run, text, pdf, dump, materials, date, record;
+  bool quitWhenShown = false;  // for measuring start-up
 };
 
 void usage() {
@@ -37,6 +39,10 @@ bool parseOptions(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     std::string* target = nullptr;
+    if (arg == "--quit-when-shown") {
+      o.quitWhenShown = true;
+      continue;
+    }
     if (arg == "--run") target = &o.run;
     else if (arg == "--text") target = &o.text;
     else if (arg == "--pdf") target = &o.pdf;
@@ -189,6 +195,10 @@ int main(int argc, char** argv) {
   if (!options.record.empty() && !program.record(options.record)) {
     std::cerr << "plandor: cannot write the journal " << options.record << "\n";
     return 2;
+  }
+  if (options.quitWhenShown) {
+    // Quit once the event loop has painted the main window.
+    QTimer::singleShot(0, &app, [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
   }
   return app.exec();
 }

@@ -135,12 +135,12 @@ bool writePdf(const std::string& path, const std::vector<Sheet>& sheets, std::st
 
   QPainter painter;
   if (!painter.begin(&pdf)) {
-    if (error) *error = "Cannot write " + path;
+    if (error) *error = "the file cannot be opened for writing";
     return false;
   }
   paintSheets(painter, pdf, sheets);
   if (!painter.end()) {
-    if (error) *error = "Cannot finish " + path;
+    if (error) *error = "the file could not be finished";
     return false;
   }
   return true;

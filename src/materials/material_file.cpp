@@ -36,9 +36,10 @@ std::string_view trimBlanks(std::string_view s) {
     return s;
 }
 
+// Left uninitialised on purpose: a line fills every field it reports.
 struct Field {
     std::string_view text;
-    bool quoted = false;
+    bool quoted;
 };
 
 // Splits one line (line end already removed) into exactly 28 fields. False
@@ -51,7 +52,7 @@ bool splitFields(std::string_view line, std::array<Field, fieldCount>& fields) {
     std::size_t count = 0;
     for (;;) {
         while (pos < n && isBlank(line[pos])) ++pos;
-        Field f;
+        Field f{{}, false};
         if (pos < n && line[pos] == '"') {
             const std::size_t close = line.find('"', pos + 1);
             if (close == std::string_view::npos) return false;
@@ -194,7 +195,6 @@ std::FILE* createTemporary(const std::filesystem::path& target, std::filesystem:
 }
 
 void appendRecordText(std::string& out, const Material& m) {
-    out.reserve(out.size() + m.name.size() + m.type.size() + m.chart.size() + m.alloy.size() + 12 + 24 * 7);
     for (const std::string* text : {&m.name, &m.type, &m.chart, &m.alloy}) {
         out += '"';
         out += *text;
@@ -212,7 +212,16 @@ FileContents parse(std::string_view bytes) {
     FileContents out;
     out.opened = true;
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    out.records.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    // Room for every line that could be a record; the shortest record is
+    // 27 commas and 24 one-digit stresses.
+    std::size_t lines = 1;
+    if (!bytes.empty()) {
+        for (const char *p = bytes.data(), *end = p + bytes.size();
+             (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) != nullptr;
+             ++p)
+            ++lines;
+    }
+    out.records.reserve(std::min(lines, bytes.size() / 51 + 1));
 
     std::size_t pos = 0;
     std::size_t lineNo = 0;
@@ -270,6 +279,7 @@ FileContents readFile(const std::string& path) {
 
 std::string formatRecord(const Material& m) {
     std::string out;
+    out.reserve(m.name.size() + m.type.size() + m.chart.size() + m.alloy.size() + 12 + 24 * 7);
     appendRecordText(out, m);
     return out;
 }
@@ -346,7 +356,9 @@ WriteResult writeFile(const std::string& path, const std::vector<Material>& reco
     if (!ec && fs::exists(old)) fs::permissions(temp, old.permissions(), ec);
 
     // Lines are gathered into large blocks: one system call per block.
+    constexpr std::size_t blockSize = std::size_t{1} << 20;
     std::string block;
+    block.reserve(std::min(blockSize, records.size() * 256) + 4096);
     auto writeBlock = [&]() -> int {
         errno = 0;
         const bool done = std::fwrite(block.data(), 1, block.size(), f) == block.size();
@@ -356,7 +368,7 @@ WriteResult writeFile(const std::string& path, const std::vector<Material>& reco
     for (const Material& m : records) {
         appendRecordText(block, m);
         block += "\r\n";
-        if (block.size() >= (1u << 20)) {
+        if (block.size() >= blockSize) {
             if (const int err = writeBlock(); err != 0) return fail(err);
         }
     }

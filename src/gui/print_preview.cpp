@@ -1,0 +1,176 @@
+#include "gui/print_preview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "gui/sheet_painter.h"
+
+namespace plandor::gui {
+
+namespace {
+
+// The hourglass pointer for as long as the work in hand takes.
+struct WaitCursor {
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// The folder the last PDF went to, offered again for the next one.
+QString& lastPdfFolder() {
+  static QString folder;
+  return folder;
+}
+
+}  // namespace
+
+std::string pdfFileName(const std::string& jobNumber, const std::string& title) {
+  auto trimmed = [](const std::string& text) {
+    size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return std::string();
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  };
+  std::string job = trimmed(jobNumber), name = trimmed(title);
+  std::string base = job.empty() ? name : name.empty() ? job : job + " " + name;
+  for (char& c : base) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7F || std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos)
+      c = '_';
+  }
+  // Windows will not keep a name that ends in a point or a blank.
+  while (!base.empty() && (base.back() == '.' || base.back() == ' ')) base.pop_back();
+  if (base.empty()) base = "Sheet";
+  return base + ".pdf";
+}
+
+SheetPreviewWindow::SheetPreviewWindow(Sheet sheet, std::string jobNumber, QWidget* parent)
+    : QDialog(parent), jobNumber_(std::move(jobNumber)), printer_(QPrinter::HighResolution) {
+  sheets_.push_back(std::move(sheet));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowFlag(Qt::WindowMaximizeButtonHint);
+  setWindowTitle(QString::fromStdString(sheets_.front().title));
+
+  printer_.setPageSize(QPageSize(QPageSize::Letter));
+  printer_.setPageOrientation(QPageLayout::Portrait);
+  printer_.setDocName(windowTitle());
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto* tools = new QToolBar(this);
+  tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  layout->addWidget(tools);
+  preview_ = new QPrintPreviewWidget(&printer_, this);
+  preview_->setViewMode(QPrintPreviewWidget::SinglePageView);
+  preview_->setZoomMode(QPrintPreviewWidget::FitToWidth);
+  layout->addWidget(preview_, 1);
+  connect(preview_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
+    QPainter painter(printer);
+    paintSheets(painter, *printer, sheets_);
+  });
+
+  QAction* print = tools->addAction(tr("Print"), this, &SheetPreviewWindow::printSheet);
+  print->setObjectName("print");
+  print->setShortcut(QKeySequence::Print);
+  QAction* pdf = tools->addAction(tr("Save as PDF"), this, &SheetPreviewWindow::saveAsPdf);
+  pdf->setObjectName("savepdf");
+  pdf->setShortcut(QKeySequence::Save);
+  tools->addSeparator();
+  QAction* zoomIn = tools->addAction(tr("Zoom In"), preview_, [this] { preview_->zoomIn(); });
+  zoomIn->setShortcut(QKeySequence::ZoomIn);
+  QAction* zoomOut = tools->addAction(tr("Zoom Out"), preview_, [this] { preview_->zoomOut(); });
+  zoomOut->setShortcut(QKeySequence::ZoomOut);
+  tools->addAction(tr("Fit Width"), preview_, &QPrintPreviewWidget::fitToWidth);
+  tools->addAction(tr("Whole Page"), preview_, &QPrintPreviewWidget::fitInView);
+  tools->addSeparator();
+  QAction* close = tools->addAction(tr("Close"), this, &QDialog::close);
+  close->setObjectName("close");
+
+  // A Letter page at a readable size, within the screen.
+  QSize size(820, 1000);
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    size = size.boundedTo(screen->availableSize() * 9 / 10);
+  resize(size);
+}
+
+SheetPreviewWindow::~SheetPreviewWindow() = default;
+
+QString SheetPreviewWindow::defaultPdfName() const {
+  return QString::fromStdString(pdfFileName(jobNumber_, sheet().title));
+}
+
+void SheetPreviewWindow::printSheet() {
+  QPrintDialog dialog(&printer_, this);
+  dialog.setWindowTitle(tr("Print"));
+  if (dialog.exec() != QDialog::Accepted) return;
+  {
+    WaitCursor wait;
+    QPainter painter;
+    if (!painter.begin(&printer_)) {
+      QMessageBox::warning(this, windowTitle(), tr("The printer could not be started."));
+      return;
+    }
+    paintSheets(painter, printer_, sheets_);
+    painter.end();
+  }
+  // The dialog may have changed the paper or the margins.
+  preview_->updatePreview();
+}
+
+void SheetPreviewWindow::saveAsPdf() {
+  QString folder = lastPdfFolder();
+  if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty()) folder = QDir::currentPath();
+  QString path = QFileDialog::getSaveFileName(this, tr("Save as PDF"),
+                                              QDir(folder).filePath(defaultPdfName()),
+                                              tr("PDF files (*.pdf)"));
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) != 0) path += ".pdf";
+  std::string error;
+  bool written;
+  {
+    WaitCursor wait;
+    written = writePdf(path.toStdString(), sheets_, &error);
+  }
+  if (!written) {
+    QMessageBox::warning(this, windowTitle(),
+                         tr("%1 could not be written: %2")
+                             .arg(QDir::toNativeSeparators(path), QString::fromStdString(error)));
+    return;
+  }
+  lastPdfFolder() = QFileInfo(path).absolutePath();
+}
+
+PrintPreviewSink::PrintPreviewSink(std::function<std::string()> jobNumber, QWidget* parent)
+    : jobNumber_(std::move(jobNumber)), parent_(parent) {}
+
+void PrintPreviewSink::print(const Sheet& sheet) {
+  WaitCursor wait;
+  auto* window = new SheetPreviewWindow(sheet, jobNumber_ ? jobNumber_() : std::string(), parent_);
+  window->show();
+  window->raise();
+  window->activateWindow();
+  last_ = window;
+}
+
+SheetPreviewWindow* PrintPreviewSink::lastWindow() const { return last_.data(); }
+
+std::unique_ptr<PrinterSink> makePrintPreview(Session& session) {
+  return std::make_unique<PrintPreviewSink>([&session] { return session.job.contractno; });
+}
+
+}  // namespace plandor::gui

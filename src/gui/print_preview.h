@@ -1,0 +1,70 @@
+// Where sheets go in the program with windows: every print command opens a
+// preview of its sheet as it will print, from which the engineer prints it
+// on any printer or files it as a PDF.
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QPrinter>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/services.h"
+#include "core/session.h"
+#include "core/sheet.h"
+
+class QPrintPreviewWidget;
+
+namespace plandor::gui {
+
+// The name a sheet is filed under: the job number and the sheet's title
+// ("AB-12 Shell.pdf"), or the title alone without a job number. Characters
+// no file name may hold become "_".
+std::string pdfFileName(const std::string& jobNumber, const std::string& title);
+
+// One sheet in a window of its own, shown as it will print, with Print and
+// Save as PDF. Modeless; it goes away when closed.
+class SheetPreviewWindow : public QDialog {
+  Q_OBJECT
+ public:
+  SheetPreviewWindow(Sheet sheet, std::string jobNumber, QWidget* parent = nullptr);
+  ~SheetPreviewWindow() override;
+
+  const Sheet& sheet() const { return sheets_.front(); }
+  // The file name "Save as PDF" offers.
+  QString defaultPdfName() const;
+
+ public slots:
+  void printSheet();  // the system's print dialog, then the printer
+  void saveAsPdf();   // a file chooser, then the PDF
+
+ private:
+  std::vector<Sheet> sheets_;  // the one sheet, as the painter takes them
+  std::string jobNumber_;
+  QPrinter printer_;
+  QPrintPreviewWidget* preview_ = nullptr;
+};
+
+// The printer sink of the program with windows. The job number is asked for
+// when a sheet is printed, so the default PDF name follows the job.
+class PrintPreviewSink : public PrinterSink {
+ public:
+  explicit PrintPreviewSink(std::function<std::string()> jobNumber, QWidget* parent = nullptr);
+  // Builds the preview under the hourglass pointer and shows it.
+  void print(const Sheet& sheet) override;
+  // The preview the last print opened (nullptr once it is closed).
+  SheetPreviewWindow* lastWindow() const;
+
+ private:
+  std::function<std::string()> jobNumber_;
+  QWidget* parent_;
+  QPointer<SheetPreviewWindow> last_;
+};
+
+// The sink for a session: the job number is the session's contract number.
+std::unique_ptr<PrinterSink> makePrintPreview(Session& session);
+
+}  // namespace plandor::gui

@@ -1,0 +1,207 @@
+#include "heads/dished_head.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "core/numbers.h"
+#include "materials/material_list.h"
+
+namespace plandor::heads {
+
+namespace {
+constexpr const char* kCalcTitle = "F&D Head";
+constexpr const char* kMissing = "Not Enough Data Entered";
+
+// Table 1-4.2 as the screen uses it: the upper bound of each L/r band and
+// its M. Bands end halfway between the Code's tabulated ratios, except that
+// 1 to 1.375 all take 1.03.
+struct MRow {
+  float upTo;
+  double M;
+};
+constexpr std::array<MRow, 33> kMTable{{
+    {1.0f, 1.00},   {1.375f, 1.03}, {1.625f, 1.06}, {1.875f, 1.08}, {2.125f, 1.10},
+    {2.375f, 1.13}, {2.625f, 1.15}, {2.875f, 1.17}, {3.125f, 1.18}, {3.375f, 1.20},
+    {3.75f, 1.22},  {4.25f, 1.25},  {4.75f, 1.28},  {5.25f, 1.31},  {5.75f, 1.34},
+    {6.25f, 1.36},  {6.75f, 1.39},  {7.25f, 1.41},  {7.75f, 1.44},  {8.25f, 1.46},
+    {8.75f, 1.48},  {9.25f, 1.50},  {9.75f, 1.52},  {10.25f, 1.54}, {10.75f, 1.56},
+    {11.25f, 1.58}, {11.75f, 1.60}, {12.5f, 1.62},  {13.5f, 1.65},  {14.5f, 1.69},
+    {15.5f, 1.72},  {16.5f, 1.75},  {16.66667f, 1.77},
+}};
+
+// K1 steps for D/(2h): over `above` (up to the next row's bound) gives K1.
+struct K1Row {
+  double above, upTo, K1;
+};
+constexpr std::array<K1Row, 10> kK1Table{{
+    {2.8, 3.0, 1.36}, {2.6, 2.8, 1.27}, {2.4, 2.6, 1.18}, {2.2, 2.4, 1.08}, {2.0, 2.2, 0.99},
+    {1.8, 2.0, 0.90}, {1.6, 1.8, 0.81}, {1.4, 1.6, 0.73}, {1.2, 1.4, 0.65}, {1.0, 1.2, 0.57},
+}};
+}  // namespace
+
+std::optional<double> thicknessQuotient(double numerator, double divisor) {
+  if (!(divisor > 0) || !std::isfinite(numerator)) return std::nullopt;
+  double q = numerator / divisor;
+  if (!std::isfinite(q) || q < 0) return std::nullopt;
+  return q;
+}
+
+std::optional<double> torisphericalThickness(double P, double L, double S, float E) {
+  return thicknessQuotient(0.885 * P * L, S * E - 0.1 * P);
+}
+
+std::optional<double> appendixThickness(double P, double L, double M, double S, float E) {
+  return thicknessQuotient(P * L * M, 2 * S * E - 0.2 * P);
+}
+
+std::optional<double> ellipsoidalThickness(double P, double D, double CA, double S, float E) {
+  return thicknessQuotient(P * (D + 2 * CA), 2 * S * E - 0.2 * P);
+}
+
+std::optional<double> seamlessThickness(double P, double R, double S) {
+  return thicknessQuotient(P * R * 1, 2 * S * 1 - 0.2 * P);
+}
+
+std::optional<double> factorM(float LoverR) {
+  for (const auto& row : kMTable)
+    if (LoverR <= row.upTo) return row.M;
+  return std::nullopt;
+}
+
+double factorK1(double ratio) {
+  for (const auto& row : kK1Table)
+    if (ratio > row.above && ratio <= row.upTo) return row.K1;
+  if (ratio <= 1) return 0.50;
+  return 0;  // over 3, or not a number
+}
+
+std::optional<double> ellipsoidalK1(double D) {
+  double h = D / 4;
+  if (h == 0 || !std::isfinite(h)) return std::nullopt;
+  return factorK1(D / (2 * h));
+}
+
+std::string plainNumber(double value) {
+  std::string text = numbers::printForm(value);
+  size_t first = text.find_first_not_of(' ');
+  size_t last = text.find_last_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+DishedHeadScreen::DishedHeadScreen(Session& session, std::string id, std::string title,
+                                   HeadForm form)
+    : Screen(session, std::move(id), std::move(title)), form_(std::move(form)) {
+  addText(form_.descriptionBox, "Description");
+  addCheck("Check1", "Use Data ");
+  addLabel("fromshelllabel", "from shell");
+  addList("headmaterial", "Material");
+  addText("SaHdtext", "Sa @ Design Temp", "PSI");
+  addText("SaHttext", "Sa @ Test Temp", "PSI");
+  addFrame("Frame2", "Quality Factor");
+  addOption("radfull", "1.0", "Frame2");
+  addOption("radspot", "0.85", "Frame2");
+  addOption("radnone", "0.70", "Frame2");
+  addText("CAhtext", form_.caCaption, "in.");
+}
+
+void DishedHeadScreen::addLowerPart() {
+  addText("Pextheadtext", "External Pressure", "PSI");
+  addButton("headcalc", form_.calcCaption);
+  addResult("headthk", "Min THK required", "in.");
+  addText("headT", "Head THK Used", "in.");
+  addResult("Paheadtext", form_.paCaption, "psig");
+
+  addMenu(form_.fileMenu, "&File");
+  addMenuItem(form_.printItem, "&Print this Head", form_.fileMenu).shortcut = form_.printShortcut;
+  addMenuItem(form_.closeItem, "&Close", form_.fileMenu).shortcut = form_.closeShortcut;
+  addMenu(form_.settingsMenu, "&Settings");
+  setCloseAction(Verb::Menu, form_.closeItem);
+
+  onLoad([this] { materials::fillList(session(), control("headmaterial"), "S"); });
+  onActivate([this] { activated(); });
+
+  on(Verb::Type, form_.descriptionBox, [this] { description_ = text(form_.descriptionBox); });
+  on(Verb::Pick, "headmaterial", [this] {
+    material_ = text("headmaterial");
+    materials::takeSideTemperature(session());
+    materials::lookupInto(session(), material_, control("SaHttext"), control("SaHdtext"));
+  });
+  on(Verb::Click, "Check1", [this] { takeShellData(checked("Check1")); });
+  on(Verb::Type, "Pextheadtext", [this] { Pext_ = number("Pextheadtext"); });
+  on(Verb::Type, "headT", [this] {
+    tused_ = number("headT");
+    session().head.headTused = tused_;
+  });
+  on(Verb::Leave, "headT", [this] { leaveThickness(); });
+  on(Verb::Click, "headcalc", [this] { calculate(); });
+  on(Verb::Menu, form_.printItem, [this] { print(); });
+  on(Verb::Menu, form_.closeItem, [this] { navigator().hide(this->id()); });
+  on(Verb::Menu, form_.settingsMenu, [this] { navigator().open("Headset"); });
+}
+
+void DishedHeadScreen::activated() { showPa(); }
+
+void DishedHeadScreen::showPa() {
+  setText("Paheadtext", numbers::format(session().head.headPa, "###.##"));
+}
+
+void DishedHeadScreen::readInputs() {
+  auto& s = session();
+  S_ = number("SaHdtext");
+  St_ = number("SaHttext");
+  CA_ = number("CAhtext");
+  material_ = text("headmaterial");
+  basis_ = form_.basis.empty() ? s.shell.shellDiaBasis : form_.basis;
+  auto& d = s.design;
+  if (d.sideflag == "SHELL") d.calcpress = d.designpress;
+  if (d.sideflag == "TUBE") d.calcpress = d.designpresstube;
+  P_ = d.calcpress;
+  if (checked("radfull")) E_ = 1.0f;
+  if (checked("radspot")) E_ = 0.85f;
+  if (checked("radnone")) E_ = 0.7f;
+  s.head.headKind = form_.kind;
+  s.head.headS = S_;
+  s.head.headCA = CA_;
+}
+
+void DishedHeadScreen::refuse() const { message(kMissing, kCalcTitle); }
+
+void DishedHeadScreen::showMinimum() {
+  double tmin = t_ + CA_;
+  if (!std::isfinite(tmin) || tmin < 0) return;
+  tmin_ = tmin;
+  setText("headthk", numbers::format(tmin_, "#.####"));
+}
+
+void DishedHeadScreen::takeShellData(bool on) {
+  const auto& s = session();
+  // The boxes are written as if typed, so the values they feed follow.
+  if (on) {
+    setText("CAhtext", s.shell.shellCAtext);
+    showPa();
+    if (has("headdiatext")) perform(Verb::Type, "headdiatext", diameterFromShell());
+    perform(Verb::Type, "Pextheadtext", plainNumber(s.shell.shellPe));
+  } else {
+    setText("CAhtext", "");
+    setText("Paheadtext", "");
+    if (has("headdiatext")) perform(Verb::Type, "headdiatext", "");
+    perform(Verb::Type, "Pextheadtext", "");
+  }
+}
+
+void DishedHeadScreen::leaveThickness() {
+  tused_ = number("headT");
+  Pext_ = number("Pextheadtext");
+  session().head.headExtT = tused_ - CA_;
+  if (!thicknessLeft()) return;
+  if (Pext_ == 0) return;
+  externalCheck_ = true;
+  navigator().open("Exthead1");
+}
+
+void DishedHeadScreen::print() const {
+  if (auto* printer = session().services.printer) printer->print(sheet());
+}
+
+}  // namespace plandor::heads

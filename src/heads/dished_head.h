@@ -1,0 +1,125 @@
+// The dished heads under internal pressure: the Code formulas and tables
+// they use, and the screen behaviour the three dished-head screens share
+// (material list, quality factor, shell data, thickness used and the hand-off
+// to the head external-pressure check, the sheet). Each head then states only
+// its geometry boxes, its formula and its formula lines.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/screen.h"
+#include "core/sheet.h"
+
+namespace plandor::heads {
+
+// ---- formulas -------------------------------------------------------------
+
+// A quotient that stands for a thickness: nothing when the divisor is not
+// positive or the result is negative or not finite, so a head never shows a
+// thickness from a failed or negative divisor.
+std::optional<double> thicknessQuotient(double numerator, double divisor);
+
+// UG-32(e), crown radius L equal to the skirt diameter:
+// t = 0.885 P L / (S E - 0.1 P).
+std::optional<double> torisphericalThickness(double P, double L, double S, float E);
+
+// Appendix 1-4(d): t = P L M / (2 S E - 0.2 P).
+std::optional<double> appendixThickness(double P, double L, double M, double S, float E);
+
+// UG-32(d), 2:1 ellipsoidal, corrosion added to the inside diameter:
+// t = P (D + 2 CA) / (2 S E - 0.2 P).
+std::optional<double> ellipsoidalThickness(double P, double D, double CA, double S, float E);
+
+// The seamless-head thickness for opening reinforcement, M = E = 1:
+// P R / (2 S - 0.2 P).
+std::optional<double> seamlessThickness(double P, double R, double S);
+
+// Factor M of Table 1-4.2 for a ratio L/r held in single precision; nothing
+// beyond the last row (L/r over 16.66667).
+std::optional<double> factorM(float LoverR);
+
+// Factor K1 for the ellipsoidal ratio D/(2h), taken in steps; a ratio over 3
+// gives 0.
+double factorK1(double ratio);
+
+// The equivalent spherical radius factor of a 2:1 head on diameter D
+// (h = D/4, ratio D/(2h)); nothing when D is 0.
+std::optional<double> ellipsoidalK1(double D);
+
+// A number as a box shows it when written without a format: the shortest
+// general form, no leading zero, no blanks ("48", ".125", "58.7999999970198").
+std::string plainNumber(double value);
+
+// ---- the shared screen ------------------------------------------------------
+
+// What differs between the dished-head screens apart from their geometry.
+struct HeadForm {
+  std::string descriptionBox;  // "head1descriptiontext"
+  std::string caCaption;       // "Corrosion Allow"
+  std::string calcCaption;     // "&Calculate Head"
+  std::string paCaption;       // "Max External Press."
+  std::string fileMenu, printItem, closeItem, settingsMenu;
+  std::string printShortcut, closeShortcut;  // empty for none
+  std::string kind;       // "ASME F&D", printed before " HEAD - ..."
+  std::string reference;  // "[UG-32e]"
+  std::string basis;      // diameter basis; empty: the shell's
+};
+
+class DishedHeadScreen : public Screen {
+ public:
+  // The calculation sheet as "print" sends it.
+  Sheet sheet() const;
+
+  // What the last calculation and the boxes left, for the sheet and tests.
+  double requiredThickness() const { return t_; }
+  bool externalChecked() const { return externalCheck_; }
+
+ protected:
+  DishedHeadScreen(Session& session, std::string id, std::string title, HeadForm form);
+
+  // The derived constructor adds its geometry boxes after the shared upper
+  // part (description to corrosion allowance) and then calls this for the
+  // shared lower part (external pressure to the menus) and the handlers.
+  void addLowerPart();
+
+  virtual void calculate() = 0;
+  // The formula lines between the Code reference and the corrosion lines.
+  virtual void writeFormula(SheetWriter& w) const = 0;
+  // The text the shell-data check box puts into the diameter box (only
+  // called for a screen that has "headdiatext").
+  virtual std::string diameterFromShell() const { return {}; }
+  // Runs when the thickness box is left, after headExtT and before the
+  // external check opens; false ends the hand-off silently.
+  virtual bool thicknessLeft() { return true; }
+  virtual void activated();
+  // The description follows the title at the next 14-column print zone
+  // rather than directly.
+  virtual bool descriptionInPrintZone() const { return false; }
+
+  // Calculate, step 1 and 2: the boxes, the kind, the pressure by side and
+  // E; the shared head values every Calculate leaves.
+  void readInputs();
+  // "Not Enough Data Entered".
+  void refuse() const;
+  // tmin = t + CA into "Min THK required".
+  void showMinimum();
+  // Pa of the last head external check into its box.
+  void showPa();
+
+  const HeadForm form_;
+  double P_ = 0, S_ = 0, St_ = 0, CA_ = 0;
+  float E_ = 0;
+  double D_ = 0;  // the diameter printed on the sheet
+  double t_ = 0, tmin_ = 0;
+  double tused_ = 0, Pext_ = 0;
+  std::string material_, basis_, description_;
+  bool externalCheck_ = false;  // once handed over, the sheet keeps the external part
+
+ private:
+  void takeShellData(bool on);
+  void leaveThickness();
+  void print() const;
+};
+
+}  // namespace plandor::heads

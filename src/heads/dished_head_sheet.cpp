@@ -1,0 +1,94 @@
+// The calculation sheet the three dished heads share: design conditions,
+// the internal-pressure section around each head's own formula lines, and
+// the external-pressure section once a check was handed over.
+#include "app/report.h"
+#include "heads/dished_head.h"
+
+namespace plandor::heads {
+
+namespace {
+using report::fmt;
+using report::num;
+
+constexpr Font kRegular{10, false, false};
+constexpr Font kBold{10, true, false};
+constexpr Font kReference{8, false, false};
+
+// The first column of the print zone after `position` (zones are 14
+// columns wide from the margin).
+int nextPrintZone(int position) { return ((position - 1) / 14 + 1) * 14 + 1; }
+
+void codeReference(SheetWriter& w, std::string_view reference) {
+  w.setFont(kReference);
+  w.line(20, reference);
+  w.setFont(kRegular);
+  w.blank();
+}
+}  // namespace
+
+Sheet DishedHeadScreen::sheet() const {
+  const Session& s = session();
+  const HeadValues& head = s.head;
+  SheetWriter w(title());
+  report::header(w, s);
+
+  report::condition(w, "Design Pressure:    ", num(P_), "   psig");
+  report::condition(w, "Design Temperature:  ",
+                    num(s.design.calctemp) + "  max   " + num(s.design.designtempmin), "  min  F");
+  report::condition(w, "Quality Factor:      ", num(E_));
+  report::condition(w, "Material:       ", material_);
+  report::condition(w, "Allow Stress (Operating):    ", num(S_), "   psi");
+  report::condition(w, "Allow Stress (Test):           ", num(St_), "   psi");
+  report::condition(w, "Corrosion Allowance:    ", num(CA_), "   in.");
+  report::condition(w, "Head Diameter:     ", num(D_), "   in. " + basis_);
+  if (externalCheck_) report::condition(w, "External Design Press: ", num(Pext_), "   psig");
+
+  w.blank(2);
+  w.setFont(kBold);
+  const std::string title = form_.kind + " HEAD - Internal Pressure";
+  w.at(10, title);
+  const std::string description = "        " + description_;
+  if (descriptionInPrintZone())
+    w.at(nextPrintZone(10 + characterCount(title)), description);
+  else
+    w.add(description);
+  w.endLine();
+  w.setFont(kRegular);
+  w.blank();
+  codeReference(w, form_.reference);
+
+  writeFormula(w);
+
+  w.blank();
+  w.line(13, "t = t + C.A.");
+  w.blank();
+  w.line(13, "t = " + fmt(t_, "#.####") + " + " + num(CA_) + " = " + fmt(tmin_, "#.####") +
+                 "  in min.");
+  w.blank();
+  w.line(13, "Thickness used = " + num(tused_) + "  in. " + head.headThicknessBasis);
+
+  if (externalCheck_) {
+    w.blank(2);
+    w.setFont(kBold);
+    w.line(10, form_.kind + " HEAD - External Pressure");
+    w.setFont(kRegular);
+    w.blank();
+    codeReference(w, "[UG-33]");
+    const std::string L = num(head.headExtL), t = num(head.headExtT), B = num(head.headExtB);
+    w.line(13, "A  =  0.125 / (L / t)  =     0.125 / (" + L + " / " + t + ")  =  " +
+                   head.headExtAText);
+    w.blank();
+    w.line(13, "B  =  " + B + "       [From Subpart 3 Charts]");
+    w.blank();
+    w.line(13, "Pa  =  B / (L / t)   =     " + B + " / (" + L + " / " + t + ") = " +
+                   head.headPaText);
+    w.blank();
+    if (head.headPa > Pext_)
+      w.line(20, "Pa > External Design Pressure:  (" + head.headPaText + " > " + num(Pext_) + ")");
+    else if (Pext_ > head.headPa)
+      w.line(20, "Pa < External Design Pressure:  (" + head.headPaText + " < " + num(Pext_) + ")");
+  }
+  return w.finish();
+}
+
+}  // namespace plandor::heads

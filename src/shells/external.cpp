@@ -1,0 +1,109 @@
+#include "shells/external.h"
+
+#include <cmath>
+
+#include "core/numbers.h"
+#include "shells/charts.h"
+
+namespace plandor::shells {
+
+namespace {
+constexpr const char* kTitle = "External Pressure";
+
+std::optional<double> finiteOrNone(double v) {
+  if (!std::isfinite(v)) return std::nullopt;
+  return v;
+}
+}  // namespace
+
+std::optional<double> allowableExternalPressure(double B, double Dot) {
+  if (!std::isfinite(Dot) || Dot <= 0) return std::nullopt;
+  return finiteOrNone(4 * B / (3 * Dot));
+}
+
+std::optional<double> allowableExternalPressureElastic(double A, double Dot) {
+  if (!std::isfinite(Dot) || Dot <= 0) return std::nullopt;
+  return finiteOrNone(2 * A * kElasticModulus / (3 * Dot));
+}
+
+ExternalScreen::ExternalScreen(Session& session)
+    : Screen(session, std::string(id), "External Pressure") {
+  addText("lngtext", "Length (L)", "in.");
+  addButton("Command1", "Calc Ratio's");
+  addResult("LDotext", "L / Do =");
+  addResult("Dottext", "Do / t =");
+  addResult("charttext", "Ext Chart");
+  addLabel("Label1", "From Tables, enter values for A and B");
+  addText("TableAtext", "A");
+  addText("TableBtext", "B");
+  // Above the chart's last band B still comes from that band; say so.
+  addLabel("limitnote", "Design temperature above the chart's limit: B is read from its highest band")
+      .visible = false;
+  addCheck("Check1", "Check if value A falls to left of chart");
+  addButton("Command2", "Finished");
+
+  onActivate([this] { showLimitNote(); });
+  on(Verb::Click, "Command1", [this] { calcRatios(); });
+  on(Verb::Type, "TableAtext", [this] { this->session().shell.extA = number("TableAtext"); });
+  on(Verb::Enter, "TableAtext", [this] { lookUpB(); });
+  on(Verb::Click, "Command2", [this] { finish(); });
+}
+
+void ExternalScreen::showLimitNote() {
+  const Session& s = session();
+  setVisible("limitnote", aboveChartLimit(s.shell.matchart, s.design.calctemp));
+}
+
+void ExternalScreen::calcRatios() {
+  auto& shell = session().shell;
+  const double L = number("lngtext");
+  const double Do = shell.extDo;
+  const double t = shell.extT;
+  // A shell with no outside diameter or no wall left after corrosion has no
+  // ratios; the boxes keep what they showed.
+  if (!std::isfinite(Do) || Do <= 0 || !std::isfinite(t) || t <= 0) return;
+  const double LDo = L / Do;
+  const double Dot = Do / t;
+  if (!std::isfinite(LDo) || !std::isfinite(Dot)) return;
+  shell.extL = L;
+  shell.extLDo = LDo;
+  shell.extDot = Dot;
+  shell.extDoUsed = Do;
+  shell.extTUsed = t;
+  dot_ = Dot;
+  setText("LDotext", numbers::format(LDo, "##.####"));
+  setText("Dottext", numbers::format(Dot, "####.##"));
+  setText("charttext", shell.matchart);
+  showLimitNote();
+}
+
+void ExternalScreen::lookUpB() {
+  const Session& s = session();
+  const double A = number("TableAtext");
+  session().shell.extA = A;
+  if (!isKnownChart(s.shell.matchart)) {
+    message("No External Pressure Chart found.", kTitle);
+    return;
+  }
+  if (auto B = factorB(s.shell.matchart, s.design.calctemp, A))
+    setText("TableBtext", numbers::format(*B, "#####"));
+  showLimitNote();
+}
+
+void ExternalScreen::finish() {
+  auto& shell = session().shell;
+  const double A = number("TableAtext");
+  const double B = number("TableBtext");
+  const bool leftOfChart = checked("Check1");
+  const auto Pa = leftOfChart ? allowableExternalPressureElastic(A, dot_)
+                              : allowableExternalPressure(B, dot_);
+  if (!Pa) return;  // the ratios were never computed: the screen stays open
+  shell.extA = A;
+  shell.extB = B;
+  shell.extLeftOfChart = leftOfChart;
+  shell.extPa = *Pa;
+  shell.extdone = "Y";
+  navigator().hide(std::string(id));
+}
+
+}  // namespace plandor::shells

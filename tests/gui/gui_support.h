@@ -1,0 +1,29 @@
+// One QApplication for every GUI test of the binary, on the offscreen
+// platform unless a display was asked for.
+#pragma once
+
+#include <QApplication>
+#include <cstdlib>
+#include <string>
+
+namespace plandor::testing {
+
+inline QApplication& guiApp() {
+  static int argc = 1;
+  static char name[] = "plandor_gui_tests";
+  static char* argv[] = {name, nullptr};
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // Settings and the seeded material file go to a folder of the test's own,
+  // never the user's.
+  static std::string home = [] {
+    char pattern[] = "/tmp/plandor-gui-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    return std::string(made ? made : "/tmp");
+  }();
+  setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+  setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+  static QApplication app(argc, argv);
+  return app;
+}
+
+}  // namespace plandor::testing

@@ -1,0 +1,108 @@
+#include "materials/material_list.h"
+
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
+namespace plandor {
+namespace {
+
+using materials::fillList;
+using materials::lookupInto;
+
+struct MaterialListTest : ::testing::Test {
+  testing::Harness h;
+  Control list, test, design;
+  std::filesystem::path dir = testing::tempFolder();
+};
+
+TEST_F(MaterialListTest, FillListsOneTypeAfterTheOtherInFileOrder) {
+  std::string stresses;
+  for (int i = 0; i < 24; ++i) stresses += ",17500";
+  testing::writeFile(dir / "m.txt", "\"PLATE-1\",\"S\",\"CS-2\",\"\"" + stresses + "\r\n" +
+                                        "\"PIPE-1\",\"P\",\"CS-2\",\"\"" + stresses + "\r\n" +
+                                        "\"PLATE-2\",\"S\",\"CS-1\",\"\"" + stresses + "\r\n" +
+                                        "\"PIPE-2\",\"P\",\"\",\"\"" + stresses + "\r\n");
+  h.session.global.materialFile = (dir / "m.txt").string();
+  fillList(h.session, list, "PS");
+  EXPECT_EQ(list.items, (std::vector<std::string>{"PIPE-1", "PIPE-2", "PLATE-1", "PLATE-2"}));
+  fillList(h.session, list, "T");
+  EXPECT_TRUE(list.items.empty());
+  EXPECT_TRUE(h.messages.all.empty());
+}
+
+TEST_F(MaterialListTest, AMissingFileIsSaidOnceAndTheListStaysEmpty) {
+  h.session.global.materialFile = (dir / "nowhere.txt").string();
+  fillList(h.session, list, "PS");
+  fillList(h.session, list, "S");
+  EXPECT_TRUE(list.items.empty());
+  ASSERT_EQ(h.messages.all.size(), 1u);
+  EXPECT_NE(h.messages.all[0].text.find((dir / "nowhere.txt").string()), std::string::npos);
+  EXPECT_EQ(h.messages.all[0].title, "Material File");
+}
+
+TEST_F(MaterialListTest, SkippedLinesAreCountedAndSaidOnce) {
+  std::string stresses;
+  for (int i = 0; i < 24; ++i) stresses += ",15000";
+  testing::writeFile(dir / "m.txt", "\"GOOD\",\"S\",\"CS-2\",\"\"" + stresses + "\r\n" +
+                                        "\"SHORT\",\"S\",\"CS-2\",\"\",1,2,3\r\n" +
+                                        "\"WORDS\",\"S\",\"CS-2\",\"\",x" + stresses + "\r\n");
+  h.session.global.materialFile = (dir / "m.txt").string();
+  fillList(h.session, list, "S");
+  lookupInto(h.session, "GOOD", test, design);
+  EXPECT_EQ(list.items, std::vector<std::string>{"GOOD"});
+  ASSERT_EQ(h.messages.all.size(), 1u);
+  EXPECT_NE(h.messages.all[0].text.find("2 lines"), std::string::npos);
+  EXPECT_NE(h.messages.all[0].text.find("line 2"), std::string::npos);
+}
+
+// The sample file: SA-516-70 holds 17500 up to 650 °F, 16600 at 700, 2500 at 1000
+// and 0 from 1050 °F on; SA-240-316L stops above 850 °F.
+struct LookupCase {
+  double T;
+  bool interpolate;
+  const char* name;
+  const char* testText;
+  const char* designText;
+};
+
+class SampleLookup : public ::testing::TestWithParam<LookupCase> {};
+
+TEST_P(SampleLookup, ShowsTheColumnTheTemperatureFalls) {
+  testing::Harness h;
+  Control test, design;
+  h.session.design.calctemp = GetParam().T;
+  h.session.global.interpflag = GetParam().interpolate ? "Y" : "N";
+  auto found = lookupInto(h.session, GetParam().name, test, design);
+  EXPECT_TRUE(found.found);
+  EXPECT_EQ(test.text, GetParam().testText);
+  EXPECT_EQ(design.text, GetParam().designText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Temperatures, SampleLookup,
+    ::testing::Values(LookupCase{-20, true, "SA-516-70", "17500", "17500"},
+                      LookupCase{100, true, "SA-516-70", "17500", "17500"},
+                      LookupCase{650, true, "SA-516-70", "17500", "17500"},
+                      LookupCase{675, true, "SA-516-70", "17500", "17050"},
+                      LookupCase{675, false, "SA-516-70", "17500", "16600"},
+                      LookupCase{1000.5, true, "SA-516-70", "17500", "> Max Allow"},
+                      LookupCase{1501, true, "SA-516-70", "17500", "> Max Allow"}));
+
+TEST(MaterialSide, PickTakesTheSidesTemperatureFirst) {
+  testing::Harness h;
+  h.session.design.designtemp = 650;
+  h.session.design.designtemptube = 300;
+  h.session.design.calctemp = 20;
+  materials::takeSideTemperature(h.session);
+  EXPECT_EQ(h.session.design.calctemp, 20);  // no side chosen: unchanged
+  h.session.design.sideflag = "TUBE";
+  materials::takeSideTemperature(h.session);
+  EXPECT_EQ(h.session.design.calctemp, 300);
+  h.session.design.sideflag = "SHELL";
+  materials::takeSideTemperature(h.session);
+  EXPECT_EQ(h.session.design.calctemp, 650);
+}
+
+}  // namespace
+}  // namespace plandor
