@@ -25,12 +25,13 @@ namespace {
 using namespace plandor;
 
 struct Options {
-  std::string run, text, pdf, dump, materials, date, record;
+  std::string run, text, pdf, dump, materials, date, record, play, grab;
   bool quitWhenShown = false;  // for measuring start-up
 };
 
 void usage() {
   std::cerr << "usage: plandor [--record JOURNAL]\n"
+               "       plandor --play JOURNAL [--grab FOLDER]\n"
                "       plandor --run JOURNAL [--text FILE] [--pdf FILE] [--dump FILE]\n"
                "               [--materials FILE] [--date YYYY-MM-DD]\n";
 }
@@ -50,6 +51,8 @@ bool parseOptions(int argc, char** argv, Options& o) {
     else if (arg == "--materials") target = &o.materials;
     else if (arg == "--date") target = &o.date;
     else if (arg == "--record") target = &o.record;
+    else if (arg == "--play") target = &o.play;
+    else if (arg == "--grab") target = &o.grab;
     else if (arg.rfind("-", 0) == 0 && arg != "-platform" && arg.rfind("-style", 0) != 0 &&
              arg.rfind("-qwindow", 0) != 0) {
       std::cerr << "plandor: unknown option " << arg << "\n";
@@ -195,6 +198,27 @@ int main(int argc, char** argv) {
   if (!options.record.empty() && !program.record(options.record)) {
     std::cerr << "plandor: cannot write the journal " << options.record << "\n";
     return 2;
+  }
+  if (!options.play.empty()) {
+    // The journal runs through the real windows; messages are printed
+    // instead of waiting for a click, and --grab saves every shown window.
+    static PrintedMessages printed;
+    program.session().services.messages = &printed;
+    std::ifstream in(options.play, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    try {
+      replay(program.desktop(), parseJournal(buffer.str()));
+    } catch (const JournalError& e) {
+      std::cerr << options.play << ":" << e.line() << ": " << e.what() << "\n";
+      return 1;
+    }
+    if (!options.grab.empty()) {
+      QTimer::singleShot(300, &app, [&program, folder = options.grab] {
+        program.grabWindows(folder);
+        QCoreApplication::quit();
+      });
+    }
   }
   if (options.quitWhenShown) {
     // Quit once the event loop has painted the main window.

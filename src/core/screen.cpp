@@ -127,7 +127,9 @@ Control& Screen::addMenuItem(std::string name, std::string caption, std::string 
 }
 
 void Screen::on(Verb verb, const std::string& controlName, Handler handler) {
-  control(controlName);  // a handler for a control that does not exist is a slip
+  // A handler for a control that does not exist is a slip; the window's
+  // background is no control.
+  if (controlName != "background") control(controlName);
   handlers_[{verb, controlName}].push_back(std::move(handler));
 }
 

@@ -85,7 +85,7 @@ struct HeadValues {
   double headExtB = 0;
   double headPa = 0;
   std::string headPaText;
-  std::string headThicknessBasis;  // "Minimum" or "Nominal"
+  std::string headThicknessBasis;  // "minimum" or "nominal", empty until chosen
 };
 
 // The pipe-table choice and who asked for it.

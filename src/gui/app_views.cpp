@@ -167,9 +167,33 @@ QWidget* designView(Screen& m) {
   return central;
 }
 
+// Customer across the top, contract and designer side by side, the
+// description across the bottom.
+QWidget* jobView(Screen& m) {
+  auto* central = new QWidget;
+  auto* grid = new QGridLayout(central);
+  auto field = [&](const char* name, int row, int col, int span) {
+    const Control& c = m.control(name);
+    auto* caption = new QLabel(QString::fromStdString(c.caption));
+    QWidget* box = makeWidget(c);
+    caption->setBuddy(box);
+    grid->addWidget(caption, row, col);
+    grid->addWidget(box, row, col + 1, 1, span);
+  };
+  field("customer", 0, 0, 3);
+  field("order", 1, 0, 1);
+  field("byname", 1, 2, 1);
+  field("Desc", 2, 0, 3);
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(3, 1);
+  central->setMinimumWidth(520);
+  return central;
+}
+
 }  // namespace
 
 void registerCustomViews() {
+  registerViewBuilder("job", jobView);
   registerViewBuilder("Main", mainView);
   registerViewBuilder("design", designView);
 }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QWidget>
 #include <QSettings>
 #include <filesystem>
 
@@ -77,7 +78,7 @@ std::string startingMaterialFile(const SettingsStore& settings) {
 
 GuiProgram::GuiProgram() : registry_(app::allScreens()) {
   registerCustomViews();
-  printer_ = makePrintPreview(session_);
+  printer_ = std::make_unique<PrintPreviewSink>([this] { return session_.job.contractno; });
   session_.services.messages = &messages_;
   session_.services.clock = &clock_;
   session_.services.settings = &settings_;
@@ -107,6 +108,16 @@ bool GuiProgram::record(const std::string& path) {
     std::fflush(journal_.get());
   });
   return true;
+}
+
+void GuiProgram::grabWindows(const std::string& folder) {
+  QDir().mkpath(QString::fromStdString(folder));
+  for (auto& [id, view] : views_)
+    if (view->isVisible())
+      view->grab().save(QString::fromStdString(folder + "/" + id + ".png"));
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && !qobject_cast<ScreenView*>(w) && !w->objectName().isEmpty())
+      w->grab().save(QString::fromStdString(folder) + "/" + w->objectName() + ".png");
 }
 
 void GuiProgram::shown(Screen& screen) {

@@ -46,6 +46,8 @@ class GuiProgram : public QObject, public DesktopObserver {
   ScreenView* view(const std::string& id) const;
   // Records every action to `path` as a journal.
   bool record(const std::string& path);
+  // Saves a picture of every shown window as FOLDER/<screen>.png.
+  void grabWindows(const std::string& folder);
 
   void shown(Screen& screen) override;
   void hidden(Screen& screen) override;

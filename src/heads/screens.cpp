@@ -1,7 +1,21 @@
 #include "heads/screens.h"
 
+#include "heads/cone.h"
+#include "heads/exthead.h"
+#include "heads/head1.h"
+#include "heads/head2.h"
+#include "heads/head3.h"
+#include "heads/headset.h"
+
 namespace plandor::heads {
 
-void registerScreens(ScreenRegistry& registry) { (void)registry; }
+void registerScreens(ScreenRegistry& registry) {
+  registry.add<Head1Screen>();
+  registry.add<Head2Screen>();
+  registry.add<Head3Screen>();
+  registry.add<HeadsetScreen>();
+  registry.add<ExtheadScreen>();
+  registry.add<ConeScreen>();
+}
 
 }  // namespace plandor::heads

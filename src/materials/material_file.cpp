@@ -176,7 +176,7 @@ void syncFolder([[maybe_unused]] const std::filesystem::path& folder) {
 // Creates a new, empty temporary file next to `target`, never reusing one
 // that exists. Null with errno set when none could be made.
 std::FILE* createTemporary(const std::filesystem::path& target, std::filesystem::path& made) {
-    static std::mt19937_64 rng{std::random_device{}()};
+    thread_local std::mt19937_64 rng{std::random_device{}()};
     const std::filesystem::path folder = target.parent_path();
     const std::string base = target.filename().string();
     int err = 0;
@@ -340,6 +340,14 @@ WriteResult writeFile(const std::string& path, const std::vector<Material>& reco
         if (!ec) target = real;
     }
 
+#ifdef PLANDOR_POSIX_FILES
+    // Replacing the file needs only a writable folder; a file the engineer
+    // has made read-only is still refused, as writing it in place would be.
+    errno = 0;
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
+        return {false, fileError(what, path, errnoText(errno))};
+#endif
+
     fs::path temp;
     std::FILE* f = createTemporary(target, temp);
     if (!f) return {false, fileError(what, path, errnoText(errno))};
@@ -381,8 +389,9 @@ WriteResult writeFile(const std::string& path, const std::vector<Material>& reco
 
     fs::rename(temp, target, ec);
     if (ec) {
+        const int err = ec.value();
         fs::remove(temp, ec);
-        return {false, fileError(what, path, errnoText(ec.value()))};
+        return {false, fileError(what, path, errnoText(err))};
     }
     syncFolder(target.parent_path());
     return {true, {}};

@@ -102,7 +102,7 @@ void ExternalScreen::finish() {
   shell.extB = B;
   shell.extLeftOfChart = leftOfChart;
   shell.extPa = *Pa;
-  shell.extdone = "Y";
+  shell.extdone = std::string("Y");
   navigator().hide(std::string(id));
 }
 

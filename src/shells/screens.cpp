@@ -1,7 +1,16 @@
 #include "shells/screens.h"
 
+#include "shells/external.h"
+#include "shells/pipes.h"
+#include "shells/shell.h"
+
 namespace plandor::shells {
 
-void registerScreens(ScreenRegistry& registry) { (void)registry; }
+void registerScreens(ScreenRegistry& registry) {
+  registry.add<ShellScreen>();
+  registry.add<ShellDescriptionScreen>();
+  registry.add<ExternalScreen>();
+  registry.add<PipesScreen>();
+}
 
 }  // namespace plandor::shells

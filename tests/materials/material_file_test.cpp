@@ -19,6 +19,7 @@
 #if defined(__unix__) || defined(__APPLE__)
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 #define PLANDOR_TEST_POSIX 1
 #endif
 
@@ -543,6 +544,7 @@ TEST(WriteFile, FailingLeavesTheOldFileAndNoTemporary) {
     const WriteResult onFolder = writeFile(folder.string(), records);
     EXPECT_FALSE(onFolder.ok);
     EXPECT_NE(std::string::npos, onFolder.error.find(folder.string())) << onFolder.error;
+    EXPECT_NE(std::string::npos, onFolder.error.find(std::strerror(EISDIR))) << onFolder.error;
     EXPECT_EQ(old, slurp(folder / "mat.txt"));
     EXPECT_EQ(std::set<std::string>{"mat.txt"}, entries(folder));
 
@@ -590,6 +592,32 @@ TEST(WriteFile, FailingMidWriteLeavesTheOldFileByteForByte) {
     EXPECT_EQ(std::set<std::string>{"mat.txt"}, entries(dir.path()));
 }
 #endif
+
+TEST(WriteFile, RefusesAReadOnlyFile) {
+#ifdef PLANDOR_TEST_POSIX
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+#endif
+    TempDir dir;
+    const std::string path = dir.file("mat.txt");
+    spit(path, good);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const WriteResult w = writeFile(path, {make("NEW", "S", ss304)});
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_FALSE(w.ok);
+    EXPECT_NE(std::string::npos, w.error.find(std::strerror(EACCES))) << w.error;
+    EXPECT_EQ(good, slurp(path));
+    EXPECT_EQ(std::set<std::string>{"mat.txt"}, entries(dir.path()));
+}
+
+TEST(WriteFile, KeepsTheAccessRightsOfTheFileItReplaces) {
+    TempDir dir;
+    const std::string path = dir.file("mat.txt");
+    spit(path, good);
+    const auto rights = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(path, rights);
+    ASSERT_TRUE(writeFile(path, {make("NEW", "S", ss304)}).ok);
+    EXPECT_EQ(rights, fs::status(path).permissions() & fs::perms::all);
+}
 
 // ---------------------------------------------------------------- appending
 

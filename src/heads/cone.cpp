@@ -1,0 +1,156 @@
+#include "heads/cone.h"
+
+#include <cmath>
+
+#include "core/numbers.h"
+#include "heads/dished_head.h"
+#include "materials/material_list.h"
+
+namespace plandor::heads {
+
+namespace {
+constexpr float kPi = 3.1415926f;
+
+float radians(double degrees) { return numbers::single(degrees) * kPi / 180.0f; }
+}  // namespace
+
+std::optional<ConeUnknown> completeGeometry(ConeGeometry& g) {
+  double x = g.D / 2 - g.d / 2;
+  auto finite = [](double v) { return std::isfinite(v); };
+  if (g.L == 0) {
+    double tanA = std::tan(radians(g.alpha));
+    if (tanA == 0) return std::nullopt;
+    double L = x / tanA;
+    if (!finite(L)) return std::nullopt;
+    g.L = L;
+    return ConeUnknown::L;
+  }
+  if (g.alpha == 0) {
+    float angle = std::atan(numbers::single(x / g.L)) * 180.0f / kPi;
+    if (!finite(angle)) return std::nullopt;
+    g.alpha = angle;
+    return ConeUnknown::Alpha;
+  }
+  double tanA = std::tan(radians(g.alpha));
+  if (g.d == 0) {
+    double d = (g.D / 2 - g.L * tanA) * 2;
+    if (!finite(d)) return std::nullopt;
+    g.d = d;
+    return ConeUnknown::d;
+  }
+  if (g.D == 0) {
+    double D = g.d + 2 * g.L * tanA;
+    if (!finite(D)) return std::nullopt;
+    g.D = D;
+    return ConeUnknown::D;
+  }
+  return ConeUnknown::None;
+}
+
+std::optional<double> coneThickness(double P, double D, double alphaDegrees, double S, float E,
+                                    bool insideDiameter) {
+  double c = std::cos(radians(alphaDegrees));
+  double stress = insideDiameter ? S * E - 0.6 * P : S * E + 0.4 * P;
+  return thicknessQuotient(P * D, 2 * c * stress);
+}
+
+ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Conical Section") {
+  addCheck("Check1", "Use Data ");
+  addLabel("fromshelllabel", "from shell");
+  addList("conematerial", "Material");
+  addText("SaCdtext", "Sa @ Design Temp", "psi");
+  addText("SaCttext", "Sa @ Test Temp", "psi");
+  addText("CActext", "Corrosion Allow", "in.");
+  addResult("Pextconetext", "External Pressure", "psi");
+  addFrame("Frame2", "Quality Factor");
+  addOption("radfull", "1.0", "Frame2");
+  addOption("radspot", "0.85", "Frame2");
+  addOption("radnone", "0.70", "Frame2");
+  addLabel("featureslabel", "Enter any 3 features");
+  addFrame("Frame1", "Dimensions base on . . .");
+  addOption("coneid", "I.D.", "Frame1");
+  addOption("coneod", "O.D.", "Frame1");
+  addText("coneDDtext", "D", "in.");
+  addText("conedtext", "d", "in.");
+  addText("coneLtext", "L", "in.");
+  addText("conethetatext", "\u03C6", "degrees");
+  addButton("Command1", "Calc Geometry");
+  addButton("Command2", "Calculate");
+  addResult("conethk", "Min THK required", "in.");
+  addText("coneT", "Shell THK Used", "in.");
+  addMenu("conefile", "&File");
+  addMenuItem("coneprint", "&Print Cone", "conefile");
+  addMenuItem("closecone", "&Close", "conefile");
+  setCloseAction(Verb::Menu, "closecone");
+
+  onLoad([this] {
+    materials::fillList(this->session(), control("conematerial"), "S");
+    setText("Pextconetext", numbers::format(0, "###.##"));
+  });
+  on(Verb::Pick, "conematerial", [this] {
+    materials::takeSideTemperature(this->session());
+    materials::lookupInto(this->session(), text("conematerial"), control("SaCttext"),
+                          control("SaCdtext"));
+  });
+  on(Verb::Click, "Check1", [this] { takeShellData(checked("Check1")); });
+  for (Verb v : {Verb::Type, Verb::Leave})
+    on(v, "coneT", [this] { tused_ = number("coneT"); });
+  on(Verb::Click, "Command1", [this] { calcGeometry(); });
+  on(Verb::Click, "Command2", [this] { calculate(); });
+  on(Verb::Menu, "coneprint", [this] {
+    if (auto* printer = this->session().services.printer) printer->print(sheet());
+  });
+  on(Verb::Menu, "closecone", [this] { navigator().hide(std::string(id)); });
+}
+
+void ConeScreen::takeShellData(bool on) {
+  const auto& shell = session().shell;
+  setText("conematerial", on ? shell.shellMatName : "");
+  setText("SaCdtext", on ? shell.shellStext : "");
+  setText("SaCttext", on ? shell.shellSttext : "");
+  setText("CActext", on ? shell.shellCAtext : "");
+  setText("Pextconetext", on ? numbers::format(shell.shellPe, "###.##") : "");
+  perform(Verb::Type, "coneT", on ? plainNumber(shell.shellTused) : "");
+}
+
+void ConeScreen::calcGeometry() {
+  g_ = {number("coneDDtext"), number("conedtext"), number("coneLtext"), number("conethetatext")};
+  auto done = completeGeometry(g_);
+  if (!done) return;
+  switch (*done) {
+    case ConeUnknown::L: setText("coneLtext", numbers::format(g_.L, "###.##")); break;
+    case ConeUnknown::Alpha: setText("conethetatext", numbers::format(g_.alpha, "##.#")); break;
+    case ConeUnknown::d: setText("conedtext", numbers::format(g_.d, "###.###")); break;
+    case ConeUnknown::D: setText("coneDDtext", numbers::format(g_.D, "###.###")); break;
+    case ConeUnknown::None: break;
+  }
+}
+
+void ConeScreen::calculate() {
+  S_ = number("SaCdtext");
+  St_ = number("SaCttext");
+  CA_ = number("CActext");
+  if (checked("radfull")) E_ = 1.0f;
+  if (checked("radspot")) E_ = 0.85f;
+  if (checked("radnone")) E_ = 0.7f;
+  // D and the angle are those "Calc Geometry" last read or completed.
+  if (g_.alpha > 30) {
+    message("Cone angle is greater than 30 degrees", "Cone Warning");
+    return;
+  }
+  bool id = checked("coneid"), od = checked("coneod");
+  if (id || od) {
+    double P = session().design.calcpress;
+    // A divisor that is not positive gives no thickness: t stays the last one.
+    if (auto t = coneThickness(P, g_.D, g_.alpha, S_, E_, id)) {
+      t_ = *t;
+      type_ = id ? "ID" : "OD";
+    }
+  }
+  double treq = t_ + CA_;
+  if (!std::isfinite(treq) || treq < 0) return;
+  treq_ = treq;
+  setText("conethk", numbers::format(treq_, "#.####"));
+}
+
+}  // namespace plandor::heads

@@ -1,0 +1,53 @@
+// The conical section under internal pressure by UG-32(g), half-apex angle up
+// to 30 degrees, with the completion of its geometry from three of its four
+// dimensions.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "core/screen.h"
+#include "core/sheet.h"
+
+namespace plandor::heads {
+
+// The cone's four dimensions: large and small end diameters, axial length
+// and half-apex angle in degrees.
+struct ConeGeometry {
+  double D = 0, d = 0, L = 0, alpha = 0;
+};
+
+// Which dimension "Calc Geometry" completes: the first zero of L, alpha, d,
+// D in that order.
+enum class ConeUnknown { None, L, Alpha, d, D };
+
+// Completes the first zero dimension, with the trigonometry in single
+// precision and pi as 3.1415926. Returns which one was computed (None when
+// no dimension is zero), or nothing on an arithmetic failure.
+std::optional<ConeUnknown> completeGeometry(ConeGeometry& g);
+
+// t = P D / (2 cos(alpha) (S E - 0.6 P)) on the inside diameter, or with
+// + 0.4 P on the outside diameter; nothing when the divisor is not positive.
+std::optional<double> coneThickness(double P, double D, double alphaDegrees, double S, float E,
+                                    bool insideDiameter);
+
+class ConeScreen : public Screen {
+ public:
+  static constexpr std::string_view id = "Cone";
+  explicit ConeScreen(Session& session);
+
+  Sheet sheet() const;
+
+ private:
+  void takeShellData(bool on);
+  void calcGeometry();
+  void calculate();
+
+  ConeGeometry g_;
+  double S_ = 0, St_ = 0, CA_ = 0;
+  float E_ = 0;
+  double t_ = 0, treq_ = 0, tused_ = 0;
+  std::string type_;  // "ID" or "OD"
+};
+
+}  // namespace plandor::heads

@@ -1,0 +1,47 @@
+// The conical-section sheet: design conditions and the UG-32(g) section in
+// the inside- or outside-diameter form last calculated.
+#include "app/report.h"
+#include "heads/cone.h"
+
+namespace plandor::heads {
+
+Sheet ConeScreen::sheet() const {
+  using report::fmt;
+  using report::num;
+  const Session& s = session();
+  SheetWriter w(title());
+  report::header(w, s);
+  report::pressureAndTemperature(w, s, "Design Pressure:       ", "Design Temperature:    ");
+  report::condition(w, "Radiograph long seam:  ", num(E_));
+  report::condition(w, "Material:              ", text("conematerial"));
+  report::condition(w, "Allowable Stress:      ", num(S_), "    psi");
+  report::condition(w, "Corrosion Allowance:   ", num(CA_), "  in.");
+  report::condition(w, "Large Diameter:        ", num(g_.D), "   in. " + type_);
+  report::condition(w, "Small Diameter:        ", num(g_.d), "   in. " + type_);
+  report::condition(w, "Cone Length:            ", num(g_.L), "   in.");
+  const std::string alpha = fmt(g_.alpha, "##.#");
+  report::condition(w, "Half apex angle:         ", alpha, "   deg.");
+
+  report::section(w, "CONICAL SECTION - Internal Pressure", "[UG-32 (g)]");
+  w.blank();
+  const double P = s.design.calcpress;
+  const std::string numbers = "t  =   (" + num(P) + " x " + num(g_.D) + ") / ( 2 x cos " + alpha +
+                              " (" + num(S_) + " x " + num(E_);
+  if (type_ == "OD") {
+    w.line(13, "t  =   (P D) / ( 2 cos \u00D8 ( S E  + .4 P )");
+    w.blank();
+    w.line(13, numbers + " +  .4 x " + num(P) + ")");
+  } else if (type_ == "ID") {
+    w.line(13, "t  =   (P D) / ( 2 cos \u00D8 ( S E  - .6 P )");
+    w.blank();
+    w.line(13, numbers + " -  .6 x " + num(P) + ")");
+  }
+  w.blank();
+  w.line(13, "t  =   " + fmt(t_, "#.####") + " + " + num(CA_) + " C.A.   =   " +
+                 fmt(treq_, "#.####") + "  in.");
+  w.blank();
+  w.line(13, "Thickness used  =   " + num(tused_) + "  in.");
+  return w.finish();
+}
+
+}  // namespace plandor::heads

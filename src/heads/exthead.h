@@ -1,0 +1,21 @@
+// The head external-pressure screen: factor A from the head's outside radius
+// and corroded thickness, B typed from the Code charts, and the allowable
+// external pressure Pa returned to the head that opened it.
+#pragma once
+
+#include <string_view>
+
+#include "core/screen.h"
+
+namespace plandor::heads {
+
+class ExtheadScreen : public Screen {
+ public:
+  static constexpr std::string_view id = "Exthead1";
+  explicit ExtheadScreen(Session& session);
+
+ private:
+  void finish();
+};
+
+}  // namespace plandor::heads

@@ -1,0 +1,66 @@
+#include "heads/head1.h"
+
+#include "app/report.h"
+#include "core/numbers.h"
+
+namespace plandor::heads {
+
+namespace {
+HeadForm head1Form() {
+  HeadForm f;
+  f.descriptionBox = "head1descriptiontext";
+  f.caCaption = "Corrosion Allow";
+  f.calcCaption = "&Calculate Head";
+  f.paCaption = "Max External Press.";
+  f.fileMenu = "head1file";
+  f.printItem = "head1print";
+  f.closeItem = "head1close";
+  f.settingsMenu = "head1set";
+  f.printShortcut = "Ctrl+P";
+  f.closeShortcut = "Ctrl+C";
+  f.kind = "ASME F&D";
+  f.reference = "[UG-32e]";
+  return f;
+}
+}  // namespace
+
+Head1Screen::Head1Screen(Session& session)
+    : DishedHeadScreen(session, std::string(id), "ASME F&D Head DR=OD   [UG-32 (e)]",
+                       head1Form()) {
+  addText("headdiatext", "Inside Crown Rad", "in.");
+  addLowerPart();
+  on(Verb::Type, "headdiatext", [this] { D_ = number("headdiatext"); });
+}
+
+void Head1Screen::calculate() {
+  readInputs();
+  auto& s = session();
+  L_ = D_;
+  s.head.headExtL = L_;
+  if (S_ == 0 || s.design.vesseldia == 0 || P_ == 0 || E_ == 0) {
+    refuse();
+  } else {
+    auto t = torisphericalThickness(P_, L_, S_, E_);
+    if (!t) return;
+    t_ = *t;
+    auto tr = seamlessThickness(P_, L_, S_);
+    if (!tr) return;
+    s.head.headTr = *tr;
+  }
+  // A refused calculation still shows the last t with the current CA.
+  showMinimum();
+}
+
+void Head1Screen::writeFormula(SheetWriter& w) const {
+  using report::num;
+  w.line(13, "t = (.885PL) / (SE - 0.1P)");
+  w.blank();
+  w.line(13, "t = (.885" + num(P_) + " x " + num(L_) + ") / (" + num(S_) + " x " + num(E_) +
+                 "- .1 x" + num(P_) + ")  =  " + report::fmt(t_, "#.####"));
+}
+
+std::string Head1Screen::diameterFromShell() const {
+  return plainNumber(session().design.vesseldia);
+}
+
+}  // namespace plandor::heads

@@ -1,0 +1,99 @@
+#include "heads/head2.h"
+
+#include "app/report.h"
+#include "core/numbers.h"
+
+namespace plandor::heads {
+
+namespace {
+constexpr const char* kTableTitle = "Appendix 1-4";
+
+HeadForm head2Form() {
+  HeadForm f;
+  f.descriptionBox = "head2descriptiontext";
+  f.caCaption = "Corrosion Allow";
+  f.calcCaption = "Calculate Head";
+  f.paCaption = "Max Ext Press.";
+  f.fileMenu = "head2file";
+  f.printItem = "head2print";
+  f.closeItem = "head2close";
+  f.settingsMenu = "head2set";
+  f.printShortcut = "Ctrl+P";
+  f.kind = "ASME F&D";
+  f.reference = "[App 1-4d]";
+  return f;
+}
+}  // namespace
+
+Head2Screen::Head2Screen(Session& session)
+    : DishedHeadScreen(session, std::string(id), "ASME F&D Head DR<OD  [App 1-4 (d)]",
+                       head2Form()) {
+  // The group is framed by drawn lines, not by an option frame.
+  addLabel("geometrylabel", "Geometry [App 1-4]");
+  addText("r", "Knuckle Rad (r)", "in.");
+  addText("L", "Dished Rad (L)", "in.");
+  addText("M", "Factor M");
+  addLowerPart();
+  on(Verb::Leave, "L", [this] { lookUpM(); });
+}
+
+void Head2Screen::activated() {
+  DishedHeadScreen::activated();
+  setText("r", numbers::format(0.06 * session().design.vesseldia, "##.###"));
+}
+
+void Head2Screen::lookUpM() {
+  auto& s = session();
+  r_ = number("r");
+  L_ = number("L");
+  s.head.headExtL = L_;
+  D_ = s.design.vesseldia;
+  if (L_ >= D_) {
+    message("L must be less than Diameter", kTableTitle);
+    return;
+  }
+  if (r_ == 0) {
+    message("You MUST enter a value for r", kTableTitle);
+  } else if (r_ > 0) {
+    LoverR_ = numbers::single(L_ / r_);
+    auto M = factorM(LoverR_);
+    if (!M) {
+      setText("M", "ERROR");
+      return;
+    }
+    M_ = *M;
+  }
+  setText("M", numbers::format(M_, "#.###"));
+}
+
+void Head2Screen::calculate() {
+  readInputs();
+  auto& s = session();
+  D_ = s.design.vesseldia;
+  // The box may hold "ERROR", nothing yet, or typed text: no M, no thickness.
+  bool haveM = numbers::isNumeric(text("M"));
+  if (S_ == 0 || D_ == 0 || P_ == 0 || E_ == 0 || L_ == 0 || !haveM) {
+    refuse();
+  } else {
+    auto t = appendixThickness(P_, L_, number("M"), S_, E_);
+    if (!t) return;
+    t_ = *t;
+    auto tr = seamlessThickness(P_, L_, S_);
+    if (!tr) return;
+    s.head.headTr = *tr;
+  }
+  showMinimum();
+}
+
+void Head2Screen::writeFormula(SheetWriter& w) const {
+  using report::num;
+  w.line(13, "r =   " + num(r_) + "    L =  " + num(L_) + "    L/r = " +
+                 report::fmt(LoverR_, "##.###") + "   [from table 1-4.2]   M =  " + num(M_));
+  w.blank();
+  w.line(13, "t = (PLM)/(2SE - 0.2P)");
+  w.blank();
+  w.line(13, "t = (" + num(P_) + " x " + num(L_) + " x " + num(M_) + ") / (2 x " + num(S_) +
+                 " x " + num(E_) + " - 0.2 x " + num(P_) + ")  =  " + report::fmt(t_, "#.####"));
+}
+
+}  // namespace plandor::heads

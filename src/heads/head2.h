@@ -1,0 +1,26 @@
+// The torispherical head by Appendix 1-4(d): crown radius L smaller than the
+// vessel diameter, factor M from the ratio of L to the knuckle radius r.
+#pragma once
+
+#include <string_view>
+
+#include "heads/dished_head.h"
+
+namespace plandor::heads {
+
+class Head2Screen : public DishedHeadScreen {
+ public:
+  static constexpr std::string_view id = "head2";
+  explicit Head2Screen(Session& session);
+
+ private:
+  void calculate() override;
+  void writeFormula(SheetWriter& w) const override;
+  void activated() override;
+  void lookUpM();
+
+  double r_ = 0, L_ = 0, M_ = 0;
+  float LoverR_ = 0;
+};
+
+}  // namespace plandor::heads

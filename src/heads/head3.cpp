@@ -1,0 +1,110 @@
+#include "heads/head3.h"
+
+#include "app/report.h"
+#include "core/numbers.h"
+
+namespace plandor::heads {
+
+namespace {
+HeadForm head3Form() {
+  HeadForm f;
+  f.descriptionBox = "head3descriptiontext";
+  f.caCaption = "Corrosion Allow.";
+  f.calcCaption = "Calculate Head";
+  f.paCaption = "Max Ext Press.";
+  f.fileMenu = "filehead3";
+  f.printItem = "printhead3";
+  f.closeItem = "closehead3";
+  f.settingsMenu = "sethead3";
+  f.kind = "2:1 Elliptical";
+  f.reference = "[UG-32d]";
+  f.basis = "I.D.";
+  return f;
+}
+}  // namespace
+
+Head3Screen::Head3Screen(Session& session)
+    : DishedHeadScreen(session, std::string(id), "2:1 Elliptical Head   [UG-32 (d)]",
+                       head3Form()) {
+  // Read at Calculate only: the box has no change handling of its own.
+  addText("headdiatext", "Head Inside Dia.", "in.");
+  addLowerPart();
+  addMenu("shelltube", "Shell or &Tube").visible = false;
+  addMenuItem("shellside", "Shell Side", "shelltube", true);
+  addMenuItem("tubeside", "Tube Side", "shelltube", true);
+  on(Verb::Menu, "shellside", [this] { chooseSide("shellside", "tubeside", "SHELL"); });
+  on(Verb::Menu, "tubeside", [this] { chooseSide("tubeside", "shellside", "TUBE"); });
+}
+
+void Head3Screen::chooseSide(const std::string& item, const std::string& other,
+                             const char* side) {
+  Control& chosen = control(item);
+  chosen.checked = !chosen.checked;
+  setChecked(other, false);
+  session().design.sideflag = side;
+}
+
+void Head3Screen::activated() {
+  const auto& d = session().design;
+  if (d.vesseltype == "HX") {
+    setVisible("shelltube", true);
+    if (d.sideflag == "SHELL") {
+      setChecked("shellside", true);
+      setChecked("tubeside", false);
+    } else if (d.sideflag == "TUBE") {
+      setChecked("tubeside", true);
+      setChecked("shellside", false);
+    }
+  }
+  DishedHeadScreen::activated();
+}
+
+void Head3Screen::calculate() {
+  readInputs();
+  D_ = number("headdiatext");
+  if (S_ == 0 || D_ == 0 || P_ == 0 || E_ == 0) {
+    refuse();  // unlike the torispherical heads, "Min THK required" stays as it was
+    return;
+  }
+  auto t = ellipsoidalThickness(P_, D_, CA_, S_, E_);
+  if (!t) return;
+  t_ = *t;
+  showMinimum();
+  auto K1 = ellipsoidalK1(D_);
+  if (!K1) return;
+  auto& head = session().head;
+  head.headExtL = *K1 * D_;
+  auto tr = seamlessThickness(P_, *K1 * D_, S_);
+  if (!tr) return;
+  head.headTr = *tr;
+}
+
+bool Head3Screen::thicknessLeft() {
+  // The external check and the reinforcement take the outside diameter.
+  double Do = D_ + 2 * tused_;
+  auto K1 = ellipsoidalK1(Do);
+  if (!K1) return false;
+  auto tr = seamlessThickness(P_, *K1 * Do, S_);
+  if (!tr) return false;
+  auto& head = session().head;
+  head.headTr = *tr;
+  head.headExtL = *K1 * Do;
+  return true;
+}
+
+std::string Head3Screen::diameterFromShell() const {
+  const auto& s = session();
+  float twoCA = 2.0f * numbers::single(numbers::leading(s.shell.shellCAtext));
+  return plainNumber(s.design.vesseldia - 2 * s.shell.shellTused - twoCA);
+}
+
+void Head3Screen::writeFormula(SheetWriter& w) const {
+  using report::num;
+  w.line(13, "t =  (P(D + 2CA)) / (2SE - 0.2P)");
+  w.blank();
+  w.line(13, "t =  (" + num(P_) + " x " + num(D_) + " + 2 x " + num(CA_) + ") / (2 x " +
+                 num(S_) + " x " + num(E_) + " - 0.2 x " + num(P_) + ")  =  " +
+                 report::fmt(t_, "#.####"));
+}
+
+}  // namespace plandor::heads

@@ -1,0 +1,26 @@
+// The 2:1 ellipsoidal head by UG-32(d), with the equivalent spherical radius
+// K1 D handed to the external-pressure check and to opening reinforcement.
+#pragma once
+
+#include <string_view>
+
+#include "heads/dished_head.h"
+
+namespace plandor::heads {
+
+class Head3Screen : public DishedHeadScreen {
+ public:
+  static constexpr std::string_view id = "HEAD3";
+  explicit Head3Screen(Session& session);
+
+ private:
+  void calculate() override;
+  void writeFormula(SheetWriter& w) const override;
+  std::string diameterFromShell() const override;
+  bool thicknessLeft() override;
+  void activated() override;
+  bool descriptionInPrintZone() const override { return true; }
+  void chooseSide(const std::string& item, const std::string& other, const char* side);
+};
+
+}  // namespace plandor::heads

@@ -1,0 +1,53 @@
+#include "shells/pipes.h"
+
+#include "shells/pipe_table.h"
+
+namespace plandor::shells {
+
+PipesScreen::PipesScreen(Session& session) : Screen(session, std::string(id), "Pipes") {
+  addFrame("Frame1", "Pipe Size");
+  for (const SizeOption& option : sizeOptions())
+    addOption(std::string(option.control), std::string(option.caption), "Frame1");
+  addFrame("Frame2", "SCH");
+  for (const ScheduleOption& option : scheduleOptions())
+    addOption(std::string(option.control), std::string(option.text), "Frame2");
+  addButton("Command1", "Finsihed");
+  addButton("Command2", "Cancel");
+  setCloseAction(Verb::Click, "Command2");
+
+  onLoad([this] {
+    const std::string_view preset = presetSizeForOD(this->session().pipe.pipepreselod);
+    if (preset.empty()) return;
+    for (const SizeOption& option : sizeOptions())
+      if (option.size == preset) select(option.control);
+  });
+  on(Verb::Click, "Command1", [this] { finish(); });
+  on(Verb::Click, "Command2", [this] { navigator().hide(std::string(id)); });
+}
+
+void PipesScreen::finish() {
+  auto& pipe = session().pipe;
+  double wall = 0;
+  pipe.nozzleKind = "PIPE";
+  const std::string schedule = selected("Frame2");
+  for (const ScheduleOption& option : scheduleOptions())
+    if (option.control == schedule) pipe.pipesched = std::string(option.text);
+  const SizeOption* size = findSizeOption(selected("Frame1"));
+  if (const PipeSize* row = size ? findSize(size->size) : nullptr) {
+    pipe.pipesize = std::string(row->size);
+    pipe.pipeSelOD = row->od;
+    pipe.pipestdwall = row->stdWall;
+    if (!schedule.empty()) wall = wallFor(row->size, pipe.pipesched);
+  }
+  if (wall == 0) {
+    message("Pipe Not found or SCH not input. For sizes over 10 try STD", "Pipes");
+    return;
+  }
+  pipe.pipenomwall = wall;
+  if (pipe.pipecaller == "shell") pipe.pipeShellWall = wall;
+  if (pipe.pipecaller == "pipe") pipe.pipecaller = "blank";
+  // Hidden last: the caller is activated at once and takes the values over.
+  navigator().hide(std::string(id));
+}
+
+}  // namespace plandor::shells

@@ -1,0 +1,332 @@
+// Sheets on paper: the layout of runs on a page, PDF files read back with
+// pdftotext, and the print preview window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPdfWriter>
+#include <QPointer>
+#include <QPrintPreviewWidget>
+
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/coverpage.h"
+#include "app/report.h"
+#include "gui/print_preview.h"
+#include "gui/sheet_painter.h"
+#include "gui_support.h"
+#include "test_support.h"
+
+namespace plandor {
+namespace {
+
+using testing::Harness;
+
+constexpr const char* kJob = R"(Main menu jobname
+job type customer Acme Refining Co.
+job type order ab-12
+job type byname J. Smith
+job type Desc Amine Contactor Column
+job menu Close
+Main menu designc
+design type Pressure 150
+design leave Pressure
+design type Temp 650
+design menu close
+)";
+
+Sheet shellOpening(const Session& s) {
+  SheetWriter w("Shell");
+  report::header(w, s);
+  report::pressureAndTemperature(w, s, "Design Pressure:       ", "Design Temperature:    ");
+  report::section(w, "SHELL Internal Pressure  -   Main Shell", "[UG-27]");
+  report::formula(w, "A  =  1.25 in\xC2\xB2    \xC3\x98 24    \xC2\xBC in. weld    V = 3.5 in\xC2\xB3");
+  return w.finish();
+}
+
+// The header and a cover page, as a session prints them.
+std::vector<Sheet> headerAndCover(Harness& h) {
+  h.run(kJob);
+  h.run("Main menu printcover\ncoverpage type vesselnumber V-101\n"
+        "coverpage click heattreat1\ncoverpage click Command2\n");
+  EXPECT_EQ(h.printed.sheets.size(), 1u);
+  return {shellOpening(h.session), h.printed.sheets.at(0)};
+}
+
+bool havePdftotext() { return std::system("command -v pdftotext >/dev/null 2>&1") == 0; }
+
+// The pages pdftotext reads from a PDF, in layout mode.
+std::vector<std::string> pdfPages(const std::filesystem::path& pdf) {
+  std::string command = "pdftotext -layout -enc UTF-8 '" + pdf.string() + "' -";
+  std::string text;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) text.append(buf, n);
+    pclose(pipe);
+  }
+  std::vector<std::string> pages;
+  std::istringstream in(text);
+  for (std::string page; std::getline(in, page, '\f');) pages.push_back(page);
+  if (!pages.empty() && pages.back().find_first_not_of(" \n") == std::string::npos)
+    pages.pop_back();  // after the last form feed
+  return pages;
+}
+
+// Where `text` starts in the first line of `page` that holds it.
+std::string::size_type columnOf(const std::string& page, const std::string& text) {
+  std::istringstream in(page);
+  for (std::string line; std::getline(in, line);)
+    if (auto at = line.find(text); at != std::string::npos) return at;
+  return std::string::npos;
+}
+
+struct PdfDevice {
+  PdfDevice() : path(testing::tempFolder() / "layout.pdf"), pdf(QString::fromStdString(path.string())) {
+    testing::guiApp();
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                  QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+  }
+  std::filesystem::path path;
+  QPdfWriter pdf;
+};
+
+TEST(SheetLayout, TheSheetFontIsArialOrItsMetricTwin) {
+  testing::guiApp();
+  const QString family = QFontInfo(gui::sheetFont({10, false, false})).family();
+  EXPECT_TRUE(family == "Arial" || family == "Liberation Sans" || family == "Arimo")
+      << family.toStdString();
+}
+
+TEST(SheetLayout, ColumnsCountAverageCharacterWidthsOfTheRunsFont) {
+  PdfDevice d;
+  SheetWriter w("t");
+  w.setFont({9, false, false});
+  w.at(1, "iii").at(10, "x").add("yz").at(105, "Job No.:  ");
+  w.setFont({16, true, false});
+  w.line(28, "PLANDOR");
+  const Sheet sheet = w.finish();
+  const auto pages = gui::layoutSheet(sheet, d.pdf, d.pdf.height());
+  ASSERT_EQ(pages.size(), 1u);
+  const auto& runs = pages[0].runs;
+  ASSERT_EQ(runs.size(), 5u);
+  const double w9 = gui::averageCharWidth(gui::sheetFont({9, false, false}), d.pdf);
+  const double w16 = gui::averageCharWidth(gui::sheetFont({16, true, false}), d.pdf);
+  EXPECT_DOUBLE_EQ(runs[0].origin.x(), 0);
+  EXPECT_DOUBLE_EQ(runs[1].origin.x(), 9 * w9);
+  // The added text follows "x" directly.
+  EXPECT_DOUBLE_EQ(runs[2].origin.x(),
+                   9 * w9 + QFontMetricsF(runs[1].font, &d.pdf).horizontalAdvance("x"));
+  EXPECT_DOUBLE_EQ(runs[3].origin.x(), 104 * w9);
+  EXPECT_DOUBLE_EQ(runs[4].origin.x(), 27 * w16);
+  EXPECT_GT(w16, w9 * 16 / 9);  // bold is wider
+  // Wide letters may end past the next run's column; that run then follows
+  // them instead of printing over them.
+  SheetWriter wide("t");
+  wide.at(1, "WWWW").at(5, "x");
+  const auto placed = gui::layoutSheet(wide.finish(), d.pdf, d.pdf.height()).at(0).runs;
+  ASSERT_EQ(placed.size(), 2u);
+  const double end = QFontMetricsF(placed[0].font, &d.pdf).horizontalAdvance("WWWW");
+  EXPECT_GT(end, 4 * gui::averageCharWidth(placed[0].font, d.pdf));
+  EXPECT_DOUBLE_EQ(placed[1].origin.x(), end);
+  // One average width is the Arial one, about 0.44 of the point size.
+  const double em9 = 9 * d.pdf.logicalDpiX() / 72.0;
+  EXPECT_NEAR(w9 / em9, 0.441, 0.01);
+}
+
+TEST(SheetLayout, TheWholeHeaderFitsTheWidthOfALetterPage) {
+  PdfDevice d;
+  Harness h;
+  h.run(kJob);
+  const auto pages = gui::layoutSheet(shellOpening(h.session), d.pdf, d.pdf.height());
+  double right = 0;
+  for (const auto& run : pages.at(0).runs)
+    right = std::max(right, run.origin.x() + QFontMetricsF(run.font, &d.pdf).horizontalAdvance(run.text));
+  EXPECT_LT(right, d.pdf.width());
+  EXPECT_GT(right, d.pdf.width() * 0.6);  // and the job column sits well to the right
+}
+
+TEST(SheetLayout, LinesAreAsTallAsTheirFontsAndOverflowGoesToTheNextPage) {
+  PdfDevice d;
+  auto baselineOfB = [&](int blankSize) {
+    SheetWriter w("t");
+    w.line(1, "A");
+    w.setSize(blankSize);
+    w.blank();
+    w.setSize(10);
+    w.line(1, "B");
+    return gui::layoutSheet(w.finish(), d.pdf, d.pdf.height()).at(0).runs.at(1).origin.y();
+  };
+  const double small = baselineOfB(8), large = baselineOfB(10);
+  EXPECT_LT(small, large);
+  EXPECT_NEAR(large - small,
+              QFontMetricsF(gui::sheetFont({10, false, false}), &d.pdf).lineSpacing() -
+                  QFontMetricsF(gui::sheetFont({8, false, false}), &d.pdf).lineSpacing(),
+              1e-6);
+
+  SheetWriter w("long");
+  for (int i = 1; i <= 150; ++i) w.line(13, "line " + std::to_string(i));
+  w.newPage();
+  w.line(10, "own page");
+  const auto pages = gui::layoutSheet(w.finish(), d.pdf, d.pdf.height());
+  ASSERT_GE(pages.size(), 3u);
+  size_t runs = 0;
+  for (const auto& page : pages) {
+    ASSERT_FALSE(page.runs.empty());
+    runs += page.runs.size();
+    for (const auto& run : page.runs) EXPECT_LE(run.origin.y(), d.pdf.height());
+    // Every page starts the same distance below its top.
+    EXPECT_DOUBLE_EQ(page.runs.front().origin.y(), pages.front().runs.front().origin.y());
+  }
+  EXPECT_EQ(runs, 151u);
+  ASSERT_EQ(pages.back().runs.size(), 1u);  // the sheet's own new page
+  EXPECT_EQ(pages.back().runs[0].text, "own page");
+}
+
+TEST(SheetPdf, HeaderAndCoverPageReadBackOnPagesOfTheirOwn) {
+  if (!havePdftotext()) GTEST_SKIP() << "pdftotext is not installed";
+  testing::guiApp();
+  Harness h;
+  const auto path = testing::tempFolder() / "sheets.pdf";
+  std::string error;
+  ASSERT_TRUE(gui::writePdf(path.string(), headerAndCover(h), &error)) << error;
+  const auto pages = pdfPages(path);
+  ASSERT_EQ(pages.size(), 2u);
+  for (const char* text :
+       {"PLANDOR ENGINEERING", "ASME Code Section VIII Div. 1 1992 Ed. A94", "Job No.:", "AB-12",
+        "Date:", "03-09-2026", "Page No.: ____________", "Design Conditions:", "psig", "[UG-27]",
+        "in\xC2\xB2", "\xC3\x98 24", "\xC2\xBC in. weld", "in\xC2\xB3"})
+    EXPECT_NE(pages[0].find(text), std::string::npos) << text;
+  for (const char* text :
+       {"Contract No.:", "Vessel Description:", "Tag Number:", "V-101",
+        "Vessel designed per ASME Code Section VIII Div. 1 1992 Ed., 1994 Addenda",
+        "ASME Code Stamped:", "Postweld heat treated:", "Checked by:", "Date: ___/___/___"})
+    EXPECT_NE(pages[1].find(text), std::string::npos) << text;
+  EXPECT_EQ(pages[0].find("Tag Number:"), std::string::npos);
+  EXPECT_EQ(pages[1].find("Design Conditions:"), std::string::npos);
+}
+
+TEST(SheetPdf, ColumnsLineUpInTheFile) {
+  if (!havePdftotext()) GTEST_SKIP() << "pdftotext is not installed";
+  testing::guiApp();
+  Harness h;
+  const auto path = testing::tempFolder() / "columns.pdf";
+  ASSERT_TRUE(gui::writePdf(path.string(), headerAndCover(h)));
+  const auto pages = pdfPages(path);
+  ASSERT_EQ(pages.size(), 2u);
+  const std::string& p = pages[0];
+  const auto left = columnOf(p, "Customer:");
+  ASSERT_NE(left, std::string::npos);
+  EXPECT_EQ(columnOf(p, "Description:"), left);
+  EXPECT_EQ(columnOf(p, "Design by:"), left);
+  const auto right = columnOf(p, "Job No.:");
+  ASSERT_NE(right, std::string::npos);
+  EXPECT_GT(right, left + 40);
+  EXPECT_EQ(columnOf(p, "Date:"), right);
+  EXPECT_EQ(columnOf(p, "Page No.:"), right);
+  EXPECT_EQ(columnOf(p, "Design Temperature:"), columnOf(p, "Design Pressure:"));
+  EXPECT_GT(columnOf(p, "Design Pressure:"), columnOf(p, "Design Conditions:"));
+  const std::string& cover = pages[1];
+  EXPECT_EQ(columnOf(cover, "Checked by:"), columnOf(cover, "Design by:"));
+  EXPECT_EQ(columnOf(cover, "Date: ___"), columnOf(cover, "Date:"));  // the first is today's
+}
+
+TEST(SheetPdf, EverySheetStartsANewPageAndLongOnesGoOn) {
+  if (!havePdftotext()) GTEST_SKIP() << "pdftotext is not installed";
+  testing::guiApp();
+  SheetWriter a("A"), b("B");
+  for (int i = 1; i <= 100; ++i) a.line(13, "row " + std::to_string(i) + " of A");
+  b.line(10, "only row of B");
+  const auto path = testing::tempFolder() / "two.pdf";
+  ASSERT_TRUE(gui::writePdf(path.string(), {a.finish(), b.finish()}));
+  const auto pages = pdfPages(path);
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_NE(pages[0].find("row 1 of A"), std::string::npos);
+  EXPECT_EQ(pages[0].find("row 100 of A"), std::string::npos);
+  EXPECT_NE(pages[1].find("row 100 of A"), std::string::npos);
+  EXPECT_EQ(pages[1].find("only row of B"), std::string::npos);
+  EXPECT_NE(pages[2].find("only row of B"), std::string::npos);
+}
+
+TEST(SheetPdf, AFileThatCannotBeWrittenSaysSo) {
+  testing::guiApp();
+  SheetWriter w("t");
+  w.line(1, "x");
+  std::string error;
+  const auto path = testing::tempFolder() / "no such folder" / "x.pdf";
+  EXPECT_FALSE(gui::writePdf(path.string(), {w.finish()}, &error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST(PdfFileName, JobNumberAndTitleMakeAFileName) {
+  const struct {
+    const char* job;
+    const char* title;
+    const char* name;
+  } cases[] = {
+      {"AB-12", "Shell", "AB-12 Shell.pdf"},
+      {"", "Cover Page", "Cover Page.pdf"},
+      {"  ", "Cover Page", "Cover Page.pdf"},
+      {"AB/12:3", "Shell", "AB_12_3 Shell.pdf"},
+      {"J*1", "Nozzle <N1> \"A\"?", "J_1 Nozzle _N1_ _A__.pdf"},
+      {"X\\Y|Z", "Flange.", "X_Y_Z Flange.pdf"},
+      {"AB-12", "", "AB-12.pdf"},
+      {"", "", "Sheet.pdf"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(gui::pdfFileName(c.job, c.title), c.name) << c.title;
+}
+
+TEST(PrintPreview, OpensAWindowOfItsOwnForEachSheet) {
+  testing::guiApp();
+  bool waitedWhileBuilding = false;
+  gui::PrintPreviewSink sink([&] {
+    waitedWhileBuilding = QApplication::overrideCursor() &&
+                          QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    return std::string("AB-12");
+  });
+  SheetWriter w("Shell");
+  w.line(10, "page one");
+  w.newPage();
+  w.line(10, "page two");
+  sink.print(w.finish());
+  EXPECT_TRUE(waitedWhileBuilding);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // back to normal
+
+  QPointer<gui::SheetPreviewWindow> window = sink.lastWindow();
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(window->isModal());
+  EXPECT_EQ(window->windowTitle(), "Shell");
+  EXPECT_EQ(window->defaultPdfName(), "AB-12 Shell.pdf");
+  auto* print = window->findChild<QAction*>("print");
+  auto* pdf = window->findChild<QAction*>("savepdf");
+  ASSERT_TRUE(print && pdf);
+  EXPECT_EQ(print->text(), "Print");
+  EXPECT_EQ(pdf->text(), "Save as PDF");
+  auto* preview = window->findChild<QPrintPreviewWidget*>();
+  ASSERT_TRUE(preview);
+  QApplication::processEvents();
+  EXPECT_EQ(preview->pageCount(), 2);
+
+  SheetWriter cover("Cover Page");
+  cover.line(10, "x");
+  sink.print(cover.finish());
+  QPointer<gui::SheetPreviewWindow> second = sink.lastWindow();
+  ASSERT_TRUE(second);
+  EXPECT_NE(second.data(), window.data());
+  EXPECT_TRUE(window->isVisible());  // the first stays open
+
+  window->close();
+  second->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(window);
+  EXPECT_FALSE(second);
+}
+
+}  // namespace
+}  // namespace plandor

@@ -1,0 +1,122 @@
+#include "heads/cone.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace plandor::heads {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct ConeRun {
+  testing::Harness h;
+  explicit ConeRun(const std::string& pressure = "100") {
+    h.run("Main menu designc\ndesign type Pressure " + pressure +
+          "\ndesign leave Pressure\ndesign menu close\nMain menu cones\n");
+    h.messages.clear();
+  }
+  Screen& s() { return h.screen("Cone"); }
+  void geometry(const std::string& D, const std::string& d, const std::string& L,
+                const std::string& alpha) {
+    h.run("Cone type coneDDtext " + D + "\nCone type conedtext " + d + "\nCone type coneLtext " +
+          L + "\nCone type conethetatext " + alpha + "\nCone click Command1\n");
+  }
+};
+
+TEST(ConeGeometry, CompletesTheFirstMissingDimension) {
+  // tan 20 deg = .36397; 27.47 x tan 20 = 9.99826.
+  struct Case {
+    const char* what;
+    std::string D, d, L, alpha;
+    const char* box;
+    std::string shown;
+  } cases[] = {
+      {"the length", "60", "40", "", "20", "coneLtext", "27.47"},
+      {"the angle", "60", "40", "27.47", "", "conethetatext", "20."},
+      {"the small end", "60", "", "27.47", "20", "conedtext", "40.003"},
+      {"the large end", "", "40", "27.47", "20", "coneDDtext", "59.997"},
+      {"length first when two are missing", "60", "", "", "20", "coneLtext", "82.42"},
+      {"nothing missing: nothing changes", "60", "40", "27", "20", "coneLtext", "27"},
+      {"no angle and no length: a silent stop", "60", "40", "", "", "coneLtext", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ConeRun r;
+    r.geometry(c.D, c.d, c.L, c.alpha);
+    EXPECT_TRUE(r.h.messages.lines().empty());
+    EXPECT_EQ(r.s().text(c.box), c.shown);
+  }
+}
+
+TEST(ConeGeometry, TrigonometryInSinglePrecision) {
+  ConeGeometry g{60, 40, 0, 20};
+  ASSERT_EQ(completeGeometry(g), ConeUnknown::L);
+  float rad = 20.0f * 3.1415926f / 180.0f;
+  EXPECT_EQ(g.L, 10.0 / static_cast<double>(std::tan(rad)));
+  EXPECT_NE(g.L, 10.0 / std::tan(20.0 * 3.14159265358979 / 180.0));
+}
+
+TEST(Cone, ThicknessUpToThirtyDegrees) {
+  struct Case {
+    const char* what;
+    std::string alpha;
+    const char* basis;
+    Lines messages;
+    std::string conethk;
+  } cases[] = {
+      // 6000 / (2 x .93969 x 17440)
+      {"the worked example", "20", "coneid", {}, ".1831"},
+      {"30 degrees is calculated", "30", "coneid", {}, ".1986"},
+      {"30.1 degrees is refused", "30.1", "coneid",
+       {"Cone Warning: Cone angle is greater than 30 degrees"}, ""},
+      // 6000 / (2 x .93969 x 17540)
+      {"outside-diameter form", "20", "coneod", {}, ".182"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ConeRun r;
+    r.geometry("60", "40", "27.47", c.alpha);
+    r.h.run("Cone type SaCdtext 17500\nCone click radfull\nCone click " + std::string(c.basis) +
+            "\nCone type CActext 0\nCone click Command2\n");
+    EXPECT_EQ(r.h.messages.lines(), c.messages);
+    EXPECT_EQ(r.s().text("conethk"), c.conethk);
+  }
+  auto t = coneThickness(100, 60, 20, 17500, 1.0f, true);
+  ASSERT_TRUE(t);
+  EXPECT_NEAR(*t, 0.18306, 5e-6);
+}
+
+TEST(Cone, ShellDataFillsAndEmptiesTheSixBoxes) {
+  ConeRun r;
+  auto& shell = r.h.session.shell;
+  shell.shellMatName = "SA-516-70";
+  shell.shellStext = "17500";
+  shell.shellSttext = "17500";
+  shell.shellCAtext = ".125";
+  shell.shellPe = 15;
+  shell.shellTused = 0.375;
+  EXPECT_EQ(r.s().text("Pextconetext"), ".");  // an unset pressure at load
+  r.h.run("Cone click Check1\n");
+  const std::pair<const char*, const char*> filled[] = {
+      {"conematerial", "SA-516-70"}, {"SaCdtext", "17500"}, {"SaCttext", "17500"},
+      {"CActext", ".125"},           {"Pextconetext", "15."}, {"coneT", ".375"}};
+  for (const auto& [box, text] : filled) EXPECT_EQ(r.s().text(box), text) << box;
+
+  // Calculate, then clear the take-over: with the boxes empty the thickness
+  // stays the last one and the minimum is that plus no allowance.
+  r.geometry("60", "40", "27.47", "20");
+  r.h.run("Cone click radfull\nCone click coneid\nCone click Command2\n");
+  EXPECT_EQ(r.s().text("conethk"), ".3081");  // .18306 + .125
+  r.h.run("Cone click Check1\nCone click Command2\n");
+  for (const auto& [box, text] : filled) EXPECT_EQ(r.s().text(box), "") << box;
+  EXPECT_TRUE(r.h.messages.lines().empty());
+  EXPECT_EQ(r.s().text("conethk"), ".1831");
+}
+
+}  // namespace
+}  // namespace plandor::heads

@@ -1,0 +1,100 @@
+// The printed sheets of the dished heads and the cone, compared with their
+// text renderings under tests/heads/golden/. With PLANDOR_UPDATE_GOLDEN set
+// the files are rewritten instead (read the difference before keeping it).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "core/sheet.h"
+#include "test_support.h"
+
+namespace plandor::heads {
+namespace {
+
+void expectGolden(const std::string& name, const std::string& actual) {
+  const auto path = std::filesystem::path(PLANDOR_SOURCE_DIR) / "tests/heads/golden" / name;
+  if (std::getenv("PLANDOR_UPDATE_GOLDEN")) {
+    testing::writeFile(path, actual);
+    GTEST_SKIP() << "rewrote " << path;
+  }
+  ASSERT_TRUE(std::filesystem::exists(path)) << path << " is missing";
+  const std::string expected = testing::readFile(path);
+  if (expected == actual) return;
+  std::istringstream want(expected), got(actual);
+  std::string a, b;
+  for (int line = 1;; ++line) {
+    bool moreA = static_cast<bool>(std::getline(want, a));
+    bool moreB = static_cast<bool>(std::getline(got, b));
+    if (!moreA && !moreB) break;
+    if (a != b || moreA != moreB) {
+      ADD_FAILURE() << name << " differs at line " << line << "\n  expected: \"" << a
+                    << "\"\n    actual: \"" << b << "\"";
+      return;
+    }
+  }
+}
+
+// Job data and design conditions every sheet below starts from.
+const char* kDesign =
+    "Main menu jobname\njob type customer Acme Refining\njob type order k-101\n"
+    "job type byname R. Engineer\njob type Desc Surge drum\njob menu Close\n"
+    "Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\n"
+    "design type Diameter 60\ndesign type Temp 200\ndesign menu close\n";
+
+struct SheetCase {
+  const char* golden;
+  const char* journal;
+};
+
+class HeadSheets : public ::testing::TestWithParam<SheetCase> {};
+
+TEST_P(HeadSheets, PrintAsTheGoldenText) {
+  testing::Harness h;
+  h.session.shell.shellDiaBasis = "I.D.";
+  h.run(std::string(kDesign) + GetParam().journal);
+  EXPECT_TRUE(h.messages.lines().empty()) << h.messages.lines().front();
+  ASSERT_EQ(h.printed.sheets.size(), 1u);
+  expectGolden(GetParam().golden, renderText(h.printed.sheets.front()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, HeadSheets,
+    ::testing::Values(
+        // Crown radius 60, external check passed, Head Settings "nominal".
+        SheetCase{"head1.txt",
+                  "Main menu HD1\nhead1 type head1descriptiontext Top head\n"
+                  "head1 pick headmaterial SA-516-70\nhead1 click radspot\n"
+                  "head1 type CAhtext .125\nhead1 type headdiatext 60\n"
+                  "head1 click headcalc\nhead1 type Pextheadtext 15\nhead1 type headT .5\n"
+                  "head1 leave headT\nExthead1 type Bheadtext 10000\nExthead1 click Command1\n"
+                  "head1 menu head1set\nHeadset click Option1\nHeadset click Command1\n"
+                  "head1 menu head1print\n"},
+        // Dished radius 54 on knuckle 6: L/r 9, M 1.50.
+        SheetCase{"head2.txt",
+                  "Main menu HD2\nhead2 pick headmaterial SA-516-70\nhead2 click radfull\n"
+                  "head2 type CAhtext .125\nhead2 type r 6\nhead2 type L 54\nhead2 leave L\n"
+                  "head2 click headcalc\nhead2 type headT .375\nhead2 leave headT\n"
+                  "head2 menu head2print\n"},
+        // The worked example, with an external check where Pa falls short.
+        SheetCase{"head3.txt",
+                  "Main menu HD3\nHEAD3 type head3descriptiontext Bottom\n"
+                  "HEAD3 pick headmaterial SA-516-70\nHEAD3 click radspot\n"
+                  "HEAD3 type CAhtext .125\nHEAD3 type headdiatext 60\nHEAD3 click headcalc\n"
+                  "HEAD3 type Pextheadtext 50\nHEAD3 type headT .5\nHEAD3 leave headT\n"
+                  "Exthead1 type Bheadtext 5000\nExthead1 click Command1\n"
+                  "HEAD3 menu printhead3\n"},
+        SheetCase{"cone.txt",
+                  "Main menu cones\nCone pick conematerial SA-516-70\nCone click radspot\n"
+                  "Cone click coneid\nCone type CActext .125\nCone type coneDDtext 60\n"
+                  "Cone type conedtext 40\nCone type conethetatext 20\nCone click Command1\n"
+                  "Cone click Command2\nCone type coneT .375\nCone menu coneprint\n"}),
+    [](const auto& info) {
+      std::string name = info.param.golden;
+      return name.substr(0, name.find('.'));
+    });
+
+}  // namespace
+}  // namespace plandor::heads
