@@ -56,7 +56,7 @@ Fixture& fixture() {
     return f;
 }
 
-void BM_ReadFile(benchmark::State& state) {
+void BM_MaterialsReadFile(benchmark::State& state) {
     const std::string& path = fixture().path;
     for (auto _ : state) {
         FileContents f = readFile(path);
@@ -64,10 +64,10 @@ void BM_ReadFile(benchmark::State& state) {
         benchmark::DoNotOptimize(f);
     }
 }
-BENCHMARK(BM_ReadFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MaterialsReadFile)->Unit(benchmark::kMillisecond);
 
 // A shell screen filling its list with pipes, then plates.
-void BM_FillList(benchmark::State& state) {
+void BM_MaterialsFillList(benchmark::State& state) {
     const std::string& path = fixture().path;
     for (auto _ : state) {
         const std::vector<std::string> names = namesOfTypes(readFile(path).records, "PS");
@@ -75,10 +75,10 @@ void BM_FillList(benchmark::State& state) {
         benchmark::DoNotOptimize(names);
     }
 }
-BENCHMARK(BM_FillList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MaterialsFillList)->Unit(benchmark::kMillisecond);
 
 // Picking the last material of the file, interpolating at 625 °F.
-void BM_Lookup(benchmark::State& state) {
+void BM_MaterialsLookup(benchmark::State& state) {
     const std::string& path = fixture().path;
     const std::string name = fixture().records.back().name;
     for (auto _ : state) {
@@ -87,10 +87,10 @@ void BM_Lookup(benchmark::State& state) {
         benchmark::DoNotOptimize(a);
     }
 }
-BENCHMARK(BM_Lookup)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MaterialsLookup)->Unit(benchmark::kMillisecond);
 
 // Rewriting the whole file, as the editor does after every change.
-void BM_WriteFile(benchmark::State& state) {
+void BM_MaterialsWriteFile(benchmark::State& state) {
     Fixture& f = fixture();
     const std::string path = (f.dir / "rewritten.txt").string();
     for (auto _ : state) {
@@ -98,6 +98,6 @@ void BM_WriteFile(benchmark::State& state) {
         if (!w.ok) state.SkipWithError(w.error.c_str());
     }
 }
-BENCHMARK(BM_WriteFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MaterialsWriteFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

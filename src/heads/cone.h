@@ -37,6 +37,7 @@ class ConeScreen : public Screen {
   explicit ConeScreen(Session& session);
 
   Sheet sheet() const;
+  double requiredThickness() const { return t_; }
 
  private:
   void takeShellData(bool on);

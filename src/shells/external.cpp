@@ -37,7 +37,8 @@ ExternalScreen::ExternalScreen(Session& session)
   addText("TableAtext", "A");
   addText("TableBtext", "B");
   // Above the chart's last band B still comes from that band; say so.
-  addLabel("limitnote", "Design temperature above the chart's limit: B is read from its highest band")
+  addLabel("limitnote",
+           "Design temperature above the chart's limit: B is read from its highest band")
       .visible = false;
   addCheck("Check1", "Check if value A falls to left of chart");
   addButton("Command2", "Finished");
@@ -95,13 +96,15 @@ void ExternalScreen::finish() {
   const double A = number("TableAtext");
   const double B = number("TableBtext");
   const bool leftOfChart = checked("Check1");
-  const auto Pa = leftOfChart ? allowableExternalPressureElastic(A, dot_)
-                              : allowableExternalPressure(B, dot_);
+  const auto Pa =
+      leftOfChart ? allowableExternalPressureElastic(A, dot_) : allowableExternalPressure(B, dot_);
   if (!Pa) return;  // the ratios were never computed: the screen stays open
   shell.extA = A;
   shell.extB = B;
   shell.extLeftOfChart = leftOfChart;
   shell.extPa = *Pa;
+  // Assigned from a string object: GCC 12 misreads a short literal here as
+  // an overlapping copy (-Wrestrict).
   shell.extdone = std::string("Y");
   navigator().hide(std::string(id));
 }

@@ -219,8 +219,9 @@ void ShellScreen::pickMaterial() {
   materials::takeSideTemperature(s);
   const materials::Allowable found =
       materials::lookupInto(s, name, control("SaSttext"), control("SaSdtext"));
-  if (found.found)
+  if (found.found) {
     if (auto chart = chartOf(s, name)) s.shell.matchart = *chart;
+  }
   s.shell.shellMatName = name;
 }
 

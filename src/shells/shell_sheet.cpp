@@ -22,7 +22,8 @@ void externalPressureSection(SheetWriter& w, const Session& session, double Pe) 
   w.setFont({10, false, false});
   w.line(13, "Max Unsupported Length of Shell (L) = " + num(x.extL));
   w.blank();
-  w.at(13, "Do / t  =  " + fmt(x.extDot, "####.##")).at(40, "L / Do  =  " + fmt(x.extLDo, "##.####"));
+  w.at(13, "Do / t  =  " + fmt(x.extDot, "####.##"))
+      .at(40, "L / Do  =  " + fmt(x.extLDo, "##.####"));
   w.endLine();
   w.blank();
   w.at(13, "A  =  " + num(x.extA)).at(40, "B  =  " + num(x.extB));
@@ -89,8 +90,8 @@ Sheet shellSheet(const Session& session, const ShellSheetData& d) {
   const std::string used = "t = " + num(d.t) + " + " + caText + "  =  " + fmt(d.treq, "#.####") +
                            "  in.         Thickness used  =  " + d.thicknessUsedText;
   if (d.pipe) {
-    report::formula(w, used + " nom.   -   " + fmt(d.ut, ".####") + " (under tol.)   =   " +
-                           fmt(d.tnet, "#.####") + "   in.");
+    report::formula(w, used + " nom.   -   " + fmt(d.ut, ".####") +
+                           " (under tol.)   =   " + fmt(d.tnet, "#.####") + "   in.");
     report::formula(w, "Pipe description:   " + d.pipeDescription);
   } else {
     report::formula(w, used + "  in.");

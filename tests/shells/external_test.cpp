@@ -53,9 +53,9 @@ TEST_F(ExternalScreenTest, EnterInTheABoxLooksBUpOnTheMaterialChart) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.chart) + " at " + std::to_string(c.T));
     open(c.chart, c.T);
-    EXPECT_TRUE(run(std::string("External type TableAtext ") + c.A +
-                    "\nExternal enter TableAtext\n")
-                    .empty());
+    EXPECT_TRUE(
+        run(std::string("External type TableAtext ") + c.A + "\nExternal enter TableAtext\n")
+            .empty());
     EXPECT_EQ(external().text("TableBtext"), c.B);
     EXPECT_DOUBLE_EQ(h.session.shell.extA, std::stod(std::string("0") + c.A));
   }
@@ -160,7 +160,7 @@ TEST_F(ExternalScreenTest, NotesATemperatureAboveTheChart) {
     bool note;
   };
   const Case cases[] = {
-      {"CS-1", 900, false}, {"CS-1", 950, true},  {"HA-1", 1200, false}, {"HA-1", 1250, true},
+      {"CS-1", 900, false},  {"CS-1", 950, true},  {"HA-1", 1200, false}, {"HA-1", 1250, true},
       {"NFC-2", 400, false}, {"NFC-3", 450, true}, {"HA-3", 2000, false},
   };
   for (const auto& c : cases) {

@@ -62,8 +62,8 @@ TEST(PipesScreen, FinishedReturnsTheChosenPipe) {
 
 TEST(PipesScreen, AHoleInTheTableIsRefusedAndTheScreenStays) {
   const Choice cases[] = {
-      {"p1", "schstd"}, {"p30", "sch40"}, {"p3h", "sch160"}, {"p10", "schxxs"},
-      {"p2q", "sch40"}, {"p2q", "schstd"}, {"", "sch40"},   {"p4", ""},
+      {"p1", "schstd"}, {"p30", "sch40"},  {"p3h", "sch160"}, {"p10", "schxxs"},
+      {"p2q", "sch40"}, {"p2q", "schstd"}, {"", "sch40"},     {"p4", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.size) + " " + c.schedule);

@@ -11,9 +11,9 @@
 namespace plandor::shells {
 namespace {
 
-const std::string kJournal =
-    std::string(PLANDOR_SOURCE_DIR) + "/tests/journals/shell_external.jnl";
-const std::string kGolden = std::string(PLANDOR_SOURCE_DIR) + "/tests/shells/golden/shell_sheet.txt";
+const std::string kJournal = std::string(PLANDOR_SOURCE_DIR) + "/tests/journals/shell_external.jnl";
+const std::string kGolden =
+    std::string(PLANDOR_SOURCE_DIR) + "/tests/shells/golden/shell_sheet.txt";
 
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> out;
@@ -79,7 +79,7 @@ TEST_F(PrintedShell, SectionTitlesAndReferencesTakeTheirFonts) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    const Run* run = findRun(sheet, c.text);
+    const plandor::Run* run = findRun(sheet, c.text);
     ASSERT_NE(run, nullptr);
     EXPECT_EQ(run->font, c.font);
     EXPECT_EQ(run->column, c.column);
@@ -195,7 +195,8 @@ TEST(ShellSheet, LeftOfTheChartPrintsTheElasticForm) {
   externalPressureSection(w, s, 5);
   const std::string text = renderText(w.finish());
   EXPECT_TRUE(hasLine(text, "            Pa = 2 A E / 3(Do/t)")) << text;
-  EXPECT_TRUE(hasLine(text, "            Pa =   2( .00005 )( 29000000 ) / 3( 60 / .6 )   =  9.67  psig"))
+  EXPECT_TRUE(
+      hasLine(text, "            Pa =   2( 5E-05 )( 29000000 ) / 3( 60 / .6 )   =  9.67  psig"))
       << text;
   EXPECT_FALSE(mentions(text, "4 B"));
 }

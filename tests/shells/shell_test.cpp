@@ -65,8 +65,8 @@ TEST(ShellFormulas, CircumferentialGovernsForEveryOfferedPair) {
     for (double P : {15.0, 150.0, 1500.0})
       for (float E : efficiencies)
         for (float Ec : efficiencies) {
-          SCOPED_TRACE(::testing::Message() << (outside ? "O.D." : "I.D.") << " P=" << P
-                                          << " E=" << E << " Ec=" << Ec);
+          SCOPED_TRACE(::testing::Message()
+                       << (outside ? "O.D." : "I.D.") << " P=" << P << " E=" << E << " Ec=" << Ec);
           auto r = outside ? thicknessByOutsideDiameter(P, 60, 17500, 0.125, E, Ec)
                            : thicknessByInsideDiameter(P, 60, 17500, 0.125, E, Ec);
           ASSERT_TRUE(r.has_value());
@@ -235,7 +235,8 @@ TEST_F(ShellScreenTest, ThePressureFollowsTheSide) {
     run("Shellf click calcshell\n");
     EXPECT_DOUBLE_EQ(h.session.design.calcpress, step.calcpress);
     const double R = 30.125;
-    const double tc = step.calcpress * R / (17500 * static_cast<double>(k085) - 0.6 * step.calcpress);
+    const double tc =
+        step.calcpress * R / (17500 * static_cast<double>(k085) - 0.6 * step.calcpress);
     EXPECT_EQ(shell().text("Shellthkc"), numbers::format(tc + 0.125, "#.####"));
     EXPECT_EQ(shell().checked("shellside"), step.shellChecked);
     EXPECT_EQ(shell().checked("tubeside"), step.tubeChecked);
@@ -259,13 +260,14 @@ TEST_F(ShellScreenTest, TheThicknessUsedIsCheckedOnLeaving) {
     const char* net;  // the under-tolerance box, for a pipe
   };
   const Case cases[] = {
-      {".5", false, false, ""},    {".375", false, true, ""},  {"", false, false, ""},
+      {".5", false, false, ""},     {".375", false, true, ""},    {"", false, false, ""},
       {".5", true, false, ".4375"}, {".49", true, true, ".4288"}, {".375", true, true, ".3281"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.tn) + (c.pipe ? " pipe" : " plate"));
     plandor::testing::Harness fresh;
-    fresh.run(kShellByID + "Shellf click calcshell\n" + (c.pipe ? "Shellf click shellcheck\n" : ""));
+    fresh.run(kShellByID + "Shellf click calcshell\n" +
+              (c.pipe ? "Shellf click shellcheck\n" : ""));
     fresh.messages.clear();
     fresh.run(std::string("Shellf type shellT ") + c.tn + "\nShellf leave shellT\n");
     const std::vector<std::string> tooThin{"Shell: Shell thickness used is less than required."};
@@ -376,8 +378,9 @@ TEST_F(ShellScreenTest, PickingOrLeavingTheListLooksTheMaterialUp) {
 TEST(ShellDescription, CloseKeepsTheDescriptionForTheSheet) {
   plandor::testing::Harness h;
   h.designDone();
-  h.run("Main menu Shellmenu\nShellf menu shelldes\n"
-        "shelldesf type shelldescriptiontext Main shell\nshelldesf click Command1\n");
+  h.run(
+      "Main menu Shellmenu\nShellf menu shelldes\n"
+      "shelldesf type shelldescriptiontext Main shell\nshelldesf click Command1\n");
   EXPECT_EQ(h.session.shell.shelldesc, "Main shell");
   EXPECT_FALSE(h.desktop->isShown("shelldesf"));
   EXPECT_EQ(h.desktop->active(), "Shellf");

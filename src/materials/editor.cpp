@@ -1,0 +1,337 @@
+#include "materials/editor.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <iterator>
+#include <utility>
+
+
+namespace plandor::materials {
+
+namespace {
+
+constexpr const char* kTitle = "Materials";
+
+// The type options and the codes they stand for.
+constexpr std::pair<std::string_view, char> kTypeOptions[] = {
+    {"Option1", 'S'}, {"Option2", 'P'}, {"Option3", 'B'}, {"Option4", 'T'}};
+
+constexpr const char* kEditButtons[] = {"Command10", "Command9", "Command4", "Command6",
+                                        "Command7"};
+
+const std::array<std::string, 24> kStressBoxes = [] {
+  std::array<std::string, 24> names;
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = "q" + std::to_string(i + 1) + "text";
+  return names;
+}();
+
+bool isBlankText(const std::string& s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+}  // namespace
+
+std::string thousandsText(double psi) {
+  if (!std::isfinite(psi) || psi == 0) return "0";
+  // The shortest decimal that reads back as psi, d.ddd e X; the thousands
+  // are the same digits with the point three places further left, so no
+  // division rounds them.
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, psi, std::chars_format::scientific);
+  if (r.ec != std::errc{}) return "0";
+  const std::string_view text(buf, static_cast<std::size_t>(r.ptr - buf));
+  const std::size_t e = text.find('e');
+  if (e == std::string_view::npos) return "0";
+  std::string_view mantissa = text.substr(0, e);
+  std::string_view exponentText = text.substr(e + 1);
+  if (!exponentText.empty() && exponentText.front() == '+') exponentText.remove_prefix(1);
+  int exponent = 0;
+  std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+  exponent -= 3;
+
+  const bool negative = !mantissa.empty() && mantissa.front() == '-';
+  if (negative) mantissa.remove_prefix(1);
+  std::string digits;
+  for (char c : mantissa)
+    if (c != '.') digits += c;
+
+  std::string out = negative ? "-" : "";
+  if (exponent > 15 || exponent < -5) {
+    // Far outside any stress: the exponent form, which a box reads as well.
+    out += digits.substr(0, 1);
+    if (digits.size() > 1) out += "." + digits.substr(1);
+    out += "e" + std::to_string(exponent);
+    return out;
+  }
+  // Digits before the point.
+  const int whole = exponent + 1;
+  if (whole <= 0) {
+    out += "0." + std::string(static_cast<std::size_t>(-whole), '0') + digits;
+  } else if (static_cast<std::size_t>(whole) >= digits.size()) {
+    out += digits + std::string(static_cast<std::size_t>(whole) - digits.size(), '0');
+  } else {
+    out += digits.substr(0, static_cast<std::size_t>(whole)) + "." +
+           digits.substr(static_cast<std::size_t>(whole));
+  }
+  return out;
+}
+
+MaterialsScreen::MaterialsScreen(Session& session)
+    : Screen(session, std::string(id), "Material Database") {
+  addText("materialtext", "Material");
+  addText("charttext", "Ext Press. Chart");
+  addText("unsno", "Alloy Desig. / UNS No.");
+  addFrame("Frame1", "Material Type");
+  addOption("Option1", "Plate / Sheet", "Frame1");
+  addOption("Option2", "Pipe ", "Frame1");
+  addOption("Option3", "Bolting", "Frame1");
+  addOption("Option4", "Tube", "Frame1");
+  addLabel("stressheading", "Max Allowable Stress for Metal Temperature   (X 1000)");
+  for (std::size_t i = 0; i < kStressBoxes.size(); ++i)
+    addText(kStressBoxes[i], std::to_string(columnTemps[i]));
+  addButton("Command3", "Open File");
+  addButton("Command1", "Next Material");
+  addButton("Command8", "Previous Material");
+  addButton("Command5", "Add / Edit").enabled = false;
+  addButton("Command10", "Save Update");
+  addButton("Command9", "Delete");
+  addButton("Command4", "Clear Current Values");
+  addButton("Command6", "Save New Material to File");
+  addButton("Command7", "Do not add to File");
+  addButton("Command2", "Close");
+  showEditButtons(false);
+  setCloseAction(Verb::Click, "Command2");
+
+  on(Verb::Click, "Command3", [this] { openFile(); });
+  on(Verb::Click, "Command1", [this] { next(); });
+  on(Verb::Click, "Command8", [this] { previous(); });
+  on(Verb::Click, "Command5", [this] { showEditButtons(true); });
+  on(Verb::Click, "Command7", [this] { showEditButtons(false); });
+  on(Verb::Click, "Command4", [this] { clearValues(); });
+  on(Verb::Click, "Command10", [this] { saveUpdate(); });
+  on(Verb::Click, "Command9", [this] { deleteCurrent(); });
+  on(Verb::Click, "Command6", [this] { saveNew(); });
+  on(Verb::Click, "Command2", [this] { close(); });
+}
+
+void MaterialsScreen::openFile() {
+  const std::string path = session().global.materialFile;
+  FileContents contents = readFile(path);
+  if (!contents.opened) {
+    discardList();
+    message(contents.error + ".\nNo materials were loaded.", kTitle);
+    return;
+  }
+  records_ = std::move(contents.records);
+  loaded_ = true;
+  file_ = path;
+  position_ = 0;
+  // A fresh list starts with both directions open again.
+  setEnabled("Command1", true);
+  setEnabled("Command8", true);
+  setEnabled("Command5", true);
+  if (contents.skipped > 0) {
+    // Those lines are not in memory, so a rewrite would not keep them.
+    message(std::to_string(contents.skipped) +
+                (contents.skipped == 1 ? " line" : " lines") + " of the material file \"" + path +
+                "\" could not be read and " + (contents.skipped == 1 ? "was" : "were") +
+                " skipped (the first is line " + std::to_string(contents.firstSkippedLine) +
+                "). Save Update and Delete rewrite the file without " +
+                (contents.skipped == 1 ? "it." : "them."),
+            kTitle);
+  }
+}
+
+bool MaterialsScreen::needsOpenFile() const {
+  if (loaded_) return false;
+  message("No material file is open yet: press Open File first.", kTitle);
+  return true;
+}
+
+void MaterialsScreen::next() {
+  if (needsOpenFile()) return;
+  setEnabled("Command8", true);
+  if (position_ < records_.size()) ++position_;
+  if (position_ > 0) show(records_[position_ - 1]);
+  if (position_ >= records_.size()) {
+    message("You have reached the end of the file", kTitle);
+    setEnabled("Command1", false);
+  }
+}
+
+void MaterialsScreen::previous() {
+  if (needsOpenFile()) return;
+  setEnabled("Command1", true);
+  if (position_ > 1) --position_;
+  if (position_ > 0) show(records_[position_ - 1]);
+  if (position_ <= 1) {
+    message("You have reached the Start of the file", kTitle);
+    setEnabled("Command8", false);
+  }
+}
+
+void MaterialsScreen::show(const Material& m) {
+  setText("materialtext", m.name);
+  setText("charttext", m.chart);
+  setText("unsno", m.alloy);
+  for (std::size_t i = 0; i < kStressBoxes.size(); ++i)
+    setText(kStressBoxes[i], thousandsText(m.stress[i]));
+  for (const auto& [option, code] : kTypeOptions)
+    if (m.type.size() == 1 && m.type.front() == code) select(option);
+}
+
+void MaterialsScreen::clearValues() {
+  for (const char* box : {"materialtext", "charttext", "unsno"}) setText(box, {});
+  for (const std::string& box : kStressBoxes) setText(box, {});
+}
+
+void MaterialsScreen::showEditButtons(bool shown) {
+  for (const char* button : kEditButtons) setVisible(button, shown);
+}
+
+std::string MaterialsScreen::selectedType() const {
+  for (const auto& [option, code] : kTypeOptions)
+    if (checked(option)) return std::string(1, code);
+  return {};
+}
+
+Material MaterialsScreen::fromScreen(std::string type) const {
+  Material m;
+  m.name = text("materialtext");
+  m.type = std::move(type);
+  m.chart = text("charttext");
+  m.alloy = text("unsno");
+  // Typed in thousands; a box that does not begin with a number reads 0.
+  for (std::size_t i = 0; i < kStressBoxes.size(); ++i)
+    m.stress[i] = psiFromThousands(number(kStressBoxes[i]));
+  return m;
+}
+
+bool MaterialsScreen::writable(const Material& m, bool isNew) const {
+  if (isBlankText(m.name)) {
+    message("A material needs a name. Nothing was written.", kTitle);
+    return false;
+  }
+  if (isNew && m.name == kDeletedName) {
+    // It would be dropped from the file by the next rewrite.
+    message("\"DELETE\" marks deleted materials and cannot be a material's name. Nothing was "
+            "written.",
+            kTitle);
+    return false;
+  }
+  if (auto problem = textFieldProblem(m)) {
+    message(*problem + ": the material file has no way to hold it. Nothing was written.", kTitle);
+    return false;
+  }
+  return true;
+}
+
+bool MaterialsScreen::rewrite() {
+  const bool anyDeleted = std::any_of(records_.begin(), records_.end(),
+                                      [](const Material& m) { return m.name == kDeletedName; });
+  std::vector<Material> kept;
+  if (anyDeleted) {
+    kept.reserve(records_.size());
+    std::copy_if(records_.begin(), records_.end(), std::back_inserter(kept),
+                 [](const Material& m) { return m.name != kDeletedName; });
+  }
+  const std::vector<Material>& out = anyDeleted ? kept : records_;
+  // A record read from an old file with unquoted fields may hold a quote;
+  // name it, since the write refuses the whole file for it.
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (auto problem = textFieldProblem(out[i])) {
+      message("The material \"" + out[i].name + "\" cannot be written back: " + *problem +
+                  ". The file \"" + file_ + "\" was not changed.",
+              kTitle);
+      return false;
+    }
+  }
+  const WriteResult result = writeFile(file_, out);
+  if (!result.ok) {
+    message(result.error + ".\nThe file was not changed.", kTitle);
+    return false;
+  }
+  return true;
+}
+
+void MaterialsScreen::saveUpdate() {
+  if (needsOpenFile()) return;
+  if (position_ == 0) {
+    message("No material is shown yet: press Next Material first.", kTitle);
+    return;
+  }
+  Material& current = records_[position_ - 1];
+  // With no option selected the record keeps its own type code.
+  const std::string type = selectedType();
+  Material edited = fromScreen(type.empty() ? current.type : type);
+  if (!writable(edited, false)) return;
+  // Memory follows the file: a failed write leaves both as they were.
+  Material old = std::exchange(current, std::move(edited));
+  if (!rewrite()) current = std::move(old);
+}
+
+void MaterialsScreen::deleteCurrent() {
+  if (needsOpenFile()) return;
+  if (position_ == 0) {
+    message("No material is shown yet: press Next Material first.", kTitle);
+    return;
+  }
+  std::string& name = records_[position_ - 1].name;
+  std::string old = std::exchange(name, std::string(kDeletedName));
+  if (rewrite())
+    setText("materialtext", name);
+  else
+    name = std::move(old);
+}
+
+void MaterialsScreen::saveNew() {
+  const std::string type = selectedType();
+  if (type.empty()) {
+    message("You must select a material type.", kTitle);
+    return;
+  }
+  Material m = fromScreen(type);
+  if (!writable(m, true)) return;
+  const std::string& path = loaded_ ? file_ : session().global.materialFile;
+  const WriteResult result = appendRecord(path, m);
+  if (!result.ok) {
+    message(result.error + ".\nNothing was added.", kTitle);
+    return;
+  }
+  const std::string name = m.name;
+  if (loaded_) {
+    // In the list too, so a later rewrite keeps it and Next can reach it.
+    records_.push_back(std::move(m));
+    if (position_ < records_.size()) setEnabled("Command1", true);
+  }
+  if (Navigator* nav = session().services.navigator) {
+    if (Screen* shell = nav->find("Shellf"); shell && shell->has("shellmaterial")) {
+      Control& list = shell->control("shellmaterial");
+      if (list.kind == ControlKind::List) list.items.push_back(name);
+    }
+  }
+}
+
+void MaterialsScreen::discardList() {
+  std::vector<Material>().swap(records_);
+  loaded_ = false;
+  file_.clear();
+  position_ = 0;
+  setEnabled("Command5", false);
+  showEditButtons(false);
+}
+
+void MaterialsScreen::close() {
+  // The window is only hidden and its model kept, so the next opening
+  // must find the screen as it was first loaded.
+  discardList();
+  clearValues();
+  for (const auto& [option, code] : kTypeOptions) setChecked(option, false);
+  setEnabled("Command1", true);
+  setEnabled("Command8", true);
+  if (Navigator* nav = session().services.navigator) nav->hide(std::string(id));
+}
+
+}  // namespace plandor::materials

@@ -1,0 +1,66 @@
+// The material database editor: the whole material file read into memory,
+// stepped through one record at a time, a record changed or deleted (the
+// file is rewritten from memory at once) and new records appended.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/screen.h"
+#include "materials/material_file.h"
+
+namespace plandor::materials {
+
+// The name a deleted record carries in memory; records of that name are
+// never written.
+inline constexpr std::string_view kDeletedName = "DELETE";
+
+// A stress in psi as the editor shows it, in thousands of psi: the decimal
+// point of the shortest form that reads back moved three places, so 17500
+// gives "17.5", 20000 gives "20" and 0 gives "0". Typing the text back and
+// taking psiFromThousands of it gives the same psi.
+std::string thousandsText(double psi);
+
+class MaterialsScreen : public Screen {
+ public:
+  static constexpr std::string_view id = "Materials";
+  explicit MaterialsScreen(Session& session);
+
+  // What the editor holds: the records in file order (deleted ones under
+  // kDeletedName), whether a file was opened, and the position (0 before
+  // the first "Next Material", else 1 to the number of records).
+  const std::vector<Material>& records() const { return records_; }
+  bool loaded() const { return loaded_; }
+  std::size_t position() const { return position_; }
+
+ private:
+  void openFile();
+  void next();
+  void previous();
+  void saveUpdate();
+  void deleteCurrent();
+  void saveNew();
+  void close();
+
+  void show(const Material& m);
+  void clearValues();
+  void showEditButtons(bool shown);
+  // The type code of the selected option, or empty.
+  std::string selectedType() const;
+  Material fromScreen(std::string type) const;
+  // Whether the record can go to the file; says why not when it cannot.
+  bool writable(const Material& m, bool isNew) const;
+  // Writes every record not named kDeletedName; says why when it fails.
+  bool rewrite();
+  bool needsOpenFile() const;
+  void discardList();
+
+  std::vector<Material> records_;
+  bool loaded_ = false;
+  std::string file_;  // the file the records were read from
+  std::size_t position_ = 0;
+};
+
+}  // namespace plandor::materials
