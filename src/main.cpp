@@ -203,6 +203,7 @@ int main(int argc, char** argv) {
     // The journal runs through the real windows; messages are printed
     // instead of waiting for a click, and --grab saves every shown window.
     static PrintedMessages printed;
+    gui::ScreenView::followsWindowSystem = false;
     program.session().services.messages = &printed;
     std::ifstream in(options.play, std::ios::binary);
     std::stringstream buffer;
@@ -216,13 +217,13 @@ int main(int argc, char** argv) {
     if (!options.grab.empty()) {
       QTimer::singleShot(300, &app, [&program, folder = options.grab] {
         program.grabWindows(folder);
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
       });
     }
   }
   if (options.quitWhenShown) {
     // Quit once the event loop has painted the main window.
-    QTimer::singleShot(0, &app, [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
+    QTimer::singleShot(0, &app, [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); });
   }
   return app.exec();
 }

@@ -78,6 +78,11 @@ std::string startingMaterialFile(const SettingsStore& settings) {
 
 GuiProgram::GuiProgram() : registry_(app::allScreens()) {
   registerCustomViews();
+  registerSketches();
+  // Result boxes look different from the boxes the engineer types into.
+  qApp->setStyleSheet(
+      "QLineEdit[result=\"true\"] { background: #eef2f7; color: #0a2a5c; font-weight: bold; "
+      "border: 1px solid #b8c2d0; border-radius: 2px; padding: 1px 3px; }");
   printer_ = std::make_unique<PrintPreviewSink>([this] { return session_.job.contractno; });
   session_.services.messages = &messages_;
   session_.services.clock = &clock_;

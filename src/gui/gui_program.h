@@ -68,5 +68,7 @@ class GuiProgram : public QObject, public DesktopObserver {
 
 // Registers the views that have their own arrangement.
 void registerCustomViews();
+// Registers the drawings of the heads and the cone.
+void registerSketches();
 
 }  // namespace plandor::gui

@@ -12,6 +12,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,7 +36,31 @@ bool isLeave(const QFocusEvent* e) {
   return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason &&
          e->reason() != Qt::MenuBarFocusReason;
 }
+std::map<std::string, SketchPainter>& sketches() {
+  static std::map<std::string, SketchPainter> all;
+  return all;
+}
 }  // namespace
+
+void registerSketch(const std::string& screenId, SketchPainter painter) {
+  sketches()[screenId] = std::move(painter);
+}
+
+SketchWidget::SketchWidget(const Screen& model, SketchPainter painter, QWidget* parent)
+    : QWidget(parent), model_(model), painter_(std::move(painter)) {
+  setMinimumSize(200, 170);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+}
+
+void SketchWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  p.setPen(QColor(160, 168, 180));
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(area, 4, 4);
+  painter_(p, area.adjusted(10, 10, -10, -10), model_);
+}
 
 void registerViewBuilder(const std::string& screenId, ViewBuilder builder) {
   builders()[screenId] = std::move(builder);
@@ -89,7 +114,9 @@ QWidget* buildDefaultForm(Screen& model) {
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   int row = 0;
-  std::map<std::string, QVBoxLayout*> frames;
+  std::map<std::string, QGroupBox*> frames;
+  std::vector<QGroupBox*> frameOrder;
+  std::map<QGroupBox*, std::vector<QWidget*>> options;
 
   for (const auto& cp : model.controls()) {
     const Control& c = *cp;
@@ -114,15 +141,14 @@ QWidget* buildDefaultForm(Screen& model) {
       case ControlKind::Check: form->addWidget(makeWidget(c), row++, 0, 1, 3); break;
       case ControlKind::Frame: {
         auto* box = static_cast<QGroupBox*>(makeWidget(c));
-        auto* layout = new QVBoxLayout(box);
-        frames[c.name] = layout;
-        side->addWidget(box);
+        frames[c.name] = box;
+        frameOrder.push_back(box);
         break;
       }
       case ControlKind::Option: {
         auto it = frames.find(c.group);
         if (it != frames.end())
-          it->second->addWidget(makeWidget(c));
+          options[it->second].push_back(makeWidget(c));
         else
           form->addWidget(makeWidget(c), row++, 0, 1, 3);
         break;
@@ -131,12 +157,42 @@ QWidget* buildDefaultForm(Screen& model) {
       case ControlKind::Menu: break;
     }
   }
+  // A frame of a few options stacks them; a long one (pipe sizes) lays them
+  // out in columns of at most seven, filled top to bottom.
+  for (QGroupBox* box : frameOrder) {
+    const auto& list = options[box];
+    auto* grid = new QGridLayout(box);
+    const int columnsNeeded = static_cast<int>((list.size() + 6) / 7);
+    const int rows = columnsNeeded > 1 ? static_cast<int>((list.size() + columnsNeeded - 1) / columnsNeeded)
+                                       : static_cast<int>(list.size());
+    for (size_t i = 0; i < list.size(); ++i)
+      grid->addWidget(list[i], static_cast<int>(i) % std::max(rows, 1), static_cast<int>(i) / std::max(rows, 1));
+  }
+  // A screen of option frames alone (the pipe table) sets them side by side.
+  auto* frameRow = row == 0 ? new QHBoxLayout : nullptr;
+  for (QGroupBox* box : frameOrder) {
+    if (frameRow)
+      frameRow->addWidget(box, 0, Qt::AlignTop);
+    else
+      side->addWidget(box);
+  }
+  if (frameRow) {
+    outer->addLayout(frameRow);
+    frames.clear();
+  }
   form->setRowStretch(row, 1);
   form->setColumnStretch(1, 1);
-  side->addStretch();
+  auto sketch = sketches().find(model.id());
+  if (sketch != sketches().end())
+    side->addWidget(new SketchWidget(model, sketch->second), 1);
+  else
+    side->addStretch();
   columns->addLayout(form, 3);
-  if (!frames.empty()) columns->addLayout(side, 2);
-  outer->addLayout(columns);
+  if (!frames.empty() || sketch != sketches().end()) columns->addLayout(side, 2);
+  if (row > 0 || frameRow == nullptr)
+    outer->addLayout(columns);
+  else
+    delete columns;
   outer->addLayout(buttons);
   return central;
 }
@@ -283,13 +339,16 @@ void ScreenView::refresh() {
     }
   }
   refreshing_ = false;
+  for (auto* sketch : centralWidget()->findChildren<SketchWidget*>()) sketch->update();
   // Rows shown or hidden change the window's natural height (the shell's
   // compact and tall forms).
   if (sizeMayChange && isVisible()) QTimer::singleShot(0, this, [this] { adjustSize(); });
 }
 
+bool ScreenView::followsWindowSystem = true;
+
 bool ScreenView::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && desktop_.isShown(model_.id()) &&
+  if (followsWindowSystem && e->type() == QEvent::WindowActivate && desktop_.isShown(model_.id()) &&
       desktop_.active() != model_.id())
     desktop_.dispatch({model_.id(), "activate", {}, {}});
   return QMainWindow::event(e);

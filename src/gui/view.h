@@ -12,6 +12,8 @@
 #include "core/desktop.h"
 
 class QAction;
+class QPainter;
+class QRectF;
 class QMenu;
 
 namespace plandor::gui {
@@ -24,6 +26,9 @@ class ScreenView : public QMainWindow {
   ScreenView(Screen& model, Desktop& desktop, QWidget* central);
 
   Screen& model() const { return model_; }
+  // While a journal plays, the journal says which screen is active; the
+  // window system's late activations must not add any.
+  static bool followsWindowSystem;
   void refresh();
 
  protected:
@@ -51,6 +56,24 @@ using ViewBuilder = std::function<QWidget*(Screen&)>;
 void registerViewBuilder(const std::string& screenId, ViewBuilder builder);
 QWidget* buildCentral(Screen& model);
 QWidget* buildDefaultForm(Screen& model);
+
+// A drawing of the component, made from the screen's current values and
+// redrawn after every action.
+using SketchPainter = std::function<void(QPainter&, const QRectF&, const Screen&)>;
+void registerSketch(const std::string& screenId, SketchPainter painter);
+
+class SketchWidget : public QWidget {
+ public:
+  SketchWidget(const Screen& model, SketchPainter painter, QWidget* parent = nullptr);
+  QSize sizeHint() const override { return {230, 190}; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const Screen& model_;
+  SketchPainter painter_;
+};
 
 // Widget helpers for custom views: each widget is named after its control.
 QWidget* makeWidget(const Control& control, QWidget* parent = nullptr);

@@ -7,7 +7,6 @@
 #include <iterator>
 #include <utility>
 
-
 namespace plandor::materials {
 
 namespace {
@@ -134,10 +133,10 @@ void MaterialsScreen::openFile() {
   setEnabled("Command5", true);
   if (contents.skipped > 0) {
     // Those lines are not in memory, so a rewrite would not keep them.
-    message(std::to_string(contents.skipped) +
-                (contents.skipped == 1 ? " line" : " lines") + " of the material file \"" + path +
-                "\" could not be read and " + (contents.skipped == 1 ? "was" : "were") +
-                " skipped (the first is line " + std::to_string(contents.firstSkippedLine) +
+    message(std::to_string(contents.skipped) + (contents.skipped == 1 ? " line" : " lines") +
+                " of the material file \"" + path + "\" could not be read and " +
+                (contents.skipped == 1 ? "was" : "were") + " skipped (the first is line " +
+                std::to_string(contents.firstSkippedLine) +
                 "). Save Update and Delete rewrite the file without " +
                 (contents.skipped == 1 ? "it." : "them."),
             kTitle);
@@ -216,9 +215,10 @@ bool MaterialsScreen::writable(const Material& m, bool isNew) const {
   }
   if (isNew && m.name == kDeletedName) {
     // It would be dropped from the file by the next rewrite.
-    message("\"DELETE\" marks deleted materials and cannot be a material's name. Nothing was "
-            "written.",
-            kTitle);
+    message(
+        "\"DELETE\" marks deleted materials and cannot be a material's name. Nothing was "
+        "written.",
+        kTitle);
     return false;
   }
   if (auto problem = textFieldProblem(m)) {
