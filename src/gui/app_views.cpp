@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -190,9 +191,63 @@ QWidget* jobView(Screen& m) {
   return central;
 }
 
+// The material editor: the record's texts and type, the 24 stresses as a
+// table of temperature columns, and its two rows of buttons.
+QWidget* materialsView(Screen& m) {
+  auto* central = new QWidget;
+  auto* outer = new QVBoxLayout(central);
+  auto* top = new QHBoxLayout;
+  auto* fields = new QGridLayout;
+  int row = 0;
+  for (const char* name : {"materialtext", "charttext", "unsno"}) {
+    const Control& c = m.control(name);
+    auto* caption = new QLabel(QString::fromStdString(c.caption));
+    QWidget* box = makeWidget(c);
+    caption->setBuddy(box);
+    fields->addWidget(caption, row, 0);
+    fields->addWidget(box, row++, 1);
+  }
+  top->addLayout(fields, 1);
+  auto* type = static_cast<QGroupBox*>(makeWidget(m.control("Frame1")));
+  auto* typeGrid = new QGridLayout(type);
+  const char* options[] = {"Option1", "Option2", "Option3", "Option4"};
+  for (int i = 0; i < 4; ++i) typeGrid->addWidget(makeWidget(m.control(options[i])), i % 2, i / 2);
+  top->addWidget(type);
+  outer->addLayout(top);
+
+  outer->addWidget(makeWidget(m.control("stressheading")));
+  auto* stresses = new QGridLayout;
+  stresses->setHorizontalSpacing(6);
+  int index = 0;
+  for (const auto& c : m.controls()) {
+    if (c->kind != ControlKind::Text || c->name.rfind('q', 0) != 0) continue;
+    const int r = (index / 8) * 2, col = index % 8;
+    auto* caption = new QLabel(QString::fromStdString(c->caption));
+    caption->setAlignment(Qt::AlignCenter);
+    auto* box = static_cast<QLineEdit*>(makeWidget(*c));
+    box->setMinimumWidth(60);
+    box->setAlignment(Qt::AlignRight);
+    stresses->addWidget(caption, r, col);
+    stresses->addWidget(box, r + 1, col);
+    ++index;
+  }
+  outer->addLayout(stresses);
+
+  auto buttonRow = [&](std::initializer_list<const char*> names) {
+    auto* rowLayout = new QHBoxLayout;
+    for (const char* name : names) rowLayout->addWidget(makeWidget(m.control(name)));
+    rowLayout->addStretch();
+    outer->addLayout(rowLayout);
+  };
+  buttonRow({"Command3", "Command1", "Command8", "Command5", "Command2"});
+  buttonRow({"Command10", "Command9", "Command4", "Command6", "Command7"});
+  return central;
+}
+
 }  // namespace
 
 void registerCustomViews() {
+  registerViewBuilder("Materials", materialsView);
   registerViewBuilder("job", jobView);
   registerViewBuilder("Main", mainView);
   registerViewBuilder("design", designView);

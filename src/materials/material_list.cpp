@@ -19,8 +19,8 @@ FileContents readForScreen(Session& session) {
   FileContents contents = readFile(path);
   if (!contents.opened) {
     if (firstTime(session, "open:" + path))
-      session.message("The material file \"" + path + "\" cannot be read: " + contents.error +
-                          ".\nThe material lists stay empty. Choose the file under "
+      session.message(contents.error +
+                          "\nThe material lists stay empty. Choose the file under "
                           "Settings, Material File...",
                       kTitle);
   } else if (contents.skipped > 0 && firstTime(session, "skip:" + path)) {
