@@ -46,6 +46,28 @@ Screen& Harness::screen(const std::string& id) {
 
 void Harness::designDone() { run("Main menu designc\ndesign menu close\n"); }
 
+const char* const kSampleJob = R"(Main menu jobname
+job type customer Acme Refining Co.
+job type order ab-12
+job type byname J. Smith
+job type Desc Amine Contactor Column
+job menu Close
+)";
+
+const char* const kSampleDesign = R"(Main menu designc
+design type Pressure 150
+design leave Pressure
+design type Temp 650
+design menu close
+)";
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
 std::string sampleMaterialFile() { return std::string(PLANDOR_DATA_DIR) + "/mat-ss.txt"; }
 
 std::filesystem::path tempFolder() {

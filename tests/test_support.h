@@ -58,6 +58,14 @@ struct Harness {
   void designDone();
 };
 
+// Job data as an engineer types it (customer, contract "ab-12", designer,
+// description), and design conditions of 150 psi at 650 °F after it.
+extern const char* const kSampleJob;
+extern const char* const kSampleDesign;
+
+// The lines of a text, without their line ends.
+std::vector<std::string> linesOf(const std::string& text);
+
 // The sample material file shipped with the program.
 std::string sampleMaterialFile();
 // A fresh folder under the system temp folder, removed at exit.

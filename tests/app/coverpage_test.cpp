@@ -15,20 +15,9 @@ namespace {
 
 using testing::Harness;
 
-constexpr const char* kJob = R"(Main menu jobname
-job type customer Acme Refining Co.
-job type order ab-12
-job type byname J. Smith
-job type Desc Amine Contactor Column
-job menu Close
-)";
+const std::string kJob = testing::kSampleJob;
 
-std::vector<std::string> textLines(const Sheet& sheet) {
-  std::vector<std::string> out;
-  std::istringstream in(renderText(sheet));
-  for (std::string line; std::getline(in, line);) out.push_back(line);
-  return out;
-}
+std::vector<std::string> textLines(const Sheet& sheet) { return testing::linesOf(renderText(sheet)); }
 
 // The answers the cover page prints, in order.
 std::vector<std::string> answers(const Sheet& sheet) {
@@ -68,7 +57,7 @@ TEST(CoverPage, PrintoutMatchesItsGoldenRendering) {
         "coverpage click Command2\n");
   ASSERT_EQ(h.printed.sheets.size(), 1u);
   EXPECT_EQ(h.printed.sheets[0].title, "Cover Page");
-  testing::expectGolden("coverpage.txt", renderText(h.printed.sheets[0]));
+  testing::expectGolden("app/golden/coverpage.txt", renderText(h.printed.sheets[0]));
 }
 
 TEST(CoverPage, FontsOfTheHeadingCaptionsAndBody) {

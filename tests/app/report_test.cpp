@@ -14,18 +14,7 @@ namespace {
 
 using testing::Harness;
 
-constexpr const char* kJob = R"(Main menu jobname
-job type customer Acme Refining Co.
-job type order ab-12
-job type byname J. Smith
-job type Desc Amine Contactor Column
-job menu Close
-Main menu designc
-design type Pressure 150
-design leave Pressure
-design type Temp 650
-design menu close
-)";
+const std::string kJob = std::string(testing::kSampleJob) + testing::kSampleDesign;
 
 // The opening of a shell sheet, as a component prints it.
 Sheet shellOpening(const Session& s) {
@@ -45,17 +34,12 @@ Sheet headerOnly(const Session& s, report::Edition edition = report::Edition::A9
   return w.finish();
 }
 
-std::vector<std::string> textLines(const Sheet& sheet) {
-  std::vector<std::string> out;
-  std::istringstream in(renderText(sheet));
-  for (std::string line; std::getline(in, line);) out.push_back(line);
-  return out;
-}
+std::vector<std::string> textLines(const Sheet& sheet) { return testing::linesOf(renderText(sheet)); }
 
 TEST(ReportHeader, ShellOpeningMatchesItsGoldenRendering) {
   Harness h;
   h.run(kJob);
-  testing::expectGolden("shell_opening.txt", renderText(shellOpening(h.session)));
+  testing::expectGolden("app/golden/shell_opening.txt", renderText(shellOpening(h.session)));
 }
 
 TEST(ReportHeader, EachLineHasItsFontAndColumn) {

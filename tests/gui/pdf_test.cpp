@@ -28,18 +28,7 @@ namespace {
 
 using testing::Harness;
 
-constexpr const char* kJob = R"(Main menu jobname
-job type customer Acme Refining Co.
-job type order ab-12
-job type byname J. Smith
-job type Desc Amine Contactor Column
-job menu Close
-Main menu designc
-design type Pressure 150
-design leave Pressure
-design type Temp 650
-design menu close
-)";
+const std::string kJob = std::string(testing::kSampleJob) + testing::kSampleDesign;
 
 Sheet shellOpening(const Session& s) {
   SheetWriter w("Shell");

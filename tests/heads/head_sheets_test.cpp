@@ -9,33 +9,11 @@
 #include <string>
 
 #include "core/sheet.h"
+#include "golden.h"
 #include "test_support.h"
 
 namespace plandor::heads {
 namespace {
-
-void expectGolden(const std::string& name, const std::string& actual) {
-  const auto path = std::filesystem::path(PLANDOR_SOURCE_DIR) / "tests/heads/golden" / name;
-  if (std::getenv("PLANDOR_UPDATE_GOLDEN")) {
-    testing::writeFile(path, actual);
-    GTEST_SKIP() << "rewrote " << path;
-  }
-  ASSERT_TRUE(std::filesystem::exists(path)) << path << " is missing";
-  const std::string expected = testing::readFile(path);
-  if (expected == actual) return;
-  std::istringstream want(expected), got(actual);
-  std::string a, b;
-  for (int line = 1;; ++line) {
-    bool moreA = static_cast<bool>(std::getline(want, a));
-    bool moreB = static_cast<bool>(std::getline(got, b));
-    if (!moreA && !moreB) break;
-    if (a != b || moreA != moreB) {
-      ADD_FAILURE() << name << " differs at line " << line << "\n  expected: \"" << a
-                    << "\"\n    actual: \"" << b << "\"";
-      return;
-    }
-  }
-}
 
 // Job data and design conditions every sheet below starts from.
 const char* kDesign =
@@ -57,7 +35,7 @@ TEST_P(HeadSheets, PrintAsTheGoldenText) {
   h.run(std::string(kDesign) + GetParam().journal);
   EXPECT_TRUE(h.messages.lines().empty()) << h.messages.lines().front();
   ASSERT_EQ(h.printed.sheets.size(), 1u);
-  expectGolden(GetParam().golden, renderText(h.printed.sheets.front()));
+  testing::expectGolden(std::string("heads/golden/") + GetParam().golden, renderText(h.printed.sheets.front()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

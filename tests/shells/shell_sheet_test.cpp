@@ -6,14 +6,13 @@
 
 #include "core/numbers.h"
 #include "shells/shell.h"
+#include "golden.h"
 #include "test_support.h"
 
 namespace plandor::shells {
 namespace {
 
 const std::string kJournal = std::string(PLANDOR_SOURCE_DIR) + "/tests/journals/shell_external.jnl";
-const std::string kGolden =
-    std::string(PLANDOR_SOURCE_DIR) + "/tests/shells/golden/shell_sheet.txt";
 
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> out;
@@ -54,12 +53,7 @@ struct PrintedShell : ::testing::Test {
 TEST_F(PrintedShell, MatchesTheGoldenSheet) {
   EXPECT_TRUE(h.messages.all.empty()) << h.messages.lines().front();
   ASSERT_EQ(h.printed.sheets.size(), 1u);
-  const std::vector<std::string> golden = linesOf(plandor::testing::readFile(kGolden));
-  const std::vector<std::string> printed = linesOf(lastSheet());
-  ASSERT_FALSE(golden.empty()) << "no golden file " << kGolden;
-  for (size_t i = 0; i < golden.size() && i < printed.size(); ++i)
-    EXPECT_EQ(printed[i], golden[i]) << "line " << i + 1;
-  EXPECT_EQ(printed.size(), golden.size()) << lastSheet();
+  plandor::testing::expectGolden("shells/golden/shell_sheet.txt", lastSheet());
 }
 
 TEST_F(PrintedShell, SectionTitlesAndReferencesTakeTheirFonts) {

@@ -1,6 +1,7 @@
 // Golden files: a sheet's text rendering compared with the one kept under
-// tests/app/golden/. With PLANDOR_UPDATE_GOLDEN set the file is rewritten
-// instead (look at the difference before keeping it).
+// tests/, named by its path there ("heads/golden/head1.txt"). With
+// PLANDOR_UPDATE_GOLDEN set the file is rewritten instead (look at the
+// difference before keeping it).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,8 +15,7 @@
 namespace plandor::testing {
 
 inline void expectGolden(const std::string& name, const std::string& actual) {
-  const std::filesystem::path path =
-      std::filesystem::path(PLANDOR_SOURCE_DIR) / "tests/app/golden" / name;
+  const std::filesystem::path path = std::filesystem::path(PLANDOR_SOURCE_DIR) / "tests" / name;
   if (std::getenv("PLANDOR_UPDATE_GOLDEN")) {
     writeFile(path, actual);
     GTEST_SKIP() << "rewrote " << path;
