@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/factors.h"
 #include "core/numbers.h"
 #include "heads/dished_head.h"
 #include "materials/material_list.h"
@@ -130,9 +131,7 @@ void ConeScreen::calculate() {
   S_ = number("SaCdtext");
   St_ = number("SaCttext");
   CA_ = number("CActext");
-  if (checked("radfull")) E_ = 1.0f;
-  if (checked("radspot")) E_ = 0.85f;
-  if (checked("radnone")) E_ = 0.7f;
+  if (auto factor = chosenFactor(*this, "radfull", "radspot", "radnone")) E_ = *factor;
   // D and the angle are those "Calc Geometry" last read or completed.
   if (g_.alpha > 30) {
     message("Cone angle is greater than 30 degrees", "Cone Warning");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/factors.h"
 #include "core/numbers.h"
 #include "materials/material_list.h"
 
@@ -157,9 +158,7 @@ void DishedHeadScreen::readInputs() {
   if (d.sideflag == "SHELL") d.calcpress = d.designpress;
   if (d.sideflag == "TUBE") d.calcpress = d.designpresstube;
   P_ = d.calcpress;
-  if (checked("radfull")) E_ = 1.0f;
-  if (checked("radspot")) E_ = 0.85f;
-  if (checked("radnone")) E_ = 0.7f;
+  if (auto factor = chosenFactor(*this, "radfull", "radspot", "radnone")) E_ = *factor;
   s.head.headKind = form_.kind;
   s.head.headS = S_;
   s.head.headCA = CA_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/factors.h"
 #include "core/numbers.h"
 #include "materials/material_list.h"
 
@@ -19,14 +20,14 @@ struct Seam {
   const char* text;
 };
 const Seam kLongSeams[] = {
-    {"radfull", 1.0f, "Full   E = 1.0"},
-    {"radspot", numbers::single(0.85), "Spot   E = 0.85"},
-    {"radnone", numbers::single(0.7), "None   E = 0.70"},
+    {"radfull", kFullFactor, "Full   E = 1.0"},
+    {"radspot", kSpotFactor, "Spot   E = 0.85"},
+    {"radnone", kNoneFactor, "None   E = 0.70"},
 };
 const Seam kGirthSeams[] = {
-    {"radfullg", 1.0f, "Full   E = 1.0"},
-    {"radspotg", numbers::single(0.85), "Spot   E = 0.85"},
-    {"radnoneg", numbers::single(0.7), "None   E = 0.70"},
+    {"radfullg", kFullFactor, "Full   E = 1.0"},
+    {"radspotg", kSpotFactor, "Spot   E = 0.85"},
+    {"radnoneg", kNoneFactor, "None   E = 0.70"},
 };
 
 // The chosen seam of a group, or none (efficiency 0, no text).
