@@ -88,11 +88,11 @@ ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Con
     materials::fillList(this->session(), control("conematerial"), "S");
     setText("Pextconetext", numbers::format(0, "###.##"));
   });
-  on(Verb::Pick, "conematerial", [this] {
-    materials::takeSideTemperature(this->session());
-    materials::lookupInto(this->session(), text("conematerial"), control("SaCttext"),
-                          control("SaCdtext"));
-  });
+  for (Verb v : {Verb::Pick, Verb::Leave})
+    on(v, "conematerial", [this, picked = v == Verb::Pick] {
+      materials::lookUpListed(this->session(), control("conematerial"), control("SaCttext"),
+                              control("SaCdtext"), picked);
+    });
   on(Verb::Click, "Check1", [this] { takeShellData(checked("Check1")); });
   for (Verb v : {Verb::Type, Verb::Leave})
     on(v, "coneT", [this] { tused_ = number("coneT"); });

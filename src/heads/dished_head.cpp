@@ -123,11 +123,12 @@ void DishedHeadScreen::addLowerPart() {
   onActivate([this] { activated(); });
 
   on(Verb::Type, form_.descriptionBox, [this] { description_ = text(form_.descriptionBox); });
-  on(Verb::Pick, "headmaterial", [this] {
-    material_ = text("headmaterial");
-    materials::takeSideTemperature(session());
-    materials::lookupInto(session(), material_, control("SaHttext"), control("SaHdtext"));
-  });
+  for (Verb v : {Verb::Pick, Verb::Leave})
+    on(v, "headmaterial", [this, picked = v == Verb::Pick] {
+      material_ = text("headmaterial");
+      materials::lookUpListed(session(), control("headmaterial"), control("SaHttext"),
+                              control("SaHdtext"), picked);
+    });
   on(Verb::Click, "Check1", [this] { takeShellData(checked("Check1")); });
   on(Verb::Type, "Pextheadtext", [this] { Pext_ = number("Pextheadtext"); });
   on(Verb::Type, "headT", [this] {

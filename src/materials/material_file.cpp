@@ -461,6 +461,7 @@ Allowable lookup(const std::vector<Material>& records, std::string_view name, do
         if (m.name != name) continue;
         result.found = true;
         result.test = m.stress[0];
+        result.chart = m.chart;
         // Every record found replaces the bracket, so a later duplicate never
         // interpolates with columns of an earlier one.
         s = t1 = t2 = s1 = s2 = 0;

@@ -121,6 +121,7 @@ struct Allowable {
     bool found = false;  // a record of that name exists
     double test = 0;     // at the test temperature: the 100 °F column
     double design = 0;   // at T; 0 when not permitted there ("> Max Allow")
+    std::string chart;   // the record's external-pressure chart
 };
 
 // Looks `name` up (exact comparison; when several records carry it the last

@@ -58,6 +58,12 @@ Allowable lookupInto(Session& session, std::string_view name, Control& testBox,
   return found;
 }
 
+Allowable lookUpListed(Session& session, const Control& list, Control& testBox,
+                       Control& designBox, bool picked) {
+  if (picked) takeSideTemperature(session);
+  return lookupInto(session, list.text, testBox, designBox);
+}
+
 std::string defaultMaterialFile() {
   std::string base;
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)

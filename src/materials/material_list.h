@@ -34,6 +34,12 @@ void takeSideTemperature(Session& session);
 Allowable lookupInto(Session& session, std::string_view name, Control& testBox,
                      Control& designBox);
 
+// The lookup a material list runs: on a pick (`picked`) the design
+// temperature first follows the side; on leaving the list it is used as it
+// stands. The name is the list's text.
+Allowable lookUpListed(Session& session, const Control& list, Control& testBox,
+                       Control& designBox, bool picked);
+
 // The file a new session uses when no setting names one.
 std::string defaultMaterialFile();
 

@@ -40,14 +40,6 @@ Seam chosenSeam(const Screen& screen, const Seam (&seams)[N]) {
 
 // The external-pressure chart a material record names (the last record of
 // that name, as the stress lookup takes it).
-std::optional<std::string> chartOf(const Session& s, std::string_view name) {
-  materials::FileContents contents = materials::readFile(s.global.materialFile);
-  std::optional<std::string> chart;
-  for (const auto& record : contents.records)
-    if (record.name == name) chart = record.chart;
-  return chart;
-}
-
 constexpr const char* kPipeRows[] = {"wallacttext", "pipedesc"};
 
 }  // namespace
@@ -153,8 +145,8 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
   });
   onActivate([this] { activate(); });
 
-  on(Verb::Pick, "shellmaterial", [this] { pickMaterial(); });
-  on(Verb::Leave, "shellmaterial", [this] { pickMaterial(); });
+  on(Verb::Pick, "shellmaterial", [this] { lookUpMaterial(true); });
+  on(Verb::Leave, "shellmaterial", [this] { lookUpMaterial(false); });
   on(Verb::Click, "calcshell", [this] { calculate(); });
   on(Verb::Leave, "shellT", [this] { leaveThickness(); });
   // The values handed to the external-pressure check follow every change
@@ -214,15 +206,12 @@ void ShellScreen::activate() {
   pipeStep();
 }
 
-void ShellScreen::pickMaterial() {
+void ShellScreen::lookUpMaterial(bool picked) {
   Session& s = session();
   const std::string name = text("shellmaterial");
-  materials::takeSideTemperature(s);
-  const materials::Allowable found =
-      materials::lookupInto(s, name, control("SaSttext"), control("SaSdtext"));
-  if (found.found) {
-    if (auto chart = chartOf(s, name)) s.shell.matchart = *chart;
-  }
+  const materials::Allowable found = materials::lookUpListed(
+      s, control("shellmaterial"), control("SaSttext"), control("SaSdtext"), picked);
+  if (found.found) s.shell.matchart = found.chart;
   s.shell.shellMatName = name;
 }
 

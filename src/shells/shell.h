@@ -86,7 +86,7 @@ class ShellScreen : public Screen {
   void leaveThickness();
   void clickPipe();
   void activate();
-  void pickMaterial();
+  void lookUpMaterial(bool picked);
   void materialsMenu(const std::string& item, std::string_view type);
   void sideMenu(const std::string& item, const std::string& other, const char* side);
   // tcorr and Do for the external-pressure check, from the boxes as they stand.

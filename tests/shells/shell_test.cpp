@@ -375,6 +375,22 @@ TEST_F(ShellScreenTest, PickingOrLeavingTheListLooksTheMaterialUp) {
   }
 }
 
+// With a side chosen, a pick takes the side's temperature before the lookup;
+// leaving the list looks up at the temperature in use, whatever the side.
+TEST_F(ShellScreenTest, OnlyAPickTakesTheSidesTemperature) {
+  h.run(
+      "Main menu designc\ndesign click Option4\ndesign type Temp 700\n"
+      "design type temptubemax 100\ndesign menu close\nMain menu Shellmenu\n"
+      "Shellf menu tubeside\n");
+  h.session.design.calctemp = 700;
+  h.run("Shellf type shellmaterial SA-516-70\nShellf leave shellmaterial\n");
+  EXPECT_EQ(h.session.design.calctemp, 700);
+  EXPECT_EQ(shell().text("SaSdtext"), "16600");
+  h.run("Shellf pick shellmaterial SA-516-70\n");
+  EXPECT_EQ(h.session.design.calctemp, 100);
+  EXPECT_EQ(shell().text("SaSdtext"), "17500");
+}
+
 TEST(ShellDescription, CloseKeepsTheDescriptionForTheSheet) {
   plandor::testing::Harness h;
   h.designDone();
