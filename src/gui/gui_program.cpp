@@ -71,7 +71,10 @@ std::string startingMaterialFile(const SettingsStore& settings) {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     std::string sample = shippedMaterialFile();
-    if (!sample.empty()) std::filesystem::copy_file(sample, path, ec);
+    if (!sample.empty() && std::filesystem::copy_file(sample, path, ec))
+      // The copy is the user's own to edit, whatever the installed file allows.
+      std::filesystem::permissions(path, std::filesystem::perms::owner_write,
+                                   std::filesystem::perm_options::add, ec);
   }
   return path;
 }
@@ -120,9 +123,12 @@ void GuiProgram::grabWindows(const std::string& folder) {
   for (auto& [id, view] : views_)
     if (view->isVisible())
       view->grab().save(QString::fromStdString(folder + "/" + id + ".png"));
+  // Other windows (print previews) by their titles.
+  int n = 0;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && !qobject_cast<ScreenView*>(w) && !w->objectName().isEmpty())
-      w->grab().save(QString::fromStdString(folder) + "/" + w->objectName() + ".png");
+    if (w->isVisible() && !qobject_cast<ScreenView*>(w) && !w->windowTitle().isEmpty())
+      w->grab().save(QString::fromStdString(folder) + QString("/window%1-").arg(++n) +
+                     w->windowTitle().simplified().replace(' ', '_') + ".png");
 }
 
 void GuiProgram::shown(Screen& screen) {
