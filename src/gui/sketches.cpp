@@ -44,7 +44,7 @@ void label(QPainter& p, QPointF at, const QString& text, Qt::Alignment align = Q
   p.drawText(box, int(align | Qt::AlignVCenter), text);
 }
 
-// A dished head seen from the side: the shell stub below, the head above.
+// A dished head seen from the side: a short length of shell below, the head above.
 void dishedHead(QPainter& p, const QRectF& r, const Screen& m, bool ellipsoidal) {
   QFont f = p.font();
   f.setPointSizeF(8.5);
