@@ -10,7 +10,10 @@ jobs="$(nproc)"
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$here/build" -j"$jobs"
 export QT_QPA_PLATFORM=offscreen
-(cd "$here/build" && ctest --output-on-failure -j"$jobs")
+log="$(mktemp)"
+(cd "$here/build" && ctest --output-on-failure -j"$jobs") | tee "$log"
+summary=$(grep -E "tests passed, [0-9]+ tests failed out of [0-9]+" "$log" | tail -n 1)
+rm -f "$log"
 
 # The readers must survive any bytes: a short fuzz run of each, built with
 # clang's libFuzzer and the address and undefined-behaviour sanitizers.
@@ -24,3 +27,8 @@ for target in "$here"/build-fuzz/*_fuzz; do
   rm -rf "$corpus"
 done
 echo "fuzzing done"
+
+# The test count, last, where a reader of the run looks for it.
+total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
+failed=$(sed -E 's/.*, ([0-9]+) tests failed.*/\1/' <<<"$summary")
+echo "$((total - failed)) passed, $failed failed"

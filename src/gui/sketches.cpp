@@ -85,10 +85,11 @@ void dishedHead(QPainter& p, const QRectF& r, const Screen& m, bool ellipsoidal)
   } else {
     const char* crown = m.has("L") ? "L" : "headdiatext";
     label(p, QPointF(r.center().x(), tangent - depth - 16), dimension(m, crown, "L"));
-    if (m.has("r")) label(p, QPointF(left - 2, tangent - 14), dimension(m, "r", "r"), Qt::AlignRight);
-    else label(p, QPointF(left - 2, tangent - 14), "r", Qt::AlignRight);
+    // The knuckle radius, just inside the knuckle.
+    label(p, QPointF(left + 6, tangent + 10), m.has("r") ? dimension(m, "r", "r") : QString("r"),
+          Qt::AlignLeft);
   }
-  label(p, QPointF(left + 8, (tangent + bottom) / 2), dimension(m, "headT", "t"), Qt::AlignLeft);
+  label(p, QPointF(left + 8, (tangent + bottom) / 2 + 8), dimension(m, "headT", "t"), Qt::AlignLeft);
 }
 
 void cone(QPainter& p, const QRectF& r, const Screen& m) {
