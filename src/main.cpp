@@ -146,7 +146,7 @@ int replayJournal(const Options& o) {
   try {
     replay(desktop, parseJournal(buffer.str()));
   } catch (const JournalError& e) {
-    std::cerr << o.run << ":" << e.line() << ": " << e.what() << "\n";
+    std::cerr << o.run << ": " << e.what() << "\n";
     return 1;
   }
 
@@ -211,7 +211,7 @@ int main(int argc, char** argv) {
     try {
       replay(program.desktop(), parseJournal(buffer.str()));
     } catch (const JournalError& e) {
-      std::cerr << options.play << ":" << e.line() << ": " << e.what() << "\n";
+      std::cerr << options.play << ": " << e.what() << "\n";
       return 1;
     }
     if (!options.grab.empty()) {

@@ -111,8 +111,19 @@ JobScreen::JobScreen(Session& session) : Screen(session, std::string(id), "Job I
   on(Verb::Type, "customer", [this, &job] { job.customername = text("customer"); });
   on(Verb::Type, "order", [this, &job] {
     std::string upper = text("order");
-    for (char& c : upper)
+    for (size_t i = 0; i < upper.size(); ++i) {
+      char& c = upper[i];
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      // Accented Latin letters (U+00E0 to U+00FE, "é", "ü", "ø", not the
+      // division sign) have their capitals 32 code points lower: in UTF-8
+      // the second byte of the pair drops by 0x20.
+      if (static_cast<unsigned char>(c) == 0xC3 && i + 1 < upper.size()) {
+        const auto next = static_cast<unsigned char>(upper[i + 1]);
+        if (next >= 0xA0 && next <= 0xBE && next != 0xB7)
+          upper[i + 1] = static_cast<char>(next - 0x20);
+        ++i;
+      }
+    }
     setText("order", upper);
     job.contractno = upper;
   });

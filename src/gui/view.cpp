@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -239,7 +240,10 @@ void ScreenView::buildMenus() {
     actions_[c.name] = action;
     connect(action, &QAction::triggered, this, [this, name = c.name, files = c.choosesFile] {
       if (!files) return send(Verb::Menu, name);
-      QString path = QFileDialog::getOpenFileName(this, tr("Material File"), {},
+      // Start where the file in use lies.
+      const QString current = QString::fromStdString(model_.session().global.materialFile);
+      QString path = QFileDialog::getOpenFileName(this, tr("Material File"),
+                                                  QFileInfo(current).absolutePath(),
                                                   tr("Material files (*.txt);;All files (*)"));
       if (!path.isEmpty()) send(Verb::Menu, name, s(path));
       else refresh();
@@ -333,7 +337,7 @@ void ScreenView::refresh() {
       button->setText(q(c.text));
       if (button->isCheckable()) button->setChecked(c.checked);
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
-      if (label->pixmap().isNull() && !c.text.empty()) label->setText(q(c.text));
+      if (label->pixmap().isNull() && label->text() != q(c.text)) label->setText(q(c.text));
     } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
       box->setTitle(q(c.text));
     }

@@ -48,11 +48,18 @@ std::optional<ConeUnknown> completeGeometry(ConeGeometry& g) {
   return ConeUnknown::None;
 }
 
-std::optional<double> coneThickness(double P, double D, double alphaDegrees, double S, float E,
-                                    bool insideDiameter) {
+namespace {
+// 2 cos(alpha) (S E - 0.6 P), or (S E + 0.4 P) on the outside diameter.
+double coneDivisor(double P, double alphaDegrees, double S, float E, bool insideDiameter) {
   double c = std::cos(radians(alphaDegrees));
   double stress = insideDiameter ? S * E - 0.6 * P : S * E + 0.4 * P;
-  return thicknessQuotient(P * D, 2 * c * stress);
+  return 2 * c * stress;
+}
+}  // namespace
+
+std::optional<double> coneThickness(double P, double D, double alphaDegrees, double S, float E,
+                                    bool insideDiameter) {
+  return thicknessQuotient(P * D, coneDivisor(P, alphaDegrees, S, E, insideDiameter));
 }
 
 ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Conical Section") {
@@ -140,11 +147,16 @@ void ConeScreen::calculate() {
   bool id = checked("coneid"), od = checked("coneod");
   if (id || od) {
     double P = session().design.calcpress;
-    // A divisor that is not positive gives no thickness: t stays the last one.
     if (auto t = coneThickness(P, g_.D, g_.alpha, S_, E_, id)) {
       t_ = *t;
       type_ = id ? "ID" : "OD";
+    } else if (!(coneDivisor(P, g_.alpha, S_, E_, id) < 0)) {
+      // A zero divisor (or no number at all) ends the step: "Min THK
+      // required" keeps what it showed.
+      return;
     }
+    // A negative divisor (no stress typed) gives no thickness either; the
+    // last t stays and the minimum is recomputed from it.
   }
   double treq = t_ + CA_;
   if (!std::isfinite(treq) || treq < 0) return;

@@ -27,7 +27,8 @@ enum class ConeUnknown { None, L, Alpha, d, D };
 std::optional<ConeUnknown> completeGeometry(ConeGeometry& g);
 
 // t = P D / (2 cos(alpha) (S E - 0.6 P)) on the inside diameter, or with
-// + 0.4 P on the outside diameter; nothing when the divisor is not positive.
+// + 0.4 P on the outside diameter; nothing when the divisor is not positive
+// or the thickness would be negative.
 std::optional<double> coneThickness(double P, double D, double alphaDegrees, double S, float E,
                                     bool insideDiameter);
 

@@ -22,7 +22,14 @@ Sheet ConeScreen::sheet() const {
   const std::string alpha = fmt(g_.alpha, "##.#");
   report::condition(w, "Half apex angle:         ", alpha, "   deg.");
 
-  report::section(w, "CONICAL SECTION - Internal Pressure", "[UG-32 (g)]");
+  // Unlike the shell's, the cone's Code reference is not bold.
+  w.blank();
+  w.setFont({10, true, false});
+  w.line(10, "CONICAL SECTION - Internal Pressure");
+  w.setFont({8, false, false});
+  w.blank();
+  w.line(20, "[UG-32 (g)]");
+  w.setFont({10, false, false});
   w.blank();
   const double P = s.design.calcpress;
   const std::string numbers = "t  =   (" + num(P) + " x " + num(g_.D) + ") / ( 2 x cos " + alpha +

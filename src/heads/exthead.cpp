@@ -9,10 +9,12 @@ namespace plandor::heads {
 
 namespace {
 // Ro / t, the ratio both A and Pa divide by; nothing when it cannot serve as
-// a divisor (no radius yet, or a corroded thickness at or below zero).
+// a divisor (no radius yet, or a thickness too small to divide by). A
+// corroded thickness below zero still gives A and Pa, both negative, so the
+// head shows it falls short.
 std::optional<double> radiusRatio(const HeadValues& head) {
   double ratio = head.headExtL / head.headExtT;
-  if (!std::isfinite(ratio) || ratio <= 0) return std::nullopt;
+  if (!std::isfinite(ratio) || ratio == 0) return std::nullopt;
   return ratio;
 }
 }  // namespace
@@ -29,7 +31,9 @@ ExtheadScreen::ExtheadScreen(Session& session)
     if (head.headExtT != 0) {
       auto ratio = radiusRatio(head);
       if (!ratio) return;
-      setText("Aheadtext", numbers::format(0.125 / *ratio, "##.#####"));
+      double A = 0.125 / *ratio;
+      if (!std::isfinite(A)) return;
+      setText("Aheadtext", numbers::format(A, "##.#####"));
     } else {
       message("No External Pressure entered for Head", title());
     }

@@ -157,9 +157,11 @@ std::optional<double> factorB(std::string_view chart, double T, double A) {
 bool aboveChartLimit(std::string_view chart, double T) {
     const Chart* c = findChart(chart);
     if (!c) return false;
+    // The last band is open above; only the end of the temperature
+    // multipliers marks where a chart stops. A chart without multipliers
+    // (the nonferrous one) reads its last band at any temperature.
+    if (c->multipliers.empty()) return false;
     double limit = -HUGE_VAL;
-    for (const Band& band : c->bands)
-        if (band.upTo != kOpen && band.upTo > limit) limit = band.upTo;
     for (const Multiplier& m : c->multipliers)
         if (m.upTo > limit) limit = m.upTo;
     return T > limit;

@@ -27,11 +27,12 @@ bool isKnownChart(std::string_view chart);
 // or above, or not a number) or for a temperature that is not a number.
 std::optional<double> factorB(std::string_view chart, double T, double A);
 
-// True when T lies above the highest temperature the chart covers (the
-// highest band or multiplier limit): 900 °F for "CS-1" and "CS-2", 1200 °F
-// for "HA-1", 400 °F for "NFC-2"/"NFC-3". Such a temperature is not refused:
-// factorB then reads the highest band with no multiplier, and the screen may
-// say so. False for an unknown chart.
+// True when T lies above the highest temperature the chart covers (where
+// its multipliers end): 900 °F for "CS-1" and "CS-2", 1200 °F for "HA-1".
+// "NFC-2"/"NFC-3" have no such limit: their T > 400 curve holds for any
+// higher T. Such a temperature is not refused: factorB then reads the
+// highest band with no multiplier, and the screen may say so. False for an
+// unknown chart.
 bool aboveChartLimit(std::string_view chart, double T);
 
 // The breakpoints factorB reads for `chart` at T, lowest A first; empty for

@@ -38,8 +38,7 @@ Seam chosenSeam(const Screen& screen, const Seam (&seams)[N]) {
   return {"", 0.0f, ""};
 }
 
-// The external-pressure chart a material record names (the last record of
-// that name, as the stress lookup takes it).
+// The rows the screen's tall height shows for a pipe.
 constexpr const char* kPipeRows[] = {"wallacttext", "pipedesc"};
 
 }  // namespace
@@ -212,7 +211,9 @@ void ShellScreen::lookUpMaterial(bool picked) {
   const materials::Allowable found = materials::lookUpListed(
       s, control("shellmaterial"), control("SaSttext"), control("SaSdtext"), picked);
   if (found.found) s.shell.matchart = found.chart;
-  s.shell.shellMatName = name;
+  // Only a pick names the shell's material for the other screens; leaving
+  // the list just looks its text up again.
+  if (picked) s.shell.shellMatName = name;
 }
 
 void ShellScreen::materialsMenu(const std::string& item, std::string_view type) {

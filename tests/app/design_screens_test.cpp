@@ -111,6 +111,10 @@ TEST(JobScreen, FieldsTakeOverAsTypedAndTheContractIsUpperCase) {
   EXPECT_EQ(h.session.job.customername, "Acme Process Co.");
   EXPECT_EQ(h.session.job.designby, "j. smith");
   EXPECT_EQ(h.session.job.jobdesc, "Reboiler shell");
+  // Accented letters have capitals too; signs and "ß" stay as typed.
+  h.run("job type order zürich-7 é\xC3\xB8 2÷3 ß\n");
+  EXPECT_EQ(h.session.job.contractno, "ZÜRICH-7 É\xC3\x98 2÷3 ß");
+  EXPECT_EQ(h.screen("job").text("order"), h.session.job.contractno);
   h.run("job menu Close\n");
   EXPECT_FALSE(h.desktop->isShown("job"));
 }

@@ -91,6 +91,38 @@ TEST(Cone, ThicknessUpToThirtyDegrees) {
   EXPECT_NEAR(*t, 0.18306, 5e-6);
 }
 
+TEST(Cone, AZeroDivisorLeavesTheResultAsItWas) {
+  ConeRun r;
+  r.geometry("60", "40", "27.47", "20");
+  r.h.run("Cone type SaCdtext 17500\nCone click radfull\nCone click coneid\n"
+          "Cone click Command2\n");
+  ASSERT_EQ(r.s().text("conethk"), ".1831");
+  // S E - .6 P = 60 - 60: the step ends before the new allowance is added.
+  r.h.run("Cone type SaCdtext 60\nCone type CActext .5\nCone click Command2\n");
+  EXPECT_TRUE(r.h.messages.lines().empty());
+  EXPECT_EQ(r.s().text("conethk"), ".1831");
+  EXPECT_NEAR(static_cast<ConeScreen&>(r.s()).requiredThickness(), 0.18306, 5e-6);
+}
+
+TEST(Cone, SheetSectionTitleBoldAndItsCodeReferenceRegular) {
+  ConeRun r;
+  r.geometry("60", "40", "", "20");
+  r.h.run("Cone type SaCdtext 17500\nCone click radfull\nCone click coneid\n"
+          "Cone click Command2\nCone menu coneprint\n");
+  ASSERT_EQ(r.h.printed.sheets.size(), 1u);
+  const plandor::Run* title = nullptr;
+  const plandor::Run* reference = nullptr;
+  for (const auto& line : r.h.printed.sheets.front().pages.front().lines)
+    for (const auto& run : line.runs) {
+      if (run.text == "CONICAL SECTION - Internal Pressure") title = &run;
+      if (run.text == "[UG-32 (g)]") reference = &run;
+    }
+  ASSERT_TRUE(title && reference);
+  EXPECT_EQ(title->font, (Font{10, true, false}));
+  EXPECT_EQ(reference->font, (Font{8, false, false}));
+  EXPECT_EQ(reference->column, 20);
+}
+
 TEST(Cone, ShellDataFillsAndEmptiesTheSixBoxes) {
   ConeRun r;
   auto& shell = r.h.session.shell;

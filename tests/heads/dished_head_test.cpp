@@ -177,6 +177,21 @@ TEST(Exthead1, WithoutAThicknessItSaysSoAndFinishedCannotDivide) {
   EXPECT_EQ(r.head().headExtB, 8000);
 }
 
+TEST(Exthead1, AThicknessBelowTheAllowanceGivesANegativeAAndPa) {
+  HeadRun r("HD1", "100", "48");
+  r.h.run("head1 type SaHdtext 20000\nhead1 click radfull\nhead1 type CAhtext .125\n"
+          "head1 type headdiatext 48\nhead1 click headcalc\nhead1 type Pextheadtext 15\n"
+          "head1 type headT .1\nhead1 leave headT\n");
+  ASSERT_EQ(r.h.desktop->active(), "Exthead1");
+  // A = 0.125 / (48 / -.025)
+  EXPECT_EQ(r.s("Exthead1").text("Aheadtext"), "-.00007");
+  EXPECT_EQ(r.head().headExtAText, "-.00007");
+  r.h.run("Exthead1 type Bheadtext 8000\nExthead1 click Command1\n");
+  EXPECT_FALSE(r.h.desktop->isShown("Exthead1"));
+  EXPECT_EQ(r.head().headPaText, "-4.17");
+  EXPECT_TRUE(r.h.messages.lines().empty());
+}
+
 TEST(Head1, ShellDataFillsAndEmptiesTheFourBoxes) {
   HeadRun r("HD1", "100", "48");
   auto& shell = r.h.session.shell;

@@ -195,7 +195,7 @@ TEST(ChartLimit, AboveTheHighestStatedTemperature) {
         {"CS-1", 900, false},  {"CS-1", 900.5, true}, {"CS-1", 100, false},
         {"CS-2", 900, false},  {"CS-2", 901, true},
         {"HA-1", 900.5, false}, {"HA-1", 1200, false}, {"HA-1", 1200.5, true},
-        {"NFC-2", 400, false}, {"NFC-2", 400.5, true}, {"NFC-3", 500, true},
+        {"NFC-2", 400, false}, {"NFC-2", 500, false}, {"NFC-3", 5000, false},
         {"CS-1", kNaN, false}, {"unknown", 5000, false},
     };
     for (const auto& c : cases)

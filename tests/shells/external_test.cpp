@@ -161,7 +161,7 @@ TEST_F(ExternalScreenTest, NotesATemperatureAboveTheChart) {
   };
   const Case cases[] = {
       {"CS-1", 900, false},  {"CS-1", 950, true},  {"HA-1", 1200, false}, {"HA-1", 1250, true},
-      {"NFC-2", 400, false}, {"NFC-3", 450, true}, {"HA-3", 2000, false},
+      {"NFC-2", 500, false}, {"NFC-3", 1500, false}, {"HA-3", 2000, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.chart) + " at " + std::to_string(c.T));

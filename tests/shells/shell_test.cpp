@@ -356,11 +356,13 @@ TEST_F(ShellScreenTest, PickingOrLeavingTheListLooksTheMaterialUp) {
     const char* design;
     const char* test;
     const char* chart;
+    const char* shellMatName;  // only a pick names the material
   };
   const Case cases[] = {
-      {"Shellf pick shellmaterial SA-240-304\n", "11100", "18800", "HA-1"},
-      {"Shellf type shellmaterial SA-285-C\nShellf leave shellmaterial\n", "13300", "13800",
-       "CS-1"},
+      {"Shellf pick shellmaterial SA-240-304\n", "11100", "18800", "HA-1", "SA-240-304"},
+      {"Shellf pick shellmaterial SA-240-304\nShellf type shellmaterial SA-285-C\n"
+       "Shellf leave shellmaterial\n",
+       "13300", "13800", "CS-1", "SA-240-304"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.journal);
@@ -371,7 +373,7 @@ TEST_F(ShellScreenTest, PickingOrLeavingTheListLooksTheMaterialUp) {
     EXPECT_EQ(screen.text("SaSdtext"), c.design);
     EXPECT_EQ(screen.text("SaSttext"), c.test);
     EXPECT_EQ(fresh.session.shell.matchart, c.chart);
-    EXPECT_EQ(fresh.session.shell.shellMatName, screen.text("shellmaterial"));
+    EXPECT_EQ(fresh.session.shell.shellMatName, c.shellMatName);
   }
 }
 
