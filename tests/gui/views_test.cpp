@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -83,6 +85,47 @@ TEST_F(Views, TheJobNumberIsShownInUpperCase) {
   order->setText("ab-12");
   emit order->textEdited("ab-12");
   EXPECT_EQ(order->text(), "AB-12");
+}
+
+// Leaving a box by Tab or a click runs its check; losing the focus to
+// another window or a popup does not.
+TEST_F(Views, LeavingABoxRunsItsCheckButASwitchOfWindowsDoesNot) {
+  program->desktop().dispatch({"Main", "menu", "designc", ""});
+  auto* pressure = program->view("design")->findChild<QLineEdit*>("Pressure");
+  ASSERT_NE(pressure, nullptr);
+  pressure->setText("");
+  emit pressure->textEdited("");
+  QFocusEvent toOtherWindow(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  QCoreApplication::sendEvent(pressure, &toOtherWindow);
+  EXPECT_TRUE(messages.all.empty());
+  QFocusEvent tabbedAway(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(pressure, &tabbedAway);
+  ASSERT_EQ(messages.all.size(), 1u);
+  EXPECT_EQ(messages.all[0].title, "Main Screen");
+}
+
+// A pick from a material list looks the material up; the window's own
+// activation by the window system reaches the model once.
+TEST_F(Views, PickingFromAListAndActivatingAWindowReachTheModel) {
+  Desktop& desktop = program->desktop();
+  desktop.dispatch({"Main", "menu", "designc", ""});
+  desktop.dispatch({"design", "menu", "close", ""});
+  desktop.dispatch({"Main", "menu", "Shellmenu", ""});
+  gui::ScreenView* shell = program->view("Shellf");
+  auto* list = shell->findChild<QComboBox*>("shellmaterial");
+  ASSERT_NE(list, nullptr);
+  const int index = list->findText("SA-516-70");
+  ASSERT_GE(index, 0);
+  list->setCurrentIndex(index);
+  emit list->activated(index);
+  EXPECT_EQ(shell->findChild<QLineEdit*>("SaSttext")->text(), "17500");
+  EXPECT_EQ(program->session().shell.shellMatName, "SA-516-70");
+
+  desktop.dispatch({"Main", "activate", {}, {}});
+  EXPECT_EQ(desktop.active(), "Main");
+  QEvent activate(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(shell, &activate);
+  EXPECT_EQ(desktop.active(), "Shellf");
 }
 
 }  // namespace
