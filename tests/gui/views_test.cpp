@@ -12,6 +12,9 @@
 
 #include "gui/gui_program.h"
 #include "gui_support.h"
+#include "test_support.h"
+
+#include <filesystem>
 
 namespace plandor {
 namespace {
@@ -126,6 +129,26 @@ TEST_F(Views, PickingFromAListAndActivatingAWindowReachTheModel) {
   QEvent activate(QEvent::WindowActivate);
   QCoreApplication::sendEvent(shell, &activate);
   EXPECT_EQ(desktop.active(), "Shellf");
+}
+
+// The first start seeds the user's own material file from the shipped
+// sample; a file chosen under Settings wins from then on.
+TEST(MaterialFileSetting, SeededOnFirstStartThenRemembered) {
+  testing::guiApp();
+  const std::filesystem::path seeded =
+      std::filesystem::path(std::getenv("XDG_DATA_HOME")) / "plandor/mat-ss.txt";
+  gui::QtSettings settings;
+  settings.set(app::kMaterialFileKey, "");
+  std::filesystem::remove(seeded);
+  EXPECT_EQ(gui::startingMaterialFile(settings), seeded.string());
+  ASSERT_TRUE(std::filesystem::exists(seeded));
+  EXPECT_EQ(testing::readFile(seeded), testing::readFile(gui::shippedMaterialFile()));
+  EXPECT_NE(std::filesystem::status(seeded).permissions() & std::filesystem::perms::owner_write,
+            std::filesystem::perms::none);
+
+  settings.set(app::kMaterialFileKey, "/plant/materials.txt");
+  EXPECT_EQ(gui::startingMaterialFile(settings), "/plant/materials.txt");
+  settings.set(app::kMaterialFileKey, "");
 }
 
 }  // namespace
