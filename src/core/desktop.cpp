@@ -53,6 +53,7 @@ Screen* Desktop::open(const std::string& id) {
   if (!wasShown && observer_) observer_->shown(*screen);
   if (activeId_ != id) {
     activeId_ = id;
+    if (observer_) observer_->activated(*screen);
     screen->runActivate();
   }
   return screen;
@@ -82,7 +83,9 @@ void Desktop::activate(const std::string& id) {
   if (!isShown(id) || activeId_ == id) return;
   bringToFront(id);
   activeId_ = id;
-  loaded_.at(id)->runActivate();
+  Screen& screen = *loaded_.at(id);
+  if (observer_) observer_->activated(screen);
+  screen.runActivate();
 }
 
 bool Desktop::isShown(const std::string& id) const {

@@ -40,6 +40,8 @@ class DesktopObserver {
   virtual ~DesktopObserver() = default;
   virtual void shown(Screen& screen) = 0;
   virtual void hidden(Screen& screen) = 0;
+  // The screen became the active one (before its activation handler runs).
+  virtual void activated(Screen& screen) { (void)screen; }
   // After every action: models may have changed anything they own.
   virtual void changed() = 0;
   virtual void exitRequested() = 0;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPoint>
 #include <QWidget>
 #include <QSettings>
 #include <filesystem>
@@ -133,11 +134,37 @@ void GuiProgram::grabWindows(const std::string& folder) {
 
 void GuiProgram::shown(Screen& screen) {
   ScreenView*& view = views_[screen.id()];
-  if (!view) view = new ScreenView(screen, *desktop_, buildCentral(screen));
+  if (!view) {
+    view = new ScreenView(screen, *desktop_, buildCentral(screen),
+                          [this](const std::string& id) { return takesActivation(id); });
+    // Each new window opens a step down and to the right of the main
+    // window, so none hides another entirely (a window manager may still
+    // place it as it likes).
+    if (ScreenView* main = this->view("Main"); main && main != view) {
+      const int step = static_cast<int>(views_.size() - 1) % 8;
+      view->move(main->pos() + QPoint(48 + 28 * step, 56 + 28 * step));
+    }
+  }
   view->refresh();
   view->show();
   view->raise();
   view->activateWindow();
+}
+
+void GuiProgram::activated(Screen& screen) {
+  fronted_ = screen.id();
+  frontedAt_.start();
+  if (ScreenView* v = view(screen.id()); v && v->isVisible()) {
+    v->raise();
+    v->activateWindow();
+  }
+}
+
+bool GuiProgram::takesActivation(const std::string& id) const {
+  // Closing a menu or a window hands the focus back to some window before
+  // the one the program chose comes up; for a moment, only that one counts.
+  constexpr qint64 kSettleMs = 600;
+  return id == fronted_ || !frontedAt_.isValid() || frontedAt_.elapsed() > kSettleMs;
 }
 
 void GuiProgram::hidden(Screen& screen) {

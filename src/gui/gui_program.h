@@ -3,6 +3,7 @@
 // preview), and one window per shown screen.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <map>
 #include <memory>
@@ -51,6 +52,11 @@ class GuiProgram : public QObject, public DesktopObserver {
 
   void shown(Screen& screen) override;
   void hidden(Screen& screen) override;
+  void activated(Screen& screen) override;
+  // Whether a window-system activation of this screen's window is the
+  // user's, rather than the late echo of the window system catching up with
+  // a screen the program has just brought to the front.
+  bool takesActivation(const std::string& id) const;
   void changed() override;
   void exitRequested() override;
 
@@ -63,6 +69,8 @@ class GuiProgram : public QObject, public DesktopObserver {
   ScreenRegistry registry_;
   std::unique_ptr<Desktop> desktop_;
   std::map<std::string, ScreenView*> views_;
+  std::string fronted_;  // the screen the program last brought to the front
+  QElapsedTimer frontedAt_;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> journal_{nullptr, &std::fclose};
 };
 

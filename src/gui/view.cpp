@@ -1,6 +1,7 @@
 #include "gui/view.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +21,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace plandor::gui {
 
@@ -34,9 +37,35 @@ std::map<std::string, ViewBuilder>& builders() {
 // Leaving a box is a move of the focus inside the window; a focus lost to
 // another window, a popup or a message box is not.
 bool isLeave(const QFocusEvent* e) {
+  if (QApplication::activePopupWidget()) return false;  // a list's popup opening
   return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason &&
          e->reason() != Qt::MenuBarFocusReason;
 }
+// A drop-down list that tells a choice from its list (a click in the popup,
+// or the arrow keys) from the completion of a typed name when the focus
+// leaves it: only the first is a pick.
+class ListBox : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  // Whether the last `activated` came from the list itself; reading clears it.
+  bool takeChoice() { return std::exchange(chosen_, false); }
+  void showPopup() override {
+    chosen_ = true;
+    QComboBox::showPopup();
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    const bool stepping = e->key() == Qt::Key_Up || e->key() == Qt::Key_Down ||
+                          e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown;
+    chosen_ = stepping;  // Enter on a typed name is no choice from the list
+    QComboBox::keyPressEvent(e);
+  }
+
+ private:
+  bool chosen_ = false;
+};
+
 std::map<std::string, SketchPainter>& sketches() {
   static std::map<std::string, SketchPainter> all;
   return all;
@@ -90,7 +119,7 @@ QWidget* makeWidget(const Control& c, QWidget* parent) {
     case ControlKind::Option: w = new QRadioButton(q(c.text), parent); break;
     case ControlKind::Check: w = new QCheckBox(q(c.text), parent); break;
     case ControlKind::List: {
-      auto* combo = new QComboBox(parent);
+      auto* combo = new ListBox(parent);
       combo->setEditable(true);
       combo->setInsertPolicy(QComboBox::NoInsert);
       combo->setMinimumWidth(180);
@@ -198,8 +227,9 @@ QWidget* buildDefaultForm(Screen& model) {
   return central;
 }
 
-ScreenView::ScreenView(Screen& model, Desktop& desktop, QWidget* central)
-    : model_(model), desktop_(desktop) {
+ScreenView::ScreenView(Screen& model, Desktop& desktop, QWidget* central,
+                       std::function<bool(const std::string&)> takesActivation)
+    : model_(model), desktop_(desktop), takesActivation_(std::move(takesActivation)) {
   setObjectName(q(model.id()));
   setWindowTitle(q(model.title()));
   setCentralWidget(central);
@@ -265,8 +295,10 @@ void ScreenView::bindWidgets() {
       });
       edit->installEventFilter(this);
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-      connect(combo, &QComboBox::activated, this,
-              [this, name, combo](int i) { send(Verb::Pick, name, s(combo->itemText(i))); });
+      connect(combo, &QComboBox::activated, this, [this, name, combo](int i) {
+        auto* list = dynamic_cast<ListBox*>(combo);
+        if (!list || list->takeChoice()) send(Verb::Pick, name, s(combo->itemText(i)));
+      });
       if (QLineEdit* line = combo->lineEdit()) {
         connect(line, &QLineEdit::textEdited, this,
                 [this, name](const QString& t) { send(Verb::Type, name, s(t)); });
@@ -353,7 +385,7 @@ bool ScreenView::followsWindowSystem = true;
 
 bool ScreenView::event(QEvent* e) {
   if (followsWindowSystem && e->type() == QEvent::WindowActivate && desktop_.isShown(model_.id()) &&
-      desktop_.active() != model_.id())
+      desktop_.active() != model_.id() && (!takesActivation_ || takesActivation_(model_.id())))
     desktop_.dispatch({model_.id(), "activate", {}, {}});
   return QMainWindow::event(e);
 }

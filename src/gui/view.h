@@ -23,7 +23,8 @@ class ScreenView : public QMainWindow {
  public:
   // `central` holds the screen's widgets, named after its controls; menus
   // are built from the model's menu controls.
-  ScreenView(Screen& model, Desktop& desktop, QWidget* central);
+  ScreenView(Screen& model, Desktop& desktop, QWidget* central,
+             std::function<bool(const std::string&)> takesActivation = {});
 
   Screen& model() const { return model_; }
   // While a journal plays, the journal says which screen is active; the
@@ -46,6 +47,7 @@ class ScreenView : public QMainWindow {
   std::map<std::string, QPointer<QAction>> actions_;
   std::map<std::string, QPointer<QMenu>> menus_;
   bool refreshing_ = false;
+  std::function<bool(const std::string&)> takesActivation_;
 };
 
 // Builds the central widget of a screen's window.

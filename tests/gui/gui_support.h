@@ -22,8 +22,10 @@ inline QApplication& guiApp() {
   }();
   setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
   setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
-  static QApplication app(argc, argv);
-  return app;
+  // Never destroyed: Qt's own globals may be gone by the time static
+  // objects are, and tearing the application down then crashes.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 }  // namespace plandor::testing

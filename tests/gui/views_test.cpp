@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -14,7 +15,9 @@
 #include "gui_support.h"
 #include "test_support.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace plandor {
 namespace {
@@ -107,8 +110,8 @@ TEST_F(Views, LeavingABoxRunsItsCheckButASwitchOfWindowsDoesNot) {
   EXPECT_EQ(messages.all[0].title, "Main Screen");
 }
 
-// A pick from a material list looks the material up; the window's own
-// activation by the window system reaches the model once.
+// A pick from a material list looks the material up; a window activated by
+// the user makes its screen the active one.
 TEST_F(Views, PickingFromAListAndActivatingAWindowReachTheModel) {
   Desktop& desktop = program->desktop();
   desktop.dispatch({"Main", "menu", "designc", ""});
@@ -119,16 +122,27 @@ TEST_F(Views, PickingFromAListAndActivatingAWindowReachTheModel) {
   ASSERT_NE(list, nullptr);
   const int index = list->findText("SA-516-70");
   ASSERT_GE(index, 0);
-  list->setCurrentIndex(index);
+  // A name typed and completed as the focus leaves is no pick...
   emit list->activated(index);
+  EXPECT_EQ(program->session().shell.shellMatName, "");
+  // ...a step through the list with the arrow keys is.
+  ASSERT_GT(index, 0);
+  list->setCurrentIndex(index - 1);
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QCoreApplication::sendEvent(list, &down);
+  EXPECT_EQ(list->currentIndex(), index);
   EXPECT_EQ(shell->findChild<QLineEdit*>("SaSttext")->text(), "17500");
   EXPECT_EQ(program->session().shell.shellMatName, "SA-516-70");
 
-  desktop.dispatch({"Main", "activate", {}, {}});
-  EXPECT_EQ(desktop.active(), "Main");
+  // The main window's activation as its menu closes is the window system
+  // catching up, not the user: the shell stays active and is not activated
+  // twice. A later click on the main window is the user's.
   QEvent activate(QEvent::WindowActivate);
-  QCoreApplication::sendEvent(shell, &activate);
+  QCoreApplication::sendEvent(program->view("Main"), &activate);
   EXPECT_EQ(desktop.active(), "Shellf");
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  QCoreApplication::sendEvent(program->view("Main"), &activate);
+  EXPECT_EQ(desktop.active(), "Main");
 }
 
 // The first start seeds the user's own material file from the shipped
