@@ -141,7 +141,7 @@ void GuiProgram::shown(Screen& screen) {
     // window, so none hides another entirely (a window manager may still
     // place it as it likes).
     if (ScreenView* main = this->view("Main"); main && main != view) {
-      const int step = static_cast<int>(views_.size() - 1) % 8;
+      const int step = static_cast<int>(views_.size() - 2) % 8;  // Main and this one are in
       view->move(main->pos() + QPoint(48 + 28 * step, 56 + 28 * step));
     }
   }
