@@ -191,6 +191,12 @@ void Screen::perform(Verb verb, const std::string& controlName, const std::strin
       default: break;
     }
   }
+  // A changed input puts the results that follow it out of date; the
+  // handlers below may work them out afresh.
+  if (verb == Verb::Type || verb == Verb::Pick || verb == Verb::Click) {
+    for (auto& [name, group] : groups_)
+      if (group.fresh && isInputOf(group, controlName)) setGroupStale(group, true);
+  }
   auto it = handlers_.find({verb, controlName});
   if (it == handlers_.end()) return;
   // A handler may add handlers (never remove them); iterate by index.
@@ -203,6 +209,93 @@ void Screen::runLoad() {
 
 void Screen::runActivate() {
   if (activate_) activate_();
+  // Design conditions changed while another screen was in front.
+  const std::string design = designSignature();
+  for (auto& [name, group] : groups_)
+    if (group.fresh && group.design != design) setGroupStale(group, true);
+}
+
+void Screen::showStatus(std::string component) {
+  showsStatus_ = true;
+  status_.component = std::move(component);
+}
+
+bool Screen::stale() const {
+  for (const auto& c : controls_)
+    if (c->stale) return true;
+  return false;
+}
+
+bool Screen::confirmPrint() const {
+  if (!stale()) return true;
+  auto* sink = session_.services.messages;
+  if (!sink) return true;
+  return sink->ask({"The results are from before the last change of inputs. Print them anyway?",
+                    title_, Icon::Question},
+                   {"Print", "Cancel"}) == 0;
+}
+
+void Screen::ownsResults(const std::string& group, std::vector<std::string> results,
+                         std::vector<std::string> inputs) {
+  for (const auto& name : results) control(name);
+  for (const auto& name : inputs) control(name);
+  ResultGroup& g = groups_[group];
+  g.results = std::move(results);
+  g.inputs = std::move(inputs);
+}
+
+void Screen::calculated(const std::string& group) {
+  auto it = groups_.find(group);
+  if (it == groups_.end()) throw std::logic_error(id_ + " has no result group " + group);
+  it->second.design = designSignature();
+  setGroupStale(it->second, false);
+  it->second.fresh = true;
+}
+
+void Screen::failed(const std::string& group, const std::string& text, const std::string& title,
+                    Icon icon) {
+  auto it = groups_.find(group);
+  if (it == groups_.end()) throw std::logic_error(id_ + " has no result group " + group);
+  for (const auto& name : it->second.results) control(name).text.clear();
+  setGroupStale(it->second, false);
+  it->second.fresh = false;
+  status_.clear();
+  if (!text.empty()) message(text, title, icon);
+}
+
+void Screen::markStale(const std::string& group) {
+  auto it = groups_.find(group);
+  if (it != groups_.end() && it->second.fresh) setGroupStale(it->second, true);
+}
+
+bool Screen::isInputOf(const ResultGroup& group, const std::string& controlName) const {
+  if (!group.inputs.empty()) {
+    for (const auto& name : group.inputs)
+      if (name == controlName) return true;
+    return false;
+  }
+  auto it = byName_.find(controlName);
+  if (it == byName_.end()) return false;
+  const Control& c = *it->second;
+  switch (c.kind) {
+    case ControlKind::Text: return !c.readOnly;
+    case ControlKind::List:
+    case ControlKind::Option:
+    case ControlKind::Check: return true;
+    default: return false;
+  }
+}
+
+void Screen::setGroupStale(ResultGroup& group, bool stale) {
+  for (const auto& name : group.results) control(name).stale = stale;
+}
+
+std::string Screen::designSignature() const {
+  const DesignValues& d = session_.design;
+  std::string out;
+  for (double v : {d.designpress, d.designpresstube, d.designtemp, d.designtemptube, d.vesseldia})
+    out += numbers::printForm(v) + ",";
+  return out + d.vesseltype + "," + d.sideflag;
 }
 
 }  // namespace plandor

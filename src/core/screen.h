@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/session.h"
+#include "core/status.h"
 
 namespace plandor {
 
@@ -40,6 +41,8 @@ struct Control {
   std::string shortcut;            // menu shortcut such as "Ctrl+P"
   std::string unit;                // unit caption shown right of a box
   std::string caption;             // caption shown left of a box
+  std::string tooltip;             // what the box holds; the view adds the unit
+  bool stale = false;              // a result whose inputs changed since it was worked out
   bool choosesFile = false;        // the view asks for a file; its path is the value
 };
 
@@ -111,6 +114,21 @@ class Screen {
   // does what its own close command does.
   const Action& closeAction() const { return closeAction_; }
 
+  // The button (or menu item) Enter presses, and whether Escape runs the
+  // close command (table screens and small screens with Close or Cancel).
+  const std::string& mainButton() const { return mainButton_; }
+  bool escapeCloses() const { return escapeCloses_; }
+
+  // Component screens keep a status: what their last calculation checked
+  // and whether the component is acceptable. Others show none.
+  bool showsStatus() const { return showsStatus_; }
+  const ComponentStatus& status() const { return status_; }
+  // Whether any result shown is out of date with its inputs.
+  bool stale() const;
+  // Before printing: true when the results are current, or the user chose
+  // to print them anyway.
+  bool confirmPrint() const;
+
  protected:
   Control& addText(std::string name, std::string caption = {}, std::string unit = {});
   Control& addResult(std::string name, std::string caption = {}, std::string unit = {});
@@ -138,7 +156,39 @@ class Screen {
   }
   Navigator& navigator() const { return *session_.services.navigator; }
 
+  void setMainButton(std::string name) { mainButton_ = std::move(name); }
+  void setEscapeCloses(bool on = true) { escapeCloses_ = on; }
+  // Makes this a component screen with a status line; `component` names it
+  // in the job summary ("Shell", "2:1 Head").
+  void showStatus(std::string component);
+  ComponentStatus& editStatus() { return status_; }
+
+  // A calculation owns its result boxes; they follow the inputs named (every
+  // input box, list, option and check box of the screen when none are named)
+  // and the design conditions. A group is fresh once `calculated` runs and
+  // goes stale when one of its inputs or the design conditions change.
+  void ownsResults(const std::string& group, std::vector<std::string> results,
+                   std::vector<std::string> inputs = {});
+  void calculated(const std::string& group);
+  // A calculation that cannot go on: says why (unless `text` is empty),
+  // empties the results the group owns and clears the status, so neither
+  // the screen nor a sheet shows a result that does not belong to its inputs.
+  void failed(const std::string& group, const std::string& text, const std::string& title,
+              Icon icon = Icon::Exclamation);
+  // Marks a group out of date by hand (an input the base cannot see).
+  void markStale(const std::string& group);
+
  private:
+  struct ResultGroup {
+    std::vector<std::string> results;
+    std::vector<std::string> inputs;  // empty: every input of the screen
+    bool fresh = false;
+    std::string design;  // the design conditions it was worked out under
+  };
+  bool isInputOf(const ResultGroup& group, const std::string& control) const;
+  void setGroupStale(ResultGroup& group, bool stale);
+  std::string designSignature() const;
+
   Control& add(ControlKind kind, std::string name, std::string text);
 
   Session& session_;
@@ -150,6 +200,11 @@ class Screen {
   std::function<void()> load_;
   std::function<void()> activate_;
   Action closeAction_;
+  std::string mainButton_;
+  bool escapeCloses_ = false;
+  bool showsStatus_ = false;
+  ComponentStatus status_;
+  std::map<std::string, ResultGroup, std::less<>> groups_;
 };
 
 }  // namespace plandor

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <optional>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace plandor {
 
@@ -24,6 +26,14 @@ class MessageSink {
  public:
   virtual ~MessageSink() = default;
   virtual void show(const Message& message) = 0;
+  // A question with its answer buttons ("Print", "Cancel"); returns the index
+  // of the answer. A sink that cannot ask (the headless replay) shows the
+  // question and takes the first answer.
+  virtual std::size_t ask(const Message& message, const std::vector<std::string>& answers) {
+    (void)answers;
+    show(message);
+    return 0;
+  }
 };
 
 struct Date {

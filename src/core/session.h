@@ -6,7 +6,11 @@
 #include <set>
 #include <string>
 
+#include "closure/values.h"
 #include "core/services.h"
+#include "exchanger/values.h"
+#include "flanges/values.h"
+#include "nozzles/values.h"
 
 namespace plandor {
 
@@ -117,6 +121,10 @@ struct Session {
   ShellValues shell;
   HeadValues head;
   PipeValues pipe;
+  FlangeValues flange;
+  NozzleValues nozzle;
+  ExchangerValues exchanger;
+  ClosureValues closure;
   Services services;
 
   void message(const std::string& text, const std::string& title,

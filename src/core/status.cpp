@@ -1,0 +1,41 @@
+#include "core/status.h"
+
+#include <cmath>
+
+#include "core/numbers.h"
+
+namespace plandor {
+
+namespace {
+std::string plain(double v) {
+  // The print form without its surrounding blanks.
+  std::string s = numbers::printForm(v);
+  while (!s.empty() && s.front() == ' ') s.erase(s.begin());
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+}  // namespace
+
+StatusCheck thicknessCheck(double required, double used) {
+  const std::string r = numbers::format(required, "#.####");
+  const std::string u = numbers::format(used, "#.####");
+  // Compared as shown, so the words never contradict the figures.
+  const bool ok = numbers::leading(u) >= numbers::leading(r);
+  if (ok) return {"Required " + r + " in. \u2264 used " + u + " in.: acceptable", true};
+  return {"Required " + r + " in. > used " + u + " in.: not acceptable", false};
+}
+
+StatusCheck externalCheck(double Pa, double Pe) {
+  const std::string a = numbers::format(Pa, "###.##");
+  const bool ok = numbers::leading(a) >= Pe;
+  return {"Pa " + a + " psi " + (ok ? "\u2265 " : "< ") + plain(Pe) + " psi", ok};
+}
+
+StatusCheck stressCheck(const std::string& what, double stress, double allowable) {
+  const bool ok = std::fabs(stress) <= allowable;
+  return {what + " " + numbers::format(stress, "###,###") + " psi " + (ok ? "\u2264" : ">") +
+              " allowable " + numbers::format(allowable, "###,###") + " psi",
+          ok};
+}
+
+}  // namespace plandor
