@@ -6,6 +6,8 @@ namespace plandor::flanges {
 
 namespace {
 
+constexpr double kShortestHub = 0.001;  // h / h0
+
 bool finite(std::initializer_list<double> values) {
   for (double v : values)
     if (!std::isfinite(v)) return false;
@@ -56,6 +58,10 @@ std::optional<HubFactors> hubFactors(double g0, double g1, double h, double h0) 
     return r;
   }
   if (C == 0 || 1 + A == 0) return std::nullopt;
+  // Below this the chain's terms in 1/C and its powers cancel to noise in
+  // double precision (V swings to any sign and size), far below the hub
+  // lengths the Code's charts cover.
+  if (std::fabs(h / h0) < kShortestHub) return std::nullopt;
 
   const double A2 = A * A, A3 = A2 * A;
   const double C1 = 1.0 / 3 + A / 12;

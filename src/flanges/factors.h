@@ -40,8 +40,9 @@ struct HubFactors {
 //   F = -E6 / ((C / 2.73)^(1/4) (1 + A)³ / C), V = E4 / ((2.73 / C)^(1/4) (1 + A)³),
 //   f = C36 / (1 + A), raised to 1 when below.
 // With g1 equal to g0 the chain is not used: F = 0.90892, V = 0.550103, f = 1.
-// Nothing when g0 or h0 is zero, the chain divides by zero, or a factor is
-// not finite.
+// Nothing when g0 or h0 is zero, the chain divides by zero, a factor is not
+// finite, or a tapered hub is shorter than h / h0 = 0.001, where the closed
+// form loses every figure to cancellation.
 std::optional<HubFactors> hubFactors(double g0, double g1, double h, double h0);
 
 // The terms of the flange's stress formulas for a flange thickness t:

@@ -115,15 +115,23 @@ TEST(HubFactors, NothingForAZeroDivisor) {
   EXPECT_FALSE(hubFactors(1, double(NAN), 1, 1));
 }
 
-TEST(HubFactors, TinyHubLengthStaysFinite) {
-  // A reverse flange's hub corroded away is held at 0.00001 in.
-  auto f = hubFactors(0.5, 0.75, 0.00001, std::sqrt(20 * 0.5));
+TEST(HubFactors, NoTaperedHubTooShortForTheClosedForm) {
+  // A reverse flange's hub corroded away is held at 0.00001 in.: the chain
+  // then cancels to noise, so it gives nothing rather than a wild V.
+  const double h0 = std::sqrt(20 * 0.5);
+  EXPECT_FALSE(hubFactors(0.5, 0.75, 0.00001, h0));
+  EXPECT_FALSE(hubFactors(0.5, 0.75, 0.0009 * h0, h0));
+  // Just above the limit the chain still meets the short-hub values:
+  // F and V of a straight hub, f = (g1 / g0)².
+  auto f = hubFactors(0.5, 0.75, 0.0011 * h0, h0);
   ASSERT_TRUE(f);
-  EXPECT_TRUE(std::isfinite(f->F));
-  EXPECT_TRUE(std::isfinite(f->V));
-  EXPECT_TRUE(std::isfinite(f->f));
-  EXPECT_GT(f->C, 0);
-  EXPECT_LT(f->C, 1e-15);
+  EXPECT_NEAR(f->F, 0.90892, 1e-4);
+  EXPECT_NEAR(f->V, 0.550103, 2e-3);
+  EXPECT_NEAR(f->f, 2.25, 0.01);
+  // A straight hub needs no chain, however short.
+  auto straight = hubFactors(0.5, 0.5, 0.00001, h0);
+  ASSERT_TRUE(straight);
+  EXPECT_EQ(straight->V, 0.550103);
 }
 
 TEST(FlangeTerms, FollowFromTheFactors) {
