@@ -507,6 +507,7 @@ void FlangeScreen::update() {
   c.Bprime = number("Bprimetext");
   c.weld = number("weldtext");
   c.B = number("Btext");
+  const double typedB = c.B;
   c.t = number("tassumedtext");
   c.gasketOD = number("gasketODtext");
   f.flgWeld = c.weld;
@@ -587,7 +588,7 @@ void FlangeScreen::update() {
   // bolt stress of 0 ("> Max Allow") and dimensions of zero or less are
   // missing data too.
   c.n = f.boltCount;
-  const bool missing = !(c.B > 0) || !(c.G > 0) || !(c.Sa > 0) || !(c.Sb > 0) || !(c.n > 0) ||
+  const bool missing = !(typedB > 0) || !(c.B > 0) || !(c.G > 0) || !(c.Sa > 0) || !(c.Sb > 0) || !(c.n > 0) ||
                        !(c.A > 0) || !(c.C > 0) || !(c.N > 0) || !(c.gasketOD > 0) ||
                        c.m < 0 || c.y < 0 || !finite({c.P, c.CA, c.m, c.y});
   if (missing) return refuse(g.msgmissing);
@@ -859,7 +860,7 @@ bool FlangeScreen::integralFlange() {
     for (int i = 0; i < 4; ++i) {
       Control& box = control(kStressBoxes[k][i].stress);
       box.text = format(rows[i]->stress, "###,###");
-      box.colour = rows[i]->stress > rows[i]->allowable ? "red" : "green";
+      box.colour = stressColour(rows[i]->stress, rows[i]->allowable);
     }
   }
   return true;
