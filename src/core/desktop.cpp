@@ -149,13 +149,18 @@ std::string Desktop::dispatch(const Action& action) {
       activate(action.screen);
       // A command that does not take the focus (a menu, a shortcut key, the
       // close button) still works on what the box holds, checked as leaving
-      // it would check it.
-      if (verb == Verb::Click || verb == Verb::Menu) leavePending(action.screen);
+      // it would check it. Working in another box means the focus moved
+      // there, so the box typed into was left first.
+      const bool elsewhere = verb == Verb::Type || verb == Verb::Pick || verb == Verb::Enter ||
+                             verb == Verb::Leave;
+      if (verb == Verb::Click || verb == Verb::Menu ||
+          (elsewhere && focus_[action.screen].pending != action.control))
+        leavePending(action.screen);
       if (!isShown(action.screen) || !screen->usable(action.control)) {
         refusal = action.screen + " " + action.control + " is not available now";
       } else {
         Focus& f = focus_[action.screen];
-        if (verb == Verb::Type || verb == Verb::Leave) f.leftEarly.clear();
+        if (elsewhere) f.leftEarly.clear();
         if (verb == Verb::Type && screen->handles(Verb::Leave, action.control))
           f.pending = action.control;
         if (verb == Verb::Leave && f.pending == action.control) f.pending.clear();

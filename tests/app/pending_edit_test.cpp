@@ -105,6 +105,19 @@ TEST(PendingEdit, TheLaterFocusOutIsNoSecondLeave) {
   EXPECT_EQ(h.session.design.calcpress, 120);
 }
 
+// Working in another box of the window means the focus moved there: the box
+// typed into is left first (in the windows its own focus-out comes first).
+TEST(PendingEdit, TypingInAnotherBoxLeavesTheFirst) {
+  testing::Harness h;
+  h.run("Main menu designc\ndesign click Option4\ndesign type pressuretube 0\n");
+  EXPECT_TRUE(h.messages.all.empty());
+  h.run("design type Diameter 36\n");
+  EXPECT_EQ(h.messages.lines(),
+            std::vector<std::string>{"Main Screen: Invalid Input  - Value must be greater than 0"});
+  h.run("design leave Diameter\ndesign menu close\n");  // pressuretube is not left again
+  EXPECT_EQ(h.messages.all.size(), 1u);
+}
+
 // A box left by its own leave, or by a command that takes the focus, is no
 // longer pending; a box whose leave checks nothing is never left for it.
 TEST(PendingEdit, ALeftBoxIsNotLeftAgainByTheCommand) {
