@@ -188,7 +188,9 @@ TEST(Cone, CalculateTakesTheDimensionsInTheBoxes) {
             "Cone type CActext 0\nCone click Command2\nCone menu coneprint\n");
     EXPECT_EQ(r.h.messages.lines(), c.messages);
     EXPECT_EQ(r.s().text("conethk"), c.conethk);
-    if (c.completed.first) EXPECT_EQ(r.s().text(c.completed.first), c.completed.second);
+    if (c.completed.first) {
+      EXPECT_EQ(r.s().text(c.completed.first), c.completed.second);
+    }
     if (!c.largeDiameter) continue;
     ASSERT_EQ(r.h.printed.sheets.size(), 1u);
     const std::string sheet = renderText(r.h.printed.sheets.front());
