@@ -47,9 +47,8 @@ void Head3Screen::chooseSide(const std::string& item, const std::string& other,
 void Head3Screen::activated() {
   const auto& d = session().design;
   // A single-side vessel has no side to choose.
-  if (d.vesseltype != "HX") setVisible("shelltube", false);
+  setVisible("shelltube", d.vesseltype == "HX");
   if (d.vesseltype == "HX") {
-    setVisible("shelltube", true);
     if (d.sideflag == "SHELL") {
       setChecked("shellside", true);
       setChecked("tubeside", false);
