@@ -54,6 +54,25 @@ TEST(PendingEditInWindows, AMenuCommandTakesTheTypedValueAndRecordsAlike) {
   EXPECT_EQ(replayed.session.design.calcpress, 0);
 }
 
+// The window's close button runs the close command on the value typed.
+TEST(PendingEditInWindows, ClosingTheWindowTakesTheTypedValue) {
+  testing::guiApp();
+  gui::GuiProgram program;
+  testing::RecordedMessages messages;
+  program.session().services.messages = &messages;
+  program.desktop().dispatch({"Main", "menu", "designc", ""});
+  gui::ScreenView* view = program.view("design");
+  ASSERT_NE(view, nullptr);
+  auto* pressure = view->findChild<QLineEdit*>("Pressure");
+  ASSERT_NE(pressure, nullptr);
+  pressure->setText("130");
+  emit pressure->textEdited("130");
+  view->close();
+  EXPECT_TRUE(view->isHidden());
+  EXPECT_EQ(program.session().design.calcpress, 130);
+  EXPECT_TRUE(messages.all.empty());
+}
+
 // The settings and the seeded material file of a GUI test lie in a folder of
 // its own under the temp folder, never the user's; tests/gui/cleanup.cmake
 // reads the folder named here and checks it is gone once the run ends.
