@@ -253,7 +253,10 @@ void FlangeScreen::build() {
     f.gasketOD = number("gasketODtext");
     preview(true);
   });
-  on(Verb::Leave, "tflangetext", [this, &f] { checkPositive("tflangetext", f.flgTused); });
+  on(Verb::Leave, "tflangetext", [this, &f] {
+    checkPositive("tflangetext", f.flgTused);
+    checkedThickness_ = text("tflangetext");
+  });
 
   on(Verb::Click, "update", [this] { update(); });
   on(Verb::Click, "Command2", [this] { finalCalc(); });
@@ -408,15 +411,15 @@ void FlangeScreen::lookUpMaterial(bool flange, bool picked) {
   }
 }
 
-bool FlangeScreen::checkPositive(const std::string& box, double& target) {
+bool FlangeScreen::checkPositive(const std::string& box, double& target, bool quiet) {
   const auto& g = session().global;
   const std::string& typed = text(box);
   if (!numbers::isNumeric(typed)) {
-    message(g.msginvalid + g.msgnumeric, kTitle);
+    if (!quiet) message(g.msginvalid + g.msgnumeric, kTitle);
     return false;
   }
   target = numbers::leading(typed);
-  if (target <= 0) message(g.msginvalid + g.msggtzero, kTitle);
+  if (target <= 0 && !quiet) message(g.msginvalid + g.msggtzero, kTitle);
   return true;
 }
 
@@ -928,7 +931,8 @@ void FlangeScreen::finalCalc() {
     f.stGasketText.clear();
     calc_.tused = 0;
   };
-  if (!checkPositive("tflangetext", f.flgTused)) {
+  // The box was just checked when it was left: its message is not repeated.
+  if (!checkPositive("tflangetext", f.flgTused, text("tflangetext") == checkedThickness_)) {
     // A thickness that is no number is no thickness to work with.
     clearStresses();
     return fillStatus();

@@ -83,7 +83,7 @@ class FlangeScreen : public Screen {
   void toggleRule(const std::string& item, const std::string& other, const char* rule);
   void sideMenu(const std::string& item, const std::string& other, const char* side);
   void lookUpMaterial(bool flange, bool picked);
-  bool checkPositive(const std::string& box, double& target);
+  bool checkPositive(const std::string& box, double& target, bool quiet = false);
   void leaveN();
   void boltQuantity();
   void showAb();
@@ -102,6 +102,7 @@ class FlangeScreen : public Screen {
   FlangeCalc calc_;
   double lastB_ = 0;  // the corroded B of the last Update; 0 before any
   bool hasUpdated_ = false;
+  std::string checkedThickness_;  // the thickness used as last checked on leaving its box
   std::string signature_;  // the program-wide inputs at the last calculation
   std::vector<std::string> warnings_;
 };

@@ -51,10 +51,6 @@ TEST_P(FlangeSheets, PrintAsTheGoldenText) {
                         renderText(h.printed.sheets.front()));
 }
 
-const char* kMaterials =
-    "flange pick flangematerial SA-105\nflange pick boltmaterial SA-193-B7\n"
-    "flange type CAflangetext .125\n";
-
 INSTANTIATE_TEST_SUITE_P(
     Sheets, FlangeSheets,
     ::testing::Values(
