@@ -913,9 +913,10 @@ void FlangeScreen::fillStatus() {
     for (int i = 0; i < 4; ++i) {
       // A stress equal to its allowable passes, as its green box says.
       const bool ok = !(rows[i]->stress > rows[i]->allowable);
-      StatusCheck check = stressCheck(names[k][i], rows[i]->stress, rows[i]->allowable);
-      check.ok = ok;
-      st.checks.push_back(check);
+      st.checks.push_back({std::string(names[k][i]) + " " + format(rows[i]->stress, "###,###") +
+                               " psi " + (ok ? "\u2264" : ">") + " allowable " +
+                               format(rows[i]->allowable, "###,###") + " psi",
+                           ok});
       if (!ok) st.outlined = "tassumedtext";
     }
   }
