@@ -313,7 +313,10 @@ void FlangeScreen::load() {
 
 void FlangeScreen::refill(const std::string& box, const std::string& text) {
   if (this->text(box) == text) return;
+  // Only another value, not another way of writing it, dates the results.
+  const bool changed = numbers::leading(this->text(box)) != numbers::leading(text);
   setText(box, text);
+  if (!changed) return;
   markStale("main");
   markStale("flange");
 }

@@ -818,6 +818,12 @@ TEST(Screen, ResultsGoStaleWithTheirInputs) {
   EXPECT_TRUE(r.s().control("tfreqtext").stale);
   r.update();
   EXPECT_FALSE(r.s().stale());
+  // Coming back to the screen rewrites a value in its own format only.
+  r.enter("Ntext", "0.75");
+  r.update();
+  r.h.run("Main menu designc\ndesign menu close\nflange activate\n");
+  EXPECT_EQ(r.s().text("Ntext"), ".75");
+  EXPECT_FALSE(r.s().stale());
   // Bolts chosen on another screen put the results out of date too.
   r.v().boltRootArea = 0.419;
   r.h.run("Main menu designc\ndesign menu close\nflange activate\n");
