@@ -317,6 +317,7 @@ QWidget* flangeView(Screen& m) {
     hidden->setFixedSize(0, 0);
     hidden->setFocusPolicy(Qt::NoFocus);
     auto* bar = new QScrollBar(Qt::Horizontal);
+    bar->setObjectName("qtyscroll.bar");
     bar->setRange(2, 200);
     bar->setSingleStep(1);
     bar->setPageStep(4);
