@@ -755,6 +755,31 @@ TEST(Reverse, HubCorrodedAwayIsRefusedNotGarbage) {
   EXPECT_NE(r.messages()[0].find("Hub length (h) missing"), std::string::npos);
 }
 
+TEST(Reverse, NoCorrectionPrintsOnlyItsLine) {
+  ReverseRun r;
+  // 24 bolts: 36 sin 7.5 = 4.699, within 2 x 1.5 + 2.875.
+  r.type("bqtytext", "24");
+  r.update();
+  ASSERT_TRUE(r.calc().flange);
+  EXPECT_EQ(r.v().spaceCorrected, 0);
+  const std::string sheet = r.sheetText();
+  EXPECT_TRUE(sheetHas(sheet, "No bolt space correction required."));
+  EXPECT_FALSE(sheetHas(sheet, "M1  =  Mo / B"));
+  EXPECT_FALSE(sheetHas(sheet, "M1 =  Mo  x  sqrt"));
+  EXPECT_TRUE(sheetHas(sheet, "Reverse type Flange Design pg. 2"));
+}
+
+TEST(WeldNeck, NoCorrectionPrintsTheMomentsAndItsLine) {
+  FlangeRun r("weldneck");
+  r.loose19();
+  r.hub(".5", "1", "3", "3");  // 2 x .75 + 3 = 4.5 > 4.3999
+  r.update();
+  EXPECT_EQ(r.v().spaceCorrected, 0);
+  const std::string sheet = r.sheetText();
+  EXPECT_TRUE(sheetHas(sheet, "M1  =  Mo / B   =   " + r.s().text("Mo1text") + " /  12.25   =   "));
+  EXPECT_TRUE(sheetHas(sheet, "No bolt space correction required."));
+}
+
 TEST(Screen, TypeMenuShowsItsParts) {
   FlangeRun r("");
   Screen& s = r.s();
