@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -778,6 +779,36 @@ TEST(WeldNeck, NoCorrectionPrintsTheMomentsAndItsLine) {
   const std::string sheet = r.sheetText();
   EXPECT_TRUE(sheetHas(sheet, "M1  =  Mo / B   =   " + r.s().text("Mo1text") + " /  12.25   =   "));
   EXPECT_TRUE(sheetHas(sheet, "No bolt space correction required."));
+}
+
+// Whatever is typed into any box, no box and no sheet shows nan or inf.
+TEST(Screen, NoBoxOrSheetShowsNanOrInf) {
+  auto bad = [](std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text.find("nan") != std::string::npos || text.find("inf") != std::string::npos;
+  };
+  const char* boxes[] = {"CAflangetext", "Atext", "Ctext", "Btext", "ytext", "mtext", "Ntext",
+                         "gasketODtext", "bqtytext", "SaFdtext", "SaFttext", "SaBdtext",
+                         "SaBttext", "weldtext", "gotext", "g1text", "htext", "Bprimetext",
+                         "tassumedtext", "tflangetext"};
+  const char* values[] = {"0", "-1", "1e308", "-1e308", "1e-300", "abc", ".", "12.25", "0.00001"};
+  for (const char* type : {"loose", "weldneck", "reverse"}) {
+    FlangeRun r(type);
+    r.loose19();
+    r.hub(".5", "1", "3", "2");
+    r.type("Bprimetext", "8");
+    for (const char* box : boxes)
+      for (const char* value : values) {
+        SCOPED_TRACE(std::string(type) + " " + box + " " + value);
+        const std::string before = r.s().text(box);
+        r.enter(box, value);
+        r.h.run("flange click update\nflange click Command2\n");
+        for (const auto& c : r.s().controls())
+          ASSERT_FALSE(bad(c->text)) << c->name << " shows " << c->text;
+        ASSERT_FALSE(bad(r.sheetText()));
+        r.enter(box, before);
+      }
+  }
 }
 
 TEST(Screen, TypeMenuShowsItsParts) {
