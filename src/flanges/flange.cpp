@@ -435,7 +435,9 @@ void FlangeScreen::leaveN() {
 
 void FlangeScreen::showAb() {
   const auto& f = session().flange;
-  setText("Abtext", format(f.boltRootArea * f.boltCount, "###.###"));
+  // Empty until there are bolts with an area, rather than a lone point.
+  const double Ab = f.boltRootArea * f.boltCount;
+  setText("Abtext", Ab == 0 ? std::string() : format(Ab, "###.###"));
 }
 
 void FlangeScreen::boltQuantity() {
