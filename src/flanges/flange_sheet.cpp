@@ -169,9 +169,11 @@ Sheet FlangeScreen::sheet() const {
   else if (c.amBy == 1)
     w.line(13, "Am   =   Wm1 / Sb    =    " + text("Wm1text") + " / " + num(c.Sb) + "   =   " +
                    text("Amtext"));
+  // No bolt area prints as 0 (the box stays empty).
+  const std::string Ab = text("Abtext").empty() ? "0" : text("Abtext");
   w.line(13, "Ab   =   " + num(c.rootArea) + " (Bolt area)  x  " + text("bqtytext") +
-                 "( No of Bolts)   =   " + text("Abtext"));
-  w.line(13, "W   =   .5(Am + Ab)Sa   =   .5(" + text("Amtext") + "  +  " + text("Abtext") + ") " +
+                 "( No of Bolts)   =   " + Ab);
+  w.line(13, "W   =   .5(Am + Ab)Sa   =   .5(" + text("Amtext") + "  +  " + Ab + ") " +
                  text("SaBttext") + "    =    " + text("Wtext"));
   // 25 - 29. Loads and moments.
   heading(w, "Loads and Moments:");
