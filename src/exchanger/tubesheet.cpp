@@ -121,7 +121,11 @@ TubesheetScreen::TubesheetScreen(Session& session)
       "TSPshelltext", "TSPtubetext", "TStype1", "TStype2", "tubeshtGtext",
       "Check1",       "MO2TStext",   "MO1TStext"};
   ownsResults("pressure", {"TSPtext"}, pressureInputs);
-  ownsResults("main", {"TSreqtext"});
+  std::vector<std::string> thicknessInputs = pressureInputs;
+  for (const char* name : {"square", "tri", "tubeodtext", "tubepitchtext", "tubeshtmaterial",
+                           "SaTsdtext", "CATSstext", "CATSttext"})
+    thicknessInputs.push_back(name);
+  ownsResults("main", {"TSreqtext"}, thicknessInputs);
 
   onLoad([this] { firstLoad(); });
   onActivate([this] { activated(); });
