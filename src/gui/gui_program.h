@@ -78,5 +78,8 @@ class GuiProgram : public QObject, public DesktopObserver {
 void registerCustomViews();
 // Registers the drawings of the heads and the cone.
 void registerSketches();
+// Registers the drawings of the flat heads, the mono cap and the tube
+// patterns, and the bolted flat head's information window.
+void registerCoverViews();
 
 }  // namespace plandor::gui
