@@ -180,7 +180,7 @@ void TubeScreen::calculate() {
   if (!tr) {
     failed("main",
            "The required wall cannot be worked out from these values: S + 0.4 P must be "
-           "positive and the tube-side pressure not negative.",
+           "positive, the tube-side pressure not negative and both within range.",
            kWarning);
     return;
   }

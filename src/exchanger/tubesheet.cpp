@@ -13,7 +13,8 @@ namespace {
 constexpr const char* kTitle = "Tubesheet";
 constexpr const char* kNotUsed = "Not Used";
 constexpr const char* kNoRoot =
-    "The thickness cannot be worked out from these values: P / (n S) is negative.";
+    "The thickness cannot be worked out from these values: P / (n S) is negative or out of "
+    "range.";
 
 // The class menu items and the class each sets.
 struct ClassItem {

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kTitle = "Flat Head";
 constexpr const char* kNoRoot =
     "The cover thickness cannot be worked out from these values: the quantity under the "
-    "square root is negative.";
+    "square root is negative or out of range.";
 
 // The boxes the flange calculation refills on every activation, with the
 // value and format each takes.

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kTitle = "Flat Head";
 constexpr const char* kNoRoot =
     "The cover thickness cannot be worked out from these values: the quantity under the "
-    "square root is negative.";
+    "square root is negative or out of range.";
 // The shell-side boxes, shown only for a cover with external pressure.
 constexpr const char* kShellSide[] = {"PMStext", "Monoddtext", "CAMStext"};
 }  // namespace

@@ -167,7 +167,7 @@ TEST(Tubesheet, RefusalsAndClassMessages) {
        false, false},
       {"a negative stress", "tubesht1 type SaTsdtext -17500\n",
        {"Tubesheet: The thickness cannot be worked out from these values: P / (n S) is "
-        "negative."},
+        "negative or out of range."},
        false, true},
       {"class B under 3/4 in.", "tubesht1 menu temab\ntubesht1 type tubeshtGtext 10\n",
        {"Tubesheet Thickness: Min thickness for TEMA B is 3/4 in. for expanded tube joints"},

@@ -135,7 +135,7 @@ TEST(Head4, RefusalsSayWhyAndEmptyTheResults) {
        {"Flat Head: Data Missing - Can not perform calculation"}},
       {"a moment arm that leaves a negative sum under the root", "head4 type hglhtext -100\n",
        {"Flat Head: The cover thickness cannot be worked out from these values: the quantity "
-        "under the square root is negative."}},
+        "under the square root is negative or out of range."}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -371,7 +371,7 @@ TEST(Monocap, RefusalsSayWhyAndEmptyTheResults) {
       {"a negative shell pressure under the root",
        "Monocap1 click Check1\nMonocap1 type PMStext -100\nMonocap1 type Monoddtext 20\n",
        "Flat Head: The cover thickness cannot be worked out from these values: the quantity "
-       "under the square root is negative."},
+       "under the square root is negative or out of range."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
