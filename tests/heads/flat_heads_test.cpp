@@ -59,6 +59,12 @@ TEST(FlatHeadFormulas, NoThicknessFromANegativeRootOrANothing) {
 
 // ---- screens ------------------------------------------------------------------
 
+TEST(FlatAndExchangerScreens, TheirMenuItemsAreEnabled) {
+  testing::Harness h;
+  for (const char* item : {"bolthd", "flathead", "monohead", "tubefloat", "tubecalc"})
+    EXPECT_TRUE(h.screen("Main").control(item).enabled) << item;
+}
+
 // Design conditions typed, the flange values of a calculation set, and the
 // screen opened from its menu item.
 struct FlatRun {
