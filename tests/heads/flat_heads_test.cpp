@@ -257,8 +257,9 @@ TEST(Head5, WarnsOfAThinHeadOnLeavingAndWhenPrinting) {
   EXPECT_EQ(r.h.messages.lines(), Lines{"Flat Head: Thickness used less than required!"});
   EXPECT_EQ(r.h.session.head.headTused, 1);
   EXPECT_FALSE(r.s("head5").status().acceptable());
+  r.h.run("head5 type thead5usedtext 0\nhead5 leave thead5usedtext\n");
   r.h.messages.clear();
-  r.h.run("head5 type thead5usedtext 0\nhead5 menu printcover\n");
+  r.h.run("head5 menu printcover\n");
   EXPECT_EQ(r.h.messages.lines(), Lines{"Flat Head: Thickness used less than required!"});
   EXPECT_EQ(r.h.printed.sheets.size(), 1u);
 }
