@@ -1,6 +1,7 @@
 #include "exchanger/tubesheet.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/numbers.h"
 #include "exchanger/allowable.h"
@@ -217,6 +218,12 @@ void TubesheetScreen::calculate() {
   if (d.designpress != Ps_) d.calcpress = Ps_;
   d.designpress = Ps_;
   d.designpresstube = Pt_;
+  // The design conditions show the pressures they now hold.
+  if (Screen* design = navigator().find("design")) {
+    for (auto [box, value] : {std::pair{"Pressure", Ps_}, std::pair{"pressuretube", Pt_}})
+      if (design->has(box) && design->number(box) != value)
+        design->setText(box, heads::plainNumber(value));
+  }
 
   T_ = Tr_ = 0;
   P_ = PBt_ = PBs_ = M1_ = M2_ = 0;

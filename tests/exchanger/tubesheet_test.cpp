@@ -110,6 +110,8 @@ TEST(Tubesheet, WorkedExampleOfClassC) {
   // The typed pressures are the design pressures from now on.
   EXPECT_EQ(r.h.session.design.designpress, 100);
   EXPECT_EQ(r.h.session.design.designpresstube, 150);
+  EXPECT_EQ(r.h.screen("design").text("pressuretube"), "150");
+  EXPECT_EQ(r.h.screen("design").text("Pressure"), "100");
   r.h.run("tubesht1 type TSusedtext 1.75\n");
   EXPECT_TRUE(r.s().status().acceptable());
   EXPECT_FALSE(r.s().control("TSreqtext").stale);
