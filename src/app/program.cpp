@@ -4,6 +4,7 @@
 #include "app/design_screens.h"
 #include "heads/screens.h"
 #include "materials/screens.h"
+#include "nozzles/screens.h"
 #include "shells/screens.h"
 
 namespace plandor::app {
@@ -21,6 +22,7 @@ ScreenRegistry allScreens() {
   materials::registerScreens(registry);
   shells::registerScreens(registry);
   heads::registerScreens(registry);
+  nozzles::registerScreens(registry);
   return registry;
 }
 
