@@ -393,8 +393,8 @@ void NozzleScreen::chooseStyle(int style) {
     dprime = hillSideChord(X, wallResult->d, Rm);
     if (!dprime) {
       refuse("The hill-side nozzle does not lie within the vessel: |X| + d/2 = " +
-             general(std::fabs(X) + wallResult->d / 2) + " must be less than Rm = " +
-             general(Rm) + " in.");
+             numbers::format(std::fabs(X) + wallResult->d / 2, "##.####") +
+             " must be less than Rm = " + numbers::format(Rm, "##.####") + " in.");
       return;
     }
   }

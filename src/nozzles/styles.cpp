@@ -102,7 +102,8 @@ void continueStyle(NozzleValues& n, const StyleInputs& in, double pipeSelOD, dou
   n.A41 = n.leg41 * n.leg41 * fr2;
   n.A41p = n.A41;
 
-  n.A3 = projects(style) ? 2 * (tn - n.CA) * fr2 * h : 0;
+  // An inward projection corroded through on both faces adds nothing.
+  n.A3 = projects(style) ? std::max(0.0, 2 * (tn - n.CA) * fr2 * h) : 0;
   const double leg = corrodedLeg(n.leg43, n.CAv);
   n.A43 = style == 2 || style == 4 ? 0 : leg * leg * fr2;
   n.A42 = 0;
