@@ -78,5 +78,7 @@ class GuiProgram : public QObject, public DesktopObserver {
 void registerCustomViews();
 // Registers the drawings of the heads and the cone.
 void registerSketches();
+// Registers the nozzle window with its configuration pictures.
+void registerNozzleViews();
 
 }  // namespace plandor::gui
