@@ -241,6 +241,7 @@ QWidget* nozzleView(Screen& m) {
   auto* arrow = new SketchWidget(m, pointer);
   arrow->setMinimumSize(26, 0);
   arrow->setFixedWidth(28);
+  arrow->setObjectName("pointer");
   pictures->addWidget(arrow, 0, 0, 5, 1);
   const char* names[] = {"Style1", "STYLE2", "style3", "Style4", "style5"};
   for (int n = 0; n < 5; ++n) {
@@ -289,6 +290,7 @@ QWidget* nozzleView(Screen& m) {
   right->addLayout(large);
 
   auto* gridBox = new QGroupBox(q(m.text("grid1")));
+  gridBox->setObjectName("grid1");
   auto* grid = new QGridLayout(gridBox);
   grid->setSpacing(0);
   for (int rr = 0; rr < 4; ++rr)
