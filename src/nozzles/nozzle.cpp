@@ -144,7 +144,7 @@ NozzleScreen::NozzleScreen(Session& session)
   addFrame("location", "Nozzle Location");
   addOption("Option1", "Thru Shell", "location");
   addOption("Option2", "Thru Head", "location");
-  addList("nozmat", "Nozzle Material");
+  addList("nozmat", "Nozzle Material").tooltip = "Material of the nozzle pipe";
   addText("Santext", "Sa for Nozzle", "psi").tooltip = "Allowable stress of the nozzle material";
   addText("canozzle", "C.A.", "in.").tooltip = "Corrosion Allowance for nozzle pipe.";
   addText("Epipetext", "Eff").tooltip = "Joint Efficency of nozzle pipe.";
@@ -326,7 +326,10 @@ void NozzleScreen::chooseStyle(int style) {
   Session& s = session();
   auto& n = s.nozzle;
   const StyleInfo& info = styleInfo(style);
-  const double P = s.design.calcpress;
+  auto& design = s.design;
+  if (design.sideflag == "SHELL") design.calcpress = design.designpress;
+  if (design.sideflag == "TUBE") design.calcpress = design.designpresstube;
+  const double P = design.calcpress;
 
   // Everything the style screen builds on is checked before it is shown, so
   // its "Continue" never works on the values of an earlier nozzle.
@@ -545,10 +548,14 @@ void NozzleScreen::fillStatus() {
   st.required = numbers::format(n.A, "#.####");
   st.used = numbers::format(Aa_, "#.####");
   const bool enough = n.A <= Aa_;
+  const bool exempt = !n.exemptText.empty();
   st.checks.push_back({"Area required " + numbers::format(n.A, "#.####") + " in² " +
                            (enough ? "≤" : ">") + " available " + numbers::format(Aa_, "#.####") +
-                           " in²: " + (enough ? "acceptable" : "not acceptable"),
-                       enough});
+                           " in²: " +
+                           (enough ? "acceptable"
+                                   : exempt ? "reinforcement not required [UG-36 (3)a]"
+                                            : "not acceptable"),
+                       enough || exempt});
   if (n.largeFlag == "Y") {
     const bool ok = n.A23 <= AaPrime_;
     st.checks.push_back({"Large opening 2/3 A " + numbers::format(n.A23, "#.####") + " in² " +

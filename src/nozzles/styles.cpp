@@ -178,7 +178,7 @@ StyleScreen::StyleScreen(Session& session, std::string id, int style)
     addText("grweldtext", "Enter Groove Weld leg size", "in.").tooltip = "Size of the groove weld";
     addText("tetext", "Reinforcement Pad Thk", "in.").tooltip = "Thickness of the reinforcing pad (te)";
     addText("Dptext", "Reinforcement Pad Dia", "in.").tooltip = "Outside diameter of the pad (Dp)";
-    addList("padmaterial", "Pad Material");
+    addList("padmaterial", "Pad Material").tooltip = "Material of the reinforcing pad";
     addText("SaPdtext", "Sa for Pad", "psi").tooltip = "Allowable stress of the pad material";
   }
   addButton("Command1", "Continue");
@@ -231,6 +231,8 @@ void StyleScreen::proceed() {
   }
   const bool flat = n.location == "Head" && s.head.headKind == "FLAT";
   continueStyle(n, in, s.pipe.pipeSelOD, s.pipe.pipenomwall, flat);
+  // New areas are checked against the area required again.
+  n.calcState = 2;
   if (has("htext")) setText("htext", numbers::format(n.h, "#.###"));
   // Hidden last: the nozzle screen comes to the front at once and shows
   // what was just worked out.

@@ -565,3 +565,56 @@ TEST(NozzleFile, FailedWriteSaysSo) {
 
 }  // namespace
 }  // namespace plandor::nozzles
+
+namespace plandor::nozzles {
+namespace {
+
+TEST(NozzleScreen, StatusSaysWhetherTheAreasSuffice) {
+  struct Case {
+    const char* what;
+    std::string leg;
+    bool acceptable;
+  } cases[] = {
+      {"no weld: short of area", "0", false},
+      {"a large weld makes up for it", "1.25", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    NozzleRun r;
+    r.pipe(4.5, 0.237);
+    r.inputs();
+    r.h.run("Nozzle click STYLE2\nnozz2 type weld41 " + c.leg + "\nnozz2 click Command1\n");
+    EXPECT_TRUE(r.s().status().calculated);
+    EXPECT_EQ(r.s().status().acceptable(), c.acceptable);
+    EXPECT_EQ(r.s().status().required, numbers::format(r.n().A, "#.####"));
+  }
+}
+
+TEST(NozzleScreen, ContinuingWithNewWeldsChecksTheAreasAgain) {
+  NozzleRun r;
+  r.pipe(4.5, 0.237);
+  r.inputs();
+  r.h.run("Nozzle click STYLE2\nnozz2 click Command1\n");
+  ASSERT_EQ(r.n().calcState, 1);
+  r.h.messages.clear();
+  r.h.run("Nozzle click STYLE2\nnozz2 type weld41 .1\nnozz2 click Command1\n");
+  EXPECT_EQ(r.h.messages.lines(),
+            Lines{"Nozzle Reinforcement: Areq of reinforcement req'd is greater than area available."});
+}
+
+TEST(NozzleScreen, StaleAfterAnInputChangesAndAfterANewPipe) {
+  NozzleRun r;
+  r.pipe(4.5, 0.237);
+  r.inputs();
+  r.h.run("Nozzle click Style1\nNozz1 click Command1\n");
+  EXPECT_FALSE(r.s().stale());
+  r.h.run("Nozzle type Santext 16000\n");
+  EXPECT_TRUE(r.s().control("atext").stale);
+  r.h.run("Nozzle click Style1\nNozz1 click Command1\n");
+  EXPECT_FALSE(r.s().stale());
+  r.h.run("Nozzle click Command1\nPipes click p6\nPipes click sch40\nPipes click Command1\n");
+  EXPECT_TRUE(r.s().control("Aatext").stale);
+}
+
+}  // namespace
+}  // namespace plandor::nozzles
