@@ -229,7 +229,12 @@ NozzleScreen::NozzleScreen(Session& session)
     setText(cell(0, 1), "Load");
     setText(cell(0, 2), "Strngth");
     setText(cell(0, 3), "Status");
-    for (int r = 1; r < 4; ++r) setText(cell(r, 0), "Path " + std::to_string(r));
+    for (int r = 1; r < 4; ++r) {
+      setText(cell(r, 0), "Path " + std::to_string(r));
+      for (int c = 1; c < 4; ++c) setText(cell(r, c), "");
+    }
+    setText("gridnote", "");
+    setText("pointer", "");
     setVisible("shelltube", s.design.vesseltype == "HX");
   });
   onActivate([this] { activate(); });

@@ -618,3 +618,44 @@ TEST(NozzleScreen, StaleAfterAnInputChangesAndAfterANewPipe) {
 
 }  // namespace
 }  // namespace plandor::nozzles
+
+namespace plandor::nozzles {
+namespace {
+
+TEST(NozzleScreen, LargeOpeningInAFlatHeadPointsToAppendix14) {
+  NozzleRun r;
+  auto& head = r.h.session.head;
+  head.headKind = "FLAT";
+  head.headTr = 1.5;
+  head.headTused = 2.125;
+  head.headCA = 0.125;
+  head.headS = 17500;
+  r.pipe(24, 0.375);
+  r.inputs();
+  r.h.run("Nozzle click Option2\nNozzle click Style1\nNozz1 type weld41 .5\nNozz1 click Command1\n");
+  EXPECT_EQ(r.n().largeFlag, "Y");  // d = 23.5 > 20 in a 60 in. vessel
+  const Lines lines = r.h.messages.lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "Wrong Calculation for this configuration: Use Large opening in Flat head "
+                      "[App 14] Calculation");
+  EXPECT_EQ(r.h.messages.all[0].icon, Icon::Critical);
+  EXPECT_TRUE(r.s().control("AreqUG36text").visible);
+}
+
+TEST(NozzleScreen, NewNozzleEmptiesTheGridAndThePointer) {
+  NozzleRun r;
+  r.pipe(4.5, 0.237);
+  r.inputs();
+  r.h.run("Nozzle click Style1\nNozz1 type weld41 .25\nNozz1 click Command1\n");
+  ASSERT_FALSE(r.s().text("grid1_1_1").empty());
+  r.h.run("Nozzle menu newnozz\n");
+  EXPECT_EQ(r.s().text("grid1_1_1"), "");
+  EXPECT_EQ(r.s().text("grid1_1_0"), "Path 1");
+  EXPECT_EQ(r.s().text("a1text"), "");
+  r.h.messages.clear();
+  r.h.run("Nozzle menu Nozprint\n");
+  EXPECT_TRUE(r.h.printed.sheets.empty());  // a reloaded screen has nothing to print
+}
+
+}  // namespace
+}  // namespace plandor::nozzles
