@@ -264,7 +264,8 @@ QWidget* nozzleView(Screen& m) {
   required->setObjectName("atext.caption");
   areas->addWidget(required, a, 0);
   areas->addWidget(widget(m, "atext"), a, 1);
-  areas->addWidget(widget(m, "aptext"), a++, 2);
+  areas->addWidget(widget(m, "aptext"), a, 2);
+  areas->addWidget(new QLabel(q(m.control("atext").unit)), a++, 3);
   areas->addWidget(widget(m, "hill3"), a, 1);
   areas->addWidget(widget(m, "hill4"), a++, 2);
   const std::pair<const char*, const char*> pairs[] = {

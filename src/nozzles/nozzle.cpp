@@ -517,6 +517,7 @@ void NozzleScreen::activate() {
       message("Use Large opening in Flat head [App 14] Calculation",
               "Wrong Calculation for this configuration", Icon::Critical);
   } else {
+    AaPrime_ = 0;
     showLargeOpening(false);
   }
   setText("AaUG36text", numbers::format(AaPrime_, "###.####"));
