@@ -428,7 +428,9 @@ void NozzleScreen::chooseStyle(int style) {
   n.trnE = wallResult->trnE;
   n.trnCA = wallResult->trnCA;
   setText("tnrtext", numbers::format(info.showsTrn ? n.trn : n.trnCA, "#.###"));
-  if (s.shell.shellRi == 0) s.shell.shellRi = Ri;
+  // The inside radius from the outside diameter when the shell left none;
+  // never a radius of nothing or less.
+  if (s.shell.shellRi == 0 && Ri > 0) s.shell.shellRi = Ri;
   n.hillSide = hill;
   if (hill) {
     n.dprime = *dprime;

@@ -659,3 +659,32 @@ TEST(NozzleScreen, NewNozzleEmptiesTheGridAndThePointer) {
 
 }  // namespace
 }  // namespace plandor::nozzles
+
+namespace plandor::nozzles {
+namespace {
+
+TEST(HillSide, InsideRadiusFromTheOutsideDiameterWhenTheShellLeftNone) {
+  NozzleRun r(false);
+  auto& head = r.h.session.head;
+  head.headTr = 0.3;
+  head.headTused = 0.625;
+  head.headCA = 0.125;
+  head.headS = 17500;
+  r.h.session.shell.shellOD = 61;
+  r.pipe(4.5, 0.237);
+  r.inputs();
+  r.h.run("Nozzle click Option2\nNozzle click hillside\nNozzle type hillxtext 0\nNozzle click Style1\n");
+  EXPECT_DOUBLE_EQ(r.h.session.shell.shellRi, 30.5 - 0.5);  // OD/2 - t
+  EXPECT_NEAR(r.n().dprime, 4.276, 0.01);
+  // Without an outside diameter either, no radius is invented.
+  NozzleRun none(false);
+  none.h.session.head = head;
+  none.pipe(4.5, 0.237);
+  none.inputs();
+  none.h.run("Nozzle click Option2\nNozzle click Style1\n");
+  EXPECT_EQ(none.h.session.shell.shellRi, 0);
+  EXPECT_EQ(none.n().calcState, 2);  // a nozzle in the head needs no shell radius
+}
+
+}  // namespace
+}  // namespace plandor::nozzles
