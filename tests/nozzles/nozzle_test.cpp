@@ -688,3 +688,45 @@ TEST(HillSide, InsideRadiusFromTheOutsideDiameterWhenTheShellLeftNone) {
 
 }  // namespace
 }  // namespace plandor::nozzles
+
+namespace plandor::nozzles {
+namespace {
+
+TEST(NozzleScreen, SideMenuOfAnExchanger) {
+  NozzleRun r;
+  EXPECT_FALSE(r.s().control("shelltube").visible);
+  auto& d = r.h.session.design;
+  d.vesseltype = "HX";
+  d.sideflag = "SHELL";
+  d.designpresstube = 300;
+  r.h.run("Main activate\nNozzle activate\n");
+  EXPECT_TRUE(r.s().control("shelltube").visible);
+  EXPECT_TRUE(r.s().checked("shellside"));
+  r.h.run("Nozzle menu tubeside\n");
+  EXPECT_EQ(d.sideflag, "TUBE");
+  EXPECT_EQ(d.calcpress, 300);
+  EXPECT_FALSE(r.s().checked("shellside"));
+  // The wall required follows the tube-side pressure.
+  r.pipe(4.5, 0.237);
+  r.inputs();
+  r.h.run("Nozzle click Style1\n");
+  EXPECT_NEAR(r.n().trn, 300 * 4.276 / 2 / (17100 - 180), 1e-12);
+}
+
+TEST(NozzleScreen, MaterialMenusRefillTheList) {
+  NozzleRun r;
+  const auto pipes = r.s().control("nozmat").items;
+  EXPECT_FALSE(pipes.empty());
+  r.h.run("Nozzle menu plate\n");
+  EXPECT_TRUE(r.s().checked("plate"));
+  EXPECT_NE(r.s().control("nozmat").items, pipes);
+  r.h.run("Nozzle menu plate\n");  // clearing the mark leaves the list
+  EXPECT_FALSE(r.s().checked("plate"));
+  r.h.run("Nozzle menu pipess\n");
+  EXPECT_EQ(r.s().control("nozmat").items, pipes);
+  r.h.run("Nozzle pick nozmat SA-106-B\n");
+  EXPECT_EQ(r.s().text("Santext"), "15000");
+}
+
+}  // namespace
+}  // namespace plandor::nozzles
