@@ -5,6 +5,7 @@
 #include "exchanger/screens.h"
 #include "heads/screens.h"
 #include "materials/screens.h"
+#include "nozzles/screens.h"
 #include "shells/screens.h"
 
 namespace plandor::app {
@@ -23,6 +24,7 @@ ScreenRegistry allScreens() {
   shells::registerScreens(registry);
   heads::registerScreens(registry);
   exchanger::registerScreens(registry);
+  nozzles::registerScreens(registry);
   return registry;
 }
 
