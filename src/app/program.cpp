@@ -3,8 +3,10 @@
 #include "app/coverpage.h"
 #include "app/design_screens.h"
 #include "flanges/screens.h"
+#include "exchanger/screens.h"
 #include "heads/screens.h"
 #include "materials/screens.h"
+#include "nozzles/screens.h"
 #include "shells/screens.h"
 
 namespace plandor::app {
@@ -23,6 +25,8 @@ ScreenRegistry allScreens() {
   shells::registerScreens(registry);
   heads::registerScreens(registry);
   flanges::registerScreens(registry);
+  exchanger::registerScreens(registry);
+  nozzles::registerScreens(registry);
   return registry;
 }
 

@@ -80,5 +80,10 @@ void registerCustomViews();
 void registerSketches();
 // Registers the bolted flange's window with its sketches.
 void registerFlangeViews();
+// Registers the drawings of the flat heads, the mono cap and the tube
+// patterns, and the bolted flat head's information window.
+void registerCoverViews();
+// Registers the nozzle window with its configuration pictures.
+void registerNozzleViews();
 
 }  // namespace plandor::gui
