@@ -596,9 +596,10 @@ void FlangeScreen::update() {
   // bolt stress of 0 ("> Max Allow") and dimensions of zero or less are
   // missing data too.
   c.n = f.boltCount;
-  const bool missing = !(typedB > 0) || !(c.B > 0) || !(c.G > 0) || !(c.Sa > 0) || !(c.Sb > 0) || !(c.n > 0) ||
-                       !(c.A > 0) || !(c.C > 0) || !(c.N > 0) || !(c.gasketOD > 0) ||
-                       c.m < 0 || c.y < 0 || !finite({c.P, c.CA, c.m, c.y});
+  const bool missing = !(typedB > 0) || !(c.B > 0) || !(c.G > 0) || !(c.Sa > 0) ||
+                       !(c.Sb > 0) || !(c.n > 0) || !(c.A > 0) || !(c.C > 0) || !(c.N > 0) ||
+                       !(c.gasketOD > 0) || c.m < 0 || c.y < 0 ||
+                       !finite({c.P, c.CA, c.m, c.y});
   if (missing) return refuse(g.msgmissing);
   if (c.A < c.C) return refuse("Flange OD is less than Bolt Circle.");
   if (c.B > c.C && !reverse) return refuse("Flange ID is greater than Bolt Circle.");
