@@ -243,6 +243,7 @@ TEST(Update, RefusalsAndTheirMessages) {
          r.type("gasketODtext", "0");
        },
        missing},
+      {"a negative gasket factor", [](FlangeRun& r) { r.enter("mtext", "-2"); }, missing},
       {"A below C", [](FlangeRun& r) { r.v().flgA = 16; }, "Flange: Flange OD is less than Bolt Circle."},
       {"B above C", [](FlangeRun& r) { r.type("Btext", "17.5"); r.type("gasketODtext", "19"); },
        "Flange: Flange ID is greater than Bolt Circle."},
