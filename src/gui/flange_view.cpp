@@ -149,7 +149,7 @@ void flangeSketch(QPainter& p, const QRectF& frame, const Screen& m, Kind kind) 
   QPainterPath metal;
   if (loose) {
     metal.addRect(QRectF(P(inner, 0), P(s.A / 2, s.t)));
-    metal.addRect(QRectF(P(inner - pipeWall, y0), P(inner, s.t + hubLength)));
+    metal.addRect(QRectF(P(inner - pipeWall, 0), P(inner, s.t + hubLength)));
   } else if (kind == Kind::WeldNeck) {
     QPolygonF body;
     body << P(inner, 0) << P(s.A / 2, 0) << P(s.A / 2, s.t) << P(inner + s.g1, s.t)
@@ -168,15 +168,12 @@ void flangeSketch(QPainter& p, const QRectF& frame, const Screen& m, Kind kind) 
   }
   p.drawPath(metal);
   if (loose) {
-    // Fillet welds of the ring to its pipe, front and back.
+    // The fillet weld of the ring to its pipe, at the back.
     const double w = s.weld > 0 && s.weld < s.t ? s.weld : s.t * 0.25;
     p.setBrush(QColor(120, 130, 145));
-    for (double face : {s.t, 0.0}) {
-      const double dir = face == 0 ? -1 : 1;
-      QPolygonF fillet;
-      fillet << P(inner, face) << P(inner + w, face) << P(inner, face + dir * w * 0.7);
-      if (face == s.t) p.drawPolygon(fillet);
-    }
+    QPolygonF fillet;
+    fillet << P(inner, s.t) << P(inner + w, s.t) << P(inner, s.t + w);
+    p.drawPolygon(fillet);
   }
   // The bolt hole and its centre line.
   const double xb = s.C / 2, hole = (s.a + 0.125) / 2;
