@@ -244,6 +244,15 @@ TEST(Tube, StatusLineRatesTheWallAgainstTheTubeSidePressure) {
     EXPECT_EQ(status.rating.Stest, 15000);
     EXPECT_EQ(status.acceptable(), *c.mawp >= 150);
   }
+  // No wall holds nothing.
+  TubeRun r;
+  r.calculate("tube type Pshelltext 0\ntube type gagewalltext 0\n");
+  const ComponentStatus& status = r.s().status();
+  ASSERT_EQ(status.checks.size(), 2u);
+  EXPECT_EQ(status.checks[1].text, "MAWP: no positive rating");
+  EXPECT_FALSE(status.rating.mawp);
+  EXPECT_FALSE(status.rating.map);
+  EXPECT_FALSE(status.acceptable());
 }
 
 TEST(Tube, ShellPressureAboveTheAllowable) {
