@@ -85,6 +85,11 @@ TEST(FlatHeadRatings, UnstayedHeadPutBackGivesTheWallLeft) {
     EXPECT_NEAR(*screen, c.t, c.t * kSingleRoot);
     EXPECT_NEAR((c.d + 2 * c.CA) * std::sqrt(c.C * P / (c.S * c.E)), c.t, 1e-9);
   }
+  // The worked head's requirement at 100 psi rates at 100 psi, to the
+  // single-precision rounding under the screen's root.
+  EXPECT_NEAR(unstayedFlatHeadPressure(*unstayedFlatHeadThickness(24, 0.125, 0.33, 100, 17500, 1),
+                                       24, 0.125, 0.33, 17500, 1),
+              100, 1e-4);
 }
 
 TEST(FlatHeadRatings, BoltedCoverPutBackGivesTheWallLeft) {
@@ -515,7 +520,8 @@ TEST(Monocap, StatusLineRatesTheTubeSidePressure) {
     std::optional<double> mawp, map;
   } cases[] = {
       {"1.5",
-       "Required 1.3567 in. \u2264 used 1.5 in.: acceptable;   MAWP 204.4 psi \u2265 design 150 psi",
+       "Required 1.3567 in. \u2264 used 1.5 in.: acceptable;   MAWP 204.4 psi \u2265 design 150 "
+       "psi",
        204.4, 256.8},
       {"1.357",
        "Required 1.3567 in. \u2264 used 1.357 in.: acceptable;   MAWP 150.0 psi \u2265 design 150 "
@@ -557,8 +563,8 @@ TEST(Monocap, WhenTheShellSideGovernsTheRatingIsStillTheTubeSides) {
           "Monocap1 type CAMStext .125\nMonocap1 click Command1\nMonocap1 type thead4 2.5\n");
   const ComponentStatus& status = r.mono().status();
   EXPECT_EQ(status.line(),
-            "Required 2.2784 in. \u2264 used 2.5 in.: acceptable;   MAWP 667.0 psi \u2265 design 150 "
-            "psi");
+            "Required 2.2784 in. \u2264 used 2.5 in.: acceptable;   MAWP 667.0 psi \u2265 design "
+            "150 psi");
   EXPECT_EQ(status.rating.map, 840.2);
   EXPECT_EQ(status.warnings, (Lines{"te governs: shell-side external pressure",
                                     "MAWP rated on the tube-side pressure formula"}));
