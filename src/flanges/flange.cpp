@@ -884,6 +884,13 @@ void FlangeScreen::fillStatus() {
   st.material = text("flangematerial");
   st.warnings = warnings_;
   if (!calc_.loads) return;
+  // A flange is checked at its bolt loads, not solved for a pressure.
+  st.rating.rated = false;
+  st.rating.governs = "Appendix 2 bolt loads: bolt area and flange thickness or stresses";
+  st.rating.designPressure = calc_.P;
+  st.rating.designTemperature = session().design.calctemp;
+  st.rating.Sdesign = calc_.Sfo;
+  st.rating.Stest = calc_.Sfa;
   const std::string ab = format(calc_.Ab, "###.###"), am = format(calc_.Am, "###.###");
   st.checks.push_back({calc_.Am > calc_.Ab
                            ? "Bolt area Ab " + ab + " sq. in. < required Am " + am + " sq. in."
