@@ -909,6 +909,38 @@ TEST(Screen, NewFlangeStartsEmptyAndKeepsTheProgramValues) {
   EXPECT_FALSE(s.status().calculated);
 }
 
+// A stand-in for the bolt table: an option that stays set between openings.
+class StandInBolts : public Screen {
+ public:
+  static constexpr std::string_view id = "bolts";
+  explicit StandInBolts(Session& s) : Screen(s, "bolts", "Bolts") {
+    addFrame("Frame1", " Thread Pitch");
+    addOption("tpi8", "8 TPI", "Frame1");
+    addButton("Command1", "OK");
+    onLoad([this] { ++loads; });
+    on(Verb::Click, "Command1", [this] { navigator().hide("bolts"); });
+  }
+  int loads = 0;
+};
+
+TEST(Screen, NewFlangeStartsTheBoltTableAfresh) {
+  testing::Harness h;
+  h.registry.add<StandInBolts>();
+  h.run("Main menu designc\ndesign menu close\nMain menu Flange1\n");
+  Screen& flange = h.screen("flange");
+  EXPECT_TRUE(flange.control("Command1").enabled);  // the bolt table is built
+  EXPECT_EQ(flange.control("Command5").enabled, h.registry.knows("stdflg"));
+  h.run("flange click Command1\nbolts click tpi8\nbolts click Command1\n");
+  auto& bolts = static_cast<StandInBolts&>(h.screen("bolts"));
+  ASSERT_TRUE(bolts.checked("tpi8"));
+  h.run("flange click Command1\n");
+  ASSERT_TRUE(h.desktop->isShown("bolts"));
+  h.run("flange menu newflg\n");
+  EXPECT_FALSE(bolts.checked("tpi8"));
+  EXPECT_FALSE(h.desktop->isShown("bolts"));
+  EXPECT_EQ(bolts.loads, 2);
+}
+
 TEST(Sheet, LooseFlangePrintsTheCorrodedBore) {
   FlangeRun r;
   r.loose19();
