@@ -78,5 +78,8 @@ class GuiProgram : public QObject, public DesktopObserver {
 void registerCustomViews();
 // Registers the drawings of the heads and the cone.
 void registerSketches();
+// Registers the windows of the flange's bolt, gasket and drilling tables and
+// its scale sketch.
+void registerFlangeTableViews();
 
 }  // namespace plandor::gui
