@@ -17,6 +17,8 @@ BoltsScreen::BoltsScreen(Session& session) : Screen(session, std::string(id), "B
   addLabel("wrenchnote", "");
   addLabel("pitchnote", "");
   addButton("Command1", "OK");
+  // OK is the only way out: the window's close button and Escape take it too.
+  setCloseAction(Verb::Click, "Command1");
   setMainButton("Command1");
   setEscapeCloses();
 

@@ -20,7 +20,6 @@ GasketScreen::GasketScreen(Session& session) : Screen(session, std::string(id), 
   addButton("Command1", "Enter Geometry");
   addButton("Command3", "ANSI Std Ring");
   setMainButton("Command1");
-  setEscapeCloses();
 
   onLoad([this] { select("gasket5"); });
   on(Verb::Click, "Command1", [this] {

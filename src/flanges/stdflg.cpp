@@ -14,7 +14,6 @@ StdflgScreen::StdflgScreen(Session& session) : Screen(session, std::string(id), 
     addButton(std::string(c.control), std::string(c.caption));
     on(Verb::Click, std::string(c.control), [this, i] { choose(i); });
   }
-  setEscapeCloses();
 
   onLoad([this] {
     if (const DrillingSize* s = drillingForPipeOD(this->session().flange.flgPipeOD))

@@ -188,6 +188,7 @@ TEST(BoltsScreen, CaptionsAndOrderFollowTheTable) {
   EXPECT_EQ(bolts.text("course"), "COURSE");
   EXPECT_EQ(bolts.mainButton(), "Command1");
   EXPECT_TRUE(bolts.escapeCloses());
+  EXPECT_EQ(bolts.closeAction().control, "Command1");
 }
 
 }  // namespace
