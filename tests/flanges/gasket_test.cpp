@@ -107,7 +107,7 @@ TEST(GasketScreen, TheFirstLoadSetsTheSixteenthFiber) {
   }
 }
 
-TEST(GasketThickness, CloseputsTheThicknessInFrontOnce) {
+TEST(GasketThickness, ClosePutsTheThicknessInFrontOnce) {
   Harness h;
   press(h, "gasket1", "Command1");
   ASSERT_TRUE(h.desktop->isShown("gasket2f"));
