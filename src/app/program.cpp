@@ -4,6 +4,7 @@
 #include "app/design_screens.h"
 #include "flanges/screens.h"
 #include "exchanger/screens.h"
+#include "flanges/table_screens.h"
 #include "heads/screens.h"
 #include "materials/screens.h"
 #include "nozzles/screens.h"
@@ -27,6 +28,7 @@ ScreenRegistry allScreens() {
   flanges::registerScreens(registry);
   exchanger::registerScreens(registry);
   nozzles::registerScreens(registry);
+  flanges::registerTableScreens(registry);
   return registry;
 }
 

@@ -86,6 +86,7 @@ GuiProgram::GuiProgram() : registry_(app::allScreens()) {
   registerFlangeViews();
   registerCoverViews();
   registerNozzleViews();
+  registerFlangeTableViews();
   // Result boxes look different from the boxes the engineer types into.
   qApp->setStyleSheet(
       "QLineEdit[result=\"true\"] { background: #eef2f7; color: #0a2a5c; font-weight: bold; "

@@ -85,5 +85,8 @@ void registerFlangeViews();
 void registerCoverViews();
 // Registers the nozzle window with its configuration pictures.
 void registerNozzleViews();
+// Registers the windows of the flange's bolt, gasket and drilling tables and
+// its scale sketch.
+void registerFlangeTableViews();
 
 }  // namespace plandor::gui
