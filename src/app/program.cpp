@@ -2,6 +2,7 @@
 
 #include "app/coverpage.h"
 #include "app/design_screens.h"
+#include "closure/screens.h"
 #include "heads/screens.h"
 #include "materials/screens.h"
 #include "shells/screens.h"
@@ -21,6 +22,7 @@ ScreenRegistry allScreens() {
   materials::registerScreens(registry);
   shells::registerScreens(registry);
   heads::registerScreens(registry);
+  closure::registerScreens(registry);
   return registry;
 }
 

@@ -83,6 +83,7 @@ std::string startingMaterialFile(const SettingsStore& settings) {
 GuiProgram::GuiProgram() : registry_(app::allScreens()) {
   registerCustomViews();
   registerSketches();
+  registerClosureSketches();
   // Result boxes look different from the boxes the engineer types into.
   qApp->setStyleSheet(
       "QLineEdit[result=\"true\"] { background: #eef2f7; color: #0a2a5c; font-weight: bold; "

@@ -78,5 +78,7 @@ class GuiProgram : public QObject, public DesktopObserver {
 void registerCustomViews();
 // Registers the drawings of the heads and the cone.
 void registerSketches();
+// Registers the drawings of the locking-ring closure.
+void registerClosureSketches();
 
 }  // namespace plandor::gui
