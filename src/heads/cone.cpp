@@ -1,6 +1,7 @@
 #include "heads/cone.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/factors.h"
 #include "core/numbers.h"
@@ -60,6 +61,15 @@ double coneDivisor(double P, double alphaDegrees, double S, float E, bool inside
 std::optional<double> coneThickness(double P, double D, double alphaDegrees, double S, float E,
                                     bool insideDiameter) {
   return thicknessQuotient(P * D, coneDivisor(P, alphaDegrees, S, E, insideDiameter));
+}
+
+double conePressure(double t, double D, double alphaDegrees, double S, float E,
+                    bool insideDiameter) {
+  const double c = std::cos(radians(alphaDegrees));
+  const double divisor = insideDiameter ? D + 1.2 * c * t : D - 0.8 * c * t;
+  if (!(t > 0) || !(c > 0) || !(divisor > 0) || !std::isfinite(divisor))
+    return std::numeric_limits<double>::quiet_NaN();
+  return 2 * c * S * static_cast<double>(E) * t / divisor;
 }
 
 ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Conical Section") {
