@@ -5,6 +5,7 @@
 #include "closure/screens.h"
 #include "heads/screens.h"
 #include "materials/screens.h"
+#include "nozzles/app14_screens.h"
 #include "shells/screens.h"
 
 namespace plandor::app {
@@ -23,6 +24,7 @@ ScreenRegistry allScreens() {
   shells::registerScreens(registry);
   heads::registerScreens(registry);
   closure::registerScreens(registry);
+  nozzles::registerApp14Screens(registry);
   return registry;
 }
 

@@ -178,6 +178,8 @@ std::string Desktop::dump() const {
       if (hasCheck) out += c->checked ? " checked" : " unchecked";
       out += c->visible ? " visible" : " hidden";
       out += c->enabled ? " enabled" : " disabled";
+      if (c->colour == 12) out += " red";
+      if (c->colour == 2) out += " green";
       if (c->kind == ControlKind::List) {
         out += " items:";
         for (const auto& item : c->items) out += " " + quoted(item);

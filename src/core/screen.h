@@ -44,6 +44,9 @@ struct Control {
   std::string tooltip;             // what the box holds; the view adds the unit
   bool stale = false;              // a result whose inputs changed since it was worked out
   bool choosesFile = false;        // the view asks for a file; its path is the value
+  // The colour of a box's text from the 16-colour palette (12 red for a
+  // stress over its allowable, 2 green for one within it); -1 the usual.
+  int colour = -1;
 };
 
 enum class Verb { Type, Leave, Click, Pick, Enter, Menu, Mouse };

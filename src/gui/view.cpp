@@ -66,6 +66,15 @@ class ListBox : public QComboBox {
   bool chosen_ = false;
 };
 
+// The text colour of a box from the 16-colour palette, as a style sheet.
+QString paletteStyle(int colour) {
+  static const char* const kPalette[16] = {
+      "#000000", "#000080", "#008000", "#008080", "#800000", "#800080", "#808000", "#c0c0c0",
+      "#808080", "#0000ff", "#00ff00", "#00ffff", "#ff0000", "#ff00ff", "#ffff00", "#ffffff"};
+  if (colour < 0 || colour > 15) return {};
+  return QStringLiteral("QLineEdit { color: %1; }").arg(QLatin1String(kPalette[colour]));
+}
+
 std::map<std::string, SketchPainter>& sketches() {
   static std::map<std::string, SketchPainter> all;
   return all;
@@ -349,6 +358,8 @@ void ScreenView::refresh() {
     }
     w->setEnabled(c.enabled);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      const QString tone = paletteStyle(c.colour);
+      if (edit->styleSheet() != tone) edit->setStyleSheet(tone);
       QString t = q(c.text);
       if (edit->text() != t) {
         int cursor = edit->cursorPosition();
