@@ -29,8 +29,8 @@ class Sketch {
       line(prev->first, prev->second, p->first, p->second, width);
   }
   void text(double x, double y, double w, double h, std::string t, double size, bool bold = false,
-            bool framed = false, bool centred = true) {
-    d_.labels.push_back({x, y, w, h, std::move(t), size, bold, framed, centred});
+            bool framed = false, bool centred = true, std::string box = {}) {
+    d_.labels.push_back({x, y, w, h, std::move(t), size, bold, framed, centred, std::move(box)});
   }
   // A letter and, on the printout, its value boxed beside it (to the right,
   // or to the left when `left`).
@@ -39,12 +39,13 @@ class Sketch {
       text(x - 6, y - 7, 12, 14, letter, 12, true);
       return;
     }
+    const std::string box = std::string(letter) + "text";
     if (left) {
       text(x - 2, y - 6, 9, 12, letter, 8, true);
-      text(x - 32, y - 6, 29, 12, value, 7, false, true);
+      text(x - 32, y - 6, 29, 12, value, 7, false, true, true, box);
     } else {
       text(x - 7, y - 6, 9, 12, letter, 8, true);
-      text(x + 3, y - 6, 29, 12, value, 7, false, true);
+      text(x + 3, y - 6, 29, 12, value, 7, false, true, true, box);
     }
   }
   // A dimension between two points along x (at height y) or y (at x), with
@@ -85,9 +86,9 @@ RingSketchTexts ringSketchTexts(const Session& session) {
 Drawing ringDrawing(const RingSketchTexts& t, bool withValues) {
   Sketch s(withValues);
   if (withValues) {
-    s.text(0, 2, 250, 16, "Autoclave Locking Ring Sketch", 11, true);
+    s.text(0, 2, 250, 16, "Autoclave Locking Ring Sketch", 11, true, false, true, "Label1");
     s.text(8, 22, 52, 12, "Job Number:", 7, false, false, false);
-    s.text(60, 22, 70, 12, t.order, 7, false, true);
+    s.text(60, 22, 70, 12, t.order, 7, false, true, true, "ordertext");
   }
   // The ring's section, open towards the door: its lug above, the back, the
   // lower flange with the recess cut into it.

@@ -48,7 +48,7 @@ VornakScreen::VornakScreen(Session& session) : Screen(session, std::string(id), 
       "Allowable stress of the ring material at the design temperature";
   addText("SaRttext", "Sa @ Test Temp", "PSI").tooltip =
       "Allowable stress of the ring material at the test temperature";
-  addLabel("Label2", "Door & Ring Lugs");
+  addLabel("Label2", "Door && Ring Lugs");  // "&&" shows one ampersand
   addText("Nlugtext", "No of Lugs").tooltip = "Number of lugs N on the door and on the ring";
   addText("LugLtext", "Length", "in.").tooltip = "Length of a lug L";
   addButton("Command1", "Show Defaults");

@@ -47,6 +47,9 @@ struct Label {
   bool bold = false;
   bool framed = false;  // drawn with an outline, as a box on the window
   bool centred = true;  // else left-aligned in its frame
+  // The control whose text it shows, where it shows one: a window may put
+  // the box itself in the label's place.
+  std::string box;
 };
 struct Drawing {
   double width = 0, height = 0;

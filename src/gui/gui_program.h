@@ -78,7 +78,9 @@ class GuiProgram : public QObject, public DesktopObserver {
 void registerCustomViews();
 // Registers the drawings of the heads and the cone.
 void registerSketches();
-// Registers the drawings of the locking-ring closure.
-void registerClosureSketches();
+// Registers the window of the large opening in a flat head.
+void registerApp14View();
+// Registers the windows of the locking-ring closure.
+void registerClosureViews();
 
 }  // namespace plandor::gui

@@ -109,6 +109,13 @@ std::vector<PlacedPage> layoutSheet(const Sheet& sheet, QPaintDevice& device,
   return pages;
 }
 
+QRectF labelFrame(const QRectF& area, const Drawing& drawing, const Label& l) {
+  if (drawing.width <= 0 || drawing.height <= 0) return {};
+  const double scale = std::min(area.width() / drawing.width, area.height() / drawing.height);
+  const double left = area.left() + (area.width() - drawing.width * scale) / 2;
+  return QRectF(left + l.x * scale, area.top() + l.y * scale, l.width * scale, l.height * scale);
+}
+
 void paintDrawing(QPainter& painter, const QRectF& area, const Drawing& drawing) {
   if (drawing.width <= 0 || drawing.height <= 0 || area.width() <= 0 || area.height() <= 0)
     return;

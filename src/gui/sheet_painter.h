@@ -64,6 +64,8 @@ struct PlacedPage {
 // at the top of it. The ring sketch window and its printed page both use it,
 // so the page is the window's picture.
 void paintDrawing(QPainter& painter, const QRectF& area, const Drawing& drawing);
+// Where paintDrawing puts a label's frame within `area`.
+QRectF labelFrame(const QRectF& area, const Drawing& drawing, const Label& label);
 
 // Lays one sheet out on pages of `pageHeight` device pixels of `device`.
 std::vector<PlacedPage> layoutSheet(const Sheet& sheet, QPaintDevice& device,
