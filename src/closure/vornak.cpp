@@ -181,6 +181,7 @@ void VornakScreen::fillStatus() {
   st.calculated = true;
   st.material = c.ringMaterial;
   st.description = "Locking ring";
+  st.rating.governs = "the lug and ring thicknesses for the design pressure";
   if (spacePerLug(c.G, c.N) < c.L) st.warnings.push_back("Too many lugs, or lugs too long to fit ring.");
   // The thicknesses to be used, where typed, against their minimums.
   const double minimum[] = {c.a, c.e, c.f, c.g};

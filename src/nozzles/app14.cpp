@@ -68,6 +68,12 @@ std::string sideFactors(const flanges::ShapeFactors& shape, double g0, double g1
 
 }  // namespace
 
+int stressColour(double stress, double allowable) {
+  // By magnitude: a large compressive stress is no more acceptable than a
+  // large tensile one.
+  return std::fabs(stress) > allowable ? 12 : 2;
+}
+
 std::optional<double> nozzleRequiredWall(double P, double Bn, double Sn, float E) {
   const double divisor = Sn * static_cast<double>(E) - 0.6 * P;
   if (!(divisor > 0)) return std::nullopt;
@@ -405,9 +411,7 @@ bool App14Screen::stresses(double t) {
     const double stress = v_.*b.stress, allowable = b.hub ? v_.allowHub : v_.allow;
     setText(b.calc, numbers::format(stress, "###,###"));
     setText(b.allow, numbers::format(allowable, "###,###"));
-    // By magnitude: a large compressive stress is no more acceptable than
-    // a large tensile one.
-    control(b.calc).colour = std::fabs(stress) > allowable ? 12 : 2;
+    control(b.calc).colour = stressColour(stress, allowable);
   }
   v_.done = true;
   return true;
@@ -439,6 +443,7 @@ void App14Screen::fillStatus() {
   st.description = v_.headDescription;
   st.material = text("headmaterial");
   st.used = text("tA14text");
+  st.rating.governs = "the stresses at the head junctions (Appendix 14)";
   if (!rangeWarning_.empty()) st.warnings.push_back(rangeWarning_);
   for (const StressBox& b : kStresses)
     st.checks.push_back(stressCheck(b.name, v_.*b.stress, b.hub ? v_.allowHub : v_.allow));

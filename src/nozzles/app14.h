@@ -28,6 +28,10 @@ struct App14Geometry {
 // (a factor that cannot be formed, a zero divisor), or empty.
 std::string app14Stresses(const App14Geometry& g, App14Values& out);
 
+// The palette colour a stress box shows: 12 (red) when the stress exceeds
+// its allowable in magnitude, 2 (green) otherwise, equal included.
+int stressColour(double stress, double allowable);
+
 // trn = (P Bn / 2) / (Sn E - 0.6 P); nothing when the divisor is not positive.
 std::optional<double> nozzleRequiredWall(double P, double Bn, double Sn, float E);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include <string>
 #include <vector>
@@ -126,17 +127,28 @@ TEST(App14, AStressOverItsAllowableIsRedByMagnitude) {
   EXPECT_TRUE(listed);
 }
 
-TEST(App14, EqualToTheAllowableIsGreen) {
-  // The allowable set to the stress itself, exactly.
+TEST(App14, EqualToTheAllowableIsGreenAndMagnitudeDecides) {
+  struct Case {
+    double stress, allowable;
+    int colour;
+  } cases[] = {{26250, 26250, 2},  {26250.0001, 26250, 12}, {-26250, 26250, 2},
+               {-26251, 26250, 12}, {0, 17500, 2},          {1, 0, 12}};
+  for (const auto& c : cases)
+    EXPECT_EQ(stressColour(c.stress, c.allowable), c.colour) << c.stress << " " << c.allowable;
+  // On the screen: an allowable of exactly the stress shows green, and the
+  // thickness search does not stop there (it wants strictly below).
   App14Values v;
   const App14Geometry g{150, 30, 29, .5, .5, 18, .5, .5, 2, 17500};
   ASSERT_EQ(app14Stresses(g, v), "");
   App14Run r;
-  r.type("app14 type SaHdtext " + numbers::format(v.SHO / 1.5, "0.000000000000") +
-         "\napp14 click Command2\n");
-  const double allowHub = r.app().values().allowHub;
-  EXPECT_NEAR(r.app().values().SHO, allowHub, 1e-6);
-  EXPECT_EQ(r.s().control("SHOtext").colour, r.app().values().SHO > allowHub ? 12 : 2);
+  r.type("app14 click Command2\n");
+  char exact[32];
+  std::snprintf(exact, sizeof exact, "%.17g", v.SRS);
+  r.h.run(std::string("app14 type SaHdtext ") + exact + "\napp14 click Command2\n");
+  const App14Values& shown = r.app().values();
+  ASSERT_EQ(shown.allow, shown.SRS);
+  EXPECT_EQ(r.s().control("SRStext").colour, 2);
+  EXPECT_EQ(r.s().text("SRStext"), r.s().text("SRSAtext"));
 }
 
 TEST(App14, OutOfRangeWarnsAndGoesOn) {
