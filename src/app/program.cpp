@@ -3,9 +3,11 @@
 #include "app/coverpage.h"
 #include "app/design_screens.h"
 #include "closure/screens.h"
+#include "exchanger/screens.h"
 #include "heads/screens.h"
 #include "materials/screens.h"
 #include "nozzles/app14_screens.h"
+#include "nozzles/screens.h"
 #include "shells/screens.h"
 
 namespace plandor::app {
@@ -23,8 +25,10 @@ ScreenRegistry allScreens() {
   materials::registerScreens(registry);
   shells::registerScreens(registry);
   heads::registerScreens(registry);
-  closure::registerScreens(registry);
+  exchanger::registerScreens(registry);
+  nozzles::registerScreens(registry);
   nozzles::registerApp14Screens(registry);
+  closure::registerScreens(registry);
   return registry;
 }
 

@@ -83,6 +83,8 @@ std::string startingMaterialFile(const SettingsStore& settings) {
 GuiProgram::GuiProgram() : registry_(app::allScreens()) {
   registerCustomViews();
   registerSketches();
+  registerCoverViews();
+  registerNozzleViews();
   registerApp14View();
   registerClosureViews();
   // Result boxes look different from the boxes the engineer types into.

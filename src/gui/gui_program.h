@@ -78,6 +78,11 @@ class GuiProgram : public QObject, public DesktopObserver {
 void registerCustomViews();
 // Registers the drawings of the heads and the cone.
 void registerSketches();
+// Registers the drawings of the flat heads, the mono cap and the tube
+// patterns, and the bolted flat head's information window.
+void registerCoverViews();
+// Registers the nozzle window with its configuration pictures.
+void registerNozzleViews();
 // Registers the window of the large opening in a flat head.
 void registerApp14View();
 // Registers the windows of the locking-ring closure.

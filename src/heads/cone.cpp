@@ -131,10 +131,10 @@ void ConeScreen::takeShellData(bool on) {
   perform(Verb::Type, "coneT", on ? plainNumber(shell.shellTused) : "");
 }
 
-void ConeScreen::calcGeometry() {
+bool ConeScreen::calcGeometry() {
   g_ = {number("coneDDtext"), number("conedtext"), number("coneLtext"), number("conethetatext")};
   auto done = completeGeometry(g_);
-  if (!done) return;
+  if (!done) return false;
   switch (*done) {
     case ConeUnknown::L: setText("coneLtext", numbers::format(g_.L, "###.##")); break;
     case ConeUnknown::Alpha: setText("conethetatext", numbers::format(g_.alpha, "##.#")); break;
@@ -142,6 +142,7 @@ void ConeScreen::calcGeometry() {
     case ConeUnknown::D: setText("coneDDtext", numbers::format(g_.D, "###.###")); break;
     case ConeUnknown::None: break;
   }
+  return true;
 }
 
 void ConeScreen::calculate() {
@@ -149,7 +150,19 @@ void ConeScreen::calculate() {
   St_ = number("SaCttext");
   CA_ = number("CActext");
   if (auto factor = chosenFactor(*this, "radfull", "radspot", "radnone")) E_ = *factor;
-  // D and the angle are those "Calc Geometry" last read or completed.
+  // The dimensions as the boxes hold them, a missing one completed as "Calc
+  // Geometry" completes it; the sheet prints these.
+  const bool complete = calcGeometry();
+  if (!complete || g_.D == 0 || g_.d == 0 || g_.L == 0 || g_.alpha == 0) {
+    message("Enter any 3 of D, d, L and the angle", "Cone Warning");
+    return;
+  }
+  if (!(g_.D > 0 && g_.d >= 0 && g_.L > 0 && g_.alpha > 0)) {
+    message("These dimensions do not form a cone: D must be larger than d, and L and the angle "
+            "above 0",
+            "Cone Warning");
+    return;
+  }
   if (g_.alpha > 30) {
     message("Cone angle is greater than 30 degrees", "Cone Warning");
     return;

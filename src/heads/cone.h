@@ -49,7 +49,9 @@ class ConeScreen : public Screen {
 
  private:
   void takeShellData(bool on);
-  void calcGeometry();
+  // Reads the four dimensions and completes a missing one; false on an
+  // arithmetic failure.
+  bool calcGeometry();
   void calculate();
 
   ConeGeometry g_;
