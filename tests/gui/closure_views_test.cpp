@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <cstdio>
 #include <cstdlib>
 
 #include "gui/gui_program.h"
+#include "gui/sheet_painter.h"
 #include "gui_support.h"
+#include "test_support.h"
 
 namespace plandor {
 namespace {
@@ -78,6 +81,42 @@ TEST_F(ClosureViews, StressBoxesAreRedOrGreen) {
   EXPECT_NE(style("SHOtext").find("#ff0000"), std::string::npos);  // 45,999 over 26,250
   EXPECT_NE(style("STStext").find("#008000"), std::string::npos);
   EXPECT_EQ(style("SHOAtext"), "");
+}
+
+// The text pdftotext reads from a PDF, pages split at form feeds.
+std::vector<std::string> pdfPages(const std::filesystem::path& pdf) {
+  std::string text;
+  const std::string command = "pdftotext -layout -enc UTF-8 '" + pdf.string() + "' -";
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) text.append(buf, n);
+    pclose(pipe);
+  }
+  std::vector<std::string> pages;
+  size_t start = 0;
+  for (size_t at; (at = text.find('\f', start)) != std::string::npos; start = at + 1)
+    pages.push_back(text.substr(start, at - start));
+  return pages;
+}
+
+TEST(RingPicture, PrintsAsAPageOfItsOwnWithItsDimensions) {
+  testing::guiApp();
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftotext";
+  testing::Harness h;
+  h.run(testing::kSampleJob);
+  h.run("Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\ndesign menu close\n"
+        "Main menu lockring\nVornak type Gtext 48\nVornak type SaRdtext 17500\n"
+        "Vornak click Command1\nVornak click Command2\nVornak menu wedges\n"
+        "wedge menu Closewedge\nVornak menu printvornak\nVornak menu printpic\n");
+  ASSERT_EQ(h.printed.sheets.size(), 2u);
+  const auto path = testing::tempFolder() / "ring.pdf";
+  ASSERT_TRUE(gui::writePdf(path.string(), h.printed.sheets));
+  const auto pages = pdfPages(path);
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0].find("Autoclave Locking Ring Sketch"), std::string::npos);
+  for (const char* want : {"Autoclave Locking Ring Sketch", "Job Number:", "AB-12", "1.245", "1.47",
+                           ".875", "1.75"})
+    EXPECT_NE(pages[1].find(want), std::string::npos) << want << "\n" << pages[1];
 }
 
 }  // namespace
