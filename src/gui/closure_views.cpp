@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <map>
 
@@ -106,10 +107,18 @@ QWidget* wedgeView(Screen& m) {
   field(m, top, 1, "SaWedgetext");
   outer->addLayout(top);
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  auto* frame = static_cast<QGroupBox*>(makeWidget(m.control("Frame1")));
-  frame->setFont(fixed);
+  // The frame's caption is the row of column headings, set over the
+  // captions of the options so the columns line up.
+  auto* frame = new QGroupBox;
   auto* grid = new QGridLayout(frame);
-  int row = 0;
+  auto* headings = new QLabel(QString::fromStdString(m.control("Frame1").text));
+  headings->setObjectName("Frame1");
+  headings->setFont(fixed);
+  const int indent = frame->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                     frame->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+  headings->setContentsMargins(indent, 0, 0, 0);
+  grid->addWidget(headings, 0, 0, 1, 4);
+  int row = 1;
   for (const char* option : {"Option1", "Option2", "Option3", "Option4", "Option5"}) {
     QWidget* button = makeWidget(m.control(option));
     button->setFont(fixed);  // the columns line up only in a fixed-width font
@@ -120,7 +129,7 @@ QWidget* wedgeView(Screen& m) {
   width->addWidget(new QLabel("w ="));
   width->addWidget(makeWidget(m.control("WedgewidthNtext")));
   width->addWidget(new QLabel("in."));
-  grid->addLayout(width, 4, 4);
+  grid->addLayout(width, 5, 4);
   grid->addWidget(makeWidget(m.control("Option6")), row + 1, 0);
   int col = 1;
   for (const char* box : {"Wedgedwgtext", "Wedgemattext", "Wedgewidthtext", "wedgeangtext"}) {
