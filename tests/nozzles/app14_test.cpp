@@ -314,6 +314,22 @@ TEST(App14, SideScreensCutAtFifteenCharacters) {
   EXPECT_EQ(r.app().values().headDescription, "Bottom head");
 }
 
+TEST(App14, TheShellsRequestIsServedBeforeTheNozzles) {
+  App14Run r;
+  // Both side screens open, the nozzle's saved first: its window hides onto
+  // the shell's, so both requests are pending when the head screen comes back.
+  r.h.run("app14 menu nozzA14\napp14 menu shell14\nnoza14 type A14ndtext Forged nozzle\n"
+          "noza14 click Command1\n");
+  EXPECT_EQ(r.h.desktop->active(), "shella14");
+  r.h.run("shella14 type A14sdtext Rolled shell\nshella14 click Command1\n");
+  ASSERT_EQ(r.h.desktop->active(), "app14");
+  EXPECT_EQ(r.s().text("A14sdesc"), "Rolled shell");
+  EXPECT_EQ(r.s().text("A14ndesc"), "");
+  // The next activation serves the nozzle's.
+  r.h.run("app14 menu desA14\nA14desc click Command1\n");
+  EXPECT_EQ(r.s().text("A14ndesc"), "Forged nozzle");
+}
+
 TEST(App14Sheet, TwoPagesWithTheStressesBesideTheirAllowables) {
   App14Run r;
   r.h.run(testing::kSampleJob);
