@@ -96,6 +96,23 @@ TEST(App14, StraightHubsWorkedExample) {
   EXPECT_TRUE(s.status().acceptable());
 }
 
+TEST(App14, TaperedHubsWorkedExample) {
+  // The 20 in. SCH 40 nozzle in a 30 in. SCH STD shell with quarter-inch
+  // welds, CA .125 on both, t 2.5: worked out apart from this program with
+  // the Table 2-7.1 chain written out afresh.
+  App14Values v;
+  const App14Geometry g{150, 30, 29.5, .25, .5, 19.064, .468, .718, 2.375, 17500};
+  ASSERT_EQ(app14Stresses(g, v), "");
+  EXPECT_NEAR(v.nozzle.hub.f, 1.70807, 5e-5);
+  EXPECT_NEAR(v.shell.hub.f, 3.34134, 5e-5);
+  EXPECT_NEAR(v.EOstar, 82596, 0.5);
+  EXPECT_NEAR(v.MH, 16669, 0.5);
+  EXPECT_NEAR(v.X1, 0.921, 5e-4);
+  const double expected[] = {14333, 393, 6143, 21429, 2236, 9375};
+  const double got[] = {v.SHS, v.SRS, v.STS, v.SHO, v.SRO, v.STO};
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(got[i], expected[i], 0.5) << i;
+}
+
 TEST(App14, AHubFactorBelowOneTakesB1WithTheHubAndFOfOne) {
   App14Run r;
   r.type("app14 type g1nA14text .55\napp14 click Command2\n");
