@@ -50,6 +50,31 @@ TEST(App14, FirstLoadShowsNoAllowanceAndTheSpotEfficiency) {
   EXPECT_EQ(r.s().text("g1nA14text"), ".625");
 }
 
+TEST(App14, MaterialListsAndTheirLookups) {
+  App14Run r;
+  Screen& s = r.s();
+  auto has = [&](const char* list, const char* name) {
+    const auto& items = s.control(list).items;
+    return std::find(items.begin(), items.end(), name) != items.end();
+  };
+  EXPECT_TRUE(has("headmaterial", "SA-516-70"));
+  EXPECT_FALSE(has("headmaterial", "SA-106-B"));
+  EXPECT_TRUE(has("nozzlematerial", "SA-106-B"));
+  EXPECT_FALSE(has("nozzlematerial", "SA-516-70"));
+  r.h.run("app14 pick headmaterial SA-516-70\napp14 pick nozzlematerial SA-106-B\n");
+  EXPECT_EQ(s.text("SaHttext"), "17500");
+  EXPECT_EQ(s.text("SaHdtext"), "17500");
+  EXPECT_EQ(s.text("SaNdtext"), "15000");
+  // "Plate / Sheet" refills the nozzle list with plate and clears "Pipe".
+  r.h.run("app14 menu matplate\n");
+  EXPECT_TRUE(s.checked("matplate"));
+  EXPECT_FALSE(s.checked("matpipe"));
+  EXPECT_TRUE(has("nozzlematerial", "SA-516-70"));
+  EXPECT_FALSE(has("nozzlematerial", "SA-106-B"));
+  r.h.run("app14 menu matpipe\n");
+  EXPECT_TRUE(has("nozzlematerial", "SA-106-B"));
+}
+
 TEST(App14, StraightHubsWorkedExample) {
   App14Run r;
   r.type("app14 click Command2\n");
