@@ -170,6 +170,12 @@ std::string Desktop::dump() const {
     const Screen& s = *loaded_.at(id);
     out += id + " window " + quoted(s.title()) + (isShown(id) ? " shown" : " hidden") +
            (activeId_ == id ? " active" : "") + "\n";
+    if (s.showsStatus()) {
+      const ComponentStatus& st = s.status();
+      out += id + " status " + quoted(st.line()) +
+             (!st.calculated ? "" : st.acceptable() ? " acceptable" : " not acceptable") +
+             (st.outlined.empty() ? "" : " outlined " + st.outlined) + "\n";
+    }
     for (const auto& c : s.controls()) {
       out += id + " " + c->name + " " + kindName(c->kind) + " ";
       bool hasCheck = c->kind == ControlKind::Option || c->kind == ControlKind::Check ||
@@ -178,6 +184,7 @@ std::string Desktop::dump() const {
       if (hasCheck) out += c->checked ? " checked" : " unchecked";
       out += c->visible ? " visible" : " hidden";
       out += c->enabled ? " enabled" : " disabled";
+      if (c->stale) out += " stale";
       if (c->kind == ControlKind::List) {
         out += " items:";
         for (const auto& item : c->items) out += " " + quoted(item);

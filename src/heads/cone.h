@@ -44,6 +44,8 @@ class ConeScreen : public Screen {
   void takeShellData(bool on);
   void calcGeometry();
   void calculate();
+  void fail(const std::string& why);
+  void updateStatus();
 
   ConeGeometry g_;
   double S_ = 0, St_ = 0, CA_ = 0;

@@ -41,11 +41,13 @@ void Head1Screen::calculate() {
     refuse();
   } else {
     auto t = torisphericalThickness(P_, L_, S_, E_);
-    if (!t) return;
+    if (!t) return fail(whyNoThickness("S E - 0.1 P", S_ * E_ - 0.1 * P_));
     t_ = *t;
     auto tr = seamlessThickness(P_, L_, S_);
-    if (!tr) return;
+    if (!tr) return fail(whyNoThickness("2 S - 0.2 P", 2 * S_ - 0.2 * P_));
     s.head.headTr = *tr;
+    showMinimum();
+    return done();
   }
   // A refused calculation still shows the last t with the current CA.
   showMinimum();

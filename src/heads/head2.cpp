@@ -76,11 +76,13 @@ void Head2Screen::calculate() {
     refuse();
   } else {
     auto t = appendixThickness(P_, L_, number("M"), S_, E_);
-    if (!t) return;
+    if (!t) return fail(whyNoThickness("2 S E - 0.2 P", 2 * S_ * E_ - 0.2 * P_));
     t_ = *t;
     auto tr = seamlessThickness(P_, L_, S_);
-    if (!tr) return;
+    if (!tr) return fail(whyNoThickness("2 S - 0.2 P", 2 * S_ - 0.2 * P_));
     s.head.headTr = *tr;
+    showMinimum();
+    return done();
   }
   showMinimum();
 }

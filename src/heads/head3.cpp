@@ -67,9 +67,10 @@ void Head3Screen::calculate() {
     return;
   }
   auto t = ellipsoidalThickness(P_, D_, CA_, S_, E_);
-  if (!t) return;
+  if (!t) return fail(whyNoThickness("2 S E - 0.2 P", 2 * S_ * E_ - 0.2 * P_));
   t_ = *t;
   showMinimum();
+  done();
   auto K1 = ellipsoidalK1(D_);
   if (!K1) return;
   auto& head = session().head;
