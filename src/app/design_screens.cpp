@@ -84,6 +84,7 @@ DesignScreen::DesignScreen(Session& session)
 bool DesignScreen::check(const std::string& box, double& target, bool mustBePositive) {
   const auto& g = session().global;
   const std::string& typed = text(box);
+  if (stillTyping(box)) return false;  // "-" on the way to "-30"
   if (!numbers::isNumeric(typed)) {
     message(g.msginvalid + g.msgnumeric, kTitle);
     return false;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "materials/material_list.h"
+
 namespace plandor::app {
 
 namespace {
@@ -84,6 +86,8 @@ MainScreen::MainScreen(Session& session) : Screen(session, std::string(id), "PLA
     global.materialFile = path;
     global.reportedFileProblems.clear();
     if (auto* store = this->session().services.settings) store->set(kMaterialFileKey, path);
+    // The screens already open list the new file's materials.
+    materials::refillLists(this->session());
   });
 
   // A double-click on the picture puts it away for the rest of the run.

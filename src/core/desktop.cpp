@@ -74,6 +74,12 @@ Screen* Desktop::find(const std::string& id) const {
   return it == loaded_.end() ? nullptr : it->second.get();
 }
 
+std::vector<Screen*> Desktop::loaded() const {
+  std::vector<Screen*> out;
+  for (const auto& id : loadOrder_) out.push_back(loaded_.at(id).get());
+  return out;
+}
+
 void Desktop::exitProgram() {
   exited_ = true;
   if (observer_) observer_->exitRequested();

@@ -39,6 +39,16 @@ void fillList(Session& session, Control& list, std::string_view types) {
   list.items.clear();
   FileContents contents = readForScreen(session);
   list.items = namesOfTypes(contents.records, types);
+  list.materialTypes = std::string(types);
+}
+
+void refillLists(Session& session) {
+  Navigator* navigator = session.services.navigator;
+  if (!navigator) return;
+  for (Screen* screen : navigator->loaded())
+    for (const auto& c : screen->controls())
+      if (c->kind == ControlKind::List && !c->materialTypes.empty())
+        fillList(session, *c, std::string(c->materialTypes));
 }
 
 void takeSideTemperature(Session& session) {
