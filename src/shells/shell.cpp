@@ -134,7 +134,9 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
   addMenuItem("plates", "Plate/Sheet", "shellmaterials", true);
   addMenuItem("pipem", "Pipe", "shellmaterials", true);
   addMenuItem("tube", "Tube", "shellmaterials", true);
-  addMenu("shelltube", "&Shell or Tube").enabled = false;
+  Control& sides = addMenu("shelltube", "&Shell or Tube");
+  sides.enabled = false;
+  sides.tooltip = "For a heat exchanger only: choose \"Heat Exchanger\" under Design Conditions";
   addMenuItem("shellside", "Shell Side", "shelltube", true);
   addMenuItem("tubeside", "Tube Side", "shelltube", true);
   setCloseAction(Verb::Menu, "shellclose");
