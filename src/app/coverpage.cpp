@@ -32,9 +32,12 @@ CoverPageScreen::CoverPageScreen(Session& session)
   select("lethal2");
   addText("vesselnumber", "Vessel Number:");
   addText("drawingnumber", "Drawing Number:");
+  control("vesselnumber").tooltip = "The vessel's tag number";
+  control("drawingnumber").tooltip = "The number of the vessel's drawing";
   addButton("Command2", "Print");
   addButton("Command1", "Close");
   setCloseAction(Verb::Click, "Command1");
+  setEscapeCloses();
 
   on(Verb::Click, "Command2", [this] {
     if (auto* printer = this->session().services.printer) printer->print(sheet());

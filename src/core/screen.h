@@ -47,6 +47,9 @@ struct Control {
   // The material type codes a list was filled with ("PS"), so it can be
   // filled again when another material file is chosen.
   std::string materialTypes;
+  // A caption drawn as a frame around the controls that follow it (so many
+  // of them), rather than as a line of text.
+  int framesNext = 0;
 };
 
 enum class Verb { Type, Leave, Click, Pick, Enter, Menu, Mouse };

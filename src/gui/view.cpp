@@ -235,8 +235,35 @@ QWidget* buildDefaultForm(Screen& model) {
   std::vector<QGroupBox*> frameOrder;
   std::map<QGroupBox*, std::vector<QWidget*>> options;
 
+  // A caption drawn as a frame holds the rows that follow it.
+  QGridLayout* outerForm = form;
+  int outerRow = 0, framed = 0;
+  bool framing = false;
   for (const auto& cp : model.controls()) {
     const Control& c = *cp;
+    if (framing) {
+      if (framed == 0) {
+        form = outerForm;
+        row = outerRow;
+        framing = false;
+      } else {
+        --framed;
+      }
+    }
+    if (c.kind == ControlKind::Label && c.framesNext > 0 && !framing) {
+      auto* box = new QGroupBox(q(c.text));
+      box->setObjectName(q(c.name));
+      auto* inner = new QGridLayout(box);
+      inner->setHorizontalSpacing(8);
+      inner->setColumnStretch(1, 1);
+      form->addWidget(box, row++, 0, 1, 3);
+      outerRow = row;
+      form = inner;
+      row = 0;
+      framing = true;
+      framed = c.framesNext;
+      continue;
+    }
     switch (c.kind) {
       case ControlKind::Text:
       case ControlKind::List: {
@@ -282,6 +309,10 @@ QWidget* buildDefaultForm(Screen& model) {
       case ControlKind::Button: buttons->addWidget(makeWidget(c)); break;
       case ControlKind::Menu: break;
     }
+  }
+  if (framing) {
+    form = outerForm;
+    row = outerRow;
   }
   // A frame of a few options stacks them; a long one (pipe sizes) lays them
   // out in columns of at most seven, filled top to bottom.

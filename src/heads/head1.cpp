@@ -27,7 +27,7 @@ HeadForm head1Form() {
 Head1Screen::Head1Screen(Session& session)
     : DishedHeadScreen(session, std::string(id), "ASME F&D Head DR=OD   [UG-32 (e)]",
                        head1Form()) {
-  addText("headdiatext", "Inside Crown Rad", "in.");
+  addText("headdiatext", "Inside Crown Rad", "in.").tooltip = "Inside crown radius of the head";
   addLowerPart();
   on(Verb::Type, "headdiatext", [this] { D_ = number("headdiatext"); });
 }

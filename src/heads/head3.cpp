@@ -27,7 +27,7 @@ Head3Screen::Head3Screen(Session& session)
     : DishedHeadScreen(session, std::string(id), "2:1 Elliptical Head   [UG-32 (d)]",
                        head3Form()) {
   // Read at Calculate only: the box has no change handling of its own.
-  addText("headdiatext", "Head Inside Dia.", "in.");
+  addText("headdiatext", "Head Inside Dia.", "in.").tooltip = "Inside diameter of the head";
   addLowerPart();
   addMenu("shelltube", "Shell or &Tube").visible = false;
   addMenuItem("shellside", "Shell Side", "shelltube", true);

@@ -35,6 +35,22 @@ FileContents readForScreen(Session& session) {
   return contents;
 }
 
+std::string stressSource(const Allowable& found, double T) {
+  std::string at = numbers::format(T, "####.#");
+  if (!at.empty() && at.back() == '.') at.pop_back();
+  if (at.empty()) at = "0";
+  at = "at " + at + " \u00B0F";
+  const std::string prefix = "Allowable stress " + at;
+  if (found.design == 0)
+    return "No allowable stress " + at + ": above the material's highest temperature";
+  if (found.interpolated)
+    return prefix + ", interpolated between " + std::to_string(found.below) + " and " +
+           std::to_string(found.column);
+  if (found.column != 0 && numbers::leading(at.substr(3)) < found.column && found.column > 100)
+    return prefix + ", from the " + std::to_string(found.column) + " \u00B0F column";
+  return prefix + ", the " + std::to_string(found.column) + " \u00B0F column";
+}
+
 void fillList(Session& session, Control& list, std::string_view types) {
   list.items.clear();
   FileContents contents = readForScreen(session);
@@ -65,6 +81,8 @@ Allowable lookupInto(Session& session, std::string_view name, Control& testBox,
   if (!found.found) return found;
   testBox.text = numbers::format(found.test, "#####");
   designBox.text = found.design == 0 ? kOverMax : numbers::format(found.design, "#####");
+  testBox.tooltip = "Allowable stress at the test temperature: the 100 \u00B0F column";
+  designBox.tooltip = stressSource(found, session.design.calctemp);
   return found;
 }
 

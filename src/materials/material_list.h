@@ -32,6 +32,10 @@ void refillLists(Session& session);
 // follows the side the screens work on.
 void takeSideTemperature(Session& session);
 
+// Where a design-temperature stress came from, for its box's tooltip:
+// "Allowable stress at 675 °F, interpolated between 650 and 700".
+std::string stressSource(const Allowable& found, double T);
+
 // Looks up `name` at calctemp and shows the 100 °F stress in `testBox` and
 // the design-temperature stress (or "> Max Allow") in `designBox`, both
 // "#####". Returns what was found (found == false leaves both boxes as they

@@ -495,9 +495,12 @@ void ShellScreen::print() {
 
 ShellDescriptionScreen::ShellDescriptionScreen(Session& session)
     : Screen(session, std::string(id), "Shell Description") {
-  addText("shelldescriptiontext", "Shell Component Description:");
+  addText("shelldescriptiontext", "Shell Component Description:").tooltip =
+      "What this shell course is, for the sheet's section title";
   addButton("Command1", "Close");
   setCloseAction(Verb::Click, "Command1");
+  setMainButton("Command1");
+  setEscapeCloses();
   on(Verb::Click, "Command1", [this] {
     this->session().shell.shelldesc = text("shelldescriptiontext");
     navigator().hide(std::string(id));
