@@ -2,6 +2,12 @@
 // pdftotext, and the print preview window.
 #include <gtest/gtest.h>
 
+#include <QStandardPaths>
+
+#include <QDir>
+
+#include <QLabel>
+
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
@@ -270,6 +276,30 @@ TEST(PdfFileName, JobNumberAndTitleMakeAFileName) {
   for (const auto& c : cases) EXPECT_EQ(gui::pdfFileName(c.job, c.title), c.name) << c.title;
 }
 
+TEST(PrintPreview, TheTitleNamesTheJobAndTheSheet) {
+  struct Case {
+    const char* job;
+    const char* title;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"V-101", "Shell", "V-101 Shell - Print Preview"},
+      {"", "Cover Page", "Cover Page - Print Preview"},
+      {" K-7 ", "ASME F&D Head DR=OD   [UG-32 (e)]", "K-7 ASME F&D Head DR=OD [UG-32 (e)] - Print Preview"},
+      {"", "", "Sheet - Print Preview"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(gui::previewTitle(c.job, c.title), c.shown);
+}
+
+TEST(PrintPreview, SaveAsPdfStartsInTheDocumentsFolderNeverTheProgramsOwn) {
+  testing::guiApp();
+  const QString start = gui::pdfStartFolder();
+  EXPECT_TRUE(QDir(start).exists());
+  EXPECT_NE(QDir(start).absolutePath(), QDir(QCoreApplication::applicationDirPath()).absolutePath());
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QDir(documents).exists()) EXPECT_EQ(start, documents);
+}
+
 TEST(PrintPreview, OpensAWindowOfItsOwnForEachSheet) {
   testing::guiApp();
   bool waitedWhileBuilding = false;
@@ -290,7 +320,7 @@ TEST(PrintPreview, OpensAWindowOfItsOwnForEachSheet) {
   ASSERT_TRUE(window);
   EXPECT_TRUE(window->isVisible());
   EXPECT_FALSE(window->isModal());
-  EXPECT_EQ(window->windowTitle(), "Shell");
+  EXPECT_EQ(window->windowTitle(), "AB-12 Shell - Print Preview");
   EXPECT_EQ(window->defaultPdfName(), "AB-12 Shell.pdf");
   auto* print = window->findChild<QAction*>("print");
   auto* pdf = window->findChild<QAction*>("savepdf");
@@ -301,6 +331,19 @@ TEST(PrintPreview, OpensAWindowOfItsOwnForEachSheet) {
   ASSERT_TRUE(preview);
   QApplication::processEvents();
   EXPECT_EQ(preview->pageCount(), 2);
+  // The page in view and buttons to step through the pages.
+  auto* label = window->findChild<QLabel*>("pagelabel");
+  auto* next = window->findChild<QAction*>("nextpage");
+  auto* previous = window->findChild<QAction*>("previouspage");
+  ASSERT_TRUE(label && next && previous);
+  EXPECT_EQ(label->text(), "Page 1 of 2");
+  EXPECT_FALSE(previous->isEnabled());
+  next->trigger();
+  EXPECT_EQ(preview->currentPage(), 2);
+  EXPECT_EQ(label->text(), "Page 2 of 2");
+  EXPECT_FALSE(next->isEnabled());
+  previous->trigger();
+  EXPECT_EQ(label->text(), "Page 1 of 2");
 
   SheetWriter cover("Cover Page");
   cover.line(10, "x");
