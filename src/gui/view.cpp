@@ -114,9 +114,12 @@ std::string keyGroup(const Control& c) {
   return {};
 }
 
+// Buttons, check boxes and menu items; options are reached with the arrow
+// keys in their frame (the pipe table has more of them than there are
+// letters).
 bool takesAccessKey(const Control& c) {
   return c.kind == ControlKind::Button || c.kind == ControlKind::Check ||
-         c.kind == ControlKind::Option || c.kind == ControlKind::Menu;
+         c.kind == ControlKind::Menu;
 }
 
 // A check box whose caption ends in a blank, followed by a label: the
