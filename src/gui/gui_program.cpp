@@ -35,9 +35,15 @@ QMessageBox::Icon boxIcon(Icon icon) {
 }
 }  // namespace
 
+QWidget* MessageBoxes::parent() const {
+  if (owner)
+    if (QWidget* w = owner()) return w;
+  return QApplication::activeWindow();
+}
+
 void MessageBoxes::show(const Message& m) {
   QMessageBox box(boxIcon(m.icon), QString::fromStdString(m.title), QString::fromStdString(m.text),
-                  QMessageBox::Ok, QApplication::activeWindow());
+                  QMessageBox::Ok, parent());
   box.exec();
 }
 
@@ -47,7 +53,7 @@ std::size_t MessageBoxes::ask(const Message& m, const std::vector<std::string>& 
     return 0;
   }
   QMessageBox box(boxIcon(m.icon), QString::fromStdString(m.title), QString::fromStdString(m.text),
-                  QMessageBox::NoButton, QApplication::activeWindow());
+                  QMessageBox::NoButton, parent());
   std::vector<QPushButton*> buttons;
   for (std::size_t i = 0; i < answers.size(); ++i) {
     // The first answer accepts, the last one of several declines.
@@ -128,6 +134,10 @@ GuiProgram::GuiProgram() : registry_(app::allScreens()) {
       "padding: 0px 2px; }");
   printer_ = std::make_unique<PrintPreviewSink>([this] { return session_.job.contractno; });
   session_.services.messages = &messages_;
+  messages_.owner = [this]() -> QWidget* {
+    ScreenView* v = desktop_ ? view(desktop_->active()) : nullptr;
+    return v && v->isVisible() ? v : nullptr;
+  };
   session_.services.clock = &clock_;
   session_.services.settings = &settings_;
   session_.services.printer = printer_.get();

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -19,6 +20,12 @@ class MessageBoxes : public MessageSink {
   // The question with one button an answer, the first the default and the
   // last the one Escape gives.
   std::size_t ask(const Message& message, const std::vector<std::string>& answers) override;
+  // The window a message belongs over: the active screen's, which may be
+  // one the program has just brought up and the window system not yet.
+  std::function<QWidget*()> owner;
+
+ private:
+  QWidget* parent() const;
 };
 
 class SystemClock : public Clock {
