@@ -635,7 +635,11 @@ void ScreenView::refresh() {
   for (auto* sketch : centralWidget()->findChildren<SketchWidget*>()) sketch->update();
   // Rows shown or hidden change the window's natural height (the shell's
   // compact and tall forms).
-  if (sizeMayChange && isVisible()) QTimer::singleShot(0, this, [this] { adjustSize(); });
+  if (sizeMayChange && isVisible())
+    QTimer::singleShot(0, this, [this] {
+      adjustSize();
+      fitOnScreen(screen());
+    });
 }
 
 void ScreenView::refreshStatus() {
