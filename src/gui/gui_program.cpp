@@ -122,6 +122,8 @@ std::string startingMaterialFile(const SettingsStore& settings) {
 GuiProgram::GuiProgram() : registry_(app::allScreens()) {
   registerCustomViews();
   registerSketches();
+  registerCoverViews();
+  registerNozzleViews();
   // Result boxes look different from the boxes the engineer types into.
   // A result out of date with its inputs is greyed; the box that fails the
   // component's check is outlined red.

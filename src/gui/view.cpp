@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -363,6 +365,7 @@ ScreenView::ScreenView(Screen& model, Desktop& desktop, QWidget* central,
   setObjectName(q(model.id()));
   setWindowTitle(q(model.title()));
   setCentralWidget(central);
+  content_ = central;
   central->installEventFilter(this);
   // Keys a caption names itself are taken before any is given out.
   for (const auto& c : model_.controls())
@@ -425,6 +428,20 @@ void ScreenView::fitOnScreen(QScreen* screen) {
   // The frame the window system adds, where it is known yet.
   const QSize frame = frameGeometry().size() - size();
   const QSize room = area.size() - frame;
+  // Content larger than the screen scrolls rather than leave it.
+  const QSize least = minimumSizeHint();
+  if (!scrolls_ && (least.width() > room.width() || least.height() > room.height())) {
+    scrolls_ = true;
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName("scroll");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(takeCentralWidget());
+    setCentralWidget(scroll);
+    resize(content_->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width(),
+                                        scroll->horizontalScrollBar()->sizeHint().height()) +
+           QSize(0, menuBar()->sizeHint().height() + (statusLine_ ? statusBar()->sizeHint().height() : 0)));
+  }
   if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
   const QSize outer = size() + frame;
   QPoint at = frameGeometry().topLeft();
@@ -700,7 +717,7 @@ bool ScreenView::eventFilter(QObject* watched, QEvent* e) {
     // itself reports leaving.
     std::string control = s(watched->objectName());
     if (model_.has(control) && model_.handles(Verb::Leave, control)) send(Verb::Leave, control);
-  } else if (e->type() == QEvent::MouseButtonPress && watched == centralWidget()) {
+  } else if (e->type() == QEvent::MouseButtonPress && watched == content_) {
     if (model_.handles(Verb::Mouse, "background")) send(Verb::Mouse, "background");
   } else if (e->type() == QEvent::MouseButtonDblClick) {
     std::string control = s(watched->objectName());

@@ -76,6 +76,8 @@ class ScreenView : public QMainWindow {
   std::map<std::string, Caption> captions_;
   std::map<std::string, QString> usedKeys_;  // by group: "" buttons, else the menu
   QLabel* statusLine_ = nullptr;
+  QWidget* content_ = nullptr;  // the screen's widgets, scrolled when larger than the screen
+  bool scrolls_ = false;
 };
 
 // Builds the central widget of a screen's window.
