@@ -120,6 +120,24 @@ TEST(Failures, ASheetAfterAFailureShowsNoEarlierThickness) {
   EXPECT_EQ(text.find("t  =  (PR)/(SE-0.6P)"), std::string::npos);
 }
 
+TEST(Failures, NoWallLeftPrintsNoExternalCheck) {
+  testing::Harness h;
+  h.run(kShell + "Shellf click odoption\nShellf click calcshell\nShellf type Pext 15\n"
+        "Shellf leave Pext\nShellf type shellT .5\nShellf leave shellT\n"
+        "External type lngtext 120\nExternal click Command1\nExternal type TableAtext .0015\n"
+        "External enter TableAtext\nExternal click Command2\nShellf menu shellprint\n");
+  ASSERT_EQ(h.printed.sheets.size(), 1u);
+  EXPECT_NE(renderText(h.printed.sheets[0]).find("Pa > External Design Pressure"), std::string::npos);
+  // The whole wall is corrosion allowance now.
+  h.run("Shellf type CAstext .5\nShellf click calcshell\nShellf leave shellT\n"
+        "Shellf menu shellprint\n");
+  ASSERT_EQ(h.printed.sheets.size(), 2u);
+  const std::string text = renderText(h.printed.sheets[1]);
+  EXPECT_EQ(text.find("External Design Pressure"), std::string::npos);
+  EXPECT_EQ(text.find("External Pressure"), std::string::npos);
+  EXPECT_FALSE(h.screen("Shellf").status().acceptable());
+}
+
 TEST(Stale, ChangedInputsMarkTheResultsUntilTheNextCalculation) {
   struct Case {
     const char* what;

@@ -19,7 +19,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QRegularExpression>
+#include <QMessageBox>
 #include <QSet>
+#include <QTimer>
 
 #include "gui/gui_program.h"
 #include "gui_support.h"
@@ -271,6 +273,26 @@ TEST_F(Keyboard, TheStressBoxesSayWhereTheirValueCameFrom) {
   EXPECT_EQ(widget("Shellf", "SaSdtext")->toolTip().toStdString(),
             "Allowable stress at 675 \u00B0F, interpolated between 650 and 700 (psi)");
   EXPECT_EQ(widget("Shellf", "CAstext")->toolTip().toStdString(), "Corrosion allowance (in.)");
+}
+
+TEST(MessageBoxes, AQuestionIsAskedWithItsOwnButtons) {
+  testing::guiApp();
+  for (const char* pressed : {"Print", "Cancel"}) {
+    SCOPED_TRACE(pressed);
+    gui::MessageBoxes boxes;
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      for (auto* b : box->buttons()) shown << b->text();
+      if (auto* b = box->findChild<QPushButton*>(pressed)) b->click();
+    });
+    const std::size_t answer =
+        boxes.ask({"Print them anyway?", "Shell", Icon::Question}, {"Print", "Cancel"});
+    EXPECT_EQ(answer, std::string(pressed) == "Print" ? 0u : 1u);
+    EXPECT_TRUE(shown.contains("Print"));
+    EXPECT_TRUE(shown.contains("Cancel"));
+  }
 }
 
 }  // namespace

@@ -98,6 +98,47 @@ TEST(SheetLayout, TheSheetFontIsArialOrItsMetricTwin) {
       << family.toStdString();
 }
 
+TEST(SheetLayout, ALongTextWrapsBeforeTheNextColumnAndWithinThePage) {
+  PdfDevice d;
+  SheetWriter w("t");
+  w.setFont({9, false, false});
+  std::string description = "Description:  ";
+  for (int i = 0; i < 30; ++i) description += "word" + std::to_string(i) + " ";
+  w.wrapped(10, description).at(105, "Date:  01-02-2026");
+  w.endLine();
+  w.line(10, "Design by:  X");
+  w.setFont({12, false, false});
+  w.wrapped(13, description + description);
+  w.endLine();
+  w.setFont({16, true, false});
+  w.centred(28, "     PLANDOR ENGINEERING");
+  const auto runs = gui::layoutSheet(w.finish(), d.pdf, d.pdf.height()).at(0).runs;
+  const gui::PlacedRun* date = nullptr;
+  const gui::PlacedRun* designBy = nullptr;
+  for (const auto& r : runs) {
+    if (r.text.startsWith("Date:")) date = &r;
+    if (r.text.startsWith("Design by:")) designBy = &r;
+  }
+  ASSERT_TRUE(date && designBy);
+  double lastDescriptionY = 0;
+  for (const auto& r : runs) {
+    const double right = r.origin.x() + QFontMetricsF(r.font, &d.pdf).horizontalAdvance(r.text);
+    EXPECT_LE(right, d.pdf.width() + 0.5) << r.text.toStdString();  // nothing leaves the page
+    if (r.text.contains("word") && r.font.pointSizeF() == 9) {
+      EXPECT_LT(right, date->origin.x()) << r.text.toStdString();  // nor runs into the date
+      EXPECT_DOUBLE_EQ(r.origin.x(), runs.front().origin.x());     // each line from its column
+      lastDescriptionY = std::max(lastDescriptionY, r.origin.y());
+    }
+  }
+  EXPECT_GT(lastDescriptionY, date->origin.y());    // it went on below
+  EXPECT_GT(designBy->origin.y(), lastDescriptionY);  // and the next line makes room
+  // The heading is centred on the page, its placing blanks left out.
+  const auto& heading = runs.back();
+  EXPECT_EQ(heading.text, "PLANDOR ENGINEERING");
+  const double width = QFontMetricsF(heading.font, &d.pdf).horizontalAdvance(heading.text);
+  EXPECT_NEAR(heading.origin.x() + width / 2, d.pdf.width() / 2.0, 1.0);
+}
+
 TEST(SheetLayout, ColumnsCountAverageCharacterWidthsOfTheRunsFont) {
   PdfDevice d;
   SheetWriter w("t");
