@@ -109,10 +109,10 @@ QString withAccessKey(const QString& text, QString& used) {
   return text;
 }
 
-// The group whose access keys must differ: the window's buttons, or the
-// items of one menu (the menu bar's titles are one more).
+// The group whose access keys must differ: the window's buttons with the
+// menu bar's titles (Alt and the letter reach both), or the items of one menu.
 std::string keyGroup(const Control& c) {
-  if (c.kind == ControlKind::Menu) return "menu:" + c.group;
+  if (c.kind == ControlKind::Menu && !c.group.empty()) return "menu:" + c.group;
   return {};
 }
 

@@ -208,6 +208,14 @@ TEST_F(Keyboard, EveryButtonAndMenuItemHasItsOwnAccessKeyAndPrintHasCtrlP) {
     gui::ScreenView* view = program->view(id);
     ASSERT_NE(view, nullptr) << id;
     QSet<QChar> keys;
+    // The menu bar's titles and the buttons share Alt.
+    for (QAction* title : view->menuBar()->actions()) {
+      const QString t = title->text();
+      const int at = t.indexOf(QRegularExpression("&[^&]"));
+      if (at < 0) continue;
+      EXPECT_FALSE(keys.contains(t[at + 1].toLower())) << id << " " << t.toStdString();
+      keys.insert(t[at + 1].toLower());
+    }
     QList<QAbstractButton*> buttons;
     for (auto* b : view->centralWidget()->findChildren<QPushButton*>()) buttons << b;
     for (auto* b : view->centralWidget()->findChildren<QCheckBox*>()) buttons << b;
