@@ -283,6 +283,30 @@ TEST_F(Keyboard, TheStressBoxesSayWhereTheirValueCameFrom) {
   EXPECT_EQ(widget("Shellf", "CAstext")->toolTip().toStdString(), "Corrosion allowance (in.)");
 }
 
+TEST_F(Keyboard, TheMaterialEditorsFocusFollowsTheScreen) {
+  run("Main menu material\n");
+  gui::ScreenView* view = program->view("Materials");
+  const Screen& model = *program->desktop().find("Materials");
+  std::vector<std::string> order;
+  QWidget* start = view->findChild<QWidget*>("materialtext");
+  QWidget* w = start;
+  do {
+    const std::string name = w->objectName().toStdString();
+    if (model.has(name) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+        w->isVisibleTo(view) && (order.empty() || order.back() != name))
+      order.push_back(name);
+    w = w->nextInFocusChain();
+  } while (w != start && order.size() < 60);
+  std::vector<std::string> expected = {"materialtext", "charttext", "unsno", "Option1",
+                                       "Option2",      "Option3",   "Option4"};
+  for (int i = 1; i <= 24; ++i) expected.push_back("q" + std::to_string(i) + "text");
+  ASSERT_GE(order.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + expected.size()), expected);
+  EXPECT_EQ(order[expected.size()], "Command3");  // then the buttons
+  run("Materials click Command3\nMaterials click Command1\n");
+  EXPECT_TRUE(static_cast<QLabel*>(widget("Materials", "recordlabel"))->text().startsWith("Record 1 of "));
+}
+
 TEST(MessageBoxes, AQuestionIsAskedWithItsOwnButtons) {
   testing::guiApp();
   for (const char* pressed : {"Print", "Cancel"}) {
