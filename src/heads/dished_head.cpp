@@ -183,7 +183,10 @@ void DishedHeadScreen::addLowerPart() {
     updateStatus();
   });
   on(Verb::Leave, "headT", [this] { leaveThickness(); });
-  on(Verb::Click, "headcalc", [this] { calculate(); });
+  on(Verb::Click, "headcalc", [this] {
+    calculate();
+    updateStatus();  // also after a refusal, which shows the last t with the new allowance
+  });
   on(Verb::Menu, form_.printItem, [this] {
     if (confirmPrint()) print();
   });
