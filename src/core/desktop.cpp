@@ -233,6 +233,7 @@ std::string Desktop::dump() const {
       out += c->visible ? " visible" : " hidden";
       out += c->enabled ? " enabled" : " disabled";
       if (c->stale) out += " stale";
+      if (!c->colour.empty()) out += " " + c->colour;
       if (c->kind == ControlKind::List) {
         out += " items:";
         for (const auto& item : c->items) out += " " + quoted(item);

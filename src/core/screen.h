@@ -50,6 +50,7 @@ struct Control {
   // A caption drawn as a frame around the controls that follow it (so many
   // of them), rather than as a line of text.
   int framesNext = 0;
+  std::string colour;              // a result's text colour: "red", "green" or "" (plain)
 };
 
 enum class Verb { Type, Leave, Click, Pick, Enter, Menu, Mouse };
