@@ -28,6 +28,12 @@ struct DesignValues {
   std::string sideflag;      // "SHELL", "TUBE" or empty
 };
 
+// The design temperature of the side in use: the tube side's for "TUBE",
+// the shell side's otherwise.
+inline double sideTemperature(const DesignValues& d) {
+  return d.sideflag == "TUBE" ? d.designtemptube : d.designtemp;
+}
+
 struct JobValues {
   std::string customername;
   std::string contractno;

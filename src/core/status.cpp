@@ -61,6 +61,19 @@ std::optional<double> positiveRating(double P) {
   return down;
 }
 
+void rate(ComponentStatus& status, double mawpPressure, double mapPressure,
+          double designPressure, double designTemperature, double S, double St) {
+  ComponentRating& r = status.rating;
+  r.rated = true;
+  r.mawp = positiveRating(mawpPressure);
+  r.map = positiveRating(mapPressure);
+  r.designPressure = designPressure;
+  r.designTemperature = designTemperature;
+  r.Sdesign = S;
+  r.Stest = St;
+  status.checks.push_back(mawpCheck(r.mawp, designPressure));
+}
+
 StatusCheck mawpCheck(const std::optional<double>& mawp, double designPressure) {
   if (!mawp) return {"MAWP: no positive rating", false};
   const bool ok = *mawp >= designPressure;

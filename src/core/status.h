@@ -93,5 +93,10 @@ StatusCheck mawpCheck(const std::optional<double>& mawp, double designPressure);
 // The rating from a closed-form pressure: rounded down, or nullopt when it
 // is not a positive finite number (a thickness at or below its allowance).
 std::optional<double> positiveRating(double P);
+// Rates a component from the pressures its formula gives for the wall left
+// (MAWP) and for the wall when new and cold (MAP), both still unrounded, and
+// adds the MAWP against its side's design pressure to the status line.
+void rate(ComponentStatus& status, double mawpPressure, double mapPressure,
+          double designPressure, double designTemperature, double S, double St);
 
 }  // namespace plandor

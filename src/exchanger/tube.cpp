@@ -284,15 +284,8 @@ void TubeScreen::updateStatus() {
   // The tube-side pressure the wall holds by the same formula, E = 1, at
   // the stress of the higher design temperature and, new and cold, of the
   // test temperature; the tube has no allowance to take off.
-  ComponentRating& rating = status.rating;
-  rating.rated = true;
-  rating.mawp = positiveRating(tubePressure(wall_, Do_, S_));
-  rating.map = positiveRating(tubePressure(wall_, Do_, St_));
-  rating.designPressure = Pt_;
-  rating.designTemperature = T_;
-  rating.Sdesign = S_;
-  rating.Stest = St_;
-  status.checks = {thicknessCheck(tr_, wall_), mawpCheck(rating.mawp, Pt_)};
+  status.checks = {thicknessCheck(tr_, wall_)};
+  rate(status, tubePressure(wall_, Do_, S_), tubePressure(wall_, Do_, St_), Pt_, T_, S_, St_);
   if (Ps_ > 0) status.checks.push_back(::plandor::externalCheck(Pa_, Ps_));
   status.required = numbers::format(tr_, "#.####");
   status.used = numbers::format(wall_, "#.####");

@@ -186,6 +186,7 @@ void ConeScreen::calculate() {
   bool id = checked("coneid"), od = checked("coneod");
   if (!id && !od) return fail("Choose I.D. or O.D. under \"Dimensions base on . . .\".");
   double P = session().design.calcpress;
+  P_ = P;
   auto t = coneThickness(P, g_.D, g_.alpha, S_, E_, id);
   if (!t) {
     if (!(coneDivisor(P, g_.alpha, S_, E_, id) > 0))
@@ -221,8 +222,16 @@ void ConeScreen::updateStatus() {
   st.required = text("conethk");
   st.used = text("coneT");
   if (!text("coneT").empty()) {
-    st.checks.push_back(thicknessCheck(treq_, number("coneT")));
-    if (!st.checks.back().ok) st.outlined = "coneT";
+    const double used = number("coneT");
+    st.checks.push_back(thicknessCheck(treq_, used));
+    // Hot and corroded at the design stress; new and cold at the test
+    // stress with no allowance, on the dimensions the thickness used.
+    const bool id = type_ == "ID";
+    rate(st, conePressure(used - CA_, g_.D, g_.alpha, S_, E_, id),
+         conePressure(used, g_.D, g_.alpha, St_, E_, id), P_, sideTemperature(session().design),
+         S_, St_);
+    for (const auto& check : st.checks)
+      if (!check.ok) st.outlined = "coneT";
   }
 }
 

@@ -60,6 +60,7 @@ class ConeScreen : public Screen {
   double S_ = 0, St_ = 0, CA_ = 0;
   float E_ = 0;
   double t_ = 0, treq_ = 0, tused_ = 0;
+  double P_ = 0;  // the pressure of the last calculation
   std::string type_;  // "ID" or "OD"
 };
 

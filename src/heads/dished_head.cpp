@@ -236,8 +236,14 @@ void DishedHeadScreen::updateStatus() {
   st.required = text("headthk");
   st.used = text("headT");
   if (!text("headT").empty()) {
-    st.checks.push_back(thicknessCheck(tmin_, number("headT")));
-    if (!st.checks.back().ok) st.outlined = "headT";
+    const double used = number("headT");
+    st.checks.push_back(thicknessCheck(tmin_, used));
+    // Hot and corroded at the design stress; new and cold at the test
+    // stress with no allowance.
+    rate(st, ratedPressure(used - CA_, S_, CA_), ratedPressure(used, St_, 0), P_,
+         sideTemperature(session().design), S_, St_);
+    for (const auto& check : st.checks)
+      if (!check.ok) st.outlined = "headT";
   }
   if (Pext_ > 0 && !text("headT").empty() && !(number("headT") - CA_ > 0)) {
     st.checks.push_back({"No metal left after corrosion for the external pressure", false});

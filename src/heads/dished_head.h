@@ -93,6 +93,9 @@ class DishedHeadScreen : public Screen {
   void addLowerPart();
 
   virtual void calculate() = 0;
+  // The pressure this head's formula gives for the wall t, with the
+  // allowance CA and the stress S (not finite where no pressure gives it).
+  virtual double ratedPressure(double t, double S, double CA) const = 0;
   // The formula lines between the Code reference and the corrosion lines.
   virtual void writeFormula(SheetWriter& w) const = 0;
   // The text the shell-data check box puts into the diameter box (only

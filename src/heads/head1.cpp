@@ -53,6 +53,10 @@ void Head1Screen::calculate() {
   showMinimum();
 }
 
+double Head1Screen::ratedPressure(double t, double S, double) const {
+  return torisphericalPressure(t, L_, S, E_);
+}
+
 void Head1Screen::writeFormula(SheetWriter& w) const {
   using report::num;
   w.line(13, "t = (.885PL) / (SE - 0.1P)");

@@ -15,6 +15,7 @@ class Head1Screen : public DishedHeadScreen {
 
  private:
   void calculate() override;
+  double ratedPressure(double t, double S, double CA) const override;
   void writeFormula(SheetWriter& w) const override;
   std::string diameterFromShell() const override;
 

@@ -69,6 +69,10 @@ void Head2Screen::lookUpM() {
   setText("M", numbers::format(M_, "#.###"));
 }
 
+double Head2Screen::ratedPressure(double t, double S, double) const {
+  return appendixPressure(t, L_, number("M"), S, E_);
+}
+
 void Head2Screen::calculate() {
   readInputs();
   auto& s = session();

@@ -15,6 +15,7 @@ class Head2Screen : public DishedHeadScreen {
 
  private:
   void calculate() override;
+  double ratedPressure(double t, double S, double CA) const override;
   void writeFormula(SheetWriter& w) const override;
   void activated() override;
   void lookUpM();

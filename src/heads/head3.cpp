@@ -81,6 +81,10 @@ void Head3Screen::calculate() {
   head.headTr = *tr;
 }
 
+double Head3Screen::ratedPressure(double t, double S, double CA) const {
+  return ellipsoidalPressure(t, D_, CA, S, E_);
+}
+
 bool Head3Screen::thicknessLeft() {
   // The external check and the reinforcement take the outside diameter.
   double Do = D_ + 2 * tused_;

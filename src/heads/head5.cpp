@@ -160,15 +160,9 @@ void Head5Screen::updateStatus() {
   // The pressure the head holds with the thickness used: hot and corroded
   // on the corroded diameter, and new and cold on d itself at the test
   // temperature's stress.
-  ComponentRating& rating = status.rating;
-  rating.rated = true;
-  rating.mawp = positiveRating(unstayedFlatHeadPressure(tused_ - CA_, d_, CA_, C_, S_, E_));
-  rating.map = positiveRating(unstayedFlatHeadPressure(tused_, d_, 0, C_, St_, E_));
-  rating.designPressure = P_;
-  rating.designTemperature = T_;
-  rating.Sdesign = S_;
-  rating.Stest = St_;
-  status.checks = {thicknessCheck(tmin_, tused_), mawpCheck(rating.mawp, P_)};
+  status.checks = {thicknessCheck(tmin_, tused_)};
+  rate(status, unstayedFlatHeadPressure(tused_ - CA_, d_, CA_, C_, S_, E_),
+       unstayedFlatHeadPressure(tused_, d_, 0, C_, St_, E_), P_, T_, S_, St_);
   status.required = numbers::format(tmin_, "#.####");
   status.used = numbers::format(tused_, "#.####");
   status.outlined = status.acceptable() ? "" : "thead5usedtext";

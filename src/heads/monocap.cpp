@@ -182,15 +182,9 @@ void MonocapScreen::updateStatus() {
   // still the tube side's. Hot and corroded, every allowance the required
   // thickness adds comes off; new and cold, none does.
   const double allowance = CA_ + (external_ ? CAs_ : 0);
-  ComponentRating& rating = status.rating;
-  rating.rated = true;
-  rating.mawp = positiveRating(boltedCoverPressure(tused_ - allowance, S_, Wm1_, hG_, G_));
-  rating.map = positiveRating(boltedCoverPressure(tused_, St_, Wm1_, hG_, G_));
-  rating.designPressure = P_;
-  rating.designTemperature = T_;
-  rating.Sdesign = S_;
-  rating.Stest = St_;
-  status.checks = {thicknessCheck(required, tused_), mawpCheck(rating.mawp, P_)};
+  status.checks = {thicknessCheck(required, tused_)};
+  rate(status, boltedCoverPressure(tused_ - allowance, S_, Wm1_, hG_, G_),
+       boltedCoverPressure(tused_, St_, Wm1_, hG_, G_), P_, T_, S_, St_);
   status.required = numbers::format(required, "#.####");
   status.used = numbers::format(tused_, "#.####");
   status.outlined = status.acceptable() ? "" : "thead4";

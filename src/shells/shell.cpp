@@ -393,7 +393,15 @@ void ShellScreen::updateStatus() {
     const double used = checked("shellcheck") ? pipeUnderTolerance(number("shellT")).tnet
                                               : number("shellT");
     st.checks.push_back(plandor::thicknessCheck(treq_, used));
-    if (!st.checks.back().ok) st.outlined = "shellT";
+    // The pressure the shell holds with this wall, by the formulas of its
+    // basis: hot and corroded at the design stress, new and cold at the
+    // test stress with no allowance.
+    const bool od = basis_ == "O.D.";
+    const double tn = number("shellT");
+    rate(st, shellPressure(od, D_, S_, CA_, E_, Ec_, tn, used - CA_),
+         shellPressure(od, D_, St_, 0, E_, Ec_, tn, used), P_, sideTemperature(s.design), S_, St_);
+    for (const auto& check : st.checks)
+      if (!check.ok) st.outlined = "shellT";
   }
   if (Pe_ > 0 && !text("shellT").empty() && !(number("shellT") - number("CAstext") > 0)) {
     st.checks.push_back({"No metal left after corrosion for the external pressure", false});
