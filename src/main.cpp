@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "core/sheet.h"
 #include "gui/gui_program.h"
 #include "gui/sheet_painter.h"
+#include "materials/sample.h"
 
 namespace {
 
@@ -27,14 +29,36 @@ using namespace plandor;
 struct Options {
   std::string run, text, pdf, dump, materials, date, record, play, grab;
   bool quitWhenShown = false;  // for measuring start-up
+  bool help = false, version = false;
 };
 
-void usage() {
-  std::cerr << "usage: plandor [--record JOURNAL]\n"
-               "       plandor --play JOURNAL [--grab FOLDER]\n"
-               "       plandor --run JOURNAL [--text FILE] [--pdf FILE] [--dump FILE]\n"
-               "               [--materials FILE] [--date YYYY-MM-DD]\n";
-}
+const char* const kUsage =
+    "usage: plandor [--record JOURNAL]\n"
+    "       plandor --play JOURNAL [--grab FOLDER]\n"
+    "       plandor --run JOURNAL [--text FILE] [--pdf FILE] [--dump FILE]\n"
+    "               [--materials FILE] [--date YYYY-MM-DD]\n"
+    "       plandor --help | --version\n";
+
+const char* const kHelp =
+    "PLANDOR " PLANDOR_VERSION ": pressure vessel design by ASME Section VIII Div. 1.\n"
+    "\n"
+    "Without options the program opens its main window.\n"
+    "\n"
+    "  --record JOURNAL   write every action of this session to JOURNAL\n"
+    "  --play JOURNAL     replay JOURNAL through the windows\n"
+    "  --grab FOLDER      with --play: save a picture of every window shown\n"
+    "  --run JOURNAL      replay JOURNAL without windows; messages go to standard\n"
+    "                     output as \"title: text\"\n"
+    "  --text FILE        with --run: every printed sheet as text\n"
+    "  --pdf FILE         with --run: every printed sheet as one PDF\n"
+    "  --dump FILE        with --run: the state of every loaded screen\n"
+    "  --materials FILE   with --run: the material file to read (by default a\n"
+    "                     private copy of the sample the program carries)\n"
+    "  --date YYYY-MM-DD  with --run: the date the sheets print\n"
+    "  --help             this text\n"
+    "  --version          the program's version\n";
+
+void usage() { std::cerr << kUsage; }
 
 bool parseOptions(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
@@ -42,6 +66,14 @@ bool parseOptions(int argc, char** argv, Options& o) {
     std::string* target = nullptr;
     if (arg == "--quit-when-shown") {
       o.quitWhenShown = true;
+      continue;
+    }
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+      continue;
+    }
+    if (arg == "--version") {
+      o.version = true;
       continue;
     }
     if (arg == "--run") target = &o.run;
@@ -136,9 +168,18 @@ int replayJournal(const Options& o) {
     return 2;
   }
   session.services = {&messages, nullptr, &clock, &sheets, &settings};
-  // A replay reads the shipped sample unless told otherwise, so that it
-  // gives the same result on every machine.
-  session.global.materialFile = o.materials.empty() ? gui::shippedMaterialFile() : o.materials;
+  // A replay reads the sample the program carries unless told otherwise, so
+  // that it gives the same result on every machine; it works on a private
+  // copy, so a journal that edits materials changes no real file.
+  std::optional<materials::SampleCopy> sample;
+  if (o.materials.empty()) {
+    sample.emplace();
+    if (sample->path().empty()) {
+      std::cerr << "plandor: " << sample->error() << "\n";
+      return 2;
+    }
+  }
+  session.global.materialFile = o.materials.empty() ? sample->path() : o.materials;
 
   ScreenRegistry registry = app::allScreens();
   Desktop desktop(session, registry);
@@ -183,6 +224,14 @@ int main(int argc, char** argv) {
   if (!parseOptions(argc, argv, options)) {
     usage();
     return 2;
+  }
+  if (options.help) {
+    std::cout << kHelp;
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "plandor " PLANDOR_VERSION "\n";
+    return 0;
   }
   QCoreApplication::setOrganizationName("PLANDOR");
   QCoreApplication::setApplicationName("plandor");

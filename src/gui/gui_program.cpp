@@ -16,6 +16,7 @@
 #include "core/journal.h"
 #include "gui/print_preview.h"
 #include "materials/material_list.h"
+#include "materials/sample.h"
 
 namespace plandor::gui {
 
@@ -50,33 +51,12 @@ void QtSettings::set(const std::string& key, const std::string& value) {
   settings.setValue(QString::fromStdString(key), QString::fromStdString(value));
 }
 
-std::string shippedMaterialFile() {
-  const QString dir = QCoreApplication::applicationDirPath();
-  for (const QString& candidate :
-       {dir + "/../share/plandor/mat-ss.txt", dir + "/data/mat-ss.txt",
-        dir + "/../data/mat-ss.txt",
-#ifdef PLANDOR_DATA_DIR
-        QStringLiteral(PLANDOR_DATA_DIR "/mat-ss.txt"),
-#endif
-       })
-    if (QFileInfo::exists(candidate)) return QDir::cleanPath(candidate).toStdString();
-  return {};
-}
-
 std::string startingMaterialFile(const SettingsStore& settings) {
   if (auto stored = settings.get(app::kMaterialFileKey); stored && !stored->empty()) return *stored;
   std::string path = materials::defaultMaterialFile();
-  if (!std::filesystem::exists(path)) {
-    // First start: the user's own copy begins as the shipped sample, so
-    // edits never touch the installed file.
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    std::string sample = shippedMaterialFile();
-    if (!sample.empty() && std::filesystem::copy_file(sample, path, ec))
-      // The copy is the user's own to edit, whatever the installed file allows.
-      std::filesystem::permissions(path, std::filesystem::perms::owner_write,
-                                   std::filesystem::perm_options::add, ec);
-  }
+  // First start: the user's own copy begins as the sample the program
+  // carries, so edits never touch anything shipped.
+  if (!std::filesystem::exists(path)) materials::writeSample(path);
   return path;
 }
 

@@ -29,11 +29,9 @@ class QtSettings : public SettingsStore {
   void set(const std::string& key, const std::string& value) override;
 };
 
-// Where the program finds the sample material file it ships.
-std::string shippedMaterialFile();
-
 // The material file a run starts with: the stored setting, or the user's
-// own copy in the data folder, seeded from the shipped sample on first start.
+// own copy in the data folder, seeded from the sample the program carries on
+// first start.
 std::string startingMaterialFile(const SettingsStore& settings);
 
 class GuiProgram : public QObject, public DesktopObserver {

@@ -156,7 +156,7 @@ TEST(MaterialFileSetting, SeededOnFirstStartThenRemembered) {
   std::filesystem::remove(seeded);
   EXPECT_EQ(gui::startingMaterialFile(settings), seeded.string());
   ASSERT_TRUE(std::filesystem::exists(seeded));
-  EXPECT_EQ(testing::readFile(seeded), testing::readFile(gui::shippedMaterialFile()));
+  EXPECT_EQ(testing::readFile(seeded), testing::readFile(testing::sampleMaterialFile()));
   EXPECT_NE(std::filesystem::status(seeded).permissions() & std::filesystem::perms::owner_write,
             std::filesystem::perms::none);
 
