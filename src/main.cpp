@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "app/job_file.h"
+#include "app/package.h"
 #include "app/program.h"
 #include "core/journal.h"
 #include "core/sheet.h"
@@ -27,7 +29,7 @@ namespace {
 using namespace plandor;
 
 struct Options {
-  std::string run, text, pdf, dump, materials, date, record, play, grab;
+  std::string run, text, pdf, dump, materials, date, record, play, grab, saveJob, package;
   bool quitWhenShown = false;  // for measuring start-up
   bool help = false, version = false;
 };
@@ -35,7 +37,8 @@ struct Options {
 const char* const kUsage =
     "usage: plandor [--record JOURNAL]\n"
     "       plandor --play JOURNAL [--grab FOLDER]\n"
-    "       plandor --run JOURNAL [--text FILE] [--pdf FILE] [--dump FILE]\n"
+    "       plandor --run JOURNAL_OR_JOB [--text FILE] [--pdf FILE] [--dump FILE]\n"
+    "               [--save-job FILE.pvj] [--package FILE.pdf]\n"
     "               [--materials FILE] [--date YYYY-MM-DD]\n"
     "       plandor --help | --version\n";
 
@@ -47,11 +50,13 @@ const char* const kHelp =
     "  --record JOURNAL   write every action of this session to JOURNAL\n"
     "  --play JOURNAL     replay JOURNAL through the windows\n"
     "  --grab FOLDER      with --play: save a picture of every window shown\n"
-    "  --run JOURNAL      replay JOURNAL without windows; messages go to standard\n"
-    "                     output as \"title: text\"\n"
+    "  --run FILE         replay a journal or a job file (.pvj) without windows;\n"
+    "                     messages go to standard output as \"title: text\"\n"
     "  --text FILE        with --run: every printed sheet as text\n"
     "  --pdf FILE         with --run: every printed sheet as one PDF\n"
     "  --dump FILE        with --run: the state of every loaded screen\n"
+    "  --save-job FILE    with --run: save the job the replay built\n"
+    "  --package FILE     with --run: the calculation package as one PDF\n"
     "  --materials FILE   with --run: the material file to read (by default a\n"
     "                     private copy of the sample the program carries)\n"
     "  --date YYYY-MM-DD  with --run: the date the sheets print\n"
@@ -85,6 +90,8 @@ bool parseOptions(int argc, char** argv, Options& o) {
     else if (arg == "--record") target = &o.record;
     else if (arg == "--play") target = &o.play;
     else if (arg == "--grab") target = &o.grab;
+    else if (arg == "--save-job") target = &o.saveJob;
+    else if (arg == "--package") target = &o.package;
     else if (arg.rfind("-", 0) == 0 && arg != "-platform" && arg.rfind("-style", 0) != 0 &&
              arg.rfind("-qwindow", 0) != 0) {
       std::cerr << "plandor: unknown option " << arg << "\n";
@@ -148,13 +155,11 @@ bool writeText(const std::string& path, const std::string& text) {
 }
 
 int replayJournal(const Options& o) {
-  std::ifstream in(o.run, std::ios::binary);
-  if (!in) {
-    std::cerr << "plandor: cannot read the journal " << o.run << "\n";
+  std::string input, readError;
+  if (!app::readWholeFile(o.run, input, &readError)) {
+    std::cerr << "plandor: " << readError << "\n";
     return 2;
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
 
   Session session;
   PrintedMessages messages;
@@ -183,9 +188,18 @@ int replayJournal(const Options& o) {
 
   ScreenRegistry registry = app::allScreens();
   Desktop desktop(session, registry);
+  app::JobLog log;
+  desktop.setRecorder([&log](const Action& action) { log.add(action); });
   app::start(desktop);
   try {
-    replay(desktop, parseJournal(buffer.str()));
+    if (app::isJobText(input)) {
+      // A job is read whole and checked before any of it runs.
+      app::RebuildReport report = app::rebuild(desktop, session, app::parseJob(input, registry));
+      for (const auto& m : report.messages) messages.show(m);
+      for (const auto& d : report.materialDifferences) messages.show({d, "Materials"});
+    } else {
+      replay(desktop, parseJournal(input));
+    }
   } catch (const JournalError& e) {
     std::cerr << o.run << ": " << e.what() << "\n";
     return 1;
@@ -207,6 +221,23 @@ int replayJournal(const Options& o) {
     std::string error;
     if (!gui::writePdf(o.pdf, sheets.all, &error)) {
       std::cerr << "plandor: cannot write " << o.pdf << ": " << error << "\n";
+      status = 2;
+    }
+  }
+  if (!o.saveJob.empty()) {
+    std::string error;
+    const app::Job job = app::makeJob(log.actions(), registry, session);
+    if (!app::writeJobFile(o.saveJob, app::formatJob(job), &error)) {
+      std::cerr << "plandor: " << error << "\n";
+      status = 2;
+    }
+  }
+  if (!o.package.empty()) {
+    app::Package package = app::buildPackage(desktop, session);
+    for (const auto& m : package.messages) messages.show(m);
+    std::string error;
+    if (!gui::writePdf(o.package, {package.sheet}, &error)) {
+      std::cerr << "plandor: cannot write " << o.package << ": " << error << "\n";
       status = 2;
     }
   }
