@@ -294,6 +294,7 @@ int main(int argc, char** argv) {
       std::cerr << options.play << ": " << e.what() << "\n";
       return 1;
     }
+    if (program.desktop().exited()) return 0;
     if (!options.grab.empty()) {
       QTimer::singleShot(300, &app, [&program, folder = options.grab] {
         program.grabWindows(folder);

@@ -65,6 +65,8 @@ class Desktop : public Navigator {
   bool isShown(const std::string& id) const;
   const std::string& active() const;
   bool exited() const { return exited_; }
+  // The user took a request to end the program back (unsaved changes).
+  void exitCancelled() { exited_ = false; }
   const ScreenRegistry& registry() const { return registry_; }
 
   // Carries out one action. Returns empty when it was carried out, or the

@@ -10,11 +10,13 @@
 #include <QPoint>
 #include <QWidget>
 #include <QSettings>
+#include <QThread>
 #include <filesystem>
 
 #include "app/program.h"
 #include "core/journal.h"
 #include "gui/print_preview.h"
+#include "gui/summary_window.h"
 #include "materials/material_list.h"
 #include "materials/sample.h"
 
@@ -73,14 +75,13 @@ GuiProgram::GuiProgram() : registry_(app::allScreens()) {
   session_.services.settings = &settings_;
   session_.services.printer = printer_.get();
   session_.global.materialFile = startingMaterialFile(settings_);
-  desktop_ = std::make_unique<Desktop>(session_, registry_);
-  desktop_->setObserver(this);
-  app::start(*desktop_);
-  changed();
+  startDesktop();
 }
 
 GuiProgram::~GuiProgram() {
   desktop_->setObserver(nullptr);
+  desktop_->setRecorder({});
+  delete summary_.data();
   for (auto& [id, view] : views_) delete view;
 }
 
@@ -91,12 +92,7 @@ ScreenView* GuiProgram::view(const std::string& id) const {
 
 bool GuiProgram::record(const std::string& path) {
   journal_.reset(std::fopen(path.c_str(), "w"));
-  if (!journal_) return false;
-  desktop_->setRecorder([this](const Action& action) {
-    std::fprintf(journal_.get(), "%s\n", formatAction(action).c_str());
-    std::fflush(journal_.get());
-  });
-  return true;
+  return static_cast<bool>(journal_);
 }
 
 void GuiProgram::grabWindows(const std::string& folder) {
@@ -117,6 +113,7 @@ void GuiProgram::shown(Screen& screen) {
   if (!view) {
     view = new ScreenView(screen, *desktop_, buildCentral(screen),
                           [this](const std::string& id) { return takesActivation(id); });
+    if (screen.id() == "Main") installJobMenu(*view);
     // Each new window opens a step down and to the right of the main
     // window, so none hides another entirely (a window manager may still
     // place it as it likes).
@@ -126,6 +123,7 @@ void GuiProgram::shown(Screen& screen) {
     }
   }
   view->refresh();
+  if (screen.id() == "Main") showJobTitle();
   view->show();
   view->raise();
   view->activateWindow();
@@ -154,11 +152,20 @@ void GuiProgram::hidden(Screen& screen) {
 void GuiProgram::changed() {
   for (auto& [id, view] : views_)
     if (view->isVisible()) view->refresh();
+  showJobTitle();
+  if (summary_ && summary_->isVisible()) showSummary();
 }
 
 void GuiProgram::exitRequested() {
+  if (!settleUnsaved()) {
+    desktop_->exitCancelled();
+    return;
+  }
   for (auto& [id, view] : views_) view->hide();
-  QCoreApplication::exit(0);
+  if (summary_) summary_->hide();
+  // Only a running event loop can be left; before it runs (a journal played
+  // at start) the caller sees desktop().exited().
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 }  // namespace plandor::gui

@@ -46,7 +46,11 @@ TEST_F(Views, EveryScreenBindsEveryControl) {
     gui::ScreenView* view = program->view(id);
     ASSERT_NE(view, nullptr) << id;
     EXPECT_TRUE(view->isVisible()) << id;
-    EXPECT_EQ(view->windowTitle().toStdString(), model->title());
+    // The main window's title goes on with the job's name.
+    EXPECT_EQ(view->windowTitle().toStdString().substr(0, model->title().size()), model->title());
+    if (id != "Main") {
+      EXPECT_EQ(view->windowTitle().toStdString(), model->title());
+    }
     for (const auto& c : model->controls()) {
       QString name = QString::fromStdString(c->name);
       bool bound = c->kind == ControlKind::Menu
