@@ -90,6 +90,17 @@ struct MemorySettings : SettingsStore {
   void set(const std::string& key, const std::string& value) override { values[key] = value; }
 };
 
+// While a job is rebuilt: the settings read as stored, but nothing is stored.
+struct UnstoredSettings : SettingsStore {
+  const SettingsStore* stored = nullptr;
+  MemorySettings changed;
+  std::optional<std::string> get(const std::string& key) const override {
+    if (auto v = changed.get(key)) return v;
+    return stored ? stored->get(key) : std::nullopt;
+  }
+  void set(const std::string& key, const std::string& value) override { changed.set(key, value); }
+};
+
 std::string stressText(double psi) {
   char buf[32];
   if (std::fabs(psi - std::round(psi)) < 1e-9)
@@ -334,14 +345,26 @@ std::string RebuildReport::summary() const {
 
 RebuildReport rebuild(Desktop& desktop, Session& session, const Job& job) {
   RebuildReport report;
+  // A job holds no print and no settings change; should a screen print or
+  // store a setting on its own while the job is rebuilt, nothing leaves the
+  // program.
   KeptMessages kept;
-  MessageSink* shown = session.services.messages;
+  NoPrinter noPrinter;
+  UnstoredSettings unstored;
+  unstored.stored = session.services.settings;
+  const Services before = session.services;
   session.services.messages = &kept;
+  session.services.printer = &noPrinter;
+  session.services.settings = &unstored;
   struct Restore {
     Session& s;
-    MessageSink* m;
-    ~Restore() { s.services.messages = m; }
-  } restore{session, shown};
+    Services was;
+    ~Restore() {
+      s.services.messages = was.messages;
+      s.services.printer = was.printer;
+      s.services.settings = was.settings;
+    }
+  } restore{session, before};
 
   replay(desktop, job.actions);
   report.messages = std::move(kept.all);

@@ -15,6 +15,13 @@ struct KeptMessages : MessageSink {
   void show(const Message& m) override {
     if (into) into->push_back(m);
   }
+  // The one question before printing: results out of date with their inputs.
+  // The package prints them, and says so.
+  std::size_t ask(const Message& m, const std::vector<std::string>&) override {
+    if (into) into->push_back({"printed with results from before the last change of its inputs",
+                               m.title, Icon::Exclamation});
+    return 0;
+  }
 };
 struct Collected : PrinterSink {
   std::vector<Sheet> sheets;
