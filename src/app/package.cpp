@@ -58,16 +58,18 @@ Sheet contentsPage(const Session& s, const std::vector<SummaryRow>& rows,
   w.line(10, "Contents");
   w.blank();
 
-  // Columns at 8 points, each wide enough for its longest usual text.
+  // Columns at 8 points, each wide enough for its longest usual text; the
+  // captions are underlined rather than bold, so that they stand at the very
+  // columns of the rows (a column is counted in the run's own character width).
   struct Column {
     int at, width;
     const char* caption;
   };
   constexpr Column kCols[] = {{10, 17, "Component"}, {28, 23, "Description"},
                               {52, 19, "Material"},  {72, 9, "Required"},
-                              {82, 9, "Used"},       {92, 17, "External"},
-                              {110, 15, "Status"},   {126, 5, "Page"}};
-  w.setFont({8, true, false});
+                              {84, 9, "Used"},       {94, 17, "External"},
+                              {112, 16, "Status"},   {130, 5, "Page"}};
+  w.setFont({8, false, true});
   for (const auto& c : kCols) w.at(c.at, c.caption);
   w.endLine();
   w.setFont({8, false, false});
