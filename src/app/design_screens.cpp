@@ -70,6 +70,10 @@ DesignScreen::DesignScreen(Session& session)
   on(Verb::Click, "Option3", [this, &d] {
     tubeColumn(false);
     d.vesseltype = "TANK";
+    // A tank has one side: the pair in use is the shell side's again.
+    d.sideflag.clear();
+    d.calcpress = d.designpress;
+    d.calctemp = d.designtemp;
   });
   on(Verb::Click, "Option4", [this, &d] {
     tubeColumn(true);

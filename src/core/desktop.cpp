@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace plandor {
 
@@ -61,6 +62,8 @@ Screen* Desktop::open(const std::string& id) {
 
 void Desktop::hide(const std::string& id) {
   if (!isShown(id)) return;
+  leavePending(id);
+  if (!isShown(id)) return;  // the leave's checks hid it already
   order_.erase(std::remove(order_.begin(), order_.end(), id), order_.end());
   if (observer_) observer_->hidden(*loaded_.at(id));
   if (activeId_ == id) {
@@ -88,6 +91,15 @@ void Desktop::activate(const std::string& id) {
   screen.runActivate();
 }
 
+void Desktop::leavePending(const std::string& id) {
+  auto it = focus_.find(id);
+  if (it == focus_.end() || it->second.pending.empty()) return;
+  const std::string box = std::exchange(it->second.pending, {});
+  it->second.leftEarly = box;
+  Screen* screen = find(id);
+  if (screen && screen->usable(box)) screen->perform(Verb::Leave, box, {});
+}
+
 bool Desktop::isShown(const std::string& id) const {
   return std::find(order_.begin(), order_.end(), id) != order_.end();
 }
@@ -103,6 +115,16 @@ std::string Desktop::dispatch(const Action& action) {
     throw std::invalid_argument("\"" + action.verb + "\" is not a verb");
   if (!activation && action.control.empty())
     throw std::invalid_argument(action.verb + " needs a control name");
+
+  // The windows report a box's focus-out after the desktop has already left
+  // it for a command: that is the same leave, neither run nor recorded again.
+  if (verb == Verb::Leave && !activation) {
+    Focus& f = focus_[action.screen];
+    if (f.pending != action.control && f.leftEarly == action.control) {
+      f.leftEarly.clear();
+      return {};
+    }
+  }
 
   if (recorder_ && depth_ == 0) recorder_(action);
   ++depth_;
@@ -125,7 +147,25 @@ std::string Desktop::dispatch(const Action& action) {
     } else {
       // Acting on a window makes it the active one first, as a click does.
       activate(action.screen);
-      screen->perform(verb, action.control, action.value);
+      // A command that does not take the focus (a menu, a shortcut key, the
+      // close button) still works on what the box holds, checked as leaving
+      // it would check it. Working in another box means the focus moved
+      // there, so the box typed into was left first.
+      const bool elsewhere = verb == Verb::Type || verb == Verb::Pick || verb == Verb::Enter ||
+                             verb == Verb::Leave;
+      if (verb == Verb::Click || verb == Verb::Menu ||
+          (elsewhere && focus_[action.screen].pending != action.control))
+        leavePending(action.screen);
+      if (!isShown(action.screen) || !screen->usable(action.control)) {
+        refusal = action.screen + " " + action.control + " is not available now";
+      } else {
+        Focus& f = focus_[action.screen];
+        if (elsewhere) f.leftEarly.clear();
+        if (verb == Verb::Type && screen->handles(Verb::Leave, action.control))
+          f.pending = action.control;
+        if (verb == Verb::Leave && f.pending == action.control) f.pending.clear();
+        screen->perform(verb, action.control, action.value);
+      }
     }
   }
   if (!refusal.empty()) session_.message(refusal, "Not available", Icon::Information);

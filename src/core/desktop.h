@@ -85,6 +85,18 @@ class Desktop : public Navigator {
  private:
   Screen* load(const std::string& id);
   void bringToFront(const std::string& id);
+  // Leaves the box typed into on this screen whose leave has not happened,
+  // as a move of the focus to another box would.
+  void leavePending(const std::string& id);
+
+  // A box typed into and not left yet, and a box the desktop left on the
+  // user's behalf whose own focus-out (the windows send one later) is then
+  // no second leave; both by screen.
+  struct Focus {
+    std::string pending;
+    std::string leftEarly;
+  };
+  std::map<std::string, Focus> focus_;
 
   Session& session_;
   const ScreenRegistry& registry_;

@@ -208,6 +208,12 @@ void Screen::runLoad() {
 }
 
 void Screen::runActivate() {
+  // Only a heat exchanger has a side to choose; the side menu's check marks
+  // of any other vessel are cleared.
+  if (session_.design.vesseltype != "HX")
+    for (const char* side : {"shellside", "tubeside"})
+      if (auto it = byName_.find(side); it != byName_.end() && it->second->checkable)
+        it->second->checked = false;
   if (activate_) activate_();
   // Design conditions changed while another screen was in front.
   const std::string design = designSignature();

@@ -38,4 +38,25 @@ StatusCheck stressCheck(const std::string& what, double stress, double allowable
           ok};
 }
 
+double ratingDown(double P) { return std::floor(P * 10 + 1e-6) / 10; }
+
+std::string ratingText(const std::optional<double>& P) {
+  return P ? numbers::format(*P, "#####0.0") : "no positive rating";
+}
+
+std::optional<double> positiveRating(double P) {
+  if (!std::isfinite(P) || P <= 0) return std::nullopt;
+  const double down = ratingDown(P);
+  if (down <= 0) return std::nullopt;
+  return down;
+}
+
+StatusCheck mawpCheck(const std::optional<double>& mawp, double designPressure) {
+  if (!mawp) return {"MAWP: no positive rating", false};
+  const bool ok = *mawp >= designPressure;
+  return {"MAWP " + ratingText(mawp) + " psi " + (ok ? "\u2265" : "<") + " design " +
+              plain(designPressure) + " psi",
+          ok};
+}
+
 }  // namespace plandor

@@ -6,6 +6,7 @@
 // sheet text to find a result.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,20 @@ namespace plandor {
 struct StatusCheck {
   std::string text;  // "Required .6087 in. > used .5 in.: not acceptable"
   bool ok = true;
+};
+
+// The pressure a component holds with the thickness chosen: its MAWP (hot
+// and corroded, S at the design temperature) and MAP (new and cold, no
+// corrosion allowance, S at the test temperature), each rounded down to
+// 0.1 psi. Components sized from loads or areas are not rated here; the
+// check that governs them says why.
+struct ComponentRating {
+  bool rated = false;
+  std::string governs;                // for a component not rated here
+  std::optional<double> mawp, map;    // nullopt: no positive rating
+  double designPressure = 0;          // of the component's side
+  double designTemperature = 0;
+  double Sdesign = 0, Stest = 0;      // the allowables of the test-pressure ratio
 };
 
 struct ComponentStatus {
@@ -29,6 +44,7 @@ struct ComponentStatus {
   std::string required;     // "#.####" texts, empty where the screen has none
   std::string used;
   std::string external;     // "Pa 22.52 psi" where an external check was made
+  ComponentRating rating;
 
   bool acceptable() const {
     if (!calculated) return false;
@@ -57,5 +73,17 @@ StatusCheck thicknessCheck(double required, double used);
 StatusCheck externalCheck(double Pa, double Pe);
 // "<what> 12,345 psi ≤ allowable 17,500 psi" (ok when |stress| ≤ allowable).
 StatusCheck stressCheck(const std::string& what, double stress, double allowable);
+
+// A pressure rounded down to 0.1 psi: a rating never rounds up. Arithmetic
+// noise a millionth of a psi below a tenth does not take the tenth away.
+double ratingDown(double P);
+// "412.7", or "no positive rating".
+std::string ratingText(const std::optional<double>& P);
+// "MAWP 412.7 psi ≥ design 250 psi" (ok), "MAWP 97.3 psi < design 250 psi",
+// or "MAWP: no positive rating" (not ok).
+StatusCheck mawpCheck(const std::optional<double>& mawp, double designPressure);
+// The rating from a closed-form pressure: rounded down, or nullopt when it
+// is not a positive finite number (a thickness at or below its allowance).
+std::optional<double> positiveRating(double P);
 
 }  // namespace plandor

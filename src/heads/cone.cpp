@@ -1,6 +1,7 @@
 #include "heads/cone.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/factors.h"
 #include "core/numbers.h"
@@ -62,6 +63,15 @@ std::optional<double> coneThickness(double P, double D, double alphaDegrees, dou
   return thicknessQuotient(P * D, coneDivisor(P, alphaDegrees, S, E, insideDiameter));
 }
 
+double conePressure(double t, double D, double alphaDegrees, double S, float E,
+                    bool insideDiameter) {
+  const double c = std::cos(radians(alphaDegrees));
+  const double divisor = insideDiameter ? D + 1.2 * c * t : D - 0.8 * c * t;
+  if (!(t > 0) || !(c > 0) || !(divisor > 0) || !std::isfinite(divisor))
+    return std::numeric_limits<double>::quiet_NaN();
+  return 2 * c * S * static_cast<double>(E) * t / divisor;
+}
+
 ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Conical Section") {
   addCheck("Check1", "Use Data ");
   addLabel("fromshelllabel", "from shell");
@@ -121,10 +131,10 @@ void ConeScreen::takeShellData(bool on) {
   perform(Verb::Type, "coneT", on ? plainNumber(shell.shellTused) : "");
 }
 
-void ConeScreen::calcGeometry() {
+bool ConeScreen::calcGeometry() {
   g_ = {number("coneDDtext"), number("conedtext"), number("coneLtext"), number("conethetatext")};
   auto done = completeGeometry(g_);
-  if (!done) return;
+  if (!done) return false;
   switch (*done) {
     case ConeUnknown::L: setText("coneLtext", numbers::format(g_.L, "###.##")); break;
     case ConeUnknown::Alpha: setText("conethetatext", numbers::format(g_.alpha, "##.#")); break;
@@ -132,6 +142,7 @@ void ConeScreen::calcGeometry() {
     case ConeUnknown::D: setText("coneDDtext", numbers::format(g_.D, "###.###")); break;
     case ConeUnknown::None: break;
   }
+  return true;
 }
 
 void ConeScreen::calculate() {
@@ -139,7 +150,19 @@ void ConeScreen::calculate() {
   St_ = number("SaCttext");
   CA_ = number("CActext");
   if (auto factor = chosenFactor(*this, "radfull", "radspot", "radnone")) E_ = *factor;
-  // D and the angle are those "Calc Geometry" last read or completed.
+  // The dimensions as the boxes hold them, a missing one completed as "Calc
+  // Geometry" completes it; the sheet prints these.
+  const bool complete = calcGeometry();
+  if (!complete || g_.D == 0 || g_.d == 0 || g_.L == 0 || g_.alpha == 0) {
+    message("Enter any 3 of D, d, L and the angle", "Cone Warning");
+    return;
+  }
+  if (!(g_.D > 0 && g_.d >= 0 && g_.L > 0 && g_.alpha > 0)) {
+    message("These dimensions do not form a cone: D must be larger than d, and L and the angle "
+            "above 0",
+            "Cone Warning");
+    return;
+  }
   if (g_.alpha > 30) {
     message("Cone angle is greater than 30 degrees", "Cone Warning");
     return;

@@ -32,6 +32,13 @@ std::optional<ConeUnknown> completeGeometry(ConeGeometry& g);
 std::optional<double> coneThickness(double P, double D, double alphaDegrees, double S, float E,
                                     bool insideDiameter);
 
+// The cone's rating, its thickness formula solved for P with t the wall
+// left: P = 2 cos(alpha) S E t / (D + 1.2 cos(alpha) t) on the inside
+// diameter, / (D - 0.8 cos(alpha) t) on the outside; not finite when no
+// pressure gives t.
+double conePressure(double t, double D, double alphaDegrees, double S, float E,
+                    bool insideDiameter);
+
 class ConeScreen : public Screen {
  public:
   static constexpr std::string_view id = "Cone";
@@ -42,7 +49,9 @@ class ConeScreen : public Screen {
 
  private:
   void takeShellData(bool on);
-  void calcGeometry();
+  // Reads the four dimensions and completes a missing one; false on an
+  // arithmetic failure.
+  bool calcGeometry();
   void calculate();
 
   ConeGeometry g_;

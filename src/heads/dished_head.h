@@ -31,6 +31,15 @@ std::optional<double> appendixThickness(double P, double L, double M, double S, 
 // t = P (D + 2 CA) / (2 S E - 0.2 P).
 std::optional<double> ellipsoidalThickness(double P, double D, double CA, double S, float E);
 
+// Ratings: each formula above solved for P with t the wall left (thickness
+// used less the corrosion allowance); not finite when no pressure gives t.
+//   torispherical  P = S E t / (0.885 L + 0.1 t)
+//   Appendix 1-4   P = 2 S E t / (L M + 0.2 t)
+//   ellipsoidal    P = 2 S E t / (D + 2 CA + 0.2 t)
+double torisphericalPressure(double t, double L, double S, float E);
+double appendixPressure(double t, double L, double M, double S, float E);
+double ellipsoidalPressure(double t, double D, double CA, double S, float E);
+
 // The seamless-head thickness for opening reinforcement, M = E = 1:
 // P R / (2 S - 0.2 P).
 std::optional<double> seamlessThickness(double P, double R, double S);

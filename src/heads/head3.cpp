@@ -46,8 +46,9 @@ void Head3Screen::chooseSide(const std::string& item, const std::string& other,
 
 void Head3Screen::activated() {
   const auto& d = session().design;
+  // A single-side vessel has no side to choose.
+  setVisible("shelltube", d.vesseltype == "HX");
   if (d.vesseltype == "HX") {
-    setVisible("shelltube", true);
     if (d.sideflag == "SHELL") {
       setChecked("shellside", true);
       setChecked("tubeside", false);
@@ -84,11 +85,11 @@ bool Head3Screen::thicknessLeft() {
   double Do = D_ + 2 * tused_;
   auto K1 = ellipsoidalK1(Do);
   if (!K1) return false;
-  auto tr = seamlessThickness(P_, *K1 * Do, S_);
-  if (!tr) return false;
   auto& head = session().head;
-  head.headTr = *tr;
   head.headExtL = *K1 * Do;
+  // Without a stress the reinforcement thickness cannot be formed; it is
+  // simply not updated, and the external check still follows.
+  if (auto tr = seamlessThickness(P_, *K1 * Do, S_)) head.headTr = *tr;
   return true;
 }
 

@@ -1,6 +1,8 @@
 #include "shells/shell.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/factors.h"
 #include "core/numbers.h"
@@ -88,6 +90,20 @@ std::optional<Longitudinal> longitudinalWithThicknessUsed(double P, double D, do
   r.tl = P * r.R / divisor;
   if (!finite(r.R) || !finite(r.tl)) return std::nullopt;
   return r;
+}
+
+double shellPressure(bool outsideDiameter, double D, double S, double CA, float E, float Ec,
+                     double tn, double t) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double SE = S * static_cast<double>(E);
+  const double R = outsideDiameter ? D / 2 - tn + CA : D / 2 + CA;
+  const double circumferentialDivisor = outsideDiameter ? D / 2 - 0.4 * t : R + 0.6 * t;
+  if (t <= 0 || !usableDivisor(circumferentialDivisor)) return nan;
+  const double circumferential = SE * t / circumferentialDivisor;
+  const double longitudinalDivisor = R - 0.4 * t;
+  if (!usableDivisor(longitudinalDivisor)) return circumferential;
+  const double longitudinal = 2 * S * static_cast<double>(Ec) * t / longitudinalDivisor;
+  return std::min(circumferential, longitudinal);
 }
 
 UnderTolerance pipeUnderTolerance(double tn) {

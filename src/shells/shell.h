@@ -43,6 +43,17 @@ struct Longitudinal {
 std::optional<Longitudinal> longitudinalWithThicknessUsed(double P, double D, double S, double CA,
                                                           float Ec, double tn);
 
+// The rating of a shell: the pressure at which its own formulas give exactly
+// the wall t that is left (the thickness used, or a pipe's net wall, less the
+// corrosion allowance), the lower of the circumferential and the
+// longitudinal one. I.D.: P = S E t / (R + 0.6 t) with R = D/2 + CA, and
+// P = 2 S Ec t / (R - 0.4 t). O.D.: P = S E t / (Ro - 0.4 t) with Ro = D/2,
+// and the longitudinal form on R = D/2 - tn + CA as the thickness used gives
+// it. A longitudinal divisor that is not positive leaves the circumferential
+// pressure governing. Not finite when the circumferential one has no value.
+double shellPressure(bool outsideDiameter, double D, double S, double CA, float E, float Ec,
+                     double tn, double t);
+
 // Pipe bought to a nominal wall tn may be 12.5 % thinner.
 struct UnderTolerance {
   double ut = 0;    // 0.125 tn

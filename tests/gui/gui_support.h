@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <string>
 
 namespace plandor::testing {
@@ -14,11 +16,19 @@ inline QApplication& guiApp() {
   static char* argv[] = {name, nullptr};
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   // Settings and the seeded material file go to a folder of the test's own,
-  // never the user's.
+  // never the user's. The folder goes when the run ends, passed or failed
+  // (a failed test still returns from main).
   static std::string home = [] {
-    char pattern[] = "/tmp/plandor-gui-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    return std::string(made ? made : "/tmp");
+    std::string pattern = (std::filesystem::temp_directory_path() / "plandor-gui-XXXXXX").string();
+    const char* made = mkdtemp(pattern.data());
+    if (!made) return std::filesystem::temp_directory_path().string();
+    // Kept apart from `home`, which is gone by the time exit handlers run.
+    static const std::string* folder = new std::string(made);
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(*folder, ec);
+    });
+    return *folder;
   }();
   setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
   setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);

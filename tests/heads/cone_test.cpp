@@ -150,5 +150,55 @@ TEST(Cone, ShellDataFillsAndEmptiesTheSixBoxes) {
   EXPECT_EQ(r.s().text("conethk"), ".1831");
 }
 
+// "Calculate" works on the four boxes as they stand, without "Calc
+// Geometry" first: a missing dimension is completed as that button would,
+// the 30 degree limit is on the angle used, and the sheet prints these.
+TEST(Cone, CalculateTakesTheDimensionsInTheBoxes) {
+  struct Case {
+    const char* what;
+    const char *D, *d, *L, *alpha;
+    Lines messages;
+    std::string conethk;
+    std::pair<const char*, const char*> completed;  // box and its text, or none
+    const char* largeDiameter;                      // on the sheet, or none
+  } cases[] = {
+      {"all four typed", "60", "40", "27.47", "20", {}, ".1831", {}, "60"},
+      {"L completed", "60", "40", "", "20", {}, ".1831", {"coneLtext", "27.47"}, "60"},
+      {"the angle completed", "60", "40", "27.47", "0", {}, ".1831", {"conethetatext", "20."}, "60"},
+      // D = 40 + 2 x 27.47 x tan 20 = 59.99652; t = 100 x 59.99652 / 32776.5
+      {"D completed", "", "40", "27.47", "20", {}, ".183", {"coneDDtext", "59.997"}, "59.9965"},
+      {"the angle typed is the one checked", "60", "40", "27.47", "35",
+       {"Cone Warning: Cone angle is greater than 30 degrees"}, "", {}, nullptr},
+      // atan(10 / 15) = 33.7 degrees
+      {"a completed angle is checked too", "60", "40", "15", "", 
+       {"Cone Warning: Cone angle is greater than 30 degrees"}, "", {"conethetatext", "33.7"}, nullptr},
+      {"two dimensions missing", "60", "40", "", "",
+       {"Cone Warning: Enter any 3 of D, d, L and the angle"}, "", {}, nullptr},
+      {"the small end larger", "40", "60", "", "20",
+       {"Cone Warning: These dimensions do not form a cone: D must be larger than d, and L and "
+        "the angle above 0"},
+       "", {}, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ConeRun r;
+    r.h.run(std::string("Cone type coneDDtext ") + c.D + "\nCone type conedtext " + c.d +
+            "\nCone type coneLtext " + c.L + "\nCone type conethetatext " + c.alpha +
+            "\nCone type SaCdtext 17500\nCone click radfull\nCone click coneid\n"
+            "Cone type CActext 0\nCone click Command2\nCone menu coneprint\n");
+    EXPECT_EQ(r.h.messages.lines(), c.messages);
+    EXPECT_EQ(r.s().text("conethk"), c.conethk);
+    if (c.completed.first) {
+      EXPECT_EQ(r.s().text(c.completed.first), c.completed.second);
+    }
+    if (!c.largeDiameter) continue;
+    ASSERT_EQ(r.h.printed.sheets.size(), 1u);
+    const std::string sheet = renderText(r.h.printed.sheets.front());
+    EXPECT_NE(sheet.find("Large Diameter:         " + std::string(c.largeDiameter)),
+              std::string::npos)
+        << sheet;
+  }
+}
+
 }  // namespace
 }  // namespace plandor::heads

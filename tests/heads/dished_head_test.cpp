@@ -277,7 +277,7 @@ TEST(Head2, EveryActivationPutsTheKnuckleRadiusBack) {
   HeadRun r("HD2", "100", "72");
   Screen& s = r.s("head2");
   EXPECT_EQ(s.text("r"), "4.32");  // 0.06 x 72
-  r.h.run("head2 type r 6\nhead2 type L 60\nhead2 leave L\nhead2 type CAhtext .125\n"
+  r.h.run("head2 type r 6\nhead2 type L 54\nhead2 leave L\nhead2 type CAhtext .125\n"
           "head2 click headcalc\nhead2 type headT .5\n"
           "head2 type Pextheadtext 15\nhead2 leave headT\n");
   ASSERT_EQ(r.h.desktop->active(), "Exthead1");
@@ -327,6 +327,35 @@ TEST(Head3, ShellDataDiameterTakesTheShellWallAndTwiceItsAllowanceInSingle) {
     r.h.run("HEAD3 click Check1\n");
     EXPECT_EQ(r.s("HEAD3").text("headdiatext"), c.diameter);
     EXPECT_EQ(r.s("HEAD3").text("CAhtext"), c.ca);
+  }
+}
+
+// Without a stress Calculate is refused, yet leaving the thickness with an
+// external pressure hands over to the head external check on every dished
+// head; a reinforcement thickness that cannot be formed is not updated.
+TEST(DishedHeads, TheExternalHandOffNeedsNoStress) {
+  struct Case {
+    const char *item, *id;
+    double headExtL;
+  } cases[] = {
+      {"HD1", "head1", 60},
+      {"HD2", "head2", 54},
+      {"HD3", "HEAD3", 0.9 * 61},  // K1 x (D + 2 tused)
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    HeadRun r(c.item, "150", "60");
+    const std::string id = c.id;
+    r.h.session.head.headTr = 0.25;  // what an earlier head left
+    if (id == "head2") r.h.run("head2 type L 54\nhead2 leave L\n");
+    if (r.s(id).has("headdiatext")) r.h.run(id + " type headdiatext 60\n");
+    r.h.run(id + " type CAhtext .125\n" + id + " type Pextheadtext 15\n" + id +
+            " click headcalc\n" + id + " type headT .5\n" + id + " leave headT\n");
+    EXPECT_EQ(r.h.messages.lines(), Lines{"F&D Head: Not Enough Data Entered"});
+    EXPECT_EQ(r.h.desktop->active(), "Exthead1");
+    EXPECT_DOUBLE_EQ(r.head().headExtT, 0.375);
+    EXPECT_DOUBLE_EQ(r.head().headExtL, c.headExtL);
+    EXPECT_EQ(r.head().headTr, 0.25);
   }
 }
 

@@ -1,0 +1,68 @@
+#include "app/rating.h"
+
+#include "core/numbers.h"
+
+namespace plandor::app {
+
+namespace {
+std::string plain(double v) {
+  std::string s = numbers::printForm(v);
+  while (!s.empty() && s.front() == ' ') s.erase(s.begin());
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+// The lower of two ratings, where no positive rating is the lowest of all.
+bool lower(const std::optional<double>& a, const std::optional<double>& b) {
+  if (!a) return b.has_value();
+  return b && *a < *b;
+}
+}  // namespace
+
+std::string componentName(const ComponentStatus& status) {
+  if (status.description.empty()) return status.component;
+  return status.component + " - " + status.description;
+}
+
+VesselRating rateVessel(const std::vector<const ComponentStatus*>& components) {
+  VesselRating v;
+  bool haveRatio = false;
+  for (const ComponentStatus* c : components) {
+    if (!c || !c->calculated || !c->rating.rated) continue;
+    const ComponentRating& r = c->rating;
+    if (!v.rated || lower(r.mawp, v.mawp)) {
+      v.mawp = r.mawp;
+      v.mawpBy = componentName(*c);
+      v.temperature = r.designTemperature;
+    }
+    if (!v.rated || lower(r.map, v.map)) {
+      v.map = r.map;
+      v.mapBy = componentName(*c);
+    }
+    v.rated = true;
+    if (r.Sdesign > 0 && r.Stest > 0) {
+      const double ratio = r.Stest / r.Sdesign;
+      if (!haveRatio || ratio < v.stressRatio) v.stressRatio = ratio;
+      haveRatio = true;
+    }
+  }
+  if (v.mawp && haveRatio) v.hydro = ratingDown(1.5 * *v.mawp * v.stressRatio);
+  return v;
+}
+
+std::vector<std::string> VesselRating::lines() const {
+  if (!rated) return {};
+  std::vector<std::string> out;
+  out.push_back("Vessel MAWP:  " + (mawp ? ratingText(mawp) + " psi at " + plain(temperature) + " F"
+                                         : ratingText(mawp)) +
+                "  (governed by: " + mawpBy + ")");
+  out.push_back("Vessel MAP (new and cold):  " + (map ? ratingText(map) + " psi" : ratingText(map)) +
+                "  (governed by: " + mapBy + ")");
+  out.push_back("Hydrostatic test pressure [UG-99(b)]:  " +
+                (hydro ? ratingText(hydro) + " psi"
+                       : std::string(mawp ? "no test-temperature stress to rate it"
+                                          : "no positive rating")));
+  return out;
+}
+
+}  // namespace plandor::app

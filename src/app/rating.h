@@ -1,0 +1,37 @@
+// The vessel's rating from its components' ratings: the MAWP and the MAP
+// (new and cold) of the weakest rated component, and the hydrostatic test
+// pressure of UG-99(b), 1.5 times the MAWP times the lowest ratio of the
+// allowable stress at the test temperature to that at the design
+// temperature over the rated components' materials.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/status.h"
+
+namespace plandor::app {
+
+struct VesselRating {
+  bool rated = false;  // at least one component is rated
+  std::optional<double> mawp;
+  std::string mawpBy;
+  double temperature = 0;  // the design temperature of the governing component
+  std::optional<double> map;
+  std::string mapBy;
+  std::optional<double> hydro;
+  double stressRatio = 0;  // the lowest St/S the test pressure used
+
+  // The three lines the job summary and the package print; none when no
+  // component is rated.
+  std::vector<std::string> lines() const;
+};
+
+// The name a component goes by in "governed by" (its summary name, and its
+// description when it has one).
+std::string componentName(const ComponentStatus& status);
+
+VesselRating rateVessel(const std::vector<const ComponentStatus*>& components);
+
+}  // namespace plandor::app
