@@ -312,15 +312,25 @@ Job makeJob(const std::vector<Action>& log, const ScreenRegistry& registry, cons
       Verb verb{};
       if (!parseVerb(a.verb, verb) || !screen->problemWith(verb, a.control).empty()) continue;
     }
-    if (!jobRefusal(*screen, a).empty()) continue;
-    std::string refusal;
-    try {
-      refusal = desktop.dispatch(a);
-    } catch (const std::invalid_argument&) {
-      continue;
+    auto carryOut = [&](const Action& kept) {
+      try {
+        if (!desktop.dispatch(kept).empty()) return;
+      } catch (const std::invalid_argument&) {
+        return;
+      }
+      job.actions.push_back({++line, kept});
+    };
+    if (jobRefusal(*screen, a).empty()) {
+      carryOut(a);
+    } else if ((a.verb == "click" || a.verb == "menu") && a.screen != kEditor &&
+               screen->usable(a.control)) {
+      // A command the job leaves out (a print) still did what every command
+      // does first: its window came to the front, and the box typed into was
+      // left, with the checks leaving it makes. The job keeps those.
+      if (desktop.active() != a.screen) carryOut({a.screen, "activate", {}, {}});
+      if (std::string box = desktop.pendingBox(a.screen); !box.empty())
+        carryOut({a.screen, "leave", box, {}});
     }
-    if (!refusal.empty()) continue;
-    job.actions.push_back({++line, a});
     if (desktop.exited()) break;
   }
   const materials::FileContents file = materials::readFile(session.global.materialFile);

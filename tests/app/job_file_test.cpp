@@ -187,6 +187,27 @@ TEST(JobFile, HoldsInputsAndCalculationsOnlyWithTypingFolded) {
   EXPECT_FALSE(isJobText("PLANDOR jobs 1\n"));
 }
 
+// A print is left out, but what it did first stays: its window came to the
+// front and the box typed into was left (which here opens the external check).
+TEST(JobFile, APrintLeftOutKeepsTheLeaveOfTheBoxTypedInto) {
+  materials::SampleCopy materials;
+  ProgramRun run(materials.path());
+  run.run("Main menu designc\ndesign type Pressure 150\ndesign type Diameter 60\n"
+          "design type Temp 200\ndesign menu close\nMain menu Shellmenu\n"
+          "Shellf pick shellmaterial SA-516-70\nShellf type Pext 15\nShellf leave Pext\n"
+          "Shellf click calcshell\nShellf type shellT .5\nMain activate\nShellf menu shellprint\n");
+  ASSERT_TRUE(run.desktop->isShown("External"));
+  const Job job = makeJob(run.log.actions(), run.registry, run.session);
+  std::vector<std::string> tail;
+  for (size_t i = job.actions.size() - 3; i < job.actions.size(); ++i)
+    tail.push_back(formatAction(job.actions[i].action));
+  EXPECT_EQ(tail, (std::vector<std::string>{"Main activate", "Shellf activate", "Shellf leave shellT"}));
+  ProgramRun after(materials.path());
+  rebuild(*after.desktop, after.session, job);
+  EXPECT_TRUE(after.desktop->isShown("External"));
+  EXPECT_EQ(after.desktop->dump(), run.desktop->dump());
+}
+
 // An action that was refused when it was made changes nothing and is left out.
 TEST(JobFile, RefusedActionsAreLeftOut) {
   materials::SampleCopy materials;
