@@ -87,6 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       default: verb = "mouse"; break;
     }
     if (c.name == "Exitmenu" || c.choosesFile) continue;
+    // Saving a nozzle writes the job's nozzle file; its own tests cover it.
+    if (c.name == "Savenozz") continue;
     std::string value = kValues[data[i + 3] % (sizeof kValues / sizeof *kValues)];
     if (c.kind == ControlKind::List && verb == "pick" && !c.items.empty())
       value = c.items[data[i + 3] % c.items.size()];

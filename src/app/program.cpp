@@ -2,8 +2,10 @@
 
 #include "app/coverpage.h"
 #include "app/design_screens.h"
+#include "exchanger/screens.h"
 #include "heads/screens.h"
 #include "materials/screens.h"
+#include "nozzles/screens.h"
 #include "shells/screens.h"
 
 namespace plandor::app {
@@ -21,6 +23,8 @@ ScreenRegistry allScreens() {
   materials::registerScreens(registry);
   shells::registerScreens(registry);
   heads::registerScreens(registry);
+  exchanger::registerScreens(registry);
+  nozzles::registerScreens(registry);
   return registry;
 }
 

@@ -20,7 +20,7 @@ void companyLines(SheetWriter& w, const Session& s) {
 }
 }  // namespace
 
-void header(SheetWriter& w, const Session& s, Edition edition) {
+void headerTop(SheetWriter& w, const Session& s, Edition edition) {
   companyLines(w, s);
   w.blank();
   w.setFont({9, true, false});
@@ -28,6 +28,10 @@ void header(SheetWriter& w, const Session& s, Edition edition) {
                                      : "ASME Code Section VIII Div. 1 1992 Ed. A94");
   w.blank(2);
   jobLines(w, s);
+}
+
+void header(SheetWriter& w, const Session& s, Edition edition) {
+  headerTop(w, s, edition);
   w.blank(2);
   w.setFont({10, true, false});
   w.line(10, "Design Conditions:");

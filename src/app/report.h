@@ -22,6 +22,10 @@ std::string dateText(const Date& date);  // mm-dd-yyyy
 // the "Design Conditions:" caption followed by a blank line; leaves the
 // writer at size 10, regular, ready for the design-condition lines.
 void header(SheetWriter& w, const Session& s, Edition edition = Edition::A94);
+// Lines 1 to 9 alone (up to "Design by:"), for the sheets that print their
+// own title and design-conditions caption after the job lines; leaves the
+// writer at size 9 regular.
+void headerTop(SheetWriter& w, const Session& s, Edition edition = Edition::A94);
 
 // Lines 7 to 9 of the header, at size 9 regular: customer, description and
 // designer at column 10, job number, date and page number at column 105.

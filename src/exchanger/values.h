@@ -5,6 +5,11 @@
 
 namespace plandor {
 
-struct ExchangerValues {};
+struct ExchangerValues {
+  // The tube outside diameter of the tube screen's last Calculate; the
+  // tubesheet offers it when it first loads, the tube screen when its box
+  // is still empty.
+  double tubeOD = 0;
+};
 
 }  // namespace plandor

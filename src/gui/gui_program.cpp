@@ -65,6 +65,8 @@ std::string startingMaterialFile(const SettingsStore& settings) {
 GuiProgram::GuiProgram() : registry_(app::allScreens()) {
   registerCustomViews();
   registerSketches();
+  registerCoverViews();
+  registerNozzleViews();
   // Result boxes look different from the boxes the engineer types into.
   qApp->setStyleSheet(
       "QLineEdit[result=\"true\"] { background: #eef2f7; color: #0a2a5c; font-weight: bold; "

@@ -113,5 +113,10 @@ class GuiProgram : public QObject, public DesktopObserver {
 void registerCustomViews();
 // Registers the drawings of the heads and the cone.
 void registerSketches();
+// Registers the drawings of the flat heads, the mono cap and the tube
+// patterns, and the bolted flat head's information window.
+void registerCoverViews();
+// Registers the nozzle window with its configuration pictures.
+void registerNozzleViews();
 
 }  // namespace plandor::gui

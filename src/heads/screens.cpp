@@ -5,7 +5,10 @@
 #include "heads/head1.h"
 #include "heads/head2.h"
 #include "heads/head3.h"
+#include "heads/head4.h"
+#include "heads/head5.h"
 #include "heads/headset.h"
+#include "heads/monocap.h"
 
 namespace plandor::heads {
 
@@ -16,6 +19,10 @@ void registerScreens(ScreenRegistry& registry) {
   registry.add<HeadsetScreen>();
   registry.add<ExtheadScreen>();
   registry.add<ConeScreen>();
+  registry.add<Head4Screen>();
+  registry.add<AboutHead4Screen>();
+  registry.add<Head5Screen>();
+  registry.add<MonocapScreen>();
 }
 
 }  // namespace plandor::heads

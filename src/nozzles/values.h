@@ -7,6 +7,62 @@
 
 namespace plandor {
 
-struct NozzleValues {};
+// The nozzle in work. The nozzle screen writes the first group when a style
+// is chosen; the style screen writes the second when "Continue" is pressed;
+// the nozzle screen shows and prints both. Nothing clears the record: a new
+// nozzle reloads the screens and keeps it.
+struct NozzleCalc {
+  // Written by the nozzle screen.
+  std::string location;  // "Shell" or "Head"
+  double CAv = 0;        // corrosion allowance of the vessel part
+  double Sn = 0;         // nozzle allowable stress, psi
+  double CA = 0;         // nozzle corrosion allowance
+  std::string CAtext;    // the "C.A." box as typed, for the sheet
+  double E = 0;          // joint efficiency of the nozzle pipe
+  double F = 1;          // correction factor, 1 in the plane parallel to the axis
+  double tr = 0, t = 0, Sv = 0;  // vessel part at the opening
+  double tn = 0;         // nozzle wall less corrosion allowance
+  double d = 0;          // corroded opening diameter (the style may widen it)
+  double d0 = 0;         // the same as the style choice worked it out, before any widening
+  double trn = 0;        // required nozzle wall, seamless
+  double trnE = 0;       // with the joint efficiency
+  double trnCA = 0;      // trnE + CA
+  double fr1 = 0, fr2 = 0;
+  double dprime = 0;     // hill-side chord in the perpendicular plane (d')
+  double A = 0;          // area required
+  double Aprime = 0;     // area required in the perpendicular plane (A')
+  double A23 = 0;        // two thirds of A, the large-opening requirement
+  std::string styleText;
+  int calcState = 0;     // 0 none, 2 calculated and not yet tested, 1 shortage shown
+  std::string exemptText;
+  bool hillSide = false;  // the perpendicular plane was worked out
+  int chosenStyle = 0;    // the style whose screen the last choice showed
+
+  // Written by the style screen.
+  int styleNo = 0;
+  double E1 = 1;
+  double h = 0;
+  std::string largeFlag = "N";
+  int limitFlag = 0;
+  double A1 = 0, A2 = 0, A3 = 0, A5 = 0, A41 = 0, A42 = 0, A43 = 0;
+  double A1p = 0, A2p = 0, A3p = 0, A5p = 0, A41p = 0, A42p = 0, A43p = 0;
+  double A1prime = 0;  // area in the shell within the large-opening limit (A1')
+  std::string a1Form, a2Form;  // "first" or "second"
+  std::string a1pForm;         // which A1 formula the perpendicular plane used
+  double Fp = 0.5;
+  double leg41 = 0, leg42 = 0, leg43 = 0;
+  double fr4 = 0;
+  double fr3 = 0;  // printed only
+  std::string padMaterial;
+  double Sp = 0, te = 0, Dp = 0;
+  std::string pathLoad1, pathLoad2, pathStrength1, pathStrength2, pathStatus1, pathStatus2;
+  std::string weldNote;  // what the grid says about the sizes it assumed
+};
+
+struct NozzleValues : NozzleCalc {
+  // Inside diameter of the vessel for the large-opening limits, left by the
+  // nozzle screen at each style choice.
+  double vesselID = 0;
+};
 
 }  // namespace plandor

@@ -1,0 +1,287 @@
+#include "exchanger/tube.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/numbers.h"
+#include "exchanger/allowable.h"
+#include "heads/dished_head.h"
+#include "materials/material_list.h"
+#include "shells/charts.h"
+#include "shells/external.h"
+
+namespace plandor::exchanger {
+
+namespace {
+constexpr const char* kWarning = "Tube Warning";
+constexpr const char* kExternal = "External Pressure";
+
+constexpr std::array<Gauge, 15> kGauges{{
+    {7, 0.180}, {8, 0.165}, {10, 0.134}, {11, 0.120}, {12, 0.109},
+    {13, 0.095}, {14, 0.083}, {15, 0.072}, {16, 0.065}, {18, 0.049},
+    {20, 0.035}, {22, 0.028}, {24, 0.022}, {26, 0.018}, {27, 0.016},
+}};
+
+// Factor A of long tubes against Do/t.
+struct APoint {
+  double Dot, A;
+};
+constexpr std::array<APoint, 12> kFactorA{{
+    {2, 0.12}, {4, 0.078}, {5, 0.0454}, {6, 0.0312}, {8, 0.0174}, {10, 0.0111},
+    {15, 0.0049}, {20, 0.00275}, {25, 0.00176}, {30, 0.00122}, {40, 0.000688}, {50, 0.00044},
+}};
+
+// The external-pressure boxes, emptied when no allowable pressure belongs
+// to the inputs.
+constexpr const char* kExternalBoxes[] = {"Atubetext", "betatext", "Pextext"};
+}  // namespace
+
+std::span<const Gauge> bwgTable() { return kGauges; }
+
+std::optional<double> gaugeWall(double bwg) {
+  for (const Gauge& g : kGauges)
+    if (bwg == g.bwg) return g.wall;
+  return std::nullopt;
+}
+
+std::optional<double> tubeRequiredWall(double P, double Do, double S) {
+  const double divisor = S + 0.4 * P;
+  if (!(divisor > 0) || !std::isfinite(divisor)) return std::nullopt;
+  const double t = (P * Do / 2) / divisor;
+  if (!std::isfinite(t) || t < 0) return std::nullopt;
+  return t;
+}
+
+std::optional<double> longTubeFactorA(double Dot) {
+  if (!(Dot >= kFactorA.front().Dot && Dot <= kFactorA.back().Dot)) return std::nullopt;
+  if (Dot == kFactorA.back().Dot) return kFactorA.back().A;
+  for (std::size_t i = 0; i + 1 < kFactorA.size(); ++i) {
+    const APoint& a = kFactorA[i];
+    const APoint& b = kFactorA[i + 1];
+    if (a.Dot <= Dot && Dot < b.Dot) return a.A - ((Dot - a.Dot) / (b.Dot - a.Dot)) * (a.A - b.A);
+  }
+  return std::nullopt;
+}
+
+TubeScreen::TubeScreen(Session& session) : Screen(session, std::string(id), "Tubes") {
+  addLabel("geometrylabel", "Tube Geometry");
+  addText("Dtubetext", "Tube Diameter", "in.").tooltip = "Tube Outside Diameter";
+  addText("gagewalltext", "Gage or Wall thk").tooltip = "BWG number, or decimal wall thickness";
+  addText("Ltubetext", "Tube Length ", "in.").tooltip = "Maximum unsupported tube length";
+  addList("tubematerial", "Material");
+  addText("SaTdtext", "Sa @ Design Temp", "PSI").tooltip =
+      "Allowable stress at the higher of the two design temperatures";
+  addText("SaTttext", "Sa @ Test Temp", "PSI").tooltip =
+      "Allowable stress at the test temperature";
+  addLabel("pressurelabel", "Design Pressure");
+  addText("Ptubetext", "Tubes", "psig").tooltip = "Tube-side (internal) design pressure";
+  addText("Pshelltext", "Shell", "psig").tooltip = "Shell-side (external) design pressure";
+  addButton("Command1", "Calculate");
+  addResult("tubeWreqtext", "Wall thick Req'd", "in.");
+  addResult("tubeWtext", "Wall thickness", "in.");
+  addLabel("externallabel", "External Pressure");
+  addResult("LDotubetext", "L/Do =");
+  addResult("Dottubetext", "Do/t  =");
+  addResult("charttext", "Chart");
+  addResult("Atubetext", "A =");
+  addText("betatext", "\u00DF =", "psi").tooltip =
+      "Factor B from the chart; type one and press Enter to work out the pressure from it";
+  addResult("Pextext", "Max Ext Pressure", "psig");
+  addLabel("limitnote",
+           "Design temperature above the chart's limit: B is read from its highest band")
+      .visible = false;
+  addLabel("elasticnote", "Factor A falls left of the chart: Pa = 2 A E / 3(Do/t)").visible =
+      false;
+
+  addMenu("tubefile", "&File");
+  addMenuItem("printtube", "&Print", "tubefile").shortcut = "Ctrl+P";
+  addMenuItem("closetube", "&Close", "tubefile");
+  addMenu("material", "&Material");
+  addMenuItem("tubes", "&Tube", "material", true).checked = true;
+  addMenuItem("pipe", "&Pipe", "material", true);
+  setCloseAction(Verb::Menu, "closetube");
+  setMainButton("Command1");
+  showStatus("Tubes");
+  ownsResults("main",
+              {"tubeWreqtext", "tubeWtext", "LDotubetext", "Dottubetext", "Atubetext",
+               "betatext", "Pextext"},
+              {"Dtubetext", "gagewalltext", "Ltubetext", "tubematerial", "SaTdtext",
+               "SaTttext", "Ptubetext", "Pshelltext"});
+
+  onLoad([this] { materials::fillList(this->session(), control("tubematerial"), "T"); });
+  onActivate([this] { activated(); });
+  on(Verb::Pick, "tubematerial", [this] { lookUpMaterial(true); });
+  on(Verb::Leave, "tubematerial", [this] { lookUpMaterial(false); });
+  on(Verb::Click, "Command1", [this] { calculate(); });
+  on(Verb::Enter, "betatext", [this] { enterB(); });
+  on(Verb::Menu, "printtube", [this] { print(); });
+  on(Verb::Menu, "closetube", [this] { navigator().hide(std::string(id)); });
+  on(Verb::Menu, "tubes", [this] { materialMenu("tubes", "pipe", "T"); });
+  on(Verb::Menu, "pipe", [this] { materialMenu("pipe", "tubes", "P"); });
+}
+
+void TubeScreen::activated() {
+  const Session& s = session();
+  bool changed = false;
+  auto refill = [&](const char* box, const std::string& value) {
+    if (text(box) != value) changed = true;
+    setText(box, value);
+  };
+  refill("Pshelltext", heads::plainNumber(s.design.designpress));
+  refill("Ptubetext", heads::plainNumber(s.design.designpresstube));
+  if (number("Dtubetext") == 0 && s.exchanger.tubeOD > 0)
+    refill("Dtubetext", heads::plainNumber(s.exchanger.tubeOD));
+  if (changed) markStale("main");
+}
+
+void TubeScreen::lookUpMaterial(bool picked) {
+  if (picked) material_ = text("tubematerial");
+  const materials::Allowable found = lookUpAtExchangerTemperature(
+      session(), control("tubematerial"), control("SaTttext"), control("SaTdtext"));
+  if (found.found) chart_ = found.chart;
+}
+
+void TubeScreen::materialMenu(const std::string& item, const std::string& other,
+                              const char* type) {
+  Control& chosen = control(item);
+  chosen.checked = !chosen.checked;
+  if (!chosen.checked) return;  // removing a mark leaves the list as it is
+  setChecked(other, false);
+  materials::fillList(session(), control("tubematerial"), type);
+}
+
+void TubeScreen::clearExternal() {
+  A_ = B_ = Pa_ = 0;
+  elastic_ = false;
+  for (const char* box : kExternalBoxes) setText(box, "");
+  setVisible("limitnote", false);
+  setVisible("elasticnote", false);
+}
+
+void TubeScreen::calculate() {
+  Session& s = session();
+  S_ = number("SaTdtext");
+  St_ = number("SaTttext");
+  Pt_ = number("Ptubetext");
+  Ps_ = number("Pshelltext");
+  Do_ = number("Dtubetext");
+  const double gw = number("gagewalltext");
+  L_ = number("Ltubetext");
+  s.exchanger.tubeOD = Do_;
+
+  tr_ = LDo_ = Dot_ = 0;
+  clearExternal();
+  // Without a stress or a diameter the wall formula divides by nothing.
+  if (S_ == 0 || Do_ == 0) {
+    failed("main", s.global.msgmissing, kWarning);
+    return;
+  }
+  auto tr = tubeRequiredWall(Pt_, Do_, S_);
+  if (!tr) {
+    failed("main",
+           "The required wall cannot be worked out from these values: S + 0.4 P must be "
+           "positive, the tube-side pressure not negative and both within range.",
+           kWarning);
+    return;
+  }
+  tr_ = *tr;
+  setText("tubeWreqtext", numbers::format(tr_, "#.####"));
+
+  if (gw > 1) {
+    if (auto wall = gaugeWall(gw))
+      wall_ = *wall;
+    else
+      message("Not a valid tube Gage!", kWarning);
+  } else if (gw < 1) {
+    wall_ = gw;
+  } else {
+    // Exactly 1 is neither a gauge nor a wall.
+    message("Not a valid tube Gage!", kWarning);
+  }
+  setText("tubeWtext", numbers::format(wall_, "#.###"));
+
+  if (wall_ != 0) externalCheck();
+  setText("charttext", chart_);
+  calculated("main");
+  if (Pa_ < Ps_) message("Shell pressure greater than tube allowable.", kExternal);
+  ComponentStatus& status = editStatus();
+  status.calculated = true;
+  status.material = material_;
+  updateStatus();
+}
+
+void TubeScreen::externalCheck() {
+  const Session& s = session();
+  LDo_ = L_ / Do_;
+  Dot_ = Do_ / wall_;
+  setText("LDotubetext", numbers::format(LDo_, "####.##"));
+  setText("Dottubetext", numbers::format(Dot_, "###.###"));
+  auto A = longTubeFactorA(Dot_);
+  if (!A) {
+    message("Ratio of tube wall to Diameter is not acceptable.", "Tube Error", Icon::Critical);
+    return;
+  }
+  A_ = *A;
+  setText("Atubetext", numbers::format(A_, "#.#####"));
+  if (!shells::isKnownChart(chart_)) {
+    message("No External Pressure Chart found.", kExternal);
+    return;
+  }
+  const double T = s.design.calctemp;
+  const auto band = shells::bandBreakpoints(chart_, T);
+  std::optional<double> Pa;
+  if (!band.empty() && A_ < band.front().a) {
+    // Left of the chart the tube buckles elastically: no B.
+    elastic_ = true;
+    Pa = shells::allowableExternalPressureElastic(A_, Dot_);
+  } else if (auto B = shells::factorB(chart_, T, A_)) {
+    B_ = *B;
+    setText("betatext", numbers::format(B_, "##,###"));
+    Pa = shells::allowableExternalPressure(B_, Dot_);
+  } else {
+    message("Factor A lies beyond the chart, so no factor B can be read and no allowable "
+            "external pressure is given.",
+            kExternal);
+    return;
+  }
+  if (!Pa) return;
+  Pa_ = *Pa;
+  setText("Pextext", numbers::format(Pa_, "#####"));
+  setVisible("elasticnote", elastic_);
+  setVisible("limitnote", shells::aboveChartLimit(chart_, T));
+}
+
+void TubeScreen::enterB() {
+  // Without a Calculate there is no Do/t to work the pressure out from.
+  if (Dot_ == 0) {
+    message(session().global.msgmissing, kWarning);
+    return;
+  }
+  B_ = number("betatext");
+  chart_ = text("charttext");
+  auto Pa = shells::allowableExternalPressure(B_, Dot_);
+  if (!Pa) return;
+  Pa_ = *Pa;
+  elastic_ = false;
+  setVisible("elasticnote", false);
+  setText("Pextext", numbers::format(Pa_, "#####"));
+  updateStatus();
+}
+
+void TubeScreen::updateStatus() {
+  ComponentStatus& status = editStatus();
+  if (!status.calculated) return;
+  status.checks = {thicknessCheck(tr_, wall_)};
+  if (Ps_ > 0) status.checks.push_back(::plandor::externalCheck(Pa_, Ps_));
+  status.required = numbers::format(tr_, "#.####");
+  status.used = numbers::format(wall_, "#.####");
+  status.external = Pa_ > 0 ? "Pa " + numbers::format(Pa_, "###.##") + " psi" : "";
+  status.outlined = "";
+}
+
+void TubeScreen::print() {
+  if (!confirmPrint()) return;
+  if (auto* printer = session().services.printer) printer->print(sheet());
+}
+
+}  // namespace plandor::exchanger

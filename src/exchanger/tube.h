@@ -1,0 +1,64 @@
+// A straight exchanger tube: the wall for the tube-side pressure by the
+// outside-radius formula of Appendix 1-1 (E = 1), the wall of a BWG gauge,
+// and the tube under the shell-side pressure by UG-28 with factor A for long
+// tubes from Do/t and factor B from the material's chart.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/screen.h"
+#include "core/sheet.h"
+
+namespace plandor::exchanger {
+
+struct Gauge {
+  int bwg;
+  double wall;  // in.
+};
+// The BWG gauges the screen knows and their walls.
+std::span<const Gauge> bwgTable();
+// The wall of a gauge number; nothing for a number not in the table.
+std::optional<double> gaugeWall(double bwg);
+
+// t = P Ro / (S + 0.4 P), Ro = Do / 2; nothing when the divisor is not
+// positive or the wall would be negative.
+std::optional<double> tubeRequiredWall(double P, double Do, double S);
+
+// Factor A for long tubes (L/Do 50 and over) by straight lines in Do/t
+// between the table's points, 2 to 50; nothing outside that range.
+std::optional<double> longTubeFactorA(double Dot);
+
+class TubeScreen : public Screen {
+ public:
+  static constexpr std::string_view id = "tube";
+  explicit TubeScreen(Session& session);
+
+  Sheet sheet() const;
+  double requiredWall() const { return tr_; }
+  double wall() const { return wall_; }
+  double factorA() const { return A_; }
+  double allowablePressure() const { return Pa_; }
+
+ private:
+  void activated();
+  void lookUpMaterial(bool picked);
+  void materialMenu(const std::string& item, const std::string& other, const char* type);
+  void calculate();
+  void externalCheck();
+  void clearExternal();
+  void enterB();
+  void updateStatus();
+  void print();
+
+  double S_ = 0, St_ = 0, Pt_ = 0, Ps_ = 0, Do_ = 0, L_ = 0;
+  double tr_ = 0, wall_ = 0;
+  double LDo_ = 0, Dot_ = 0, A_ = 0, B_ = 0, Pa_ = 0;
+  bool elastic_ = false;  // Pa by the elastic form: A left of the chart
+  std::string chart_;
+  std::string material_;
+};
+
+}  // namespace plandor::exchanger

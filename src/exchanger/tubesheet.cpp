@@ -1,0 +1,318 @@
+#include "exchanger/tubesheet.h"
+
+#include <cmath>
+#include <utility>
+
+#include "core/numbers.h"
+#include "exchanger/allowable.h"
+#include "heads/dished_head.h"
+#include "materials/material_list.h"
+
+namespace plandor::exchanger {
+
+namespace {
+constexpr const char* kTitle = "Tubesheet";
+constexpr const char* kNotUsed = "Not Used";
+constexpr const char* kNoRoot =
+    "The thickness cannot be worked out from these values: P / (n S) is negative or out of "
+    "range.";
+
+// The class menu items and the class each sets.
+struct ClassItem {
+  const char* item;
+  const char* cls;
+};
+constexpr ClassItem kClasses[] = {
+    {"temab", "B"}, {"temac", "C"}, {"temar", "R"}, {"nontema", "None"}};
+}  // namespace
+
+EffectivePressure boltedPressure(double Pt, double Ps, double PBt, double PBs) {
+  const EffectivePressure candidates[] = {
+      {std::fabs(Pt + PBt), "P  =  Pt  +  PBt"},
+      {std::fabs(Ps - PBs), "P  =  Ps  +  PBs"},
+      {std::fabs(Pt), "P  =  Pt"},
+      {std::fabs(Ps), "P  =  Ps"},
+  };
+  EffectivePressure best = candidates[0];
+  for (const auto& c : candidates)
+    if (c.P > best.P) best = c;  // a tie keeps the earlier one
+  return best;
+}
+
+EffectivePressure unboltedPressure(double Pt, double Ps, bool uTube) {
+  if (!uTube || Pt >= Ps) {
+    if (Ps < 0) return {Pt + std::fabs(Ps), "P  =  Pt  + |Ps|"};
+    return {Pt, "P  =  Pt"};
+  }
+  if (Pt < 0) return {Ps + std::fabs(Pt), "P  =  Ps  +  |Pt|"};
+  return {Ps, "P  =  Ps"};
+}
+
+double boltingPressure(double M, double F, double G) { return 6.2 * M / (F * F * G * G * G); }
+
+double patternFactor(double k, double pitch, double Do) {
+  const double ratio = pitch / Do;
+  return 1 - k / (ratio * ratio);
+}
+
+std::optional<double> bendingThickness(double F, double G, double P, double n, double S) {
+  const double quotient = P / (n * S);
+  if (!std::isfinite(quotient)) return std::nullopt;
+  const float held = numbers::single(quotient);
+  if (!std::isfinite(held) || held < 0) return std::nullopt;
+  const double T = (F * G / 3) * std::sqrt(static_cast<double>(held));
+  if (!std::isfinite(T)) return std::nullopt;
+  return T;
+}
+
+double temaCMinimum(double Do) {
+  if (Do <= 1) return 0.75 * Do;
+  if (Do <= 1.25) return 0.875;
+  if (Do <= 1.5) return 1;
+  return 1.25;
+}
+
+TubesheetScreen::TubesheetScreen(Session& session)
+    : Screen(session, std::string(id), "TEMA Tubesheet [RCB-7.132]") {
+  addText("tubesheetdesctext", "Desc:").tooltip = "Description printed on the sheet";
+  addLabel("pressurelabel", "Design Pressure");
+  addText("TSPshelltext", "Shell", "psig").tooltip =
+      "Shell-side design pressure; Calculate makes it the design pressure of the shell side "
+      "everywhere";
+  addText("TSPtubetext", "Tubes", "psig").tooltip =
+      "Tube-side design pressure; Calculate makes it the design pressure of the tube side "
+      "everywhere";
+  addFrame("Frame1", "TubeSheet Type");
+  addOption("TStype1", "Supported", "Frame1");
+  addOption("TStype2", "U-Tube", "Frame1");
+  addText("tubeshtGtext", "Mean Gasket Dia", "in.").tooltip = "Mean gasket diameter G";
+  addLabel("corrosionlabel", "Corrosion Allowance");
+  addText("CATSstext", "Shell Side", "in.").tooltip = "Corrosion allowance, shell side";
+  addText("CATSttext", "Tube Side", "in.").tooltip = "Corrosion allowance, tube side";
+  addCheck("Check1", "Tube Sheet Bolted");
+  addText("MO2TStext", "M\u2090\u209C\u2098", "in-lb").tooltip = "Moment caused from bolt up";
+  addText("MO1TStext", "M\u2092\u209A", "in-lb").tooltip = "Moment caused from pressure";
+  addFrame("Frame2", "Tube Pattern ");
+  addOption("square", "Square", "Frame2");
+  addOption("tri", "Tri", "Frame2");
+  addText("tubeodtext", "Tube Dia", "in.").tooltip = "Tube Outside Diameter";
+  addText("tubepitchtext", "Tube Pitch", "in.").tooltip = "Tube pitch";
+  addList("tubeshtmaterial", "Tube Sheet Material");
+  addText("SaTsdtext", "Sa @ Design Temp", "PSI").tooltip =
+      "Allowable stress at the higher of the two design temperatures";
+  addText("SaTsttext", "Sa @ Test Temp", "PSI").tooltip =
+      "Allowable stress at the test temperature";
+  addButton("Command1", "Calculate");
+  addResult("TSPtext", "Design Pressure", "psig");
+  addResult("TSreqtext", "Req'd Thk ", "in.");
+  addText("TSusedtext", "Thk Used", "in.").tooltip = "Thickness of the tubesheet used";
+
+  addMenu("tubeshtfile", "&File");
+  addMenuItem("printts", "&Print", "tubeshtfile").shortcut = "Ctrl+P";
+  addMenuItem("closets", "&Close", "tubeshtfile");
+  addMenu("tema", "&Tema Class");
+  addMenuItem("temab", "Tema &B", "tema", true);
+  addMenuItem("temac", "Tema &C", "tema", true);
+  addMenuItem("temar", "Tema &R", "tema", true);
+  addMenuItem("nontema", "&None", "tema", true);
+  setCloseAction(Verb::Menu, "closets");
+  setMainButton("Command1");
+  showStatus("Tubesheet");
+  // The pressure stands on its own; the thickness also needs the pattern.
+  const std::vector<std::string> pressureInputs = {
+      "TSPshelltext", "TSPtubetext", "TStype1", "TStype2", "tubeshtGtext",
+      "Check1",       "MO2TStext",   "MO1TStext"};
+  ownsResults("pressure", {"TSPtext"}, pressureInputs);
+  std::vector<std::string> thicknessInputs = pressureInputs;
+  for (const char* name : {"square", "tri", "tubeodtext", "tubepitchtext", "tubeshtmaterial",
+                           "SaTsdtext", "CATSstext", "CATSttext"})
+    thicknessInputs.push_back(name);
+  ownsResults("main", {"TSreqtext"}, thicknessInputs);
+
+  onLoad([this] { firstLoad(); });
+  onActivate([this] { activated(); });
+  for (Verb v : {Verb::Pick, Verb::Leave})
+    on(v, "tubeshtmaterial", [this, picked = v == Verb::Pick] {
+      if (picked) material_ = text("tubeshtmaterial");
+      lookUpAtExchangerTemperature(this->session(), control("tubeshtmaterial"),
+                                   control("SaTsttext"), control("SaTsdtext"));
+    });
+  on(Verb::Click, "Check1", [this] { bolted(checked("Check1")); });
+  for (Verb v : {Verb::Type, Verb::Leave})
+    on(v, "TSusedtext", [this] {
+      tused_ = number("TSusedtext");
+      updateStatus();
+    });
+  on(Verb::Click, "Command1", [this] { calculate(); });
+  on(Verb::Menu, "printts", [this] { print(); });
+  on(Verb::Menu, "closets", [this] { navigator().hide(std::string(id)); });
+  for (const auto& c : kClasses)
+    on(Verb::Menu, c.item, [this, c] { chooseClass(c.item, c.cls); });
+}
+
+void TubesheetScreen::firstLoad() {
+  const Session& s = session();
+  if (number("tubeodtext") == 0 && s.exchanger.tubeOD > 0)
+    setText("tubeodtext", heads::plainNumber(s.exchanger.tubeOD));
+  setText("tubeshtGtext", numbers::format(s.flange.flgG, "###.###"));
+  setText("MO2TStext", kNotUsed);
+  setText("MO1TStext", kNotUsed);
+  if (class_.empty()) {
+    class_ = "C";
+    setChecked("temac", true);
+  }
+  materials::fillList(session(), control("tubeshtmaterial"), "S");
+}
+
+void TubesheetScreen::activated() {
+  // The pressures are the design pressures; they may have changed on the
+  // design conditions while another screen was in front.
+  const auto& d = session().design;
+  setText("TSPshelltext", heads::plainNumber(d.designpress));
+  setText("TSPtubetext", heads::plainNumber(d.designpresstube));
+}
+
+void TubesheetScreen::bolted(bool on) {
+  const FlangeValues& f = session().flange;
+  setText("MO2TStext", on ? numbers::format(f.flgMg, "#######") : kNotUsed);
+  setText("MO1TStext", on ? numbers::format(f.flgMo, "#######") : kNotUsed);
+}
+
+void TubesheetScreen::chooseClass(const std::string& item, const char* cls) {
+  Control& chosen = control(item);
+  chosen.checked = !chosen.checked;
+  for (const auto& c : kClasses)
+    if (item != c.item) setChecked(c.item, false);
+  class_ = cls;
+}
+
+void TubesheetScreen::calculate() {
+  Session& s = session();
+  Do_ = number("tubeodtext");
+  pitch_ = number("tubepitchtext");
+  G_ = number("tubeshtGtext");
+  Pt_ = number("TSPtubetext");
+  Ps_ = number("TSPshelltext");
+  S_ = number("SaTsdtext");
+  St_ = number("SaTsttext");
+  CAs_ = number("CATSstext");
+  CAt_ = number("CATSttext");
+  if (checked("TStype1")) {
+    F_ = 1;
+    typeText_ = "Supported Tube Sheet";
+  } else if (checked("TStype2")) {
+    F_ = 1.25;
+    typeText_ = "U-Tube Tube Sheet";
+  }
+  if (checked("square")) {
+    k_ = 0.785;
+    patternText_ = "Square";
+  } else if (checked("tri")) {
+    k_ = 0.907;
+    patternText_ = "TRI";
+  }
+
+  // The typed pressures are the design pressures of the two sides; the
+  // pressure in use follows the shell side as on the design conditions.
+  auto& d = s.design;
+  if (d.designpress != Ps_) d.calcpress = Ps_;
+  d.designpress = Ps_;
+  d.designpresstube = Pt_;
+  // The design conditions show the pressures they now hold.
+  if (Screen* design = navigator().find("design")) {
+    for (auto [box, value] : {std::pair{"Pressure", Ps_}, std::pair{"pressuretube", Pt_}})
+      if (design->has(box) && design->number(box) != value)
+        design->setText(box, heads::plainNumber(value));
+  }
+
+  T_ = Tr_ = 0;
+  P_ = PBt_ = PBs_ = M1_ = M2_ = 0;
+  formula_.clear();
+  // Without a stress the thickness would be infinite, and without a pattern
+  // there is no ligament to speak of.
+  if (Do_ == 0 || pitch_ == 0 || F_ == 0 || G_ == 0 || S_ == 0 || k_ == 0) {
+    failed("pressure", "", kTitle);
+    failed("main", "Missing Data", kTitle);
+    return;
+  }
+
+  bolted_ = checked("Check1");
+  if (bolted_) {
+    M1_ = number("MO1TStext");
+    M2_ = number("MO2TStext");
+    PBt_ = boltingPressure(M1_, F_, G_);
+    PBs_ = boltingPressure(M2_, F_, G_);
+    EffectivePressure e = boltedPressure(Pt_, Ps_, PBt_, PBs_);
+    P_ = e.P;
+    formula_ = e.formula;
+    reference_ = "RCB-7.132  &  RCB-7.162";
+  } else {
+    EffectivePressure e = unboltedPressure(Pt_, Ps_, F_ == 1.25);
+    P_ = e.P;
+    formula_ = e.formula;
+    reference_ = "RCB-7.132";
+  }
+  P_ = std::fabs(P_);
+  if (!std::isfinite(P_)) {
+    failed("pressure", "", kTitle);
+    failed("main", "The effective pressure cannot be worked out from these values.", kTitle);
+    P_ = 0;
+    return;
+  }
+  setText("TSPtext", numbers::format(P_, "#,###"));
+  calculated("pressure");
+
+  n_ = patternFactor(k_, pitch_, Do_);
+  if (!(n_ > 0)) {
+    failed("main", "Pitch is too small.", kTitle);
+    return;
+  }
+  auto T = bendingThickness(F_, G_, P_, n_, S_);
+  if (!T) {
+    failed("main", kNoRoot, kTitle);
+    return;
+  }
+  T_ = *T;
+  Tr_ = T_ + CAs_ + CAt_;
+  setText("TSreqtext", numbers::format(Tr_, "##.####"));
+  calculated("main");
+  ComponentStatus& status = editStatus();
+  status.calculated = true;
+  status.material = material_;
+  status.description = text("tubesheetdesctext");
+  status.warnings.clear();
+  classChecks();
+  updateStatus();
+}
+
+void TubesheetScreen::classChecks() {
+  ComponentStatus& status = editStatus();
+  if (class_ == "B" && Tr_ < 0.75) {
+    const std::string text = "Min thickness for TEMA B is 3/4 in. for expanded tube joints";
+    status.warnings.push_back(text);
+    message(text, "Tubesheet Thickness");
+  } else if (class_ == "C") {
+    const double minimum = temaCMinimum(Do_);
+    if (T_ < minimum) {
+      const std::string text = "Min thickness per TEMA C-7.131 is " + heads::plainNumber(minimum);
+      status.warnings.push_back(text);
+      message(text, kTitle);
+    }
+  }
+}
+
+void TubesheetScreen::updateStatus() {
+  ComponentStatus& status = editStatus();
+  if (!status.calculated) return;
+  status.checks = {thicknessCheck(Tr_, tused_)};
+  status.required = numbers::format(Tr_, "#.####");
+  status.used = numbers::format(tused_, "#.####");
+  status.outlined = status.checks.front().ok ? "" : "TSusedtext";
+}
+
+void TubesheetScreen::print() {
+  if (!confirmPrint()) return;
+  if (auto* printer = session().services.printer) printer->print(sheet());
+}
+
+}  // namespace plandor::exchanger

@@ -1,0 +1,110 @@
+// The tubesheet's sheet: design conditions, the effective design pressure
+// (with the bolting pressures of a flanged extension), the pattern factor
+// and the thickness for bending.
+#include "app/report.h"
+#include "exchanger/tubesheet.h"
+
+namespace plandor::exchanger {
+
+namespace {
+using report::fmt;
+using report::num;
+
+constexpr Font kRegular{10, false, false};
+constexpr Font kBold{10, true, false};
+
+std::string allowance(double CA) { return CA == 0 ? "0" : fmt(CA, "#.###"); }
+}  // namespace
+
+Sheet TubesheetScreen::sheet() const {
+  const Session& s = session();
+  SheetWriter w(title());
+  report::headerTop(w, s);
+  w.blank();
+  w.setFont({12, true, false});
+  w.line(35, "TEMA Tubesheet Design [RCB - 7]");
+  w.blank();
+  w.setFont(kBold);
+  w.at(10, "Design Conditions:");
+  w.at(50, text("tubesheetdesctext"));
+  w.endLine();
+  w.blank();
+  w.setFont(kRegular);
+
+  const std::string G = fmt(G_, "###.###");
+  report::condition(w, "Design Pressure Tube (Pt):    ", num(Pt_), "   psig");
+  report::condition(w, "Design Pressure Shell (Ps):   ", num(Ps_), "   psig");
+  report::condition(w, "Design Temperature:       ",
+                    num(s.design.calctemp) + "  max   " + num(s.design.designtempmin),
+                    "  min  F");
+  report::condition(w, "Material:                   ", material_);
+  report::condition(w, "Allow Stress (Operating):        ", num(S_), "    psi");
+  report::condition(w, "Allow Stress (Test):           ", num(St_), "   psi");
+  report::condition(w, "Corr Allow Shell Side:   ", allowance(CAs_), "  in.");
+  report::condition(w, "Corr Allow Tube Side:    ", allowance(CAt_), "  in.");
+  report::condition(w, "Mean Gasket Dia:         ", G, "   in. ");
+  report::condition(w, "Tube sheet type:        ", typeText_ + "       F  =   " + num(F_));
+  report::condition(w, "Tube OD:                 ", num(Do_), "   in.");
+  report::condition(w, "Tube Pitch:              ", num(pitch_), "   in.");
+
+  w.blank(2);
+  w.setFont(kBold);
+  w.line(10, "Tube Sheet Design Pressure");
+  w.setFont({8, false, false});
+  w.line(20, "[" + reference_ + "]");
+  w.blank();
+  w.setFont(kRegular);
+  const std::string P = fmt(P_, "####");
+  if (bolted_) {
+    w.at(13, "Moments acting on extension:");
+    w.at(45, "Operating (M1)  =");
+    w.at(65, fmt(M1_, "##,###,###") + "   in-lbs");
+    w.endLine();
+    w.at(45, "Boltup  (M2)  =   ");
+    w.at(65, fmt(M2_, "##,###,###") + "   in-lbs");
+    w.endLine();
+    w.blank();
+    w.at(13, "PBt  =  (6.2  x  M1) / (F\u00B2 x G\u00B3)");
+    w.at(50, "PBt  =  (6.2  x " + fmt(M1_, "##,###,###") + ") / (" + num(F_) + "\u00B2  x  " + G +
+                 "\u00B3 )  =   " + fmt(PBt_, "#,###") + "   psig");
+    w.endLine();
+    w.at(13, "PBs  =  (6.2  x  M2) / (F\u00B2 x G\u00B3)");
+    w.at(50, "PBs  =  (6.2  x " + fmt(M2_, "##,###,###") + ") / (" + num(F_) + "\u00B2  x  " + G +
+                 "\u00B3 )  =   " + fmt(PBs_, "#,###") + "   psig");
+    w.endLine();
+    w.blank();
+  }
+  w.line(13, formula_ + "   =   " + P + "   psig");
+  w.blank();
+
+  w.setFont(kBold);
+  w.line(10, "Tube Pattern Factor n");
+  w.setFont(kRegular);
+  w.blank();
+  w.line(13, "Tube Pattern:   " + patternText_);
+  w.blank();
+  w.line(13, "n  =   1 - " + num(k_) + " / (pitch / Tube OD)\u00B2");
+  w.blank();
+  w.line(13, "n  =   1 - " + num(k_) + " / (" + num(pitch_) + " / " + num(Do_) + ")\u00B2");
+  w.blank();
+  w.line(13, "n  =   " + fmt(n_, "#.###"));
+  w.blank();
+
+  w.setFont(kBold);
+  w.line(10, "Tube Sheet Thickness for Bending ");
+  w.setFont(kRegular);
+  w.blank();
+  w.line(13, "T  =  ((F x G)/3) x SQR( P / n Sa )");
+  w.blank();
+  w.line(13, "T  =   ((" + num(F_) + " x " + G + ") / 3  x  SQR( " + P + " / " + fmt(n_, "#.###") +
+                 " x " + num(S_) + ")");
+  w.blank();
+  w.line(13, "T  =   " + fmt(T_, "#.####") + "   +   " + allowance(CAs_) +
+                 "  CA shell side   +   " + allowance(CAt_) + "  CA tube side    =    " +
+                 fmt(Tr_, "#.####") + "  in.");
+  w.blank();
+  w.line(13, "T  used   =   " + num(tused_) + "  in.");
+  return w.finish();
+}
+
+}  // namespace plandor::exchanger

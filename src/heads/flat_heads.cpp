@@ -1,0 +1,85 @@
+#include "heads/flat_heads.h"
+
+#include <cmath>
+
+#include "core/numbers.h"
+
+namespace plandor::heads {
+
+namespace {
+// The root of a quantity held in single precision first; nothing for a
+// negative or non-finite quantity.
+std::optional<double> singleRoot(double quantity) {
+  if (!std::isfinite(quantity)) return std::nullopt;
+  const float held = numbers::single(quantity);
+  if (!std::isfinite(held) || held < 0) return std::nullopt;
+  return std::sqrt(static_cast<double>(held));
+}
+
+std::optional<double> finiteThickness(double t) {
+  if (!std::isfinite(t) || t < 0) return std::nullopt;
+  return t;
+}
+}  // namespace
+
+std::optional<double> boltedCoverPressureThickness(double P, double S, double Wm1, double hG,
+                                                   double G) {
+  constexpr double C = 0.3, E = 1;
+  if (S == 0 || G == 0) return std::nullopt;
+  auto root = singleRoot(C * P / (S * E) + 1.9 * Wm1 * hG / (S * G * G * G));
+  if (!root) return std::nullopt;
+  return finiteThickness(G * *root);
+}
+
+std::optional<double> boltedCoverSeatingThickness(double W, double hG, double St, double G) {
+  if (St == 0 || G == 0) return std::nullopt;
+  auto root = singleRoot(1.9 * W * std::fabs(hG) / (St * G * G * G));
+  if (!root) return std::nullopt;
+  return finiteThickness(G * *root);
+}
+
+std::optional<double> unstayedFlatHeadThickness(double d, double CA, double C, double P,
+                                                double S, double E) {
+  const double corroded = d + 2 * CA;
+  if (S * E == 0 || !(corroded > 0)) return std::nullopt;
+  auto root = singleRoot(C * P / (S * E));
+  if (!root) return std::nullopt;
+  return finiteThickness(corroded * *root);
+}
+
+std::optional<double> shellSideCoverThickness(double d, double Ps, double S) {
+  if (S == 0) return std::nullopt;
+  auto root = singleRoot(0.2 * Ps / S);
+  if (!root) return std::nullopt;
+  return finiteThickness(d * *root);
+}
+
+void showSideMenu(Screen& screen) {
+  const auto& d = screen.session().design;
+  if (d.vesseltype != "HX") return;
+  screen.setVisible("shelltube", true);
+  if (d.sideflag == "SHELL") {
+    screen.setChecked("shellside", true);
+    screen.setChecked("tubeside", false);
+  } else if (d.sideflag == "TUBE") {
+    screen.setChecked("tubeside", true);
+    screen.setChecked("shellside", false);
+  }
+}
+
+void chooseSide(Screen& screen, const std::string& item, const std::string& other,
+                const char* side) {
+  Control& chosen = screen.control(item);
+  chosen.checked = !chosen.checked;
+  screen.setChecked(other, false);
+  screen.session().design.sideflag = side;
+}
+
+double pressureBySide(Session& session) {
+  auto& d = session.design;
+  if (d.sideflag == "SHELL") d.calcpress = d.designpress;
+  if (d.sideflag == "TUBE") d.calcpress = d.designpresstube;
+  return d.calcpress;
+}
+
+}  // namespace plandor::heads

@@ -1,0 +1,45 @@
+// Flat heads and covers by UG-34: the bolted cover of UG-34(c)(2) for the
+// operating and the gasket-seating condition, the unstayed flat head welded
+// to the shell, and the cover plate loaded from the shell side. Each root is
+// taken of a value first held in single precision, as the worked examples
+// carry it. The "Shell or Tube" menu that the flat heads share on an
+// exchanger lives here too.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/screen.h"
+
+namespace plandor::heads {
+
+// G sqrt(C P / (S E) + 1.9 Wm1 hG / (S G^3)), C = 0.3, E = 1: the bolted
+// cover for pressure and bolt moment. Nothing when S or G is zero or the sum
+// under the root is negative or not finite.
+std::optional<double> boltedCoverPressureThickness(double P, double S, double Wm1, double hG,
+                                                   double G);
+
+// G sqrt(1.9 W |hG| / (St G^3)): the bolted cover under the bolt moment of
+// gasket seating alone.
+std::optional<double> boltedCoverSeatingThickness(double W, double hG, double St, double G);
+
+// (d + 2 CA) sqrt(C P / (S E)): the unstayed flat head on its corroded
+// diameter. Nothing when S E is zero, the quotient is negative or the
+// corroded diameter is not positive.
+std::optional<double> unstayedFlatHeadThickness(double d, double CA, double C, double P,
+                                                double S, double E);
+
+// d sqrt(0.2 Ps / S): the cover as a plate loaded by the shell-side pressure.
+std::optional<double> shellSideCoverThickness(double d, double Ps, double S);
+
+// The "&Shell or Tube" menu of a head on an exchanger: shown for vessel
+// type "HX" with the check mark on the current side.
+void showSideMenu(Screen& screen);
+// Choosing "Shell Side" or "Tube Side": toggles its own mark, clears the
+// other and sets the side the screens work on.
+void chooseSide(Screen& screen, const std::string& item, const std::string& other,
+                const char* side);
+// The design pressure in use by the side, as every head's Calculate takes it.
+double pressureBySide(Session& session);
+
+}  // namespace plandor::heads

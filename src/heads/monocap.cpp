@@ -1,0 +1,183 @@
+#include "heads/monocap.h"
+
+#include <algorithm>
+
+#include "core/numbers.h"
+#include "heads/flat_heads.h"
+#include "materials/material_list.h"
+
+namespace plandor::heads {
+
+namespace {
+constexpr const char* kTitle = "Flat Head";
+constexpr const char* kNoRoot =
+    "The cover thickness cannot be worked out from these values: the quantity under the "
+    "square root is negative or out of range.";
+// The shell-side boxes, shown only for a cover with external pressure.
+constexpr const char* kShellSide[] = {"PMStext", "Monoddtext", "CAMStext"};
+}  // namespace
+
+MonocapScreen::MonocapScreen(Session& session) : Screen(session, std::string(id), "Mono Cap") {
+  addText("head4descriptiontext", "Description").tooltip = "Description printed on the sheet";
+  addCheck("Check2", "Use Values from Flange Calculation");
+  addList("monomaterial", "Material");
+  addText("SaMdtext", "Sa @ Design Temp", "PSI").tooltip =
+      "Allowable stress of the cover at the design temperature";
+  addText("SaMttext", "Sa @ Test Temp", "PSI").tooltip =
+      "Allowable stress of the cover at the test temperature";
+  addText("CAMtext", "C.A.", "in.").tooltip = "Corrosion allowance, tube side";
+  addText("Wm1Mtext", "Wm1", "lb").tooltip = "Bolt load for operating conditions";
+  addText("WMtext", "W", "lb").tooltip = "Flange design bolt load for gasket seating";
+  addText("GMtext", "G", "in.").tooltip =
+      "Diameter at the location of the gasket load reaction";
+  addText("hglMtext", "hg", "in.").tooltip = "Gasket moment arm";
+  addButton("Command1", "Calculate");
+  addLabel("requiredlabel", "Thickness Required . . .");
+  addResult("thd4otext", "Pressure", "in.");
+  addResult("thd4gtext", "Gasket Seating", "in.");
+  addText("thead4", "Thickness used", "in.").tooltip = "Thickness of the cover used";
+  addCheck("Check1", "Mono Cap has external pressure");
+  addText("PMStext", "Shell Pressure", "psig").tooltip =
+      "Shell-side pressure acting on the cover";
+  addText("Monoddtext", "Dimension (d)", "in.").tooltip =
+      "Diameter d of the cover loaded from the shell side";
+  addText("CAMStext", "Corrosion Shell", "in.").tooltip = "Corrosion allowance, shell side";
+
+  addMenu("filemono", "&File");
+  addMenuItem("printmono", "&Print Monocap", "filemono").shortcut = "Ctrl+P";
+  addMenuItem("closemono", "&Close", "filemono");
+  addMenu("helpmono", "&Help");
+  addMenu("shelltube", "&Shell or Tube").visible = false;
+  addMenuItem("shellside", "Shell Side", "shelltube", true);
+  addMenuItem("tubeside", "Tube Side", "shelltube", true);
+  setCloseAction(Verb::Menu, "closemono");
+  setMainButton("Command1");
+  showStatus("Mono Cap");
+  ownsResults("main", {"thd4otext", "thd4gtext"},
+              {"Check2", "monomaterial", "SaMdtext", "SaMttext", "CAMtext", "Wm1Mtext",
+               "WMtext", "GMtext", "hglMtext", "Check1", "PMStext", "Monoddtext",
+               "CAMStext"});
+
+  onLoad([this] {
+    // The compact window until the shell side is asked for.
+    if (!checked("Check1")) showShellSide(false);
+    materials::fillList(this->session(), control("monomaterial"), "S");
+  });
+  onActivate([this] { showSideMenu(*this); });
+  on(Verb::Type, "head4descriptiontext", [this] {
+    description_ = text("head4descriptiontext");
+    editStatus().description = description_;
+  });
+  for (Verb v : {Verb::Pick, Verb::Leave})
+    on(v, "monomaterial", [this, picked = v == Verb::Pick] {
+      if (picked) material_ = text("monomaterial");
+      materials::lookUpListed(this->session(), control("monomaterial"), control("SaMttext"),
+                              control("SaMdtext"), picked);
+    });
+  on(Verb::Click, "Check1", [this] { showShellSide(checked("Check1")); });
+  on(Verb::Click, "Check2", [this] { importFlange(checked("Check2")); });
+  for (Verb v : {Verb::Type, Verb::Leave})
+    on(v, "thead4", [this] {
+      tused_ = number("thead4");
+      this->session().head.headTused = tused_;
+      updateStatus();
+    });
+  on(Verb::Click, "Command1", [this] { calculate(); });
+  on(Verb::Menu, "printmono", [this] { print(); });
+  on(Verb::Menu, "closemono", [this] { navigator().hide(std::string(id)); });
+  on(Verb::Menu, "shellside", [this] { chooseSide(*this, "shellside", "tubeside", "SHELL"); });
+  on(Verb::Menu, "tubeside", [this] { chooseSide(*this, "tubeside", "shellside", "TUBE"); });
+}
+
+void MonocapScreen::showShellSide(bool on) {
+  for (const char* box : kShellSide) setVisible(box, on);
+}
+
+void MonocapScreen::importFlange(bool on) {
+  const FlangeValues& f = session().flange;
+  setText("Wm1Mtext", on ? numbers::format(f.flgWm1, "#######") : "");
+  setText("GMtext", on ? numbers::format(f.flgG, "###.###") : "");
+  setText("WMtext", on ? numbers::format(f.flgW, "#######") : "");
+  setText("hglMtext", on ? numbers::format(f.flghG, "##.###") : "");
+}
+
+void MonocapScreen::calculate() {
+  Session& s = session();
+  const double Wm1 = number("Wm1Mtext"), W = number("WMtext");
+  const double G = number("GMtext"), hG = number("hglMtext");
+  // The channel cover always carries the tube-side pressure; the side menu
+  // only chooses the temperature of the stress.
+  P_ = s.design.designpresstube;
+  S_ = number("SaMdtext");
+  St_ = number("SaMttext");
+  CA_ = number("CAMtext");
+  CAs_ = number("CAMStext");
+  external_ = checked("Check1");
+  WText_ = text("WMtext");
+  Wm1Text_ = text("Wm1Mtext");
+  GText_ = text("GMtext");
+  hGText_ = text("hglMtext");
+  PsText_ = text("PMStext");
+  dText_ = text("Monoddtext");
+  s.head.headKind = "FLAT";
+  tp_ = tpSum_ = tpc_ = th_ = thc_ = te_ = tec_ = 0;
+  teGoverns_ = false;
+  const double d = number("Monoddtext"), Ps = number("PMStext");
+  // A shell-side case without its dimension d would check nothing.
+  if (S_ == 0 || St_ == 0 || G == 0 || W == 0 || Wm1 == 0 || hG == 0 ||
+      (external_ && d == 0)) {
+    failed("main", s.global.msgmissing, kTitle);
+    return;
+  }
+  auto tp = boltedCoverPressureThickness(P_, S_, Wm1, hG, G);
+  auto th = boltedCoverSeatingThickness(W, hG, St_, G);
+  auto te = external_ ? shellSideCoverThickness(d, Ps, S_) : std::optional<double>(0);
+  if (!tp || !th || !te) {
+    failed("main", kNoRoot, kTitle);
+    return;
+  }
+  const double shellCA = external_ ? CAs_ : 0;
+  tp_ = *tp;
+  tpSum_ = tp_ + CA_ + shellCA;
+  th_ = *th;
+  thc_ = th_ + CA_ + shellCA;
+  tpc_ = tpSum_;
+  if (external_) {
+    te_ = *te;
+    tec_ = te_ + CAs_ + CA_;
+    if (tec_ > tpc_) {
+      tpc_ = tec_;
+      teGoverns_ = true;
+    }
+  }
+  setText("thd4otext", numbers::format(tpc_, "##.###"));
+  setText("thd4gtext", numbers::format(thc_, "##.###"));
+  s.head.headTused = tpc_;
+  s.head.headTr = teGoverns_ ? te_ : std::max(tp_, th_);
+  s.head.headCA = CA_ + shellCA;
+  s.head.headS = S_;
+  calculated("main");
+  ComponentStatus& status = editStatus();
+  status.calculated = true;
+  status.material = material_;
+  status.description = description_;
+  if (teGoverns_) status.warnings = {"te governs: shell-side external pressure"};
+  updateStatus();
+}
+
+void MonocapScreen::updateStatus() {
+  ComponentStatus& status = editStatus();
+  if (!status.calculated) return;
+  const double required = std::max(tpc_, thc_);
+  status.checks = {thicknessCheck(required, tused_)};
+  status.required = numbers::format(required, "#.####");
+  status.used = numbers::format(tused_, "#.####");
+  status.outlined = status.checks.front().ok ? "" : "thead4";
+}
+
+void MonocapScreen::print() {
+  if (!confirmPrint()) return;
+  if (auto* printer = session().services.printer) printer->print(sheet());
+}
+
+}  // namespace plandor::heads

@@ -1,0 +1,40 @@
+// The mono cap: the bolted flat cover of an exchanger channel, sized by the
+// bolted-cover formulas with the tube-side pressure and, when the shell side
+// presses on it, checked as a plate under that pressure; the larger governs.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/screen.h"
+#include "core/sheet.h"
+
+namespace plandor::heads {
+
+class MonocapScreen : public Screen {
+ public:
+  static constexpr std::string_view id = "Monocap1";
+  explicit MonocapScreen(Session& session);
+
+  Sheet sheet() const;
+  double pressureThickness() const { return tp_; }
+  double shellSideThickness() const { return te_; }
+
+ private:
+  void showShellSide(bool on);
+  void importFlange(bool on);
+  void calculate();
+  void updateStatus();
+  void print();
+
+  double P_ = 0, S_ = 0, St_ = 0, CA_ = 0, CAs_ = 0;
+  double tp_ = 0, tpSum_ = 0, tpc_ = 0, th_ = 0, thc_ = 0;
+  double te_ = 0, tec_ = 0;
+  bool external_ = false;   // the shell-side case was part of the last calculation
+  bool teGoverns_ = false;  // te + CAs + CA replaced the bolted-cover thickness
+  std::string WText_, Wm1Text_, GText_, hGText_, PsText_, dText_;
+  double tused_ = 0;
+  std::string description_, material_;
+};
+
+}  // namespace plandor::heads

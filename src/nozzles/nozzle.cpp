@@ -1,0 +1,702 @@
+#include "nozzles/nozzle.h"
+
+#include <cmath>
+
+#include "core/numbers.h"
+#include "materials/material_list.h"
+#include "nozzles/nozzle_file.h"
+
+namespace plandor::nozzles {
+
+namespace {
+
+bool finite(double v) { return std::isfinite(v); }
+
+const StyleInfo kStyles[] = {
+    {"Style1", "Nozzle projects into ID", "Nozz1", true},
+    {"STYLE2", "Nozzle flush with ID", "nozz2", false},
+    {"style3", "Nozzle projected into ID, full pen. weld", "Nozz3", false},
+    {"Style4", "Nozzle flush with I.D. w/ Reinf Pad", "nozz4", false},
+    {"style5", "Nozzle projects into I.D. w/ Reinf Pad", "nozz5", true},
+};
+
+constexpr const char* kCheckTitle = "Nozzle Check";
+constexpr const char* kReinfTitle = "Nozzle Reinforcement";
+constexpr const char* kExempt = "Reinforcement not required per [UG-36 (3)a]";
+
+// The area boxes of the two planes, in the order A1, A2, A3, A5, A41, A42, A43.
+constexpr const char* kAreaBoxes[] = {"a1text", "A2text", "a3text", "a5text",
+                                      "a41text", "a42text", "a43text"};
+constexpr const char* kPerpBoxes[] = {"a1ptext", "a2ptext", "a3ptext", "a5ptext",
+                                      "a41ptext", "a42ptext", "a43ptext"};
+constexpr const char* kAreaCaptions[][2] = {
+    {"A1", "Available in Shell"},
+    {"A2", "Available in Nozzle - outward"},
+    {"A3", "Available in Nozzle - inward"},
+    {"A5", "Available in Reinforcement"},
+    {"A41", "Available in Weld - outward"},
+    {"A42", "Available in Element - outward"},
+    {"A43", "Available in Weld - inward"},
+};
+constexpr const char* kLargeOpening[] = {"lolabel1", "lolabel2", "AreqUG36text", "AaUG36text"};
+constexpr const char* kHillOnly[] = {"aptext", "Aaptext", "hill1", "hill2", "hill3", "hill4",
+                                     "a1ptext", "a2ptext", "a3ptext", "a5ptext",
+                                     "a41ptext", "a42ptext", "a43ptext"};
+constexpr const char* kStyleScreens[] = {"Nozz1", "nozz2", "Nozz3", "nozz4", "nozz5"};
+
+std::string cell(int row, int column) {
+  return "grid1_" + std::to_string(row) + "_" + std::to_string(column);
+}
+
+// A number as a box shows it without a format: the print form without its blanks.
+std::string general(double v) {
+  std::string s = numbers::printForm(v);
+  const auto first = s.find_first_not_of(' ');
+  const auto last = s.find_last_not_of(' ');
+  return first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
+}
+
+// A box may show a value only when it is a real number.
+std::string shown(double v, std::string_view pattern) {
+  return finite(v) ? numbers::format(v, pattern) : std::string();
+}
+
+}  // namespace
+
+// ---- formulas -------------------------------------------------------------
+
+std::optional<NozzleWall> nozzleWall(double P, double OD, double wall, double CA, double Sn,
+                                     double E) {
+  NozzleWall w;
+  w.tn = wall - CA;
+  w.d = OD - 2 * w.tn;
+  const double seamless = Sn * 1 - 0.6 * P;
+  const double joint = Sn * E - 0.6 * P;
+  if (!(seamless > 0) || !(joint > 0)) return std::nullopt;
+  w.trn = (P * w.d / 2) / seamless;
+  w.trnE = (P * w.d / 2) / joint;
+  w.trnCA = w.trnE + CA;
+  if (!finite(w.trn) || !finite(w.trnE) || !finite(w.trnCA) || !finite(w.d)) return std::nullopt;
+  return w;
+}
+
+std::optional<float> arccosSingle(double x) {
+  const float xs = numbers::single(x);
+  const float root = std::sqrt(1.0f - xs * xs);
+  if (!(root > 0) || !std::isfinite(root)) return std::nullopt;
+  return std::atan(-xs / root) + 1.5708f;
+}
+
+std::optional<double> hillSideChord(double X, double d, double Rm) {
+  if (!(Rm > 0) || !(std::fabs(X) + d / 2 < Rm)) return std::nullopt;
+  const double x1 = (X + d / 2) / Rm;
+  const double x2 = (X - d / 2) / Rm;
+  auto t1 = arccosSingle(x1), t2 = arccosSingle(x2);
+  if (!t1 || !t2) return std::nullopt;
+  const double c = std::cos((static_cast<double>(*t2) - *t1) / 2);
+  const double under = 1 - c * c;
+  if (under < 0) return std::nullopt;
+  const double dprime = 2 * Rm * std::sqrt(under);
+  if (!finite(dprime)) return std::nullopt;
+  return dprime;
+}
+
+double strengthRatio(double Sn, double Sv) {
+  double fr = Sn / Sv;
+  if (!finite(fr)) return 1;  // only reached through Sv = 0, which the screens refuse
+  return fr > 1 ? 1 : fr;
+}
+
+double perpendicularFactor(int style) { return style >= 4 ? 1.0 : 0.5; }
+
+RequiredArea requiredArea(double d, double tr, double tn, double F, double fr1, double dprime,
+                          double Fp, bool flatHead, double oldAprime, double oldA23) {
+  RequiredArea r;
+  r.flat = flatHead;
+  r.Aprime = oldAprime;
+  r.A23 = oldA23;
+  if (flatHead) {
+    r.A = 0.5 * d * tr;
+    return r;
+  }
+  r.A = d * tr * F + 2 * tn * tr * F * (1 - fr1);
+  r.Aprime = dprime * tr * Fp + 2 * tn * tr * Fp * (1 - fr1);
+  r.A23 = 2 * r.A / 3;
+  return r;
+}
+
+double vesselInsideDiameter(const Session& s) {
+  if (s.shell.shellTr > 0 && s.shell.shellRi > 0) return 2 * s.shell.shellRi;
+  return s.design.vesseldia;
+}
+
+bool exemptFromReinforcement(double OD, double t) {
+  return (OD <= 3.5 && t <= 0.375) || (OD <= 2.375 && t >= 0.375);
+}
+
+const StyleInfo& styleInfo(int style) { return kStyles[style < 1 || style > 5 ? 0 : style - 1]; }
+
+// ---- the screen ---------------------------------------------------------------
+
+NozzleScreen::NozzleScreen(Session& session)
+    : Screen(session, std::string(id), "Nozzle Reinforcement   [UG-37]") {
+  addText("NozzleID", "Nozzle Identification").tooltip = "Name of the nozzle, printed in the sheet title";
+  addFrame("location", "Nozzle Location");
+  addOption("Option1", "Thru Shell", "location");
+  addOption("Option2", "Thru Head", "location");
+  addList("nozmat", "Nozzle Material").tooltip = "Material of the nozzle pipe";
+  addText("Santext", "Sa for Nozzle", "psi").tooltip = "Allowable stress of the nozzle material";
+  addText("canozzle", "C.A.", "in.").tooltip = "Corrosion Allowance for nozzle pipe.";
+  addText("Epipetext", "Eff").tooltip = "Joint Efficency of nozzle pipe.";
+  addResult("pipeod", "Nozzle OD", "in.");
+  addResult("pipewall", "Wall Thk.", "in.");
+  addResult("pipedesc", "Pipe is:");
+  addResult("tnrtext", "Req'd Thk", "in.");
+  addFrame("Frame1", "Nozzle Type");
+  addButton("Command1", "Nominal Pipe");
+  addButton("Command2", "Fabricated");
+  addButton("Command3", "NPT");
+  addLabel("clicklabel", "Click on Nozzle configuration");
+  for (int n = 1; n <= 5; ++n) addButton(kStyles[n - 1].picture, "Style " + std::to_string(n));
+  // Which picture the pointer stands beside: the style number, or empty.
+  addLabel("pointer", "");
+  addButton("Command4", "UG-45");
+  addCheck("hillside", "Hill - Side");
+  addFrame("hill", "Hill Side Geometry");
+  addText("hillxtext", "X =", "in.").tooltip = "Offset of the nozzle axis from the vessel axis";
+  addResult("dprimetext", "d'=", "in.");
+  addLabel("hill1", "Parallel");
+  addLabel("hill2", "Perpendicular");
+  addResult("atext", "Area Required", "in²");
+  addResult("aptext", "Area Required", "in²");
+  addLabel("hill3", "Parallel");
+  addLabel("hill4", "Perpendicular");
+  for (int i = 0; i < 7; ++i) {
+    addResult(kAreaBoxes[i], std::string(kAreaCaptions[i][0]) + "  " + kAreaCaptions[i][1], "in²");
+    addResult(kPerpBoxes[i], kAreaCaptions[i][0], "in²");
+  }
+  addResult("Aatext", "Total Area Available", "in²");
+  addResult("Aaptext", "Total Area Available", "in²");
+  addLabel("lolabel1", "Large Opening in Shell");
+  addLabel("lolabel2", "App 1-7  ");
+  addResult("AreqUG36text", "Areq", "in²");
+  addResult("AaUG36text", "Aav", "in²");
+  addLabel("grid1", "Weld Strength Paths");
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) addLabel(cell(r, c), "");
+  addLabel("gridnote", "");
+
+  addMenu("nozfile", "&File");
+  addMenuItem("Nozprint", "&Print This Nozzle", "nozfile");
+  addMenuItem("newnozz", "&New Nozzle", "nozfile");
+  addMenuItem("opennozzle", "Open Nozzle File", "nozfile");
+  addMenuItem("Savenozz", "Save This Nozzle", "nozfile");
+  addMenuItem("Closenozz", "&Close", "nozfile");
+  addMenu("nozmaterials", "&Materials");
+  addMenuItem("pipess", "&Pipe", "nozmaterials", true);
+  addMenuItem("tube", "&Tube", "nozmaterials", true);
+  addMenuItem("plate", "P&late", "nozmaterials", true);
+  addMenu("shelltube", "&Shell or Tube");
+  addMenuItem("shellside", "Shell Side", "shelltube", true);
+  addMenuItem("tubeside", "Tube Side", "shelltube", true);
+  setCloseAction(Verb::Menu, "Closenozz");
+  showStatus("Nozzle");
+
+  std::vector<std::string> results = {"tnrtext", "dprimetext", "atext", "aptext", "Aatext",
+                                      "Aaptext", "AreqUG36text", "AaUG36text"};
+  for (int i = 0; i < 7; ++i) {
+    results.push_back(kAreaBoxes[i]);
+    results.push_back(kPerpBoxes[i]);
+  }
+  for (int r = 1; r < 4; ++r)
+    for (int c = 1; c < 4; ++c) results.push_back(cell(r, c));
+  ownsResults("main", results,
+              {"nozmat", "Santext", "canozzle", "Epipetext", "Option1", "Option2", "hillside",
+               "hillxtext"});
+
+  onLoad([this] {
+    Session& s = this->session();
+    auto& n = s.nozzle;
+    for (const char* name : kLargeOpening) setVisible(name, false);
+    n.calcState = 0;
+    if (text("canozzle").empty()) setText("canozzle", general(s.shell.shellCA));
+    materials::fillList(s, control("nozmat"), "P");
+    // The efficiency kept from the last nozzle is shown; a first nozzle
+    // starts from spot radiography.
+    if (n.E <= 0) n.E = 0.85;
+    setText("Epipetext", general(n.E));
+    showHillSide();
+    setText(cell(0, 1), "Load");
+    setText(cell(0, 2), "Strngth");
+    setText(cell(0, 3), "Status");
+    for (int r = 1; r < 4; ++r) {
+      setText(cell(r, 0), "Path " + std::to_string(r));
+      for (int c = 1; c < 4; ++c) setText(cell(r, c), "");
+    }
+    setText("gridnote", "");
+    setText("pointer", "");
+    setVisible("shelltube", s.design.vesseltype == "HX");
+  });
+  onActivate([this] { activate(); });
+
+  on(Verb::Click, "Option1", [this] { location(true); });
+  on(Verb::Click, "Option2", [this] { location(false); });
+  on(Verb::Leave, "canozzle", [this] { this->session().nozzle.CAtext = text("canozzle"); });
+  on(Verb::Leave, "Epipetext", [this] { this->session().nozzle.E = number("Epipetext"); });
+  on(Verb::Click, "hillside", [this] { showHillSide(); });
+  on(Verb::Pick, "nozmat", [this] { lookUpMaterial(); });
+  on(Verb::Click, "Command1", [this] {
+    this->session().pipe.pipecaller = "pipe";
+    navigator().open("Pipes");
+  });
+  on(Verb::Click, "Command2", [this] { navigator().open("Fabnoz"); });
+  on(Verb::Click, "Command3", [] {});  // threaded nozzles are not worked out here
+  for (int n = 1; n <= 5; ++n)
+    on(Verb::Click, kStyles[n - 1].picture, [this, n] { chooseStyle(n); });
+  on(Verb::Click, "Command4", [this] { ug45(); });
+
+  on(Verb::Menu, "Nozprint", [this] { print(); });
+  on(Verb::Menu, "newnozz", [this] { newNozzle(); });
+  on(Verb::Menu, "opennozzle", [this] { open(); });
+  on(Verb::Menu, "Savenozz", [this] { save(); });
+  on(Verb::Menu, "Closenozz", [this] { navigator().hide(std::string(id)); });
+  on(Verb::Menu, "pipess", [this] { materialsMenu("pipess", "P"); });
+  on(Verb::Menu, "tube", [this] { materialsMenu("tube", "T"); });
+  on(Verb::Menu, "plate", [this] { materialsMenu("plate", "S"); });
+  on(Verb::Menu, "shellside", [this] { sideMenu("shellside", "tubeside", "SHELL"); });
+  on(Verb::Menu, "tubeside", [this] { sideMenu("tubeside", "shellside", "TUBE"); });
+}
+
+void NozzleScreen::location(bool shell) {
+  Session& s = session();
+  auto& n = s.nozzle;
+  if (shell) {
+    n.tr = s.shell.shellTr;
+    n.t = s.shell.shellTcorr;
+    n.location = "Shell";
+    n.CAv = s.shell.shellCA;
+  } else {
+    n.t = s.head.headTused - s.head.headCA;
+    n.location = "Head";
+    n.CAv = s.head.headCA;
+  }
+}
+
+void NozzleScreen::lookUpMaterial() {
+  Control scratch;  // the nozzle screen shows no test-temperature stress
+  materials::lookUpListed(session(), control("nozmat"), scratch, control("Santext"), true);
+}
+
+void NozzleScreen::materialsMenu(const std::string& item, std::string_view type) {
+  Control& chosen = control(item);
+  chosen.checked = !chosen.checked;
+  if (!chosen.checked) return;
+  for (const char* other : {"pipess", "tube", "plate"})
+    if (item != other) setChecked(other, false);
+  materials::fillList(session(), control("nozmat"), type);
+}
+
+void NozzleScreen::sideMenu(const std::string& item, const std::string& other, const char* side) {
+  Control& chosen = control(item);
+  chosen.checked = !chosen.checked;
+  setChecked(other, false);
+  auto& d = session().design;
+  d.sideflag = side;
+  d.calcpress = std::string(side) == "TUBE" ? d.designpresstube : d.designpress;
+}
+
+void NozzleScreen::showHillSide() {
+  const bool on = checked("hillside");
+  setVisible("hill", on);
+  setVisible("hillxtext", on);
+  setVisible("dprimetext", on);
+  for (const char* name : kHillOnly) setVisible(name, on);
+}
+
+void NozzleScreen::showLargeOpening(bool on) {
+  for (const char* name : kLargeOpening) setVisible(name, on);
+}
+
+bool NozzleScreen::refuse(const std::string& why) {
+  auto& n = session().nozzle;
+  n.calcState = 0;
+  n.styleNo = 0;
+  n.chosenStyle = 0;
+  setText("pointer", "");
+  failed("main", why, kCheckTitle);
+  return false;
+}
+
+void NozzleScreen::chooseStyle(int style) {
+  Session& s = session();
+  auto& n = s.nozzle;
+  const StyleInfo& info = styleInfo(style);
+  auto& design = s.design;
+  if (design.sideflag == "SHELL") design.calcpress = design.designpress;
+  if (design.sideflag == "TUBE") design.calcpress = design.designpresstube;
+  const double P = design.calcpress;
+
+  // Everything the style screen builds on is checked before it is shown, so
+  // its "Continue" never works on the values of an earlier nozzle.
+  const double Sn = number("Santext");
+  const double CA = number("canozzle");
+  const double E = number("Epipetext");
+  const double OD = s.pipe.pipeSelOD;
+  const double wall = s.pipe.pipenomwall;
+  if (OD == 0) {
+    refuse("Nozzle Data not entered");
+    return;
+  }
+  if (Sn == 0) {
+    refuse("Sa for Nozzle not entered");
+    return;
+  }
+  if (!(E > 0)) {
+    refuse("Joint efficiency of the nozzle pipe (Eff) must be greater than 0");
+    return;
+  }
+  const bool shell = checked("Option1"), head = checked("Option2");
+  if (!shell && !head) {
+    refuse("Choose the Nozzle Location: Thru Shell or Thru Head");
+    return;
+  }
+  double tr = 0, t = 0, Sv = 0;
+  if (shell) {
+    tr = s.shell.shellTr;
+    t = s.shell.shellTcorr;
+    Sv = s.shell.shellS;
+  } else {
+    tr = s.head.headTr;
+    t = s.head.headTused - s.head.headCA;
+    Sv = s.head.headS;
+  }
+  const char* part = shell ? "shell" : "head";
+  if (!(Sv > 0) || !(tr > 0)) {
+    refuse(std::string("The ") + part + " has not been calculated: calculate the " + part +
+           " first (its allowable stress and required thickness are missing)");
+    return;
+  }
+  if (!(t > 0)) {
+    refuse(std::string("The ") + part +
+           " thickness used, less its corrosion allowance, must be greater than 0");
+    return;
+  }
+  if (!(wall - CA > 0)) {
+    refuse("The nozzle corrosion allowance must be less than the nozzle wall");
+    return;
+  }
+  auto wallResult = nozzleWall(P, OD, wall, CA, Sn, E);
+  if (!wallResult) {
+    refuse("Sa for Nozzle x Eff must be greater than 0.6 P (" + general(0.6 * P) +
+           " psi): the required nozzle wall cannot be worked out");
+    return;
+  }
+  const double Ri = s.shell.shellRi == 0 ? static_cast<double>(s.shell.shellOD) / 2 - t
+                                         : s.shell.shellRi;
+  const double Rm = Ri + tr / 2;
+  const bool hill = checked("hillside");
+  std::optional<double> dprime;
+  if (hill) {
+    const double X = number("hillxtext");
+    dprime = hillSideChord(X, wallResult->d, Rm);
+    if (!dprime) {
+      refuse("The hill-side nozzle does not lie within the vessel: |X| + d/2 = " +
+             numbers::format(std::fabs(X) + wallResult->d / 2, "##.####") +
+             " must be less than Rm = " + numbers::format(Rm, "##.####") + " in.");
+      return;
+    }
+  }
+
+  // Steps of the calculation, in order.
+  setText("pointer", std::to_string(style));
+  n.styleText = info.text;
+  n.calcState = 2;
+  n.Sn = Sn;
+  n.CA = CA;
+  n.CAtext = text("canozzle");
+  n.F = 1;
+  n.E = E;
+  n.tr = tr;
+  n.t = t;
+  n.Sv = Sv;
+  n.location = shell ? "Shell" : "Head";
+  n.CAv = shell ? s.shell.shellCA : s.head.headCA;
+  n.tn = wallResult->tn;
+  n.d = wallResult->d;
+  n.d0 = n.d;
+  n.trn = wallResult->trn;
+  n.trnE = wallResult->trnE;
+  n.trnCA = wallResult->trnCA;
+  setText("tnrtext", numbers::format(info.showsTrn ? n.trn : n.trnCA, "#.###"));
+  // The inside radius from the outside diameter when the shell left none;
+  // never a radius of nothing or less.
+  if (s.shell.shellRi == 0 && Ri > 0) s.shell.shellRi = Ri;
+  n.hillSide = hill;
+  if (hill) {
+    n.dprime = *dprime;
+    setText("dprimetext", general(n.dprime));
+  }
+  const double fr = strengthRatio(Sn, Sv);
+  if (style != 2) n.fr1 = fr;
+  n.fr2 = fr;
+  const bool flat = head && s.head.headKind == "FLAT";
+  const RequiredArea req = requiredArea(n.d, n.tr, n.tn, n.F, n.fr1, n.dprime,
+                                        perpendicularFactor(style), flat, n.Aprime, n.A23);
+  n.A = req.A;
+  n.Aprime = req.Aprime;
+  n.A23 = req.A23;
+  if (!flat) setText("aptext", numbers::format(n.Aprime, "##.####"));
+  setText("atext", numbers::format(n.A, "##.####"));
+  if (style == 4) {
+    n.A3 = 0;
+    n.A43 = 0;
+  }
+  s.nozzle.vesselID = vesselInsideDiameter(s);
+  // The areas available are the style screen's; until its "Continue" none
+  // belong to this calculation.
+  n.styleNo = 0;
+  for (const char* box : kAreaBoxes) setText(box, "");
+  for (const char* box : kPerpBoxes) setText(box, "");
+  for (const char* box : {"Aatext", "Aaptext", "AreqUG36text", "AaUG36text"}) setText(box, "");
+  usedOD_ = OD;
+  usedWall_ = wall;
+  editStatus().clear();
+  n.chosenStyle = style;
+  calculated("main");
+  for (const char* other : kStyleScreens)
+    if (std::string_view(other) != info.screen) navigator().hide(other);
+  navigator().open(info.screen);
+}
+
+void NozzleScreen::activate() {
+  Session& s = session();
+  auto& n = s.nozzle;
+  const bool hx = s.design.vesseltype == "HX";
+  setVisible("shelltube", hx);
+  if (hx) {
+    setChecked("shellside", s.design.sideflag == "SHELL");
+    setChecked("tubeside", s.design.sideflag == "TUBE");
+  }
+  if (checked("Option1")) n.location = "Shell";
+  setText("pipeod", s.pipe.pipeSelOD == 0 ? std::string() : shown(s.pipe.pipeSelOD, "##.###"));
+  setText("pipewall", s.pipe.pipenomwall == 0 ? std::string() : shown(s.pipe.pipenomwall, "#.###"));
+  if (s.pipe.nozzleKind == "PIPE")
+    setText("pipedesc", s.pipe.pipesize + " in. SCH " + s.pipe.pipesched);
+  else if (s.pipe.nozzleKind == "FAB")
+    setText("pipedesc", general(s.pipe.pipeSelOD) + " in OD x " + general(s.pipe.pipenomwall) +
+                            " thk wall");
+  if (n.calcState != 0 && (s.pipe.pipeSelOD != usedOD_ || s.pipe.pipenomwall != usedWall_))
+    markStale("main");
+  if (n.calcState == 0) return;
+
+  setText("atext", numbers::format(n.A, "##.####"));
+  if (!(checked("Option2") && s.head.headKind == "FLAT"))
+    setText("aptext", numbers::format(n.Aprime, "##.####"));
+  n.exemptText.clear();
+  if (exemptFromReinforcement(s.pipe.pipeSelOD, n.t)) {
+    message(kExempt, kReinfTitle, Icon::Information);
+    n.exemptText = kExempt;
+  }
+  if (n.styleNo == 0) return;  // the style screen has not been continued yet
+
+  const double areas[] = {n.A1, n.A2, n.A3, n.A5, n.A41, n.A42, n.A43};
+  const double perp[] = {n.A1p, n.A2p, n.A3p, n.A5p, n.A41p, n.A42p, n.A43p};
+  double Aa = 0, Aap = 0;
+  for (int i = 0; i < 7; ++i) {
+    setText(kAreaBoxes[i], numbers::format(areas[i], "##.####"));
+    setText(kPerpBoxes[i], numbers::format(perp[i], "##.####"));
+    Aa += areas[i];
+    Aap += perp[i];
+  }
+  Aa_ = Aa;
+  Aap_ = Aap;
+  const bool large = n.largeFlag == "Y";
+  if (large) {
+    AaPrime_ = n.A1prime + n.A2 + n.A3 + n.A41 + n.A42 + n.A43 + n.A5;
+    setText("AreqUG36text", numbers::format(n.A23, "##.####"));
+    showLargeOpening(true);
+    if (checked("Option2") && s.head.headKind == "FLAT")
+      message("Use Large opening in Flat head [App 14] Calculation",
+              "Wrong Calculation for this configuration", Icon::Critical);
+  } else {
+    AaPrime_ = 0;
+    showLargeOpening(false);
+  }
+  setText("AaUG36text", numbers::format(AaPrime_, "###.####"));
+  setText("Aatext", numbers::format(Aa, "###.####"));
+  if (n.calcState == 2) {
+    if (n.A > Aa) {
+      message("Areq of reinforcement req'd is greater than area available.", kReinfTitle);
+      n.calcState = 1;
+    }
+    if (large && n.A23 > AaPrime_) {
+      message("Area of reinforcement required is greater than area available for nozzles over "
+              "1/2 of vessel diameter. See [UG-36 (a)1] and Appendix [1-6]",
+              kReinfTitle);
+      n.calcState = 1;
+    }
+  }
+  setText("Aaptext", numbers::format(Aap, "###.####"));
+  const std::string* column[3][3] = {{&n.pathLoad1, &n.pathStrength1, &n.pathStatus1},
+                                     {&n.pathLoad2, &n.pathStrength2, &n.pathStatus2},
+                                     {nullptr, nullptr, nullptr}};
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) setText(cell(r + 1, c + 1), column[r][c] ? *column[r][c] : "");
+  setText("gridnote", n.weldNote);
+  fillStatus();
+}
+
+void NozzleScreen::fillStatus() {
+  const auto& n = session().nozzle;
+  ComponentStatus& st = editStatus();
+  st.clear();
+  st.calculated = true;
+  st.description = text("NozzleID");
+  st.material = text("nozmat");
+  st.required = numbers::format(n.A, "#.####");
+  st.used = numbers::format(Aa_, "#.####");
+  const bool enough = n.A <= Aa_;
+  const bool exempt = !n.exemptText.empty();
+  st.checks.push_back({"Area required " + numbers::format(n.A, "#.####") + " in² " +
+                           (enough ? "≤" : ">") + " available " + numbers::format(Aa_, "#.####") +
+                           " in²: " +
+                           (enough ? "acceptable"
+                                   : exempt ? "reinforcement not required [UG-36 (3)a]"
+                                            : "not acceptable"),
+                       enough || exempt});
+  if (n.largeFlag == "Y") {
+    const bool ok = n.A23 <= AaPrime_;
+    st.checks.push_back({"Large opening 2/3 A " + numbers::format(n.A23, "#.####") + " in² " +
+                             (ok ? "≤" : ">") + " Aa' " + numbers::format(AaPrime_, "#.####") +
+                             " in²: " + (ok ? "acceptable" : "not acceptable"),
+                         ok});
+    if (checked("Option2") && session().head.headKind == "FLAT")
+      st.warnings.push_back("Large opening in a flat head: use the App 14 calculation");
+  }
+  if (!n.exemptText.empty()) st.warnings.push_back(n.exemptText);
+}
+
+void NozzleScreen::ug45() {
+  const Session& s = session();
+  const auto& n = s.nozzle;
+  if (n.calcState == 0) {
+    message("Choose a nozzle configuration first: the check uses its corrosion allowance and tr",
+            "UG-45 Check");
+    return;
+  }
+  const double tavail = s.pipe.pipenomwall - n.CA;
+  if (tavail < s.pipe.pipestdwall && tavail < n.tr)
+    message("Nozzle wall is less then Required per UG-45", "UG-45 Check", Icon::Critical);
+  else
+    message("Nozzle wall Passes UG-45", "UG-45 Check", Icon::Information);
+}
+
+void NozzleScreen::reload() {
+  for (const auto& c : controls()) {
+    switch (c->kind) {
+      case ControlKind::Text:
+      case ControlKind::List: c->text.clear(); c->stale = false; break;
+      case ControlKind::Option:
+      case ControlKind::Check: c->checked = false; break;
+      case ControlKind::Menu: if (c->checkable) c->checked = false; break;
+      default: break;
+    }
+  }
+  editStatus().clear();
+  usedOD_ = usedWall_ = 0;
+  runLoad();
+}
+
+void NozzleScreen::newNozzle() {
+  for (const char* other : kStyleScreens) {
+    navigator().hide(other);
+    if (Screen* screen = navigator().find(other)) resetScreen(*screen);
+  }
+  for (const char* other : {"Pipes", "Fabnoz"}) {
+    navigator().hide(other);
+    if (Screen* screen = navigator().find(other)) resetScreen(*screen);
+  }
+  reload();
+  setText("pointer", "");
+  navigator().open(std::string(id));
+  activate();
+}
+
+void NozzleScreen::print() {
+  const auto& n = session().nozzle;
+  if (n.calcState == 0 || n.styleNo == 0) {
+    message("Nothing to print yet: click a nozzle configuration and press its Continue",
+            kReinfTitle);
+    return;
+  }
+  if (!confirmPrint()) return;
+  if (auto* printer = session().services.printer) printer->print(sheet());
+}
+
+void NozzleScreen::save() {
+  Session& s = session();
+  NozzleRecord r;
+  r.nozzleID = text("NozzleID");
+  r.pipeod = text("pipeod");
+  r.thruShell = checked("Option1");
+  r.thruHead = checked("Option2");
+  r.pointer = static_cast<int>(numbers::leading(text("pointer")));
+  r.canozzle = text("canozzle");
+  r.nozmat = text("nozmat");
+  r.pipesize = s.pipe.pipesize;
+  r.pipeSelOD = s.pipe.pipeSelOD;
+  r.pipenomwall = s.pipe.pipenomwall;
+  r.santext = text("Santext");
+  const std::string file = nozzleFileName(s.job.contractno);
+  const std::string error = appendNozzleRecord(file, r);
+  if (!error.empty()) {
+    message(error, "Save This Nozzle");
+    return;
+  }
+  message("Nozzle saved to " + file, "Save This Nozzle", Icon::Information);
+}
+
+void NozzleScreen::open() {
+  Session& s = session();
+  const std::string file = nozzleFileName(s.job.contractno);
+  NozzleRecord r;
+  const std::string error = readLastNozzleRecord(file, r);
+  if (!error.empty()) {
+    message(error, "Open Nozzle File");
+    return;
+  }
+  setText("NozzleID", r.nozzleID);
+  setText("pipeod", r.pipeod);
+  setChecked("Option1", r.thruShell);
+  setChecked("Option2", r.thruHead);
+  if (r.thruShell) location(true);
+  else if (r.thruHead) location(false);
+  setText("pointer", r.pointer >= 1 && r.pointer <= 5 ? std::to_string(r.pointer) : "");
+  setText("canozzle", general(numbers::leading(r.canozzle)));
+  setText("nozmat", r.nozmat);
+  s.pipe.pipesize = r.pipesize;
+  s.pipe.pipeSelOD = r.pipeSelOD;
+  s.pipe.pipenomwall = r.pipenomwall;
+  setText("Santext", r.santext);
+  setText("pipewall", shown(r.pipenomwall, "#.###"));
+  markStale("main");
+}
+
+void resetScreen(Screen& screen) {
+  if (auto* nozzle = dynamic_cast<NozzleScreen*>(&screen)) {
+    nozzle->reload();
+    return;
+  }
+  for (const auto& c : screen.controls()) {
+    switch (c->kind) {
+      case ControlKind::Text:
+      case ControlKind::List: c->text.clear(); c->stale = false; break;
+      case ControlKind::Option:
+      case ControlKind::Check: c->checked = false; break;
+      default: break;
+    }
+  }
+  screen.runLoad();
+}
+
+}  // namespace plandor::nozzles

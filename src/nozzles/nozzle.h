@@ -1,0 +1,112 @@
+// The nozzle screen (UG-37): the nozzle wall required, the opening diameter,
+// the strength-reduction ratios and the area of reinforcement required, the
+// choice of one of five nozzle styles whose screen works out the areas
+// available, the check of those areas, the hill-side plane, the UG-45 wall
+// check, the nozzle sheet and the job's nozzle file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/screen.h"
+#include "core/sheet.h"
+
+namespace plandor::nozzles {
+
+// ---- formulas -------------------------------------------------------------
+
+struct NozzleWall {
+  double tn = 0;     // wall less corrosion allowance
+  double d = 0;      // corroded opening diameter
+  double trn = 0;    // (P d/2) / (Sn - 0.6 P)
+  double trnE = 0;   // (P d/2) / (Sn E - 0.6 P)
+  double trnCA = 0;  // trnE + CA
+};
+
+// The nozzle wall required; nothing when Sn E does not exceed 0.6 P (the
+// formula would give a negative or infinite wall) or a value is not finite.
+std::optional<NozzleWall> nozzleWall(double P, double OD, double wall, double CA, double Sn,
+                                     double E);
+
+// arccos x as Atn(-x / Sqr(1 - x^2)) + 1.5708, in single precision; nothing
+// when |x| >= 1.
+std::optional<float> arccosSingle(double x);
+
+// The chord d' of a hill-side opening in the plane perpendicular to the
+// vessel axis, at mean radius Rm, for a nozzle axis offset X; nothing when
+// the opening does not lie inside the radius (|X| + d/2 >= Rm).
+std::optional<double> hillSideChord(double X, double d, double Rm);
+
+// min(Sn/Sv, 1).
+double strengthRatio(double Sn, double Sv);
+
+struct RequiredArea {
+  double A = 0, Aprime = 0, A23 = 0;
+  bool flat = false;  // A = 0.5 d tr; A' and A23 not worked out
+};
+// A = d tr F + 2 tn tr F (1 - fr1); A' = d' tr Fp + 2 tn tr Fp (1 - fr1);
+// A23 = 2A/3. In a flat head A = 0.5 d tr and the others stay as given.
+// Fp is the factor of the perpendicular plane: 0.5 for the integral styles,
+// 1 for those with a reinforcing pad.
+RequiredArea requiredArea(double d, double tr, double tn, double F, double fr1, double dprime,
+                          double Fp, bool flatHead, double oldAprime, double oldA23);
+// The perpendicular-plane factor of a style.
+double perpendicularFactor(int style);
+
+// Inside diameter of the vessel for the large-opening limits: twice the
+// shell's inside radius once the shell is calculated, else the vessel
+// diameter of the design conditions.
+double vesselInsideDiameter(const Session& session);
+
+// The UG-36(c)(3)(a) exemption of small openings.
+bool exemptFromReinforcement(double OD, double t);
+
+// ---- the screen ---------------------------------------------------------------
+
+struct StyleInfo {
+  const char* picture;  // control of the picture
+  const char* text;     // style text printed
+  const char* screen;   // id of its style screen
+  bool showsTrn;        // "Req'd Thk" shows trn (else trnCA)
+};
+const StyleInfo& styleInfo(int style);  // style 1 to 5
+
+class NozzleScreen : public Screen {
+ public:
+  static constexpr std::string_view id = "Nozzle";
+  explicit NozzleScreen(Session& session);
+
+  Sheet sheet() const;
+  // Every box back to how the screen first came up.
+  void reload();
+
+ private:
+  void chooseStyle(int style);
+  void activate();
+  void ug45();
+  void location(bool shell);
+  void lookUpMaterial();
+  void materialsMenu(const std::string& item, std::string_view type);
+  void sideMenu(const std::string& item, const std::string& other, const char* side);
+  void showHillSide();
+  void showLargeOpening(bool on);
+  void newNozzle();
+  void print();
+  void save();
+  void open();
+  void fillStatus();
+  bool refuse(const std::string& why);
+
+  // The pipe the last style choice worked with, so a new pick marks the
+  // results out of date.
+  double usedOD_ = 0, usedWall_ = 0;
+  // Totals as the boxes show them: Aa, Aap and the large-opening Aa'.
+  double Aa_ = 0, Aap_ = 0, AaPrime_ = 0;
+};
+
+// Every box of a screen back to how it first came up, and its load run again.
+void resetScreen(Screen& screen);
+
+}  // namespace plandor::nozzles

@@ -1,0 +1,364 @@
+// The nozzle sheet: the nozzle and vessel data, the area required and each
+// area available with its formula, the totals (on a second page for the
+// styles with inward parts or a pad), the large-opening check and, for a
+// hill-side nozzle, the same in the plane perpendicular to the vessel axis.
+#include <vector>
+
+#include "app/report.h"
+#include "nozzles/nozzle.h"
+
+namespace plandor::nozzles {
+
+namespace {
+
+using report::fmt;
+using report::num;
+
+struct Totals {
+  const char* formula;
+  const char* largeFormula;
+  std::vector<const char*> boxes;       // the area boxes added, parallel plane
+  std::vector<const char*> perpBoxes;   // the same, perpendicular plane
+};
+
+Totals totalsOf(int style) {
+  switch (style) {
+    case 1:
+    case 3:
+      return {"Aa = A1 + A2 + A3 + A41 + A43", "Aa' = A1' + A2 + A3 + A41 + A43   =    ",
+              {"a1text", "A2text", "a3text", "a41text", "a43text"},
+              {"a1ptext", "a2ptext", "a3text", "a41text", "a43text"}};
+    case 2:
+      return {"Aa = A1 + A2 + A41 ", "Aa' = A1' + A2  +  A41  =    ",
+              {"a1text", "A2text", "a41text"},
+              {"a1ptext", "a2ptext", "a41text"}};
+    case 4:
+      return {"Aa = A1 + A2 + A41 + A42 + A5", "Aa' = A1' + A2 + A41 + A42 + A5   =    ",
+              {"a1text", "A2text", "a41text", "a42text", "a5text"},
+              {"a1ptext", "a2ptext", "a41text", "a42text", "a5text"}};
+    default:
+      return {"Aa = A1 + A2 + A3 + A41 + A42 + A43 + A5",
+              "Aa' = A1' + A2 + A3 + A41 + A42 + A43 + A5    =    ",
+              {"a1text", "A2text", "a3text", "a41text", "a42text", "a43text", "a5text"},
+              {"a1ptext", "a2ptext", "a3ptext", "a41ptext", "a42ptext", "a43ptext", "a5ptext"}};
+  }
+}
+
+}  // namespace
+
+Sheet NozzleScreen::sheet() const {
+  const Session& s = session();
+  const NozzleCalc& n = s.nozzle;
+  const std::string id = text("NozzleID");
+  SheetWriter w(title());
+  auto box = [this](const char* name) { return text(name); };
+  auto bold = [&w](bool on) { w.setBold(on); };
+
+  // The values as the sheet prints them.
+  const std::string d = fmt(n.d, "##.####"), d0 = fmt(n.d0, "##.####");
+  const std::string tr = fmt(n.tr, "#.####"), t = fmt(n.t, "#.####");
+  const std::string tn = fmt(n.tn, "#.####"), trn = fmt(n.trn, "#.####");
+  const std::string E1 = fmt(n.E1, "#.###"), fr1 = fmt(n.fr1, "#.###");
+  const std::string fr2 = fmt(n.fr2, "#.###"), fr3 = fmt(n.fr3, "#.###");
+  const std::string fr4 = fmt(n.fr4, "#.###"), F = fmt(n.F, "#.###");
+  const std::string h = n.h == 0 ? "0" : fmt(n.h, "#.###");
+  const std::string trnE = fmt(n.trnE, "#.###"), trnCA = fmt(n.trnCA, "#.###");
+  const std::string dprime = fmt(n.dprime, "##.####"), A1prime = fmt(n.A1prime, "##.####");
+  const std::string CA = n.CAtext.empty() ? "0" : n.CAtext;
+  const double P = s.design.calcpress;
+
+  // The header of every sheet up to the job lines; this sheet's title and
+  // its own "Design Conditions:" line follow.
+  w.setFont({16, true, false});
+  w.line(28, s.global.companyline1);
+  w.setFont({10, true, false});
+  w.line(51, s.global.companyline2);
+  w.blank();
+  w.setFont({9, true, false});
+  w.line(46, "ASME Code Section VIII Div. 1 1992 Ed. A94");
+  w.blank(2);
+  report::jobLines(w, s);
+  w.blank(2);
+
+  w.setFont({10, true, false});
+  w.line(8, "Nozzle Reinforcement Calculation   -   Nozzle:  " + id);
+  w.blank();
+  w.at(10, "Design Conditions:").at(63, "Nozzle Req'd Thickness (trn)");
+  w.endLine();
+  w.blank();
+  bold(false);
+  w.at(13, "Nozzle Material:  " + box("nozmat")).at(55, "E1:").at(60, E1)
+      .at(70, "trn  =  (Pd/2) / (San E - 0.6P)");
+  w.endLine();
+  w.at(13, "Allowable Stress:  " + num(n.Sn) + "   psi").at(55, "F:").at(60, F);
+  w.endLine();
+  // The wall required was worked out on the opening diameter of the style
+  // choice, before the reinforcement limit widened it.
+  w.at(13, "C.A. on Nozzle:  " + CA + "   in.").at(55, "fr1:").at(60, fr1)
+      .at(70, "trn  =  (" + num(P) + "  x  " + num(n.d0) + " / 2) / (" + num(n.Sn) + "x " +
+                  num(n.E) + "  -  0.6  x  " + num(P) + ")");
+  w.endLine();
+  w.at(13, "Nozzle I.D. (d):  " + num(n.d) + "  in.").at(55, "fr2:").at(60, fr2);
+  w.endLine();
+  w.at(13, "Nozz Wall tk min (tn)*:  " + tn).at(55, "fr3:").at(60, fr3)
+      .at(70, "trn  =  " + trnE + "  +  " + CA + " C.A.  =   " + trnCA);
+  w.endLine();
+  w.at(13, "Vessel tk (t):  " + t).at(55, "fr4:").at(60, fr4);
+  w.endLine();
+  w.at(13, "Vessel tk req'd (tr):  " + tr).at(55, "h:").at(60, h)
+      .at(70, "Use :  " + box("pipedesc"));
+  w.endLine();
+  w.setSize(4);
+  w.blank();
+  w.setSize(9);
+  if (s.pipe.nozzleKind == "FAB")
+    w.line(14, "*  tn = Nozzle wall thk (" + num(s.pipe.pipenomwall) +
+                   "), less Corrosion Allowance.  Nozzle is rolled plate.");
+  else
+    w.line(14, "*  tn = Nozzle wall thk, less Corrosion Allowance");
+  w.setSize(10);
+  w.blank();
+
+  if (!n.hillSide) {
+    w.line(11, "**  Nozzle in " + n.location + "  **     " + n.styleText + "         " +
+                   n.exemptText);
+    w.blank();
+    bold(true);
+  } else {
+    w.line(11, "**  Hill Side Nozzle in " + n.location + "  **   " + n.styleText);
+    w.blank();
+    w.setFont({10, true, true});
+    w.line(8, "NOZZLE OPENING IN PLANE PARALLEL TO SHELL LONG AXIS");
+    w.setFont({10, true, false});
+    w.blank();
+  }
+
+  const bool flat = n.location == "Head" && s.head.headKind == "FLAT";
+  bold(true);
+  w.line(10, "Area Required");
+  bold(false);
+  w.blank();
+  if (flat) {
+    w.line(13, "A  = 0.5 x d x tr");
+    w.blank();
+    w.at(13, "A =  0.5 x " + d0 + " x " + tr).at(100, "A = " + box("atext") + "  in²");
+    w.endLine();
+  } else {
+    w.line(13, "A = d x tr x F + 2tn x tr x F(1 - fr1)");
+    w.blank();
+    w.at(13, "A = " + d0 + " x " + tr + " x " + num(n.F) + " + 2 x " + tn + " x " + tr + " x " +
+                 num(n.F) + "(1 - " + fr1 + ")")
+        .at(100, "A = " + box("atext") + "  in²");
+    w.endLine();
+  }
+
+  // The A1 lines, in either plane.
+  auto a1Lines = [&](const std::string& form, const std::string& dd, const char* dSymbol,
+                     const std::string& f, const std::string& result) {
+    if (form == "first") {
+      w.line(13, std::string("A1 = ") + dSymbol + "(E1t - F x tr) - 2tn(E1t - F x tr)(1 - fr1)");
+      w.blank();
+      w.at(13, "A1 = " + dd + "(" + num(n.E1) + " x " + t + " - " + f + " x " + tr + ") - 2 x " +
+                   tn + " x (" + num(n.E1) + " x " + t + " - " + f + " x  " + tr + ")(1 - " +
+                   fr1 + ")");
+    } else {
+      w.line(13, "A1 = 2(t + tn) x (E1t - F x tr) - 2tn(E1t - F x tr)(1 - fr1)");
+      w.blank();
+      w.at(13, "A1 = 2 (" + t + " + " + tn + ")(" + num(n.E1) + " x " + t + " - " + f + " x " +
+                   tr + ") - 2 x " + tn + " x (" + num(n.E1) + " x " + t + " - " + f + " x " +
+                   tr + ")(1 - " + fr1 + ")");
+    }
+    w.at(100, "A1 = " + result + "  in²");
+    w.endLine();
+  };
+
+  w.blank();
+  bold(true);
+  w.line(10, "A-1: Area Available in " + n.location);
+  bold(false);
+  w.blank();
+  a1Lines(n.a1Form, d, "d", num(n.F), box("a1text"));
+
+  w.blank();
+  bold(true);
+  w.line(10, "A-2: Area Available in Nozzle (Outward)");
+  bold(false);
+  w.blank();
+  if (n.a2Form == "first") {
+    w.line(13, "A2 = 5(tn - trn)fr2 x t");
+    w.blank();
+    w.at(13, "A2 =  5(" + tn + " - " + trn + ")" + fr2 + " x " + t);
+  } else {
+    w.line(13, "A2 = 5(tn - trn)fr2 tn");
+    w.blank();
+    w.at(13, "A2 =  5(" + tn + " - " + trn + ")" + fr2 + " x " + tn);
+  }
+  w.at(100, "A2 = " + box("A2text") + "  in²");
+  w.endLine();
+
+  if (n.A3 > 0) {
+    w.blank();
+    bold(true);
+    w.line(10, "A-3: Area Available in Nozzle (Inward)");
+    bold(false);
+    w.blank();
+    w.line(13, "A3 =  2(tn - CA)fr2 x h");
+    w.blank();
+    w.at(13, "A3 =  2(" + tn + " - " + CA + ")" + fr2 + " x " + h)
+        .at(100, "A3 = " + box("a3text") + "  in²");
+    w.endLine();
+  }
+  w.blank();
+  bold(true);
+  w.line(10, "A-41: Area Available in Weld (Outward)");
+  bold(false);
+  w.blank();
+  w.at(13, "A41 = (leg)² fr2   =   (" + num(n.leg41) + ")² x " + fr2)
+      .at(100, "A41 = " + box("a41text") + "  in²");
+  w.endLine();
+  w.blank();
+  if (n.A43 > 0) {
+    bold(true);
+    w.line(10, "A-43: Area Available in Weld (Inward)");
+    bold(false);
+    w.blank();
+    w.at(13, "A43 = (leg - CA)² fr2   =   (" + num(n.leg43) + "-" + num(n.CAv) + ")² x " + fr2)
+        .at(100, "A43 = " + box("a43text") + "  in²");
+    w.endLine();
+    w.blank();
+  }
+  if (n.A42 > 0) {
+    bold(true);
+    w.line(10, "A-42: Area Available in Weld (Outer Reinforcement)");
+    bold(false);
+    w.blank();
+    w.at(13, "A42 = (leg)² fr4   =   (" + num(n.leg42) + ")² x " + fr4)
+        .at(100, "A42 = " + box("a42text") + "  in²");
+    w.endLine();
+    w.blank();
+  }
+
+  auto secondPage = [&] {
+    w.newPage();
+    report::continuationHeader(w, s);
+    w.setFont({10, true, false});
+    w.line(8, "Nozzle Reinforcement Calculation  -  Pg. 2  -   Nozzle:  " + id);
+    w.setFont({10, false, false});
+    w.blank(3);
+  };
+  const int style = n.styleNo;
+  if (style != 2) secondPage();
+  if ((style == 4 || style == 5) && n.A5 > 0) {
+    w.blank();
+    bold(true);
+    w.line(10, "A-5: Area Available in Reinforcement Pad");
+    bold(false);
+    w.blank();
+    w.line(13, "Reinf Pad Material:  " + n.padMaterial + "     Allowable Stress:  " + num(n.Sp) +
+                   " psi");
+    w.line(13, "Pad thickness (te):  " + num(n.te) + "    Pad O.D. (Dp):  " + num(n.Dp));
+    w.blank();
+    w.line(13, "A5 =  ((Dp - dn) - (2 x tn)) te x fr4");
+    w.blank();
+    w.at(13, "A5 =  ((" + num(n.Dp) + " - " + num(n.d) + ")-(2 x" + num(n.tn) + "))" + num(n.te) +
+                 "x" + fr4)
+        .at(100, "A5 = " + box("a5text") + "  in²");
+    w.endLine();
+    w.blank(2);
+  }
+
+  const Totals totals = totalsOf(style);
+  const int totalColumn = style == 1 ? 85 : 100;
+  auto joined = [&](const std::vector<const char*>& boxes, std::size_t from, const char* glue) {
+    std::string out;
+    for (std::size_t i = from; i < boxes.size(); ++i)
+      out += (i == from ? "" : glue) + box(boxes[i]);
+    return out;
+  };
+  bold(true);
+  w.line(10, "Total Area Available");
+  bold(false);
+  w.blank();
+  w.line(13, totals.formula);
+  w.blank();
+  w.at(13, "Aa =  " + joined(totals.boxes, 0, " + "))
+      .at(totalColumn, "Aa =  " + box("Aatext") + "  in²");
+  w.endLine();
+
+  if (n.largeFlag == "Y" && n.limitFlag == 0) {
+    w.blank();
+    bold(true);
+    w.line(10, "Large Opening In Shell Calculation   -  [App 1-7]");
+    bold(false);
+    w.setSize(8);
+    w.blank();
+    w.setSize(10);
+    w.line(13, "Area Req   =   2/3 A     =  2/3  x  " + box("atext") + "  in²   =   " +
+                   box("AreqUG36text") + "  in²");
+    w.blank();
+    w.line(13, "Area Available   A1'  =  (2d x .75 - d)(E1t - F x tr) - 2tn(E1t - F x tr)(1 - fr1) ");
+    w.blank();
+    w.line(13, "A1'  =   2  x  " + d + "  x  .75  -  " + d + " (" + E1 + " x " + t + " - " + F +
+                   " x " + tr + ") -  2  x " + tn + " x (" + E1 + " x " + t + " - " + F + " x  " +
+                   tr + ")(1 - " + fr1 + ")");
+    w.blank();
+    w.line(13, "A1'  =  " + A1prime + "   in²");
+    w.blank();
+    const bool two = style == 2;
+    w.line(13, std::string(totals.largeFormula) + A1prime + "  +  " +
+                   joined(totals.boxes, 1, two ? "  +  " : " + ") + (two ? "    =   " : "   =   ") +
+                   box("AaUG36text") + "  in² ");
+  }
+
+  if (n.hillSide) {
+    if (style == 2) secondPage();
+    w.blank(2);
+    w.setFont({10, true, true});
+    w.line(8, "NOZZLE OPEINING IN PLANE PERPENDICULAR TO SHELL LONG AXIS");
+    w.setFont({10, false, false});
+    w.blank();
+    bold(true);
+    w.line(10, "Area Required");
+    bold(false);
+    w.blank();
+    w.line(13, "A = d' x tr x F + 2tn x tr x F(1 - fr1)");
+    w.blank();
+    w.at(13, "A = " + dprime + " x " + tr + " x " + num(n.Fp) + " + 2 x " + tn + " x " + tr +
+                 " x " + num(n.Fp) + "(1 - " + fr1 + ")")
+        .at(100, "A = " + box("aptext") + "  in²");
+    w.endLine();
+    w.blank();
+    bold(true);
+    w.line(10, "A-1: Area Available in " + n.location);
+    bold(false);
+    w.blank();
+    a1Lines(n.a1pForm, dprime, "d'", num(n.Fp), box("a1ptext"));
+    w.blank();
+    auto areaLine = [&](const char* heading, const char* symbol, const char* name) {
+      bold(true);
+      w.at(10, heading);
+      bold(false);
+      w.at(100, std::string(symbol) + box(name) + "  in²");
+      w.endLine();
+      w.blank();
+    };
+    areaLine("A-2: Area Available in Nozzle (Outward)", "A2 = ", "a2ptext");
+    if (n.A3 > 0) areaLine("A-3: Area Available in Nozzle (Inward)", "A3 = ", "a3ptext");
+    if (n.A5 > 0) areaLine("A-5: Area Available in Reinforcement Pad", "A5 = ", "a5ptext");
+    areaLine("A-41: Area Available in Weld (Outward)", "A41 = ", "a41ptext");
+    if (n.A43 > 0) areaLine("A-43: Area Available in Weld (Inward)", "A43 = ", "a43ptext");
+    if (n.A42 > 0) areaLine("A-42: Area Available in Weld (Outer Reinforcement)", "A42 = ", "a42ptext");
+    bold(true);
+    w.line(10, "Total Area Available");
+    bold(false);
+    w.blank();
+    w.line(13, totals.formula);
+    w.blank();
+    w.at(13, "Aa =  " + joined(totals.perpBoxes, 0, " + "))
+        .at(totalColumn, "Aa =  " + box("Aaptext") + "  in²");
+    w.endLine();
+  }
+  return w.finish();
+}
+
+}  // namespace plandor::nozzles

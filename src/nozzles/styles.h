@@ -1,0 +1,76 @@
+// The five nozzle-style screens: the weld, projection and pad sizes of one
+// configuration, and on "Continue" the areas available for reinforcement in
+// both planes, the large-opening values and, for the two fillet-welded
+// styles, the weld-strength paths, all left in the nozzle record.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/screen.h"
+
+namespace plandor::nozzles {
+
+// What a style screen's boxes hold (empty boxes read 0).
+struct StyleInputs {
+  int style = 1;
+  double h = 0;  // inward projection as typed
+  double leg41 = 0, leg42 = 0, leg43 = 0;
+  bool abutting = false;  // style 2: nozzle abutting the vessel
+  double te = 0, Dp = 0, Sp = 0;
+  std::string padMaterial;
+};
+
+// The largest effective pad diameter: the larger of 2 d and 2 (d/2 + tn + t),
+// with the opening diameter before the reinforcement limit widens it.
+double maxPadDiameter(double d, double tn, double t);
+
+// "Continue": works the areas out from the record the style choice left and
+// the sizes typed, and writes them back. The opening diameter always starts
+// from the one of the style choice, so continuing twice gives the same areas.
+// pipeSelOD and pipenomwall are the nozzle pipe's; flatHead is a nozzle in
+// a flat head (style 2 recomputes the area required).
+void continueStyle(NozzleValues& n, const StyleInputs& in, double pipeSelOD, double pipenomwall,
+                   bool flatHead);
+
+class StyleScreen : public Screen {
+ public:
+  int style() const { return style_; }
+
+ protected:
+  StyleScreen(Session& session, std::string id, int style);
+
+ private:
+  void proceed();
+  void leavePadDiameter();
+  void lookUpPad();
+  int style_;
+};
+
+class Nozz1Screen : public StyleScreen {
+ public:
+  static constexpr std::string_view id = "Nozz1";
+  explicit Nozz1Screen(Session& s) : StyleScreen(s, std::string(id), 1) {}
+};
+class Nozz2Screen : public StyleScreen {
+ public:
+  static constexpr std::string_view id = "nozz2";
+  explicit Nozz2Screen(Session& s) : StyleScreen(s, std::string(id), 2) {}
+};
+class Nozz3Screen : public StyleScreen {
+ public:
+  static constexpr std::string_view id = "Nozz3";
+  explicit Nozz3Screen(Session& s) : StyleScreen(s, std::string(id), 3) {}
+};
+class Nozz4Screen : public StyleScreen {
+ public:
+  static constexpr std::string_view id = "nozz4";
+  explicit Nozz4Screen(Session& s) : StyleScreen(s, std::string(id), 4) {}
+};
+class Nozz5Screen : public StyleScreen {
+ public:
+  static constexpr std::string_view id = "nozz5";
+  explicit Nozz5Screen(Session& s) : StyleScreen(s, std::string(id), 5) {}
+};
+
+}  // namespace plandor::nozzles

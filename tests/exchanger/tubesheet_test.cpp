@@ -1,0 +1,234 @@
+// The TEMA tubesheet: the effective pressure rules, the pattern factor, the
+// bending thickness and the class checks, through the screen as typed.
+#include "exchanger/tubesheet.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace plandor::exchanger {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(TubesheetPressure, BoltedTakesTheLargestAndTheFirstOfATie) {
+  struct Case {
+    const char* what;
+    double Pt, Ps, PBt, PBs, P;
+    const char* formula;
+  } cases[] = {
+      {"no moments, Pt above Ps: a and c tie", 150, 100, 0, 0, 150, "P  =  Pt  +  PBt"},
+      {"no moments, Ps above Pt: b and d tie", 100, 150, 0, 0, 150, "P  =  Ps  +  PBs"},
+      {"tube-side bolting pressure", 150, 100, 40, 10, 190, "P  =  Pt  +  PBt"},
+      {"a large shell-side bolting pressure", 50, 100, 0, 400, 300, "P  =  Ps  +  PBs"},
+      {"the moments lower the tube side below Ps", 100, 150, -80, 20, 150, "P  =  Ps"},
+      {"the moments take the tube side below Pt alone", 150, 20, -100, 0, 150, "P  =  Pt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EffectivePressure e = boltedPressure(c.Pt, c.Ps, c.PBt, c.PBs);
+    EXPECT_EQ(e.P, c.P);
+    EXPECT_EQ(e.formula, c.formula);
+  }
+}
+
+TEST(TubesheetPressure, NotBolted) {
+  struct Case {
+    const char* what;
+    double Pt, Ps;
+    bool uTube;
+    double P;
+    const char* formula;
+  } cases[] = {
+      {"supported", 150, 100, false, 150, "P  =  Pt"},
+      {"supported, vacuum on the shell side", 150, -15, false, 165, "P  =  Pt  + |Ps|"},
+      {"supported takes Pt even when Ps is larger", 50, 300, false, 50, "P  =  Pt"},
+      {"U-tube, Pt the larger", 150, 100, true, 150, "P  =  Pt"},
+      {"U-tube, Pt the larger and vacuum on the shell", 150, -15, true, 165, "P  =  Pt  + |Ps|"},
+      {"U-tube, Ps the larger", 50, 300, true, 300, "P  =  Ps"},
+      {"U-tube, Ps the larger and vacuum in the tubes", -15, 300, true, 315,
+       "P  =  Ps  +  |Pt|"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EffectivePressure e = unboltedPressure(c.Pt, c.Ps, c.uTube);
+    EXPECT_EQ(e.P, c.P);
+    EXPECT_EQ(e.formula, c.formula);
+  }
+  EXPECT_NEAR(boltingPressure(100000, 1, 20), 6.2 * 100000 / 8000, 1e-9);
+}
+
+TEST(TubesheetThickness, WorkedExampleAndClassMinimum) {
+  const double n = patternFactor(0.907, 0.9375, 0.75);
+  EXPECT_NEAR(n, 0.41952, 5e-6);
+  auto T = bendingThickness(1, 30, 150, n, 17500);
+  ASSERT_TRUE(T);
+  EXPECT_NEAR(*T, 1.4294, 5e-5);
+  EXPECT_EQ(bendingThickness(1, 30, 150, n, -17500), std::nullopt);
+  EXPECT_EQ(bendingThickness(1, 30, 150, 0, 17500), std::nullopt);
+  struct Case {
+    double Do, minimum;
+  } cases[] = {{0.75, 0.5625}, {1, 0.75}, {1.1, 0.875}, {1.25, 0.875}, {1.5, 1}, {2, 1.25}};
+  for (const auto& c : cases) EXPECT_EQ(temaCMinimum(c.Do), c.minimum) << "Do " << c.Do;
+}
+
+// The worked example typed into the screen; `extra` changes it before
+// Calculate.
+struct SheetRun {
+  testing::Harness h;
+  SheetRun() {
+    h.run("Main menu designc\ndesign click Option4\ndesign type Pressure 100\n"
+          "design leave Pressure\ndesign type Temp 200\ndesign menu close\nMain menu tubefloat\n");
+    h.messages.clear();
+  }
+  void calculate(const std::string& extra = {}) {
+    h.run("tubesht1 type TSPtubetext 150\ntubesht1 type TSPshelltext 100\n"
+          "tubesht1 click TStype1\ntubesht1 type tubeshtGtext 30\n"
+          "tubesht1 type CATSstext .125\ntubesht1 type CATSttext .125\ntubesht1 click tri\n"
+          "tubesht1 type tubeodtext .75\ntubesht1 type tubepitchtext .9375\n"
+          "tubesht1 pick tubeshtmaterial SA-516-70\n" +
+          extra + "tubesht1 click Command1\n");
+  }
+  TubesheetScreen& s() { return static_cast<TubesheetScreen&>(h.screen("tubesht1")); }
+};
+
+TEST(Tubesheet, WorkedExampleOfClassC) {
+  SheetRun r;
+  EXPECT_EQ(r.s().temaClass(), "C");
+  EXPECT_TRUE(r.s().checked("temac"));
+  EXPECT_EQ(r.s().text("MO1TStext"), "Not Used");
+  r.calculate();
+  EXPECT_TRUE(r.h.messages.lines().empty());
+  EXPECT_EQ(r.s().text("TSPtext"), "150");
+  EXPECT_EQ(r.s().pressureFormula(), "P  =  Pt");
+  EXPECT_NEAR(r.s().patternN(), 0.41952, 5e-6);
+  EXPECT_NEAR(r.s().thickness(), 1.4294, 5e-5);
+  EXPECT_EQ(r.s().text("TSreqtext"), "1.6794");
+  // The typed pressures are the design pressures from now on.
+  EXPECT_EQ(r.h.session.design.designpress, 100);
+  EXPECT_EQ(r.h.session.design.designpresstube, 150);
+  EXPECT_EQ(r.h.screen("design").text("pressuretube"), "150");
+  EXPECT_EQ(r.h.screen("design").text("Pressure"), "100");
+  r.h.run("tubesht1 type TSusedtext 1.75\n");
+  EXPECT_TRUE(r.s().status().acceptable());
+  EXPECT_FALSE(r.s().control("TSreqtext").stale);
+}
+
+TEST(Tubesheet, PressureRulesThroughTheScreen) {
+  struct Case {
+    const char* what;
+    std::string extra;
+    std::string shown;
+    std::string formula;
+  } cases[] = {
+      {"vacuum on the shell side", "tubesht1 type TSPshelltext -15\n", "165", "P  =  Pt  + |Ps|"},
+      {"U-tube with the shell side larger",
+       "tubesht1 click TStype2\ntubesht1 type TSPtubetext 50\ntubesht1 type TSPshelltext 300\n",
+       "300", "P  =  Ps"},
+      {"bolted with no moments", "tubesht1 click Check1\n", "150", "P  =  Pt  +  PBt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SheetRun r;
+    r.calculate(c.extra);
+    EXPECT_EQ(r.s().text("TSPtext"), c.shown);
+    EXPECT_EQ(r.s().pressureFormula(), c.formula);
+  }
+}
+
+TEST(Tubesheet, BoltedTakesTheFlangeMoments) {
+  SheetRun r;
+  r.h.session.flange.flgMo = 250000;
+  r.h.session.flange.flgMg = 300000;
+  r.calculate("tubesht1 click Check1\n");
+  EXPECT_EQ(r.s().text("MO1TStext"), "250000");
+  EXPECT_EQ(r.s().text("MO2TStext"), "300000");
+  // PBt = 6.2 x 250000 / 27000 = 57.41: P = 207.41 shows "207".
+  EXPECT_EQ(r.s().text("TSPtext"), "207");
+  EXPECT_EQ(r.s().pressureFormula(), "P  =  Pt  +  PBt");
+  r.h.run("tubesht1 click Check1\n");
+  EXPECT_EQ(r.s().text("MO1TStext"), "Not Used");
+}
+
+TEST(Tubesheet, RefusalsAndClassMessages) {
+  struct Case {
+    const char* what;
+    std::string extra;
+    Lines messages;
+    bool thickness;  // a required thickness is shown
+    bool pressure;   // the effective pressure is shown
+  } cases[] = {
+      {"a square pitch of 0.88 Do", "tubesht1 click square\ntubesht1 type tubepitchtext .66\n",
+       {"Tubesheet: Pitch is too small."}, false, true},
+      {"no allowable stress", "tubesht1 type SaTsdtext > Max Allow\n",
+       {"Tubesheet: Missing Data"}, false, false},
+      {"no gasket diameter", "tubesht1 type tubeshtGtext 0\n", {"Tubesheet: Missing Data"},
+       false, false},
+      {"a negative stress", "tubesht1 type SaTsdtext -17500\n",
+       {"Tubesheet: The thickness cannot be worked out from these values: P / (n S) is "
+        "negative or out of range."},
+       false, true},
+      {"class B under 3/4 in.", "tubesht1 menu temab\ntubesht1 type tubeshtGtext 10\n",
+       {"Tubesheet Thickness: Min thickness for TEMA B is 3/4 in. for expanded tube joints"},
+       true, true},
+      {"class C under .75 Do", "tubesht1 type tubeshtGtext 10\n",
+       {"Tubesheet: Min thickness per TEMA C-7.131 is .5625"}, true, true},
+      {"class R never warns", "tubesht1 menu temar\ntubesht1 type tubeshtGtext 4\n", {}, true,
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SheetRun r;
+    r.calculate();
+    r.calculate(c.extra);
+    EXPECT_EQ(r.h.messages.lines(), c.messages);
+    EXPECT_EQ(r.s().text("TSreqtext").empty(), !c.thickness);
+    EXPECT_EQ(r.s().text("TSPtext").empty(), !c.pressure);
+  }
+  SheetRun none;
+  none.h.run("tubesht1 type tubeshtGtext 30\ntubesht1 type tubeodtext .75\n"
+             "tubesht1 type tubepitchtext 1\ntubesht1 type SaTsdtext 17500\n"
+             "tubesht1 click tri\ntubesht1 click Command1\n");
+  EXPECT_EQ(none.h.messages.lines(), Lines{"Tubesheet: Missing Data"});
+}
+
+TEST(Tubesheet, ClassMenuKeepsOneMark) {
+  SheetRun r;
+  r.h.run("tubesht1 menu temab\n");
+  EXPECT_EQ(r.s().temaClass(), "B");
+  EXPECT_TRUE(r.s().checked("temab"));
+  EXPECT_FALSE(r.s().checked("temac"));
+  r.h.run("tubesht1 menu nontema\n");
+  EXPECT_EQ(r.s().temaClass(), "None");
+  EXPECT_FALSE(r.s().checked("temab"));
+}
+
+TEST(Tubesheet, StressAtTheHigherTemperatureWithoutTouchingTheOneInUse) {
+  testing::Harness h;
+  h.run("Main menu designc\ndesign click Option4\ndesign type Temp 200\n"
+        "design type temptubemax 700\ndesign menu close\n");
+  h.session.design.calctemp = 200;
+  h.run("Main menu tubefloat\ntubesht1 pick tubeshtmaterial SA-516-70\n");
+  // SA-516-70 at 700 °F: 16600 psi.
+  EXPECT_EQ(h.screen("tubesht1").text("SaTsdtext"), "16600");
+  EXPECT_EQ(h.screen("tubesht1").text("SaTsttext"), "17500");
+  EXPECT_EQ(h.session.design.calctemp, 200);
+}
+
+TEST(Tubesheet, OffersTheTubeDiameterAndTheFlangeGasketAtFirstLoad) {
+  testing::Harness h;
+  h.designDone();
+  h.session.exchanger.tubeOD = 0.75;
+  h.session.flange.flgG = 30.25;
+  h.run("Main menu tubefloat\n");
+  EXPECT_EQ(h.screen("tubesht1").text("tubeodtext"), ".75");
+  EXPECT_EQ(h.screen("tubesht1").text("tubeshtGtext"), "30.25");
+  EXPECT_EQ(h.screen("tubesht1").text("TSPshelltext"), "167");
+  EXPECT_EQ(h.screen("tubesht1").text("TSPtubetext"), "88");
+}
+
+}  // namespace
+}  // namespace plandor::exchanger

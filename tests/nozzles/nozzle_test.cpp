@@ -1,0 +1,732 @@
+#include "nozzles/nozzle.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/numbers.h"
+#include "nozzles/nozzle_file.h"
+#include "nozzles/styles.h"
+#include "test_support.h"
+
+// Style inputs are written with designated initializers, naming only the
+// sizes a case types.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+namespace plandor::nozzles {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// A 60 in. shell at 150 psi (SA-516-70, 17500 psi), .5 in. thick with a
+// .125 in. allowance: tr = 150 x 30.125 / (17500 - 90) = .25955, t = .375.
+const char* const kShell = R"(Main menu designc
+design type Pressure 150
+design leave Pressure
+design type Diameter 60
+design type Temp 200
+design menu close
+Main menu Shellmenu
+Shellf pick shellmaterial SA-516-70
+Shellf click idoption
+Shellf click radspot
+Shellf click radspotg
+Shellf type CAstext .125
+Shellf click calcshell
+Shellf type shellT .5
+Shellf leave shellT
+Shellf menu shellclose
+)";
+
+struct NozzleRun {
+  testing::Harness h;
+  explicit NozzleRun(bool shell = true) {
+    if (shell) h.run(kShell);
+    else h.designDone();
+    h.run("Main menu noz\n");
+    h.messages.clear();
+  }
+  Screen& s() { return h.screen("Nozzle"); }
+  NozzleValues& n() { return h.session.nozzle; }
+  // A pipe as the pipe table leaves it.
+  void pipe(double od, double wall, double stdWall = 0.237) {
+    auto& p = h.session.pipe;
+    p.pipeSelOD = od;
+    p.pipenomwall = wall;
+    p.pipestdwall = stdWall;
+    p.nozzleKind = "PIPE";
+    p.pipesize = "4";
+    p.pipesched = "40";
+  }
+  void inputs(const std::string& Sn = "17100", const std::string& CA = ".125",
+              const std::string& E = "1") {
+    h.run("Nozzle click Option1\nNozzle type Santext " + Sn + "\nNozzle type canozzle " + CA +
+          "\nNozzle leave canozzle\nNozzle type Epipetext " + E + "\nNozzle leave Epipetext\n");
+  }
+};
+
+TEST(NozzleWall, WorkedExample) {
+  auto w = nozzleWall(150, 4.5, 0.237, 0.125, 17100, 1);
+  ASSERT_TRUE(w);
+  EXPECT_NEAR(w->tn, 0.112, 1e-12);
+  EXPECT_NEAR(w->d, 4.276, 1e-12);
+  EXPECT_NEAR(w->trn, 320.7 / 17010, 1e-12);
+  EXPECT_NEAR(w->trn, 0.01885, 5e-6);
+  EXPECT_NEAR(w->trnCA, 0.14385, 5e-6);
+  // With a joint efficiency the wall required grows.
+  auto spot = nozzleWall(150, 4.5, 0.237, 0.125, 17100, 0.85);
+  ASSERT_TRUE(spot);
+  EXPECT_NEAR(spot->trnE, 320.7 / (17100 * 0.85 - 90), 1e-12);
+  // Sn E not above 0.6 P gives no wall at all.
+  EXPECT_FALSE(nozzleWall(150, 4.5, 0.237, 0.125, 90, 1));
+  EXPECT_FALSE(nozzleWall(150, 4.5, 0.237, 0.125, 17100, 0));
+}
+
+TEST(NozzleScreen, WorkedExampleOnTheScreen) {
+  NozzleRun r;
+  r.pipe(4.5, 0.237);
+  r.inputs();
+  r.h.run("Nozzle click Style1\n");
+  EXPECT_NEAR(r.n().trn, 0.01885, 5e-6);
+  EXPECT_EQ(r.s().text("tnrtext"), ".019");  // style 1 shows trn
+  EXPECT_EQ(r.h.desktop->active(), "Nozz1");
+  r.h.run("Nozz1 click Command1\nNozzle click STYLE2\n");
+  EXPECT_EQ(r.s().text("tnrtext"), ".144");  // style 2 shows trnCA
+  EXPECT_EQ(r.s().text("pointer"), "2");
+}
+
+TEST(NozzleScreen, RefusesWhatItCannotCalculate) {
+  struct Case {
+    const char* what;
+    double od;
+    std::string Sn, CA, E;
+    bool location;
+    bool hill;
+    std::string X;
+    std::string message;
+  } cases[] = {
+      {"no nozzle pipe", 0, "17100", ".125", "1", true, false, "", "Nozzle Check: Nozzle Data not entered"},
+      {"no stress", 4.5, "", ".125", "1", true, false, "", "Nozzle Check: Sa for Nozzle not entered"},
+      {"no efficiency", 4.5, "17100", ".125", "0", true, false, "",
+       "Nozzle Check: Joint efficiency of the nozzle pipe (Eff) must be greater than 0"},
+      {"no location", 4.5, "17100", ".125", "1", false, false, "",
+       "Nozzle Check: Choose the Nozzle Location: Thru Shell or Thru Head"},
+      {"stress too low for the pressure", 4.5, "90", ".125", "1", true, false, "",
+       "Nozzle Check: Sa for Nozzle x Eff must be greater than 0.6 P (90 psi): the required "
+       "nozzle wall cannot be worked out"},
+      {"corrosion eats the wall", 4.5, "17100", ".3", "1", true, false, "",
+       "Nozzle Check: The nozzle corrosion allowance must be less than the nozzle wall"},
+      // Rm = 30 + .25955/2; |X| + d/2 = 28 + 2.138 is beyond it.
+      {"hill side outside the vessel", 4.5, "17100", ".125", "1", true, true, "28",
+       "Nozzle Check: The hill-side nozzle does not lie within the vessel: |X| + d/2 = 30.138 "
+       "must be less than Rm = 30.1298 in."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    NozzleRun r;
+    // An earlier good calculation, whose results must not survive the refusal.
+    r.pipe(4.5, 0.237);
+    r.inputs();
+    r.h.run("Nozzle click Style1\nNozz1 click Command1\n");
+    const double oldA = r.n().A;
+    r.h.messages.clear();
+    r.pipe(c.od, 0.237);
+    if (!c.location) r.s().setChecked("Option1", false);
+    r.h.run("Nozzle type Santext " + c.Sn + "\nNozzle type canozzle " + c.CA +
+            "\nNozzle type Epipetext " + c.E + "\n");
+    if (c.hill) r.h.run("Nozzle click hillside\nNozzle type hillxtext " + c.X + "\n");
+    r.h.run("Nozzle click Style1\n");
+    EXPECT_EQ(r.h.messages.lines(), Lines{c.message});
+    EXPECT_EQ(r.n().calcState, 0);
+    EXPECT_EQ(r.n().A, oldA);  // nothing was recomputed
+    EXPECT_EQ(r.s().text("atext"), "");
+    EXPECT_EQ(r.s().text("Aatext"), "");
+    EXPECT_EQ(r.s().text("pointer"), "");
+    EXPECT_EQ(r.h.desktop->active(), "Nozzle");  // no style screen shown
+    // Nothing to print for a refused calculation.
+    r.h.messages.clear();
+    r.h.run("Nozzle menu Nozprint\n");
+    EXPECT_TRUE(r.h.printed.sheets.empty());
+  }
+}
+
+TEST(NozzleScreen, VesselNotCalculatedIsRefused) {
+  NozzleRun r(false);
+  r.pipe(4.5, 0.237);
+  r.inputs();
+  r.h.run("Nozzle click Style1\n");
+  EXPECT_EQ(r.h.messages.lines(),
+            Lines{"Nozzle Check: The shell has not been calculated: calculate the shell first "
+                  "(its allowable stress and required thickness are missing)"});
+  r.h.messages.clear();
+  r.h.run("Nozzle click Option2\nNozzle click Style1\n");
+  EXPECT_EQ(r.h.messages.lines(),
+            Lines{"Nozzle Check: The head has not been calculated: calculate the head first "
+                  "(its allowable stress and required thickness are missing)"});
+}
+
+TEST(HillSide, CentredNozzleChordIsTheDiameter) {
+  // X = 0: theta2 - theta1 = 2 arcsin(d / 2Rm), so d' = d up to single precision.
+  for (double d : {2.0, 4.276, 10.0, 30.0}) {
+    auto dp = hillSideChord(0, d, 30.13);
+    ASSERT_TRUE(dp);
+    EXPECT_NEAR(*dp, d, 2e-3 * d) << d;
+  }
+  // Off centre the chord grows.
+  EXPECT_GT(*hillSideChord(20, 4.276, 30.13), 4.276 * 1.2);
+  EXPECT_FALSE(hillSideChord(28, 4.276, 30.13));   // 28 + 2.138 > Rm
+  EXPECT_FALSE(hillSideChord(-28, 4.276, 30.13));
+  EXPECT_FALSE(hillSideChord(0, 4, 0));
+}
+
+TEST(HillSide, ArccosInSinglePrecision) {
+  auto a = arccosSingle(0.5);
+  ASSERT_TRUE(a);
+  const float x = 0.5f;
+  EXPECT_EQ(*a, std::atan(-x / std::sqrt(1.0f - x * x)) + 1.5708f);
+  EXPECT_NEAR(*a, std::acos(0.5), 1e-4);
+  EXPECT_FALSE(arccosSingle(1));
+  EXPECT_FALSE(arccosSingle(-1.5));
+}
+
+TEST(HillSide, ScreenShowsTheChordAndThePerpendicularPlane) {
+  NozzleRun r;
+  r.pipe(4.5, 0.237);
+  r.inputs();
+  EXPECT_FALSE(r.s().control("aptext").visible);
+  r.h.run("Nozzle click hillside\nNozzle type hillxtext 0\nNozzle click Style1\n");
+  EXPECT_TRUE(r.s().control("aptext").visible);
+  EXPECT_NEAR(r.n().dprime, 4.276, 0.01);
+  EXPECT_TRUE(r.n().hillSide);
+  // A' = d' tr .5 + 2 tn tr .5 (1 - fr1), fr1 = 1 (17100 > 17500? no: .977).
+  const double fr1 = 17100.0 / 17500;
+  EXPECT_NEAR(r.n().Aprime,
+              r.n().dprime * r.n().tr * 0.5 + 2 * 0.112 * r.n().tr * 0.5 * (1 - fr1), 1e-12);
+}
+
+TEST(RequiredArea, FlatHeadUsesHalfTheOpening) {
+  auto flat = requiredArea(4.276, 0.5, 0.112, 1, 0.8, 0, 0.5, true, 7, 8);
+  EXPECT_DOUBLE_EQ(flat.A, 0.5 * 4.276 * 0.5);
+  EXPECT_EQ(flat.Aprime, 7);  // not worked out in a flat head
+  EXPECT_EQ(flat.A23, 8);
+  auto shell = requiredArea(4.276, 0.5, 0.112, 1, 0.8, 4.3, 0.5, false, 0, 0);
+  EXPECT_DOUBLE_EQ(shell.A, 4.276 * 0.5 + 2 * 0.112 * 0.5 * 0.2);
+  EXPECT_DOUBLE_EQ(shell.A23, 2 * shell.A / 3);
+  EXPECT_DOUBLE_EQ(shell.Aprime, 4.3 * 0.5 * 0.5 + 2 * 0.112 * 0.5 * 0.5 * 0.2);
+}
+
+TEST(NozzleScreen, FlatHeadAreaAndItsSheetLine) {
+  NozzleRun r;
+  auto& head = r.h.session.head;
+  head.headKind = "FLAT";
+  head.headTr = 0.8;
+  head.headTused = 1.125;
+  head.headCA = 0.125;
+  head.headS = 17500;
+  r.pipe(4.5, 0.237);
+  r.inputs();
+  r.h.run("Nozzle click Option2\nNozzle click Style1\nNozz1 type weld41 .375\nNozz1 click Command1\n");
+  EXPECT_DOUBLE_EQ(r.n().A, 0.5 * 4.276 * 0.8);
+  r.h.messages.clear();
+  r.h.run("Nozzle menu Nozprint\n");
+  ASSERT_EQ(r.h.printed.sheets.size(), 1u);
+  EXPECT_NE(renderText(r.h.printed.sheets[0]).find("A  = 0.5 x d x tr"), std::string::npos);
+}
+
+TEST(NozzleScreen, ExemptionComesBeforeTheShortageAndTheShortageOnce) {
+  NozzleRun r;
+  // A 2 in. nozzle (OD 2.375) in the .375 in. corroded shell: exempt, and
+  // with no welds its areas fall short.
+  r.pipe(2.375, 0.154);
+  r.inputs("17100", "0");
+  r.h.run("Nozzle click STYLE2\n");
+  r.h.run("nozz2 click Command1\n");
+  EXPECT_EQ(r.h.messages.lines(),
+            (Lines{"Nozzle Reinforcement: Reinforcement not required per [UG-36 (3)a]",
+                   "Nozzle Reinforcement: Areq of reinforcement req'd is greater than area "
+                   "available."}));
+  EXPECT_EQ(r.n().calcState, 1);
+  // Closing a message is no activation; a real one brings the exemption only.
+  r.h.messages.clear();
+  r.h.run("Main activate\nNozzle activate\n");
+  EXPECT_EQ(r.h.messages.lines(),
+            Lines{"Nozzle Reinforcement: Reinforcement not required per [UG-36 (3)a]"});
+  EXPECT_EQ(r.n().exemptText, "Reinforcement not required per [UG-36 (3)a]");
+  // The next style choice tests the shortage again.
+  r.h.messages.clear();
+  r.h.run("Nozzle click STYLE2\nnozz2 click Command1\n");
+  EXPECT_EQ(r.h.messages.lines(),
+            (Lines{"Nozzle Reinforcement: Reinforcement not required per [UG-36 (3)a]",
+                   "Nozzle Reinforcement: Areq of reinforcement req'd is greater than area "
+                   "available."}));
+}
+
+TEST(NozzleScreen, NewNozzleKeepsTheEfficiencyShown) {
+  NozzleRun r;
+  r.pipe(4.5, 0.237);
+  r.inputs("17100", ".125", ".7");
+  r.h.run("Nozzle click Style1\nNozz1 type weld41 .25\nNozz1 click Command1\nNozzle menu newnozz\n");
+  EXPECT_EQ(r.s().text("Epipetext"), ".7");
+  EXPECT_EQ(r.s().text("NozzleID"), "");
+  EXPECT_EQ(r.s().text("pointer"), "");
+  EXPECT_EQ(r.h.screen("Nozz1").text("weld41"), "");
+  EXPECT_FALSE(r.s().checked("Option1"));
+  EXPECT_EQ(r.n().styleNo, 1);  // the record keeps its values
+  EXPECT_FALSE(r.h.desktop->isShown("Nozz1"));
+}
+
+TEST(NozzleScreen, Ug45) {
+  struct Case {
+    double wall, stdWall;
+    std::string message;
+  } cases[] = {
+      {0.237, 0.237, "UG-45 Check: Nozzle wall is less then Required per UG-45"},
+      {0.5, 0.237, "UG-45 Check: Nozzle wall Passes UG-45"},
+  };
+  for (const auto& c : cases) {
+    NozzleRun r;
+    r.pipe(4.5, c.wall, c.stdWall);
+    r.inputs();
+    r.h.run("Nozzle click Style1\nNozz1 click Command1\n");
+    r.h.messages.clear();
+    r.h.run("Nozzle click Command4\n");
+    EXPECT_EQ(r.h.messages.lines(), Lines{c.message});
+  }
+}
+
+// ---- styles ---------------------------------------------------------------------
+
+NozzleValues record(double d, double tn, double t, double tr = 0.2) {
+  NozzleValues n;
+  n.d = n.d0 = d;
+  n.tn = tn;
+  n.t = t;
+  n.tr = tr;
+  n.F = 1;
+  n.Sn = 15000;
+  n.Sv = 17500;
+  n.fr1 = n.fr2 = 15000.0 / 17500;
+  n.trn = 0.05;
+  n.CA = 0.0625;
+  n.CAv = 0.125;
+  n.vesselID = 60;
+  return n;
+}
+
+TEST(Styles, ReinforcementLimitReplacesASmallOpening) {
+  NozzleValues n = record(1.0, 0.2, 0.5);
+  n.vesselID = 1.5;  // a large opening too: d > D/2
+  continueStyle(n, {.style = 1}, 1.4, 0.2625, false);
+  EXPECT_DOUBLE_EQ(n.d, 1.2);
+  EXPECT_EQ(n.limitFlag, 1);
+  EXPECT_EQ(n.largeFlag, "Y");
+  EXPECT_EQ(n.A1prime, 0);  // no A1' once the limit replaced d
+  // Continuing again starts from the opening of the style choice.
+  continueStyle(n, {.style = 1}, 1.4, 0.2625, false);
+  EXPECT_DOUBLE_EQ(n.d, 1.2);
+  NozzleValues wide = record(4.0, 0.2, 0.5);
+  continueStyle(wide, {.style = 1}, 4.4, 0.2625, false);
+  EXPECT_EQ(wide.d, 4.0);
+  EXPECT_EQ(wide.limitFlag, 0);
+}
+
+TEST(Styles, InwardProjectionIsLimited) {
+  struct Case {
+    double t, tn, h, expected;
+  } cases[] = {
+      {0.3, 0.4, 1.0, 0.75},  // 2.5 t
+      {0.5, 0.2, 1.0, 0.5},   // 2.5 tn
+      {0.5, 0.4, 0.3, 0.3},   // as typed
+  };
+  for (const auto& c : cases) {
+    NozzleValues n = record(6, c.tn, c.t);
+    continueStyle(n, {.style = 1, .h = c.h}, 6.8, c.tn + 0.0625, false);
+    EXPECT_DOUBLE_EQ(n.h, c.expected);
+  }
+  NozzleValues flush = record(6, 0.4, 0.3);
+  continueStyle(flush, {.style = 4, .h = 1.0}, 6.8, 0.4625, false);
+  EXPECT_EQ(flush.h, 0);
+}
+
+TEST(Styles, LargeOpeningLimitsByVesselDiameter) {
+  struct Case {
+    double D, d;
+    const char* flag;
+  } cases[] = {
+      {30, 14.9, "N"}, {30, 15.1, "Y"},                     // D/2
+      {60, 20, "N"},   {60, 20.2, "Y"},                     // 20 in. at 60 exactly
+      {61, 20.2, "N"}, {61, 20.34, "Y"},                    // D/3 = 20.331 from 61 on
+      {150, 40.5, "Y"}, {150, 39.9, "N"},                   // 40 in.
+  };
+  for (const auto& c : cases) {
+    NozzleValues n = record(c.d, 0.3, 0.5);
+    n.vesselID = c.D;
+    continueStyle(n, {.style = 2}, c.d + 0.6, 0.3625, false);
+    EXPECT_EQ(n.largeFlag, c.flag) << c.D << " " << c.d;
+  }
+}
+
+TEST(Styles, PadDiameterLimitAndStrengthRatio) {
+  // d = 4, tn = .3, t = .5: Dmax = max(8, 2 (2 + .8)) = 8.
+  EXPECT_DOUBLE_EQ(maxPadDiameter(4, 0.3, 0.5), 8);
+  EXPECT_DOUBLE_EQ(maxPadDiameter(1, 0.3, 0.5), 2.6);
+  for (int style : {4, 5}) {
+    NozzleValues n = record(4, 0.3, 0.5);
+    // Sp 20000 over Sv 17500: both pad styles take fr4 = 1.
+    continueStyle(n, {.style = style, .leg42 = 0.25, .te = 0.5, .Dp = 12, .Sp = 20000}, 4.6,
+                  0.3625, false);
+    EXPECT_EQ(n.Dp, 8);
+    EXPECT_EQ(n.fr4, 1);
+    EXPECT_DOUBLE_EQ(n.A5, ((8 - 4) - 0.6) * 0.5);
+    EXPECT_EQ(n.Fp, 1);
+    NozzleValues weak = record(4, 0.3, 0.5);
+    continueStyle(weak, {.style = style, .te = 0.5, .Dp = 6, .Sp = 14000}, 4.6, 0.3625, false);
+    EXPECT_DOUBLE_EQ(weak.fr4, 0.8);
+    EXPECT_DOUBLE_EQ(weak.A5, ((6 - 4) - 0.6) * 0.5 * 0.8);
+  }
+}
+
+TEST(Styles, PadDiameterMessageOnLeaving) {
+  NozzleRun r;
+  r.pipe(4.5, 0.237);
+  r.inputs();
+  r.h.run("Nozzle click Style4\nnozz4 type Dptext 20\nnozz4 leave Dptext\n");
+  // d = 4.276, tn = .112, t = .375: Dmax = max(8.552, 2 (2.138 + .487)) = 8.552.
+  EXPECT_EQ(r.h.messages.lines(), Lines{"Pad Diameter: Pad OD is greater than Max Effective of 8.552"});
+  EXPECT_EQ(r.h.screen("nozz4").text("Dptext"), "20");
+}
+
+TEST(Styles, FlushStyleAbuttingTakesNoReduction) {
+  NozzleValues n = record(4, 0.3, 0.5);
+  n.fr1 = 0.2;  // whatever the last nozzle left
+  continueStyle(n, {.style = 2, .leg41 = 0.25, .abutting = true}, 4.6, 0.3625, false);
+  EXPECT_EQ(n.fr1, 1);
+  EXPECT_DOUBLE_EQ(n.A, 4 * 0.2);  // no 2 tn tr F (1 - fr1) term
+  NozzleValues through = record(4, 0.3, 0.5);
+  continueStyle(through, {.style = 2, .leg41 = 0.25}, 4.6, 0.3625, false);
+  EXPECT_DOUBLE_EQ(through.fr1, 15000.0 / 17500);
+  EXPECT_DOUBLE_EQ(through.A, 4 * 0.2 + 2 * 0.3 * 0.2 * (1 - 15000.0 / 17500));
+  EXPECT_EQ(through.a1Form, "first");
+  // Path 2 takes the groove weld as the outward leg.
+  EXPECT_FALSE(through.pathStrength2.empty());
+  EXPECT_NE(through.weldNote.find("outward weld leg"), std::string::npos);
+}
+
+TEST(Styles, WeldPathsOnlyForFilletStyles) {
+  NozzleValues n = record(4, 0.3, 0.5);
+  continueStyle(n, {.style = 1, .leg41 = 0.375, .leg43 = 0.25}, 4.6, 0.3625, false);
+  const double Smin = 15000;
+  const double S1 = 3.14159 / 2 * 4.6 * 0.375 * 0.49 * Smin;
+  const double S2 = 3.14159 / 2 * (4.6 - 0.3) * 0.3625 * 0.70 * 15000;
+  EXPECT_EQ(n.pathStrength1, numbers::format(S1 + S2, "##,###"));
+  EXPECT_EQ(n.pathStatus1, "OK");
+  for (int style : {3, 4, 5}) {
+    continueStyle(n, {.style = style, .leg41 = 0.375}, 4.6, 0.3625, false);
+    EXPECT_EQ(n.pathLoad1, "");
+    EXPECT_EQ(n.pathStatus2, "");
+  }
+}
+
+TEST(Styles, WeldSmallerThanTheAllowanceCountsNothing) {
+  NozzleValues n = record(4, 0.3, 0.5);
+  continueStyle(n, {.style = 1, .leg43 = 0}, 4.6, 0.3625, false);
+  EXPECT_EQ(n.A43, 0);  // not (0 - .125)^2
+  continueStyle(n, {.style = 1, .leg43 = 0.375}, 4.6, 0.3625, false);
+  EXPECT_DOUBLE_EQ(n.A43, 0.25 * 0.25 * n.fr2);
+}
+
+TEST(Styles, ContinueWithoutAChoiceIsRefused) {
+  NozzleRun r;
+  r.pipe(4.5, 0.237);
+  r.inputs();
+  r.h.run("Nozzle click Style1\nNozzle click STYLE2\n");
+  EXPECT_FALSE(r.h.desktop->isShown("Nozz1"));  // one style screen at a time
+  r.h.run("nozz2 click Command1\n");
+  EXPECT_EQ(r.n().styleNo, 2);
+}
+
+TEST(Fabnoz, PipeWallUnderToleranceAndMissingData) {
+  struct Case {
+    std::string od, wall, option;
+    double stored;
+    Lines messages;
+  } cases[] = {
+      {"8.625", ".5", "pipeopt", 0.4375, {}},
+      {"8.625", ".5", "fabopt", 0.5, {}},
+      {"8.625", "", "fabopt", 0, {"Fabricated Nozzle: Not Enough Data Entered"}},
+      {"", ".5", "pipeopt", 0, {"Fabricated Nozzle: Not Enough Data Entered"}},
+  };
+  for (const auto& c : cases) {
+    NozzleRun r;
+    r.h.run("Nozzle click Command2\nFabnoz type odpipetext " + c.od + "\nFabnoz type pwalltext " +
+            c.wall + "\nFabnoz click " + c.option + "\nFabnoz click Command1\n");
+    EXPECT_EQ(r.h.messages.lines(), c.messages);
+    EXPECT_DOUBLE_EQ(r.h.session.pipe.pipenomwall, c.stored);
+    EXPECT_EQ(r.h.session.pipe.nozzleKind, "FAB");
+    EXPECT_EQ(r.h.desktop->isShown("Fabnoz"), !c.messages.empty());
+  }
+}
+
+// ---- the nozzle file ----------------------------------------------------------------
+
+TEST(NozzleFile, NameStaysInTheJobFolder) {
+  struct Case {
+    std::string contract, name;
+  } cases[] = {
+      {"ab-12", "Nab-12.dat"},     {"K_101", "NK_101.dat"},   {"", "N.dat"},
+      {"../etc/x", "N___etc_x.dat"}, {"a\\b", "Na_b.dat"},    {"12 34", "N12_34.dat"},
+      {"J\xC3\x89" "1", "NJ_1.dat"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(nozzleFileName(c.contract), c.name) << c.contract;
+}
+
+TEST(NozzleFile, RecordReadsBack) {
+  NozzleRecord r{"N1", "4.5", true, false, 3, ".125", "SA-106-B", "4", 4.5, 0.237, "17100"};
+  const std::string line = formatNozzleRecord(r);
+  EXPECT_EQ(line, "\"N1\",\"4.5\",-1,0,3,\".125\",\"SA-106-B\",\"4\",4.5,.237,\"17100\"");
+  NozzleRecord back;
+  ASSERT_TRUE(parseNozzleRecord(line, back));
+  EXPECT_EQ(formatNozzleRecord(back), line);
+  for (const char* bad : {"\"N1\",\"4.5\",-1,0,3", "\"N1\",\"4.5\",-1,0,3,\".125\",\"A\",\"4\",x,.237,\"1\"",
+                          "\"N1,\"4.5\",-1,0,3,\".125\",\"A\",\"4\",4.5,.237,\"1\""})
+    EXPECT_FALSE(parseNozzleRecord(bad, back)) << bad;
+  r.nozzleID = "N\"1";
+  EXPECT_EQ(nozzleRecordProblem(r), "The Nozzle Identification may not contain a double quote (\")");
+}
+
+struct InFolder {
+  std::filesystem::path old = std::filesystem::current_path();
+  explicit InFolder(const std::filesystem::path& p) { std::filesystem::current_path(p); }
+  ~InFolder() { std::filesystem::current_path(old); }
+};
+
+TEST(NozzleFile, SavingTwiceAndOpeningGivesTheSecond) {
+  InFolder here(testing::tempFolder());
+  NozzleRun r;
+  r.h.session.job.contractno = "ab/12";
+  r.pipe(4.5, 0.237);
+  r.inputs();
+  r.h.run("Nozzle type NozzleID First\nNozzle click Style1\nNozz1 click Command1\nNozzle menu Savenozz\n");
+  r.pipe(6.625, 0.28);
+  r.h.run("Nozzle type NozzleID Second\nNozzle click Option2\nNozzle menu Savenozz\n");
+  EXPECT_TRUE(std::filesystem::exists("Nab_12.dat"));
+  EXPECT_EQ(testing::linesOf(testing::readFile("Nab_12.dat")).size(), 2u);
+  r.h.run("Nozzle menu newnozz\nNozzle menu opennozzle\n");
+  EXPECT_EQ(r.s().text("NozzleID"), "Second");
+  EXPECT_TRUE(r.s().checked("Option2"));
+  EXPECT_FALSE(r.s().checked("Option1"));
+  EXPECT_EQ(r.s().text("pointer"), "1");
+  EXPECT_EQ(r.s().text("canozzle"), ".125");
+  EXPECT_EQ(r.s().text("Santext"), "17100");
+  EXPECT_EQ(r.s().text("pipewall"), ".28");
+  EXPECT_DOUBLE_EQ(r.h.session.pipe.pipeSelOD, 6.625);
+}
+
+TEST(NozzleFile, MissingOrBadFileChangesNothing) {
+  InFolder here(testing::tempFolder());
+  NozzleRun r;
+  r.h.session.job.contractno = "X1";
+  r.h.run("Nozzle type NozzleID Kept\n");
+  r.h.messages.clear();
+  r.h.run("Nozzle menu opennozzle\n");
+  EXPECT_EQ(r.h.messages.lines(), Lines{"Open Nozzle File: There is no nozzle file NX1.dat for this job"});
+  EXPECT_EQ(r.s().text("NozzleID"), "Kept");
+  testing::writeFile("NX1.dat",
+                     "\"A\",\"4.5\",-1,0,1,\".125\",\"SA-106-B\",\"4\",4.5,.237,\"17100\"\r\n"
+                     "\"B\",\"4.5\",-1,0\r\n");
+  r.h.messages.clear();
+  r.h.run("Nozzle menu opennozzle\n");
+  EXPECT_EQ(r.h.messages.lines(),
+            Lines{"Open Nozzle File: Line 2 of the nozzle file NX1.dat is not a nozzle record; "
+                  "nothing was read"});
+  EXPECT_EQ(r.s().text("NozzleID"), "Kept");
+}
+
+TEST(NozzleFile, QuoteInTheNameIsRefusedAndNothingWritten) {
+  InFolder here(testing::tempFolder());
+  NozzleRun r;
+  r.h.session.job.contractno = "Q";
+  r.h.run("Nozzle type NozzleID 4\" inlet\nNozzle menu Savenozz\n");
+  EXPECT_EQ(r.h.messages.lines(),
+            Lines{"Save This Nozzle: The nozzle file NQ.dat was not written: The Nozzle "
+                  "Identification may not contain a double quote (\")"});
+  EXPECT_FALSE(std::filesystem::exists("NQ.dat"));
+}
+
+TEST(NozzleFile, FailedWriteSaysSo) {
+  InFolder here(testing::tempFolder());
+  std::filesystem::create_directory("NZ.dat");  // a folder where the file should go
+  NozzleRecord r{"N1", "4.5", true, false, 1, ".125", "SA-106-B", "4", 4.5, 0.237, "17100"};
+  EXPECT_NE(appendNozzleRecord("NZ.dat", r), "");
+}
+
+}  // namespace
+}  // namespace plandor::nozzles
+
+namespace plandor::nozzles {
+namespace {
+
+TEST(NozzleScreen, StatusSaysWhetherTheAreasSuffice) {
+  struct Case {
+    const char* what;
+    std::string leg;
+    bool acceptable;
+  } cases[] = {
+      {"no weld: short of area", "0", false},
+      {"a large weld makes up for it", "1.25", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    NozzleRun r;
+    r.pipe(4.5, 0.237);
+    r.inputs();
+    r.h.run("Nozzle click STYLE2\nnozz2 type weld41 " + c.leg + "\nnozz2 click Command1\n");
+    EXPECT_TRUE(r.s().status().calculated);
+    EXPECT_EQ(r.s().status().acceptable(), c.acceptable);
+    EXPECT_EQ(r.s().status().required, numbers::format(r.n().A, "#.####"));
+  }
+}
+
+TEST(NozzleScreen, ContinuingWithNewWeldsChecksTheAreasAgain) {
+  NozzleRun r;
+  r.pipe(4.5, 0.237);
+  r.inputs();
+  r.h.run("Nozzle click STYLE2\nnozz2 click Command1\n");
+  ASSERT_EQ(r.n().calcState, 1);
+  r.h.messages.clear();
+  r.h.run("Nozzle click STYLE2\nnozz2 type weld41 .1\nnozz2 click Command1\n");
+  EXPECT_EQ(r.h.messages.lines(),
+            Lines{"Nozzle Reinforcement: Areq of reinforcement req'd is greater than area available."});
+}
+
+TEST(NozzleScreen, StaleAfterAnInputChangesAndAfterANewPipe) {
+  NozzleRun r;
+  r.pipe(4.5, 0.237);
+  r.inputs();
+  r.h.run("Nozzle click Style1\nNozz1 click Command1\n");
+  EXPECT_FALSE(r.s().stale());
+  r.h.run("Nozzle type Santext 16000\n");
+  EXPECT_TRUE(r.s().control("atext").stale);
+  r.h.run("Nozzle click Style1\nNozz1 click Command1\n");
+  EXPECT_FALSE(r.s().stale());
+  r.h.run("Nozzle click Command1\nPipes click p6\nPipes click sch40\nPipes click Command1\n");
+  EXPECT_TRUE(r.s().control("Aatext").stale);
+}
+
+}  // namespace
+}  // namespace plandor::nozzles
+
+namespace plandor::nozzles {
+namespace {
+
+TEST(NozzleScreen, LargeOpeningInAFlatHeadPointsToAppendix14) {
+  NozzleRun r;
+  auto& head = r.h.session.head;
+  head.headKind = "FLAT";
+  head.headTr = 1.5;
+  head.headTused = 2.125;
+  head.headCA = 0.125;
+  head.headS = 17500;
+  r.pipe(24, 0.375);
+  r.inputs();
+  r.h.run("Nozzle click Option2\nNozzle click Style1\nNozz1 type weld41 .5\nNozz1 click Command1\n");
+  EXPECT_EQ(r.n().largeFlag, "Y");  // d = 23.5 > 20 in a 60 in. vessel
+  const Lines lines = r.h.messages.lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "Wrong Calculation for this configuration: Use Large opening in Flat head "
+                      "[App 14] Calculation");
+  EXPECT_EQ(r.h.messages.all[0].icon, Icon::Critical);
+  EXPECT_TRUE(r.s().control("AreqUG36text").visible);
+}
+
+TEST(NozzleScreen, NewNozzleEmptiesTheGridAndThePointer) {
+  NozzleRun r;
+  r.pipe(4.5, 0.237);
+  r.inputs();
+  r.h.run("Nozzle click Style1\nNozz1 type weld41 .25\nNozz1 click Command1\n");
+  ASSERT_FALSE(r.s().text("grid1_1_1").empty());
+  r.h.run("Nozzle menu newnozz\n");
+  EXPECT_EQ(r.s().text("grid1_1_1"), "");
+  EXPECT_EQ(r.s().text("grid1_1_0"), "Path 1");
+  EXPECT_EQ(r.s().text("a1text"), "");
+  r.h.messages.clear();
+  r.h.run("Nozzle menu Nozprint\n");
+  EXPECT_TRUE(r.h.printed.sheets.empty());  // a reloaded screen has nothing to print
+}
+
+}  // namespace
+}  // namespace plandor::nozzles
+
+namespace plandor::nozzles {
+namespace {
+
+TEST(HillSide, InsideRadiusFromTheOutsideDiameterWhenTheShellLeftNone) {
+  NozzleRun r(false);
+  auto& head = r.h.session.head;
+  head.headTr = 0.3;
+  head.headTused = 0.625;
+  head.headCA = 0.125;
+  head.headS = 17500;
+  r.h.session.shell.shellOD = 61;
+  r.pipe(4.5, 0.237);
+  r.inputs();
+  r.h.run("Nozzle click Option2\nNozzle click hillside\nNozzle type hillxtext 0\nNozzle click Style1\n");
+  EXPECT_DOUBLE_EQ(r.h.session.shell.shellRi, 30.5 - 0.5);  // OD/2 - t
+  EXPECT_NEAR(r.n().dprime, 4.276, 0.01);
+  // Without an outside diameter either, no radius is invented.
+  NozzleRun none(false);
+  none.h.session.head = head;
+  none.pipe(4.5, 0.237);
+  none.inputs();
+  none.h.run("Nozzle click Option2\nNozzle click Style1\n");
+  EXPECT_EQ(none.h.session.shell.shellRi, 0);
+  EXPECT_EQ(none.n().calcState, 2);  // a nozzle in the head needs no shell radius
+}
+
+}  // namespace
+}  // namespace plandor::nozzles
+
+namespace plandor::nozzles {
+namespace {
+
+TEST(NozzleScreen, SideMenuOfAnExchanger) {
+  NozzleRun r;
+  EXPECT_FALSE(r.s().control("shelltube").visible);
+  auto& d = r.h.session.design;
+  d.vesseltype = "HX";
+  d.sideflag = "SHELL";
+  d.designpresstube = 300;
+  r.h.run("Main activate\nNozzle activate\n");
+  EXPECT_TRUE(r.s().control("shelltube").visible);
+  EXPECT_TRUE(r.s().checked("shellside"));
+  r.h.run("Nozzle menu tubeside\n");
+  EXPECT_EQ(d.sideflag, "TUBE");
+  EXPECT_EQ(d.calcpress, 300);
+  EXPECT_FALSE(r.s().checked("shellside"));
+  // The wall required follows the tube-side pressure.
+  r.pipe(4.5, 0.237);
+  r.inputs();
+  r.h.run("Nozzle click Style1\n");
+  EXPECT_NEAR(r.n().trn, 300 * 4.276 / 2 / (17100 - 180), 1e-12);
+}
+
+TEST(NozzleScreen, MaterialMenusRefillTheList) {
+  NozzleRun r;
+  const auto pipes = r.s().control("nozmat").items;
+  EXPECT_FALSE(pipes.empty());
+  r.h.run("Nozzle menu plate\n");
+  EXPECT_TRUE(r.s().checked("plate"));
+  EXPECT_NE(r.s().control("nozmat").items, pipes);
+  r.h.run("Nozzle menu plate\n");  // clearing the mark leaves the list
+  EXPECT_FALSE(r.s().checked("plate"));
+  r.h.run("Nozzle menu pipess\n");
+  EXPECT_EQ(r.s().control("nozmat").items, pipes);
+  r.h.run("Nozzle pick nozmat SA-106-B\n");
+  EXPECT_EQ(r.s().text("Santext"), "15000");
+}
+
+}  // namespace
+}  // namespace plandor::nozzles
