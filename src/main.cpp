@@ -5,6 +5,7 @@
 //           [--materials FILE] [--date YYYY-MM-DD]
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -32,10 +33,11 @@ struct Options {
   std::string run, text, pdf, dump, materials, date, record, play, grab, saveJob, package;
   bool quitWhenShown = false;  // for measuring start-up
   bool help = false, version = false;
+  std::string open;  // a job file to open in the windows
 };
 
 const char* const kUsage =
-    "usage: plandor [--record JOURNAL]\n"
+    "usage: plandor [--record JOURNAL] [JOB.pvj]\n"
     "       plandor --play JOURNAL [--grab FOLDER]\n"
     "       plandor --run JOURNAL_OR_JOB [--text FILE] [--pdf FILE] [--dump FILE]\n"
     "               [--save-job FILE.pvj] [--package FILE.pdf]\n"
@@ -45,10 +47,11 @@ const char* const kUsage =
 const char* const kHelp =
     "PLANDOR " PLANDOR_VERSION ": pressure vessel design by ASME Section VIII Div. 1.\n"
     "\n"
-    "Without options the program opens its main window.\n"
+    "Without options the program opens its main window; with a job file\n"
+    "(NAME.pvj) it opens that job.\n"
     "\n"
     "  --record JOURNAL   write every action of this session to JOURNAL\n"
-    "  --play JOURNAL     replay JOURNAL through the windows\n"
+    "  --play JOURNAL     replay a journal or a job through the windows\n"
     "  --grab FOLDER      with --play: save a picture of every window shown\n"
     "  --run FILE         replay a journal or a job file (.pvj) without windows;\n"
     "                     messages go to standard output as \"title: text\"\n"
@@ -97,7 +100,10 @@ bool parseOptions(int argc, char** argv, Options& o) {
       std::cerr << "plandor: unknown option " << arg << "\n";
       return false;
     } else {
-      continue;  // Qt's own options pass through
+      // A job file to open; Qt's own options (and their values) pass through.
+      const bool qtValue = i > 1 && std::string(argv[i - 1]).rfind("-", 0) == 0;
+      if (!qtValue && arg.size() > 4 && arg.compare(arg.size() - 4, 4, ".pvj") == 0) o.open = arg;
+      continue;
     }
     if (i + 1 >= argc) {
       std::cerr << "plandor: " << arg << " needs a value\n";
@@ -289,7 +295,10 @@ int main(int argc, char** argv) {
     std::stringstream buffer;
     buffer << in.rdbuf();
     try {
-      replay(program.desktop(), parseJournal(buffer.str()));
+      const std::string text = buffer.str();
+      replay(program.desktop(), app::isJobText(text)
+                                    ? app::parseJob(text, program.desktop().registry()).actions
+                                    : parseJournal(text));
     } catch (const JournalError& e) {
       std::cerr << options.play << ": " << e.what() << "\n";
       return 1;
@@ -299,6 +308,16 @@ int main(int argc, char** argv) {
       QTimer::singleShot(300, &app, [&program, folder = options.grab] {
         program.grabWindows(folder);
         QCoreApplication::exit(0);
+      });
+    }
+  }
+  if (!options.open.empty()) {
+    // A job named on the command line (the desktop entry passes the file).
+    std::string error;
+    if (!program.openJob(options.open, &error)) {
+      std::cerr << "plandor: " << error << "\n";
+      QTimer::singleShot(0, &app, [&program, error] {
+        QMessageBox::warning(program.view("Main"), "Open Job", QString::fromStdString(error));
       });
     }
   }
