@@ -41,9 +41,9 @@ std::string fit(const std::string& text, int width) {
   return out + "…";
 }
 
-Sheet contentsPage(const Session& s, const std::vector<SummaryRow>& rows,
-                   const std::vector<int>& firstPages) {
-  SheetWriter w("Contents");
+// The head of a contents page: the sheet header's company, Code and job
+// lines (with the page number line), the title and the column captions.
+void contentsHead(SheetWriter& w, const Session& s, bool continued) {
   w.setFont({16, true, false});
   w.line(28, s.global.companyline1);
   w.setFont({10, true, false});
@@ -55,9 +55,12 @@ Sheet contentsPage(const Session& s, const std::vector<SummaryRow>& rows,
   report::jobLines(w, s);
   w.blank(2);
   w.setFont({10, true, false});
-  w.line(10, "Contents");
+  w.line(10, continued ? "Contents (continued)" : "Contents");
   w.blank();
+}
 
+Sheet contentsPage(const Session& s, const std::vector<SummaryRow>& rows,
+                   const std::vector<int>& firstPages) {
   // Columns at 8 points, each wide enough for its longest usual text; the
   // captions are underlined rather than bold, so that they stand at the very
   // columns of the rows (a column is counted in the run's own character width).
@@ -69,14 +72,29 @@ Sheet contentsPage(const Session& s, const std::vector<SummaryRow>& rows,
                               {52, 19, "Material"},  {72, 9, "Required"},
                               {84, 9, "Used"},       {94, 17, "External"},
                               {112, 16, "Status"},   {130, 5, "Page"}};
-  w.setFont({8, false, true});
-  for (const auto& c : kCols) w.at(c.at, c.caption);
-  w.endLine();
-  w.setFont({8, false, false});
-  w.blank();
+  // Table lines a Letter page holds below the head, with room to spare.
+  constexpr int kLinesPerPage = 60;
+
+  SheetWriter w("Contents");
+  int lines = 0;
+  auto head = [&](bool continued) {
+    contentsHead(w, s, continued);
+    w.setFont({8, false, true});
+    for (const auto& c : kCols) w.at(c.at, c.caption);
+    w.endLine();
+    w.setFont({8, false, false});
+    w.blank();
+    lines = 0;
+  };
+  head(false);
   if (rows.empty()) w.line(10, "No component has been calculated in this job.");
   for (size_t i = 0; i < rows.size(); ++i) {
     const SummaryRow& r = rows[i];
+    const int needs = r.reason.empty() ? 1 : 2;
+    if (lines + needs > kLinesPerPage) {
+      w.newPage();
+      head(true);
+    }
     const std::string texts[] = {r.component, r.description, r.material, r.required,
                                  r.used,      r.external,    r.status,
                                  firstPages[i] > 0 ? std::to_string(firstPages[i]) : "-"};
@@ -84,6 +102,7 @@ Sheet contentsPage(const Session& s, const std::vector<SummaryRow>& rows,
       if (!texts[k].empty()) w.at(kCols[k].at, fit(texts[k], kCols[k].width));
     w.endLine();
     if (!r.reason.empty()) w.line(28, fit(r.reason, 110));
+    lines += needs;
   }
   return w.finish();
 }

@@ -24,7 +24,8 @@ using namespace std::string_literals;
 class Probe : public Screen {
  public:
   static constexpr std::string_view id = "Probe";
-  explicit Probe(Session& session) : Screen(session, std::string(id), "Probe") {
+  explicit Probe(Session& session, std::string name = std::string(id))
+      : Screen(session, name, "Probe") {
     showStatus("Probe Part");
     addText("required", "Required");
     addText("used", "Used");
@@ -59,7 +60,7 @@ class Probe : public Screen {
       w.line(13, "Second page");
       this->session().services.printer->print(w.finish());
     });
-    on(Verb::Menu, "probeclose", [this] { navigator().hide(std::string(id)); });
+    on(Verb::Menu, "probeclose", [this] { navigator().hide(Screen::id()); });
   }
 };
 
@@ -417,6 +418,34 @@ TEST(Package, CoverContentsAndEveryComponentSheetNumberedOfTheTotal) {
   EXPECT_NE(renderText(page3).find("Page No.:  3 of 4"), std::string::npos);
   EXPECT_NE(renderText(page3).find("Used: .4"), std::string::npos);
   EXPECT_EQ(renderText(package.sheet).find("Page No.: ____"), std::string::npos);
+}
+
+// So many components that the contents run onto a second page: the sheets
+// then start a page later and every page still counts the whole package.
+TEST(Package, ALongContentsTakesPagesOfItsOwn) {
+  ScreenRegistry registry = registryWithProbe();
+  for (int i = 0; i < 70; ++i)
+    registry.add("Probe" + std::to_string(i),
+                 [i](Session& s) { return std::make_unique<Probe>(s, "Probe" + std::to_string(i)); });
+  testing::Harness h;
+  h.registry = registry;
+  h.designDone();
+  for (int i = 0; i < 70; ++i) {
+    Screen* s = h.desktop->open("Probe" + std::to_string(i));
+    ASSERT_NE(s, nullptr);
+    s->perform(Verb::Type, "required", ".5");
+    s->perform(Verb::Type, "used", ".6");
+    s->perform(Verb::Click, "calc", "");
+  }
+  const Package package = buildPackage(*h.desktop, h.session);
+  ASSERT_EQ(package.rows.size(), 70u);
+  const size_t total = 1 + 2 + 70 * 2;
+  ASSERT_EQ(package.sheet.pages.size(), total);
+  EXPECT_EQ(package.firstPages.front(), 4);
+  EXPECT_EQ(package.firstPages.back(), 4 + 69 * 2);
+  Sheet second{"", {package.sheet.pages[2]}};
+  EXPECT_NE(renderText(second).find("Contents (continued)"), std::string::npos);
+  EXPECT_NE(renderText(second).find("Page No.:  3 of " + std::to_string(total)), std::string::npos);
 }
 
 TEST(Package, WithNothingCalculatedHoldsTheCoverAndContents) {
