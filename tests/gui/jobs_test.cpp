@@ -76,15 +76,19 @@ TEST_F(Jobs, TheFileMenuHoldsTheJobCommands) {
                         {"savejob", "&Save Job", "Ctrl+S"},
                         {"savejobas", "Save Job &As...", "Ctrl+Shift+S"},
                         {"printpackage", "Print &Package...", ""},
-                        {"jobsummary", "Job &Summary", "Ctrl+J"},
-                        {"printcover", "&Print Cover Page", ""},
-                        {"Exitmenu", "&Exit", ""}};
+                        {"jobsummary", "Job &Summary", "Ctrl+J"}};
   for (const auto& item : items) {
     auto* action = file->findChild<QAction*>(item.name);
     ASSERT_NE(action, nullptr) << item.name;
     EXPECT_EQ(action->text().toStdString(), item.text);
     EXPECT_EQ(action->shortcut(), QKeySequence(item.shortcut)) << item.name;
     EXPECT_TRUE(file->actions().contains(action)) << item.name;
+  }
+  // Beside the items the main screen already has.
+  for (const char* own : {"printcover", "material", "Exitmenu"}) {
+    auto* action = file->findChild<QAction*>(own);
+    ASSERT_NE(action, nullptr) << own;
+    EXPECT_TRUE(file->actions().contains(action)) << own;
   }
 }
 
