@@ -2,6 +2,7 @@
 
 #include "app/coverpage.h"
 #include "app/design_screens.h"
+#include "flanges/screens.h"
 #include "exchanger/screens.h"
 #include "heads/screens.h"
 #include "materials/screens.h"
@@ -23,6 +24,7 @@ ScreenRegistry allScreens() {
   materials::registerScreens(registry);
   shells::registerScreens(registry);
   heads::registerScreens(registry);
+  flanges::registerScreens(registry);
   exchanger::registerScreens(registry);
   nozzles::registerScreens(registry);
   return registry;

@@ -218,6 +218,7 @@ std::string Desktop::dump() const {
       if (hasCheck) out += c->checked ? " checked" : " unchecked";
       out += c->visible ? " visible" : " hidden";
       out += c->enabled ? " enabled" : " disabled";
+      if (!c->colour.empty()) out += " " + c->colour;
       if (c->kind == ControlKind::List) {
         out += " items:";
         for (const auto& item : c->items) out += " " + quoted(item);

@@ -44,6 +44,7 @@ struct Control {
   std::string tooltip;             // what the box holds; the view adds the unit
   bool stale = false;              // a result whose inputs changed since it was worked out
   bool choosesFile = false;        // the view asks for a file; its path is the value
+  std::string colour;              // a result's text colour: "red", "green" or "" (plain)
 };
 
 enum class Verb { Type, Leave, Click, Pick, Enter, Menu, Mouse };

@@ -16,9 +16,17 @@ std::string plain(double v) {
 }
 }  // namespace
 
+namespace {
+// A thickness as the boxes show it, and a zero as "0" rather than a lone point.
+std::string thickness(double t) {
+  const std::string s = numbers::format(t, "#.####");
+  return s == "." || s == "-." ? "0" : s;
+}
+}  // namespace
+
 StatusCheck thicknessCheck(double required, double used) {
-  const std::string r = numbers::format(required, "#.####");
-  const std::string u = numbers::format(used, "#.####");
+  const std::string r = thickness(required);
+  const std::string u = thickness(used);
   // Compared as shown, so the words never contradict the figures.
   const bool ok = numbers::leading(u) >= numbers::leading(r);
   if (ok) return {"Required " + r + " in. \u2264 used " + u + " in.: acceptable", true};

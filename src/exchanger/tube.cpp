@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "core/numbers.h"
 #include "exchanger/allowable.h"
@@ -50,6 +51,14 @@ std::optional<double> tubeRequiredWall(double P, double Do, double S) {
   const double t = (P * Do / 2) / divisor;
   if (!std::isfinite(t) || t < 0) return std::nullopt;
   return t;
+}
+
+double tubePressure(double t, double Do, double S) {
+  const double divisor = Do / 2 - 0.4 * t;
+  // A wall of 2.5 Ro or more is reached by no pressure at all.
+  if (!(t > 0) || !(S > 0) || !(divisor > 0) || !std::isfinite(divisor))
+    return std::numeric_limits<double>::quiet_NaN();
+  return S * t / divisor;
 }
 
 std::optional<double> longTubeFactorA(double Dot) {
@@ -167,6 +176,7 @@ void TubeScreen::calculate() {
   Do_ = number("Dtubetext");
   const double gw = number("gagewalltext");
   L_ = number("Ltubetext");
+  T_ = exchangerTemperature(s);
   s.exchanger.tubeOD = Do_;
 
   tr_ = LDo_ = Dot_ = 0;
@@ -271,7 +281,18 @@ void TubeScreen::enterB() {
 void TubeScreen::updateStatus() {
   ComponentStatus& status = editStatus();
   if (!status.calculated) return;
-  status.checks = {thicknessCheck(tr_, wall_)};
+  // The tube-side pressure the wall holds by the same formula, E = 1, at
+  // the stress of the higher design temperature and, new and cold, of the
+  // test temperature; the tube has no allowance to take off.
+  ComponentRating& rating = status.rating;
+  rating.rated = true;
+  rating.mawp = positiveRating(tubePressure(wall_, Do_, S_));
+  rating.map = positiveRating(tubePressure(wall_, Do_, St_));
+  rating.designPressure = Pt_;
+  rating.designTemperature = T_;
+  rating.Sdesign = S_;
+  rating.Stest = St_;
+  status.checks = {thicknessCheck(tr_, wall_), mawpCheck(rating.mawp, Pt_)};
   if (Ps_ > 0) status.checks.push_back(::plandor::externalCheck(Pa_, Ps_));
   status.required = numbers::format(tr_, "#.####");
   status.used = numbers::format(wall_, "#.####");

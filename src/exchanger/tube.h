@@ -26,6 +26,10 @@ std::optional<double> gaugeWall(double bwg);
 // t = P Ro / (S + 0.4 P), Ro = Do / 2; nothing when the divisor is not
 // positive or the wall would be negative.
 std::optional<double> tubeRequiredWall(double P, double Do, double S);
+// The tube's rating: that formula solved for P with t the wall (the tube
+// screen takes no corrosion allowance and no under-tolerance),
+// P = S t / (Ro - 0.4 t); not finite when no pressure gives t.
+double tubePressure(double t, double Do, double S);
 
 // Factor A for long tubes (L/Do 50 and over) by straight lines in Do/t
 // between the table's points, 2 to 50; nothing outside that range.
@@ -53,7 +57,7 @@ class TubeScreen : public Screen {
   void updateStatus();
   void print();
 
-  double S_ = 0, St_ = 0, Pt_ = 0, Ps_ = 0, Do_ = 0, L_ = 0;
+  double S_ = 0, St_ = 0, Pt_ = 0, Ps_ = 0, Do_ = 0, L_ = 0, T_ = 0;
   double tr_ = 0, wall_ = 0;
   double LDo_ = 0, Dot_ = 0, A_ = 0, B_ = 0, Pa_ = 0;
   bool elastic_ = false;  // Pa by the elastic form: A left of the chart

@@ -65,6 +65,7 @@ std::string startingMaterialFile(const SettingsStore& settings) {
 GuiProgram::GuiProgram() : registry_(app::allScreens()) {
   registerCustomViews();
   registerSketches();
+  registerFlangeViews();
   registerCoverViews();
   registerNozzleViews();
   // Result boxes look different from the boxes the engineer types into.

@@ -113,6 +113,8 @@ class GuiProgram : public QObject, public DesktopObserver {
 void registerCustomViews();
 // Registers the drawings of the heads and the cone.
 void registerSketches();
+// Registers the bolted flange's window with its sketches.
+void registerFlangeViews();
 // Registers the drawings of the flat heads, the mono cap and the tube
 // patterns, and the bolted flat head's information window.
 void registerCoverViews();

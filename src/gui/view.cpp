@@ -349,6 +349,13 @@ void ScreenView::refresh() {
     }
     w->setEnabled(c.enabled);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      // A stress over its allowable in red, within it in green.
+      if (edit->property("colour").toString() != q(c.colour)) {
+        edit->setProperty("colour", q(c.colour));
+        edit->setStyleSheet(c.colour == "red"     ? "color: #ff0000;"
+                            : c.colour == "green" ? "color: #008000;"
+                                                  : QString());
+      }
       QString t = q(c.text);
       if (edit->text() != t) {
         int cursor = edit->cursorPosition();

@@ -1,6 +1,7 @@
 #include "heads/flat_heads.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/numbers.h"
 
@@ -45,6 +46,23 @@ std::optional<double> unstayedFlatHeadThickness(double d, double CA, double C, d
   auto root = singleRoot(C * P / (S * E));
   if (!root) return std::nullopt;
   return finiteThickness(corroded * *root);
+}
+
+double unstayedFlatHeadPressure(double t, double d, double CA, double C, double S, double E) {
+  const double corroded = d + 2 * CA;
+  if (!(t > 0) || !(corroded > 0) || !(C > 0) || !(S * E > 0))
+    return std::numeric_limits<double>::quiet_NaN();
+  const double ratio = t / corroded;
+  return S * E * ratio * ratio / C;
+}
+
+double boltedCoverPressure(double t, double S, double Wm1, double hG, double G) {
+  constexpr double C = 0.3;
+  if (!(t > 0) || !(S > 0) || !(G > 0)) return std::numeric_limits<double>::quiet_NaN();
+  const double ratio = t / G;
+  // A bolt moment that alone needs more than t leaves no pressure to hold:
+  // the result is then not positive.
+  return (S * ratio * ratio - 1.9 * Wm1 * hG / (G * G * G)) / C;
 }
 
 std::optional<double> shellSideCoverThickness(double d, double Ps, double S) {

@@ -29,6 +29,17 @@ std::optional<double> boltedCoverSeatingThickness(double W, double hG, double St
 std::optional<double> unstayedFlatHeadThickness(double d, double CA, double C, double P,
                                                 double S, double E);
 
+// Ratings: the two formulas above that carry the internal pressure, solved
+// for P with t the wall left (the thickness used less the corrosion
+// allowance); not finite when no pressure gives t.
+//   unstayed flat head  P = S E (t / (d + 2 CA))^2 / C
+//   bolted cover        P = (S (t / G)^2 - 1.9 Wm1 hG / G^3) / 0.3
+// Both are the exact inverses. The screens hold the quantity under the root
+// in single precision before taking it, so the rating put back into them
+// gives t only to that rounding: within half a part in 2^24 of t.
+double unstayedFlatHeadPressure(double t, double d, double CA, double C, double S, double E);
+double boltedCoverPressure(double t, double S, double Wm1, double hG, double G);
+
 // d sqrt(0.2 Ps / S): the cover as a plate loaded by the shell-side pressure.
 std::optional<double> shellSideCoverThickness(double d, double Ps, double S);
 

@@ -115,6 +115,7 @@ void Head5Screen::warnIfThin() const {
 void Head5Screen::calculate() {
   Session& s = session();
   P_ = pressureBySide(s);
+  T_ = s.design.calctemp;
   C_ = number("cfactortext");
   d_ = number("shelldiatext");
   ts_ = number("tstext");
@@ -156,10 +157,21 @@ void Head5Screen::calculate() {
 void Head5Screen::updateStatus() {
   ComponentStatus& status = editStatus();
   if (!status.calculated) return;
-  status.checks = {thicknessCheck(tmin_, tused_)};
+  // The pressure the head holds with the thickness used: hot and corroded
+  // on the corroded diameter, and new and cold on d itself at the test
+  // temperature's stress.
+  ComponentRating& rating = status.rating;
+  rating.rated = true;
+  rating.mawp = positiveRating(unstayedFlatHeadPressure(tused_ - CA_, d_, CA_, C_, S_, E_));
+  rating.map = positiveRating(unstayedFlatHeadPressure(tused_, d_, 0, C_, St_, E_));
+  rating.designPressure = P_;
+  rating.designTemperature = T_;
+  rating.Sdesign = S_;
+  rating.Stest = St_;
+  status.checks = {thicknessCheck(tmin_, tused_), mawpCheck(rating.mawp, P_)};
   status.required = numbers::format(tmin_, "#.####");
   status.used = numbers::format(tused_, "#.####");
-  status.outlined = status.checks.front().ok ? "" : "thead5usedtext";
+  status.outlined = status.acceptable() ? "" : "thead5usedtext";
 }
 
 void Head5Screen::print() {

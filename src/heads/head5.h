@@ -28,7 +28,7 @@ class Head5Screen : public Screen {
   void updateStatus();
   void print();
 
-  double P_ = 0, C_ = 0, S_ = 0, St_ = 0, d_ = 0, ts_ = 0, CA_ = 0;
+  double P_ = 0, C_ = 0, S_ = 0, St_ = 0, d_ = 0, ts_ = 0, CA_ = 0, T_ = 0;
   double E_ = 0;
   double t_ = 0, tmin_ = 0, tused_ = 0;
   std::string description_, material_;

@@ -108,6 +108,10 @@ void MonocapScreen::calculate() {
   // The channel cover always carries the tube-side pressure; the side menu
   // only chooses the temperature of the stress.
   P_ = s.design.designpresstube;
+  T_ = s.design.calctemp;
+  G_ = G;
+  Wm1_ = Wm1;
+  hG_ = hG;
   S_ = number("SaMdtext");
   St_ = number("SaMttext");
   CA_ = number("CAMtext");
@@ -161,7 +165,9 @@ void MonocapScreen::calculate() {
   status.calculated = true;
   status.material = material_;
   status.description = description_;
-  if (teGoverns_) status.warnings = {"te governs: shell-side external pressure"};
+  if (teGoverns_)
+    status.warnings = {"te governs: shell-side external pressure",
+                       "MAWP rated on the tube-side pressure formula"};
   updateStatus();
 }
 
@@ -169,10 +175,25 @@ void MonocapScreen::updateStatus() {
   ComponentStatus& status = editStatus();
   if (!status.calculated) return;
   const double required = std::max(tpc_, thc_);
-  status.checks = {thicknessCheck(required, tused_)};
+  // The tube-side pressure the cover holds with the thickness used, by the
+  // bolted-cover formula for pressure with the operating bolt load as it
+  // stands. Gasket seating carries no pressure, and the shell-side plate
+  // check is the shell side's: when it governs the thickness, the rating is
+  // still the tube side's. Hot and corroded, every allowance the required
+  // thickness adds comes off; new and cold, none does.
+  const double allowance = CA_ + (external_ ? CAs_ : 0);
+  ComponentRating& rating = status.rating;
+  rating.rated = true;
+  rating.mawp = positiveRating(boltedCoverPressure(tused_ - allowance, S_, Wm1_, hG_, G_));
+  rating.map = positiveRating(boltedCoverPressure(tused_, St_, Wm1_, hG_, G_));
+  rating.designPressure = P_;
+  rating.designTemperature = T_;
+  rating.Sdesign = S_;
+  rating.Stest = St_;
+  status.checks = {thicknessCheck(required, tused_), mawpCheck(rating.mawp, P_)};
   status.required = numbers::format(required, "#.####");
   status.used = numbers::format(tused_, "#.####");
-  status.outlined = status.checks.front().ok ? "" : "thead4";
+  status.outlined = status.acceptable() ? "" : "thead4";
 }
 
 void MonocapScreen::print() {

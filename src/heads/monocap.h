@@ -27,7 +27,8 @@ class MonocapScreen : public Screen {
   void updateStatus();
   void print();
 
-  double P_ = 0, S_ = 0, St_ = 0, CA_ = 0, CAs_ = 0;
+  double P_ = 0, S_ = 0, St_ = 0, CA_ = 0, CAs_ = 0, T_ = 0;
+  double G_ = 0, Wm1_ = 0, hG_ = 0;
   double tp_ = 0, tpSum_ = 0, tpc_ = 0, th_ = 0, thc_ = 0;
   double te_ = 0, tec_ = 0;
   bool external_ = false;   // the shell-side case was part of the last calculation

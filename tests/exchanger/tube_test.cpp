@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/status.h"
 #include "test_support.h"
 
 namespace plandor::exchanger {
@@ -51,6 +54,34 @@ TEST(TubeTables, WallForInternalPressure) {
   EXPECT_NEAR(*t, 56.25 / 13760, 1e-15);
   EXPECT_EQ(tubeRequiredWall(150, 0.75, -60), std::nullopt);
   EXPECT_EQ(tubeRequiredWall(-150, 0.75, 13700), std::nullopt);
+}
+
+TEST(TubeTables, RatingPutBackGivesTheWall) {
+  struct Case {
+    double t, Do, S;
+  } cases[] = {
+      {0.065, 0.75, 13400},  // BWG 16
+      {0.049, 0.625, 13400},
+      {0.180, 1.5, 20000},
+      {0.016, 0.25, 11600},
+      {0.25, 1, 17100},       // a heavy wall, Do/t of 4
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "t " << c.t << " Do " << c.Do);
+    const double P = tubePressure(c.t, c.Do, c.S);
+    ASSERT_TRUE(std::isfinite(P) && P > 0);
+    auto t = tubeRequiredWall(P, c.Do, c.S);
+    ASSERT_TRUE(t);
+    EXPECT_NEAR(*t, c.t, 1e-9);
+  }
+  // The worked tube's requirement at 150 psi rates at 150 psi.
+  EXPECT_EQ(*positiveRating(tubePressure(*tubeRequiredWall(150, 0.75, 13400), 0.75, 13400)),
+            150.0);
+  // No wall, no stress, or a wall of 2.5 Ro and more, which no pressure
+  // reaches: no positive rating.
+  for (double t : {0.0, -0.01}) EXPECT_FALSE(positiveRating(tubePressure(t, 0.75, 13400)));
+  EXPECT_FALSE(positiveRating(tubePressure(0.065, 0.75, 0)));
+  EXPECT_FALSE(positiveRating(tubePressure(0.9375, 0.75, 13400)));
 }
 
 // Design conditions with 100 psi on the shell and 150 psi in the tubes, the
@@ -176,6 +207,52 @@ TEST(Tube, EnterInTheBBoxRecomputesPa) {
   // 4 x 10000 / (3 x 11.538) = 1155.6
   EXPECT_EQ(r.s().text("Pextext"), "1156");
   EXPECT_FALSE(r.s().control("Pextext").stale);
+}
+
+TEST(Tube, StatusLineRatesTheWallAgainstTheTubeSidePressure) {
+  // P = S t / (Ro - 0.4 t), S 13400 at 200 F; new and cold on a test-
+  // temperature stress of 15000 typed in.
+  struct Case {
+    std::string journal;
+    std::string line;
+    std::optional<double> mawp, map;
+  } cases[] = {
+      {"",
+       "Required .0042 in. \u2264 used .065 in.: acceptable;   MAWP 2495.7 psi \u2265 design 150 "
+       "psi;   Pa 1606.22 psi \u2265 100 psi",
+       2495.7, 2793.6},
+      {"tube type Pshelltext 0\ntube type gagewalltext 18\n",
+       "Required .0042 in. \u2264 used .049 in.: acceptable;   MAWP 1847.4 psi \u2265 design 150 "
+       "psi",
+       1847.4, 2068.0},
+      {"tube type Pshelltext 0\ntube type gagewalltext .004\n",
+       "Required .0042 in. > used .004 in.: not acceptable;   MAWP 143.5 psi < design 150 psi",
+       143.5, 160.6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    TubeRun r;
+    r.calculate("tube type SaTttext 15000\n" + c.journal);
+    const ComponentStatus& status = r.s().status();
+    EXPECT_EQ(status.line(), c.line);
+    EXPECT_TRUE(status.rating.rated);
+    EXPECT_EQ(status.rating.mawp, c.mawp);
+    EXPECT_EQ(status.rating.map, c.map);
+    EXPECT_EQ(status.rating.designPressure, 150);
+    EXPECT_EQ(status.rating.designTemperature, 200);
+    EXPECT_EQ(status.rating.Sdesign, 13400);
+    EXPECT_EQ(status.rating.Stest, 15000);
+    EXPECT_EQ(status.acceptable(), *c.mawp >= 150);
+  }
+  // No wall holds nothing.
+  TubeRun r;
+  r.calculate("tube type Pshelltext 0\ntube type gagewalltext 0\n");
+  const ComponentStatus& status = r.s().status();
+  ASSERT_EQ(status.checks.size(), 2u);
+  EXPECT_EQ(status.checks[1].text, "MAWP: no positive rating");
+  EXPECT_FALSE(status.rating.mawp);
+  EXPECT_FALSE(status.rating.map);
+  EXPECT_FALSE(status.acceptable());
 }
 
 TEST(Tube, ShellPressureAboveTheAllowable) {

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/status.h"
 #include "heads/head4.h"
 #include "heads/head5.h"
 #include "heads/monocap.h"
@@ -55,6 +57,83 @@ TEST(FlatHeadFormulas, NoThicknessFromANegativeRootOrANothing) {
   EXPECT_EQ(unstayedFlatHeadThickness(-1, 0.125, 0.33, 100, 17500, 1), std::nullopt);
   EXPECT_EQ(shellSideCoverThickness(20, -100, 17500), std::nullopt);
   EXPECT_EQ(shellSideCoverThickness(20, 100, 0), std::nullopt);
+}
+
+// ---- ratings -----------------------------------------------------------------
+
+// The screens hold the quantity under the root in single precision, so the
+// exact pressure put back into them gives the wall to half a part in 2^24;
+// put back into the same formula in double precision it gives it to 1e-9.
+constexpr double kSingleRoot = 0x1p-25;
+
+TEST(FlatHeadRatings, UnstayedHeadPutBackGivesTheWallLeft) {
+  struct Case {
+    double t, d, CA, C, S, E;
+  } cases[] = {
+      {1.125, 24, 0.125, 0.33, 17500, 1},     // the worked head, 1.25 used
+      {0.5, 12, 0, 0.2, 20000, 0.85},          // no allowance
+      {2.75, 60, 0.25, 0.33, 13800, 0.7},
+      {0.0625, 4, 0.0625, 0.17, 17500, 1},      // a thin cap on a small diameter
+      {3, 36, 0.125, 0.3, 11300, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "t " << c.t << " d " << c.d << " E " << c.E);
+    const double P = unstayedFlatHeadPressure(c.t, c.d, c.CA, c.C, c.S, c.E);
+    ASSERT_TRUE(std::isfinite(P) && P > 0);
+    auto screen = unstayedFlatHeadThickness(c.d, c.CA, c.C, P, c.S, c.E);
+    ASSERT_TRUE(screen);
+    EXPECT_NEAR(*screen, c.t, c.t * kSingleRoot);
+    EXPECT_NEAR((c.d + 2 * c.CA) * std::sqrt(c.C * P / (c.S * c.E)), c.t, 1e-9);
+  }
+  // The worked head's requirement at 100 psi rates at 100 psi, to the
+  // single-precision rounding under the screen's root.
+  EXPECT_NEAR(unstayedFlatHeadPressure(*unstayedFlatHeadThickness(24, 0.125, 0.33, 100, 17500, 1),
+                                       24, 0.125, 0.33, 17500, 1),
+              100, 1e-4);
+}
+
+TEST(FlatHeadRatings, BoltedCoverPutBackGivesTheWallLeft) {
+  struct Case {
+    double t, S, Wm1, hG, G;
+  } cases[] = {
+      {1.2317, 17500, 60000, 1.5, 20},  // the worked cover at its requirement
+      {1.375, 17500, 60000, 1.5, 20},
+      {0.75, 20000, 12000, 0.75, 10},
+      {2.5, 15000, 250000, 2.25, 36},
+      {1, 17500, 0, 1.5, 20},           // no bolt moment: the plate alone
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "t " << c.t << " G " << c.G);
+    const double P = boltedCoverPressure(c.t, c.S, c.Wm1, c.hG, c.G);
+    ASSERT_TRUE(std::isfinite(P) && P > 0);
+    auto screen = boltedCoverPressureThickness(P, c.S, c.Wm1, c.hG, c.G);
+    ASSERT_TRUE(screen);
+    EXPECT_NEAR(*screen, c.t, c.t * kSingleRoot);
+    EXPECT_NEAR(c.G * std::sqrt(0.3 * P / c.S + 1.9 * c.Wm1 * c.hG / (c.S * std::pow(c.G, 3))),
+                c.t, 1e-9);
+  }
+  // The worked cover needs 1.2317 at 150 psi, so it rates there, to the
+  // single-precision rounding of the sum under the screen's root.
+  EXPECT_NEAR(boltedCoverPressure(*boltedCoverPressureThickness(150, 17500, 60000, 1.5, 20),
+                                  17500, 60000, 1.5, 20),
+              150, 1e-4);
+}
+
+TEST(FlatHeadRatings, NoPositiveRatingWithoutAWallToHoldIt) {
+  // A thickness used at its allowance leaves no wall.
+  EXPECT_FALSE(positiveRating(unstayedFlatHeadPressure(0.125 - 0.125, 24, 0.125, 0.33, 17500, 1)));
+  EXPECT_FALSE(positiveRating(unstayedFlatHeadPressure(-0.01, 24, 0.125, 0.33, 17500, 1)));
+  EXPECT_FALSE(positiveRating(boltedCoverPressure(0.125 - 0.125, 17500, 60000, 1.5, 20)));
+  // No factor, stress or diameter: no pressure gives the wall.
+  EXPECT_FALSE(positiveRating(unstayedFlatHeadPressure(1, 24, 0.125, 0, 17500, 1)));
+  EXPECT_FALSE(positiveRating(unstayedFlatHeadPressure(1, 24, 0.125, 0.33, 0, 1)));
+  EXPECT_FALSE(positiveRating(unstayedFlatHeadPressure(1, -1, 0.125, 0.33, 17500, 1)));
+  EXPECT_FALSE(positiveRating(boltedCoverPressure(1, 0, 60000, 1.5, 20)));
+  EXPECT_FALSE(positiveRating(boltedCoverPressure(1, 17500, 60000, 1.5, 0)));
+  // A wall the bolt moment alone needs more than: 17500 (0.675/20)^2 is
+  // 19.93 against 1.9 x 60000 x 1.5 / 8000 = 21.375.
+  EXPECT_LT(boltedCoverPressure(0.675, 17500, 60000, 1.5, 20), 0);
+  EXPECT_FALSE(positiveRating(boltedCoverPressure(0.675, 17500, 60000, 1.5, 20)));
 }
 
 // ---- screens ------------------------------------------------------------------
@@ -216,6 +295,73 @@ TEST(Head5, WorkedExampleAndTheFactorPreset) {
   EXPECT_EQ(s.text("cfactortext"), ".33");
 }
 
+TEST(Head5, StatusLineRatesTheThicknessUsedAgainstTheDesignPressure) {
+  // The worked head at 100 psi needs 1.17805 in.; each thickness typed after
+  // the Calculate is rechecked and rated: P = S E ((tused - CA) / 24.25)^2 / C
+  // hot and corroded, P = St E (tused / 24)^2 / C new and cold.
+  struct Case {
+    const char* used;
+    std::string line;
+    std::optional<double> mawp, map;
+  } cases[] = {
+      {"1.25",
+       "Required 1.1781 in. \u2264 used 1.25 in.: acceptable;   MAWP 114.1 psi \u2265 design 100 "
+       "psi",
+       114.1, 143.8},
+      // The requirement as shown holds the design pressure; a thousandth
+      // less holds a hair under it, and a rating never rounds up.
+      {"1.1781",
+       "Required 1.1781 in. \u2264 used 1.1781 in.: acceptable;   MAWP 100.0 psi \u2265 design 100 "
+       "psi",
+       100.0, 127.7},
+      {"1.178",
+       "Required 1.1781 in. > used 1.178 in.: not acceptable;   MAWP 99.9 psi < design 100 psi",
+       99.9, 127.7},
+      {"1.125",
+       "Required 1.1781 in. > used 1.125 in.: not acceptable;   MAWP 90.1 psi < design 100 psi",
+       90.1, 116.5},
+      // At the allowance no wall is left to hold a pressure; new it still holds one.
+      {".125", "Required 1.1781 in. > used .125 in.: not acceptable;   MAWP: no positive rating",
+       std::nullopt, 1.4},
+  };
+  FlatRun r("100");
+  r.h.run("Main menu flathead\nhead5 pick headmaterial SA-516-70\nhead5 click radfull\n"
+          "head5 type CAhtext .125\nhead5 type shelldiatext 24\nhead5 click Command1\n");
+  const Screen& s = r.s("head5");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.used);
+    r.h.run(std::string("head5 type thead5usedtext ") + c.used + "\n");
+    EXPECT_EQ(s.status().line(), c.line);
+    const ComponentRating& rating = s.status().rating;
+    EXPECT_TRUE(rating.rated);
+    EXPECT_EQ(rating.mawp, c.mawp);
+    EXPECT_EQ(rating.map, c.map);
+    EXPECT_EQ(rating.designPressure, 100);
+    EXPECT_EQ(rating.designTemperature, 200);
+    EXPECT_EQ(rating.Sdesign, 17500);
+    EXPECT_EQ(rating.Stest, 17500);
+    const bool ok = c.mawp && *c.mawp >= 100;
+    EXPECT_EQ(s.status().acceptable(), ok);
+    EXPECT_EQ(s.status().outlined, ok ? "" : "thead5usedtext");
+  }
+}
+
+TEST(Head5, RatesOnTheDesignPressureOfItsSide) {
+  FlatRun r("100");
+  r.h.session.design.vesseltype = "HX";
+  r.h.session.design.designpresstube = 60;
+  r.h.run("Main menu flathead\nhead5 menu tubeside\nhead5 pick headmaterial SA-516-70\n"
+          "head5 click radfull\nhead5 type CAhtext .125\nhead5 type shelldiatext 24\n"
+          "head5 click Command1\nhead5 type thead5usedtext 1.125\n");
+  EXPECT_EQ(r.s("head5").status().line(),
+            "Required .9407 in. \u2264 used 1.125 in.: acceptable;   MAWP 90.1 psi \u2265 design "
+            "60 psi");
+  // A refused Calculate leaves no rating behind.
+  r.h.run("head5 type SaHdtext 0\nhead5 click Command1\n");
+  EXPECT_FALSE(r.s("head5").status().rating.rated);
+  EXPECT_EQ(r.s("head5").status().line(), "");
+}
+
 TEST(Head5, RefusalsSayWhyAndEmptyTheRequirement) {
   struct Case {
     const char* what;
@@ -362,6 +508,66 @@ TEST(Monocap, ShellSidePlateReplacesTheCoverWhenLarger) {
     EXPECT_EQ(r.mono().text("thd4gtext"), "1.057");
     EXPECT_EQ(r.mono().status().warnings.empty(), !c.governs);
   }
+}
+
+TEST(Monocap, StatusLineRatesTheTubeSidePressure) {
+  // The worked cover needs 1.3567 in. at 150 psi on the tube side. Rated by
+  // P = (S ((tused - CA) / 20)^2 - 1.9 x 60000 x 1.5 / 20^3) / 0.3, and new
+  // and cold on tused itself.
+  struct Case {
+    const char* used;
+    std::string line;
+    std::optional<double> mawp, map;
+  } cases[] = {
+      {"1.5",
+       "Required 1.3567 in. \u2264 used 1.5 in.: acceptable;   MAWP 204.4 psi \u2265 design 150 "
+       "psi",
+       204.4, 256.8},
+      {"1.357",
+       "Required 1.3567 in. \u2264 used 1.357 in.: acceptable;   MAWP 150.0 psi \u2265 design 150 "
+       "psi",
+       150.0, 197.2},
+      {"1.25",
+       "Required 1.3567 in. > used 1.25 in.: not acceptable;   MAWP 113.3 psi < design 150 psi",
+       113.3, 156.6},
+      // The bolt moment alone needs more than the .675 left.
+      {".8", "Required 1.3567 in. > used .8 in.: not acceptable;   MAWP: no positive rating",
+       std::nullopt, 22.0},
+      {".125", "Required 1.3567 in. > used .125 in.: not acceptable;   MAWP: no positive rating",
+       std::nullopt, std::nullopt},
+  };
+  MonoRun r;
+  r.h.run("Monocap1 click Command1\n");
+  const Screen& s = r.mono();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.used);
+    r.h.run(std::string("Monocap1 type thead4 ") + c.used + "\n");
+    EXPECT_EQ(s.status().line(), c.line);
+    const ComponentRating& rating = s.status().rating;
+    EXPECT_TRUE(rating.rated);
+    EXPECT_EQ(rating.mawp, c.mawp);
+    EXPECT_EQ(rating.map, c.map);
+    EXPECT_EQ(rating.designPressure, 150);
+    const bool ok = c.mawp && *c.mawp >= 150;
+    EXPECT_EQ(s.status().acceptable(), ok);
+    EXPECT_EQ(s.status().outlined, ok ? "" : "thead4");
+  }
+}
+
+TEST(Monocap, WhenTheShellSideGovernsTheRatingIsStillTheTubeSides) {
+  // d 60: tec 2.2784 governs. Both allowances come off the 2.5 used:
+  // (17500 (2.25 / 20)^2 - 21.375) / 0.3 = 667.0; new, on 2.5: 840.2.
+  MonoRun r;
+  r.h.session.design.designpress = 100;
+  r.h.run("Monocap1 click Check1\nMonocap1 type PMStext 100\nMonocap1 type Monoddtext 60\n"
+          "Monocap1 type CAMStext .125\nMonocap1 click Command1\nMonocap1 type thead4 2.5\n");
+  const ComponentStatus& status = r.mono().status();
+  EXPECT_EQ(status.line(),
+            "Required 2.2784 in. \u2264 used 2.5 in.: acceptable;   MAWP 667.0 psi \u2265 design "
+            "150 psi");
+  EXPECT_EQ(status.rating.map, 840.2);
+  EXPECT_EQ(status.warnings, (Lines{"te governs: shell-side external pressure",
+                                    "MAWP rated on the tube-side pressure formula"}));
 }
 
 TEST(Monocap, RefusalsSayWhyAndEmptyTheResults) {

@@ -1,0 +1,110 @@
+// The Appendix 2 bolted flange: loose ring, weld neck and reverse. The screen
+// finds the gasket width and reaction diameter, the bolt loads and areas,
+// the flange loads, lever arms and moments, and then either the loose
+// flange's required thickness or the stresses of an integral or reverse
+// flange of the thickness chosen; and it prints the flange sheet.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/screen.h"
+#include "core/sheet.h"
+#include "flanges/factors.h"
+
+namespace plandor::flanges {
+
+inline constexpr double kFlangePi = 3.1415926;
+
+// Effective gasket seating width of a flat ring gasket of width N:
+// b0 = N / 2; b = 0.5 sqrt(b0) when b0 > 0.25 in., else b0.
+double seatingWidth(double N);
+
+// Bolt spacing on a circle C with n bolts, C sin(180° / n) with pi as 3.14159.
+double boltSpacing(double C, double n);
+
+// The colour of a calculated stress: red above its allowable, green
+// otherwise (an equal stress is green).
+inline const char* stressColour(double stress, double allowable) {
+  return stress > allowable ? "red" : "green";
+}
+
+// One stress against its allowable.
+struct StressRow {
+  double stress = 0, allowable = 0;
+};
+
+// What the last Update (and Final Calc) worked out; the sheet prints it.
+struct FlangeCalc {
+  bool loads = false;   // the loads and moments were found
+  bool flange = false;  // the thickness or the stresses were found
+  std::string type;     // the type at Update
+  double P = 0, CA = 0;
+  double A = 0, B = 0, C = 0, Bprime = 0, g0 = 0, g1 = 0, h = 0, t = 0, weld = 0;
+  double gasketOD = 0, N = 0, b = 0, G = 0, m = 0, y = 0;
+  double Sa = 0, Sb = 0, Sfo = 0, Sfa = 0;
+  double n = 0, boltDia = 0, rootArea = 0, ribArea = 0;
+  double Wm1 = 0, Wm2 = 0, Hp = 0, H = 0, Am = 0, Ab = 0, W = 0;
+  int amBy = 0;  // 1: Wm1 / Sb, 2: Wm2 / Sa, 0: equal
+  double gasketID = 0;
+  std::string NminText;
+  double HD = 0, HG = 0, HT = 0, hD = 0, hG = 0, hT = 0, h0 = 0;
+  double MD = 0, MG = 0, MT = 0, Mo = 0, Mg = 0;
+  double K = 0, Y = 0;
+  std::string KText, YText;
+  double boltSpace = 0;
+  // Integral and reverse flanges.
+  ShapeFactors shape;
+  HubFactors hub;
+  FlangeTerms terms;
+  double alphaR = 0, Tr = 0, Ur = 0, Yr = 0, dr = 0, Lr = 0;
+  double CF = 1, MoC = 0, MgC = 0;
+  double M1 = 0, M2 = 0;
+  bool firstTangential[2] = {true, true};  // reverse: ST1 at least ST2
+  StressRow hub_[2], radial[2], tangential[2], combined[2];
+  // Loose flange.
+  double treq = 0, tused = 0;
+  std::string treqText;
+};
+
+class FlangeScreen : public Screen {
+ public:
+  static constexpr std::string_view id = "flange";
+  explicit FlangeScreen(Session& session);
+
+  Sheet sheet() const;
+  const FlangeCalc& calc() const { return calc_; }
+
+ private:
+  void build();
+  void load();
+  void activate();
+  void chooseType(const std::string& type);
+  void toggleRule(const std::string& item, const std::string& other, const char* rule);
+  void sideMenu(const std::string& item, const std::string& other, const char* side);
+  void lookUpMaterial(bool flange, bool picked);
+  bool checkPositive(const std::string& box, double& target, bool quiet = false);
+  void leaveN();
+  void boltQuantity();
+  void showAb();
+  // The bolt-load preview; `leaving` when the gasket OD box was left.
+  void preview(bool leaving);
+  void update();
+  bool integralFlange();
+  void finalCalc();
+  void newFlange();
+  void print();
+  void refill(const std::string& box, const std::string& text);
+  std::string inputSignature() const;
+  void fillStatus();
+  void failFlange(const std::string& why);
+
+  FlangeCalc calc_;
+  double lastB_ = 0;  // the corroded B of the last Update; 0 before any
+  bool hasUpdated_ = false;
+  std::string checkedThickness_;  // the thickness used as last checked on leaving its box
+  std::string signature_;  // the program-wide inputs at the last calculation
+  std::vector<std::string> warnings_;
+};
+
+}  // namespace plandor::flanges

@@ -1,0 +1,471 @@
+// The bolted flange window: materials, geometry, gasket and bolting on the
+// left, allowables and the calculated values in the middle, the sketch of the
+// chosen type with its loads and moments in the centre, and the hub and the
+// stresses of a weld-neck or reverse flange on the right. The sketches are
+// half sections drawn from the dimensions typed.
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "gui/gui_program.h"
+
+namespace plandor::gui {
+
+namespace {
+
+const QColor kMetal(214, 222, 232);
+const QColor kOutline(40, 52, 70);
+const QColor kDimension(150, 30, 30);
+const QColor kGasket(0, 150, 170);
+const QColor kBolt(200, 40, 40);
+
+// ---- the sketches ----------------------------------------------------------
+
+double value(const Screen& m, const char* box) {
+  if (!m.has(box)) return 0;
+  const double v = m.number(box);
+  return std::isfinite(v) ? v : 0;
+}
+
+QString dim(const Screen& m, const char* box, const QString& symbol) {
+  const double v = value(m, box);
+  if (v <= 0) return symbol;
+  return symbol + " = " + QString::number(v, 'g', 6);
+}
+
+// A text kept inside the frame, centred on `at` unless aligned otherwise.
+void text(QPainter& p, const QRectF& frame, QPointF at, const QString& s,
+          Qt::Alignment align = Qt::AlignHCenter) {
+  const QFontMetricsF fm(p.font());
+  const double w = fm.horizontalAdvance(s) + 4, h = fm.height();
+  double x = at.x() - w / 2;
+  if (align & Qt::AlignLeft) x = at.x();
+  if (align & Qt::AlignRight) x = at.x() - w;
+  x = std::clamp(x, frame.left(), std::max(frame.left(), frame.right() - w));
+  const double y = std::clamp(at.y() - h / 2, frame.top(), std::max(frame.top(), frame.bottom() - h));
+  p.drawText(QRectF(x, y, w, h), Qt::AlignCenter, s);
+}
+
+void arrow(QPainter& p, QPointF a, QPointF b) {
+  p.drawLine(a, b);
+  for (auto [from, to] : {std::pair{a, b}, std::pair{b, a}}) {
+    QLineF back(to, from);
+    if (back.length() < 8) continue;
+    back.setLength(6);
+    QLineF left = back, right = back;
+    left.setAngle(back.angle() + 22);
+    right.setAngle(back.angle() - 22);
+    p.drawLine(left);
+    p.drawLine(right);
+  }
+}
+
+enum class Kind { Loose, WeldNeck, Reverse };
+
+// The dimensions a sketch is drawn to: the typed ones where they make a
+// flange, a typical flange of the kind otherwise.
+struct Shape {
+  double A, B, C, Bp, t, g0, g1, h, a, gasketOD, N, G, weld;
+};
+
+Shape shapeOf(const Screen& m, Kind kind) {
+  Shape s{};
+  s.A = value(m, "Atext");
+  s.B = value(m, "Btext");
+  s.C = value(m, "Ctext");
+  s.Bp = value(m, "Bprimetext");
+  s.g0 = value(m, "gotext");
+  s.g1 = value(m, "g1text");
+  s.h = value(m, "htext");
+  s.gasketOD = value(m, "gasketODtext");
+  s.N = value(m, "Ntext");
+  s.G = value(m, "Gtext");
+  s.weld = value(m, "weldtext");
+  s.a = m.session().flange.boltDia;
+  if (kind == Kind::Loose) {
+    // The thickness used when given, else the one required.
+    s.t = value(m, "tflangetext");
+    if (s.t <= 0) s.t = value(m, "tfreqtext");
+  } else {
+    s.t = value(m, "tassumedtext");
+  }
+  const bool reverse = kind == Kind::Reverse;
+  const bool sane = reverse ? (s.A > s.B && s.B > s.C && s.C > s.Bp && s.Bp > 0)
+                            : (s.A > s.C && s.C > s.B && s.B > 0);
+  if (!sane) {
+    if (reverse) {
+      s.A = 40, s.B = 34, s.C = 30, s.Bp = 24;
+    } else {
+      s.A = 19, s.C = 16.5, s.B = 12;
+    }
+  }
+  const double ring = (s.A - (reverse ? s.Bp : s.B)) / 2;
+  if (!(s.t > 0) || s.t > 2 * ring) s.t = ring * 0.45;
+  if (!(s.g0 > 0) || s.g0 > ring) s.g0 = ring * 0.12;
+  if (!(s.g1 > s.g0) || s.g1 > ring) s.g1 = s.g0 * 2;
+  if (!(s.h > 0) || s.h > 3 * ring) s.h = ring * 0.8;
+  if (!(s.a > 0) || s.a > ring) s.a = ring * 0.18;
+  return s;
+}
+
+void flangeSketch(QPainter& p, const QRectF& frame, const Screen& m, Kind kind) {
+  QFont font = p.font();
+  font.setPointSizeF(8);
+  p.setFont(font);
+  const Shape s = shapeOf(m, kind);
+  const bool loose = kind == Kind::Loose, reverse = kind == Kind::Reverse;
+  const double inner = (reverse ? s.Bp : s.B) / 2;  // the ring's bore radius
+  const double pipeWall = loose ? std::max(s.t * 0.3, 0.1) : 0;
+  const double hubLength = loose ? s.t * 1.2 : s.h;
+
+  // Radii from the bore (less the pipe) to the ring's outside; depth from
+  // the gasket face to the end of the hub or pipe.
+  const double x0 = (reverse ? inner : inner - pipeWall) - (s.A / 2 - inner) * 0.12;
+  const double x1 = s.A / 2 + (s.A / 2 - inner) * 0.08;
+  const double y0 = -s.t * 0.15, y1 = s.t + hubLength * 1.15;
+  const QRectF area = frame.adjusted(58, 62, -40, -24);
+  const double kx = area.width() / (x1 - x0);
+  const double ky = std::min(area.height() / (y1 - y0), kx * 3);
+  auto P = [&](double x, double y) { return QPointF(area.left() + (x - x0) * kx, area.top() + (y - y0) * ky); };
+
+  // The axis: diameters are measured from it.
+  const double axisX = frame.left() + 8;
+  p.setPen(QPen(kOutline, 1, Qt::DashDotLine));
+  p.drawLine(QPointF(axisX, frame.top() + 4), QPointF(axisX, frame.bottom() - 4));
+  text(p, frame, QPointF(axisX + 2, frame.bottom() - 8), QString::fromUtf8("\u2104"), Qt::AlignLeft);
+
+  // Metal: the ring with its hub or its pipe.
+  p.setPen(QPen(kOutline, 1.6));
+  p.setBrush(kMetal);
+  QPainterPath metal;
+  if (loose) {
+    metal.addRect(QRectF(P(inner, 0), P(s.A / 2, s.t)));
+    metal.addRect(QRectF(P(inner - pipeWall, 0), P(inner, s.t + hubLength)));
+  } else if (kind == Kind::WeldNeck) {
+    QPolygonF body;
+    body << P(inner, 0) << P(s.A / 2, 0) << P(s.A / 2, s.t) << P(inner + s.g1, s.t)
+         << P(inner + s.g0, s.t + s.h) << P(inner + s.g0, s.t + s.h * 1.1) << P(inner, s.t + s.h * 1.1);
+    metal.addPolygon(body);
+    metal.closeSubpath();
+  } else {
+    // The shell meets the back of the ring at B; the ring reaches in to B'.
+    const double shell = s.B / 2;
+    QPolygonF body;
+    body << P(inner, 0) << P(s.A / 2, 0) << P(s.A / 2, s.t) << P(shell + s.g1, s.t)
+         << P(shell + s.g0, s.t + s.h) << P(shell + s.g0, s.t + s.h * 1.1) << P(shell, s.t + s.h * 1.1)
+         << P(shell, s.t) << P(inner, s.t);
+    metal.addPolygon(body);
+    metal.closeSubpath();
+  }
+  p.drawPath(metal);
+  if (loose) {
+    // The fillet weld of the ring to its pipe, at the back.
+    const double w = s.weld > 0 && s.weld < s.t ? s.weld : s.t * 0.25;
+    p.setBrush(QColor(120, 130, 145));
+    QPolygonF fillet;
+    fillet << P(inner, s.t) << P(inner + w, s.t) << P(inner, s.t + w);
+    p.drawPolygon(fillet);
+  }
+  // The bolt hole and its centre line.
+  const double xb = s.C / 2, hole = (s.a + 0.125) / 2;
+  p.setBrush(QColor(250, 236, 140));
+  p.setPen(QPen(kOutline, 1));
+  p.drawRect(QRectF(P(xb - hole, 0), P(xb + hole, s.t)));
+  p.setPen(QPen(kBolt, 1, Qt::DashLine));
+  p.drawLine(P(xb, y0), P(xb, s.t + s.t * 0.2));
+  // The gasket on the face.
+  const double gOuter = s.gasketOD > 0 && s.N > 0 && s.gasketOD / 2 <= s.A / 2 ? s.gasketOD / 2
+                                                                            : (reverse ? xb - 2 * hole : xb - 2 * hole);
+  const double gWidth = s.gasketOD > 0 && s.N > 0 && s.N < gOuter - inner ? s.N : (gOuter - inner) * 0.25;
+  p.setPen(QPen(kOutline, 1));
+  p.setBrush(kGasket);
+  p.drawRect(QRectF(P(gOuter - gWidth, y0 * 0.8), P(gOuter, 0)));
+
+  // Dimensions: diameters from the axis, above the section.
+  p.setPen(QPen(kDimension, 1));
+  auto diameter = [&](double radius, double yScreen, const QString& label) {
+    const QPointF end(P(radius, 0).x(), yScreen);
+    arrow(p, QPointF(axisX, yScreen), end);
+    p.setPen(QPen(kDimension, 1, Qt::DotLine));
+    p.drawLine(end, QPointF(end.x(), P(0, y0).y()));
+    p.setPen(QPen(kDimension, 1));
+    text(p, frame, QPointF(end.x() - 4, yScreen - 7), label, Qt::AlignRight);
+  };
+  const double top = frame.top() + 10;
+  diameter(s.A / 2, top + 2, dim(m, "Atext", "A"));
+  diameter(xb, top + 18, dim(m, "Ctext", "C"));
+  if (loose) {
+    const double gRadius = s.G > 0 && s.G / 2 < s.A / 2 ? s.G / 2 : gOuter - gWidth / 2;
+    diameter(gRadius, top + 34, dim(m, "Gtext", "G"));
+  } else if (reverse) {
+    diameter(inner, top + 34, dim(m, "Bprimetext", "B'"));
+  }
+  // The bore below the section.
+  const double yBottom = frame.bottom() - 10;
+  const double bRadius = reverse ? s.B / 2 : inner;
+  arrow(p, QPointF(axisX, yBottom), QPointF(P(bRadius, 0).x(), yBottom));
+  p.setPen(QPen(kDimension, 1, Qt::DotLine));
+  p.drawLine(QPointF(P(bRadius, 0).x(), yBottom), P(bRadius, s.t + hubLength));
+  p.setPen(QPen(kDimension, 1));
+  text(p, frame, QPointF(P(bRadius, 0).x() + 4, yBottom - 8), dim(m, "Btext", "B"), Qt::AlignLeft);
+  // The thickness at the ring's outside.
+  const double xt = P(s.A / 2, 0).x() + 10;
+  arrow(p, QPointF(xt, P(0, 0).y()), QPointF(xt, P(0, s.t).y()));
+  text(p, frame, QPointF(xt + 3, P(0, s.t / 2).y()), "t", Qt::AlignLeft);
+  // The gasket width.
+  text(p, frame, QPointF(P(gOuter - gWidth / 2, 0).x(), P(0, y0).y() - 8), "N");
+  if (!loose) {
+    const double face = reverse ? s.B / 2 : inner;
+    text(p, frame, QPointF(P(face + s.g1, s.t).x() + 4, P(0, s.t).y() + 8),
+         dim(m, "g1text", QString::fromUtf8("g\u2081")), Qt::AlignLeft);
+    text(p, frame, QPointF(P(face + s.g0, 0).x() + 4, P(0, s.t + s.h).y()),
+         dim(m, "gotext", QString::fromUtf8("g\u2080")), Qt::AlignLeft);
+    const double xh = P(face, 0).x() - 8;
+    arrow(p, QPointF(xh, P(0, s.t).y()), QPointF(xh, P(0, s.t + s.h).y()));
+    text(p, frame, QPointF(xh - 3, P(0, s.t + s.h / 2).y()), dim(m, "htext", "h"), Qt::AlignRight);
+  }
+}
+
+// ---- the window ------------------------------------------------------------
+
+QWidget* place(Screen& m, const char* name) { return makeWidget(m.control(name)); }
+
+// A caption, a box and its unit on one row of a grid.
+void row(QGridLayout* grid, Screen& m, const char* name, int r, int column = 0) {
+  const Control& c = m.control(name);
+  auto* caption = new QLabel(QString::fromStdString(c.caption));
+  caption->setObjectName(QString::fromStdString(c.name + ".caption"));
+  QWidget* box = makeWidget(c);
+  if (!c.tooltip.empty())
+    box->setToolTip(QString::fromStdString(c.tooltip + (c.unit.empty() ? "" : ", " + c.unit)));
+  if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->setMinimumWidth(84);
+  caption->setBuddy(box);
+  grid->addWidget(caption, r, column);
+  grid->addWidget(box, r, column + 1);
+  if (!c.unit.empty()) {
+    auto* unit = new QLabel(QString::fromStdString(c.unit));
+    unit->setObjectName(QString::fromStdString(c.name + ".unit"));
+    grid->addWidget(unit, r, column + 2);
+  }
+}
+
+// A group box whose title and visibility follow a label control.
+QGroupBox* group(Screen& m, const char* name) {
+  auto* box = new QGroupBox(QString::fromStdString(m.control(name).text));
+  box->setObjectName(name);
+  return box;
+}
+
+// A heading row: a label control and, beside it, a button.
+QWidget* headingWithButton(Screen& m, const char* label, const char* button) {
+  auto* w = new QWidget;
+  auto* line = new QHBoxLayout(w);
+  line->setContentsMargins(0, 4, 0, 0);
+  auto* l = place(m, label);
+  QFont bold = l->font();
+  bold.setBold(true);
+  l->setFont(bold);
+  line->addWidget(l);
+  line->addStretch();
+  line->addWidget(place(m, button));
+  return w;
+}
+
+QWidget* flangeView(Screen& m) {
+  auto* central = new QWidget;
+  auto* columns = new QHBoxLayout(central);
+
+  // Left: materials, geometry, gasket, bolting.
+  auto* left = new QVBoxLayout;
+  {
+    auto* g = new QGridLayout;
+    int r = 0;
+    for (const char* name : {"flangematerial", "boltmaterial", "CAflangetext"}) row(g, m, name, r++);
+    left->addLayout(g);
+    left->addWidget(headingWithButton(m, "geomlabel", "Command5"));
+    auto* geo = new QGridLayout;
+    r = 0;
+    for (const char* name : {"Atext", "Ctext", "Btext"}) row(geo, m, name, r++);
+    left->addLayout(geo);
+    left->addWidget(headingWithButton(m, "gasketlabel", "Command3"));
+    auto* gas = new QGridLayout;
+    r = 0;
+    for (const char* name : {"ytext", "mtext", "Ntext", "gasketODtext"}) row(gas, m, name, r++);
+    left->addLayout(gas);
+    auto* bolting = new QGroupBox;
+    bolting->setObjectName("boltlabel");
+    bolting->setTitle(QString::fromStdString(m.control("boltlabel").text));
+    auto* bg = new QGridLayout(bolting);
+    row(bg, m, "Amtext", 0);
+    row(bg, m, "Abtext", 1);
+    bg->addWidget(place(m, "Command1"), 2, 0, 1, 3);
+    row(bg, m, "bqtytext", 3);
+    // The quantity's scroll bar: its steps reach the model as typed values.
+    auto* hidden = static_cast<QLineEdit*>(place(m, "qtyscroll"));
+    hidden->setFixedSize(0, 0);
+    hidden->setFocusPolicy(Qt::NoFocus);
+    auto* bar = new QScrollBar(Qt::Horizontal);
+    bar->setObjectName("qtyscroll.bar");
+    bar->setRange(2, 200);
+    bar->setSingleStep(1);
+    bar->setPageStep(4);
+    bar->setValue(2);
+    bar->setToolTip(QObject::tr("Number of bolts"));
+    QObject::connect(bar, &QScrollBar::valueChanged, hidden, [hidden](int v) {
+      const QString t = QString::number(v);
+      if (hidden->text() == t) return;
+      hidden->setText(t);
+      emit hidden->textEdited(t);
+    });
+    QObject::connect(hidden, &QLineEdit::textChanged, bar, [bar](const QString& t) {
+      bool ok = false;
+      const int v = t.toInt(&ok);
+      if (ok && v != bar->value()) {
+        const QSignalBlocker block(bar);
+        bar->setValue(v);
+      }
+    });
+    bg->addWidget(bar, 4, 0, 1, 3);
+    bg->addWidget(hidden, 5, 0);
+    left->addWidget(bolting);
+    left->addStretch();
+  }
+  columns->addLayout(left);
+
+  // Middle: allowables, weld, Update, the calculated values, the thickness.
+  auto* middle = new QVBoxLayout;
+  {
+    auto* allow = group(m, "allowlabel");
+    auto* ag = new QGridLayout(allow);
+    ag->addWidget(new QLabel(QObject::tr("Flange")), 0, 0, 1, 3);
+    row(ag, m, "SaFdtext", 1);
+    row(ag, m, "SaFttext", 2);
+    ag->addWidget(new QLabel(QObject::tr("Bolting")), 3, 0, 1, 3);
+    row(ag, m, "SaBdtext", 4);
+    row(ag, m, "SaBttext", 5);
+    middle->addWidget(allow);
+    auto* wg = new QGridLayout;
+    row(wg, m, "weldtext", 0);
+    middle->addLayout(wg);
+    auto* update = place(m, "update");
+    static_cast<QPushButton*>(update)->setDefault(true);
+    middle->addWidget(update);
+    auto* calc = group(m, "calclabel");
+    auto* cg = new QGridLayout(calc);
+    int r = 0;
+    for (const char* name : {"Gtext", "bbtext", "Wm1text", "Wm2text", "Wtext"}) row(cg, m, name, r++);
+    middle->addWidget(calc);
+    auto* thk = group(m, "thklabel");
+    auto* tg = new QGridLayout(thk);
+    row(tg, m, "tflangetext", 0);
+    row(tg, m, "tfreqtext", 1);
+    tg->addWidget(place(m, "Command2"), 2, 0, 1, 3);
+    middle->addWidget(thk);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(place(m, "Command4"));
+    buttons->addWidget(place(m, "Command6"));
+    middle->addLayout(buttons);
+    middle->addStretch();
+  }
+  columns->addLayout(middle);
+
+  // Centre: the sketch of the type and the load table.
+  auto* centre = new QVBoxLayout;
+  {
+    const std::pair<const char*, Kind> pictures[] = {
+        {"Picture1", Kind::Loose}, {"Picture2", Kind::WeldNeck}, {"Picture3", Kind::Reverse}};
+    for (const auto& [name, kind] : pictures) {
+      auto* sketch = new SketchWidget(
+          m, [kind = kind](QPainter& p, const QRectF& r, const Screen& s) { flangeSketch(p, r, s, kind); });
+      sketch->setObjectName(name);
+      sketch->setMinimumSize(330, 240);
+      centre->addWidget(sketch, 1);
+    }
+    centre->addWidget(place(m, "boltdesc"));
+    auto* oper = group(m, "operlabel");
+    auto* og = new QGridLayout(oper);
+    og->addWidget(new QLabel(QObject::tr("Load")), 0, 1);
+    og->addWidget(new QLabel(QObject::tr("Lever Arm")), 0, 3);
+    og->addWidget(new QLabel(QObject::tr("Moment")), 0, 5);
+    const char* rows[3][3] = {{"Hdtext", "hDltext", "MDtext"},
+                              {"Hgtext", "hGltext", "MGtext"},
+                              {"Httext", "hTltext", "MTtext"}};
+    const char* names[3] = {"D", "G", "T"};
+    for (int i = 0; i < 3; ++i) {
+      og->addWidget(new QLabel(names[i]), i + 1, 0);
+      og->addWidget(place(m, rows[i][0]), i + 1, 1);
+      og->addWidget(new QLabel("X"), i + 1, 2);
+      og->addWidget(place(m, rows[i][1]), i + 1, 3);
+      og->addWidget(new QLabel("="), i + 1, 4);
+      og->addWidget(place(m, rows[i][2]), i + 1, 5);
+    }
+    og->addWidget(new QLabel(QString::fromStdString(m.control("Mo1text").caption)), 4, 1, 1, 4,
+                  Qt::AlignRight);
+    og->addWidget(place(m, "Mo1text"), 4, 5);
+    centre->addWidget(oper);
+    auto* seat = group(m, "seatinglabel");
+    auto* sg = new QGridLayout(seat);
+    sg->addWidget(place(m, "WHgtext"), 0, 1);
+    sg->addWidget(new QLabel("X"), 0, 2);
+    sg->addWidget(place(m, "hGl2text"), 0, 3);
+    sg->addWidget(new QLabel("="), 0, 4);
+    sg->addWidget(place(m, "Mo2text"), 0, 5);
+    centre->addWidget(seat);
+  }
+  columns->addLayout(centre, 1);
+
+  // Right: the hub and the stresses, for weld-neck and reverse flanges.
+  auto* right = new QVBoxLayout;
+  {
+    auto* hub = group(m, "geomlabel2");
+    auto* hg = new QGridLayout(hub);
+    int r = 0;
+    for (const char* name : {"gotext", "g1text", "htext", "Bprimetext", "tassumedtext"})
+      row(hg, m, name, r++);
+    right->addWidget(hub);
+    const char* panels[2] = {"stresslabel", "seatlabel"};
+    const char* boxes[2][4][2] = {
+        {{"SHotext", "SfoSHtext"}, {"SRotext", "SfoSRtext"}, {"STotext", "SfoSTtext"},
+         {"SCotext", "SfoSCtext"}},
+        {{"SHgtext", "SfaShtext"}, {"SRgtext", "SfaSRtext"}, {"STgtext", "SfaSTtext"},
+         {"SCgtext", "SfaSCtext"}}};
+    for (int k = 0; k < 2; ++k) {
+      auto* panel = group(m, panels[k]);
+      auto* pg = new QGridLayout(panel);
+      pg->addWidget(new QLabel(QObject::tr("Stress")), 0, 0);
+      pg->addWidget(new QLabel(QObject::tr("Calc")), 0, 1);
+      pg->addWidget(new QLabel(QObject::tr("Allow")), 0, 2);
+      for (int i = 0; i < 4; ++i) {
+        const Control& c = m.control(boxes[k][i][0]);
+        auto* caption = new QLabel(QString::fromStdString(c.caption));
+        caption->setObjectName(QString::fromStdString(c.name + ".caption"));
+        pg->addWidget(caption, i + 1, 0);
+        auto* calcBox = static_cast<QLineEdit*>(place(m, boxes[k][i][0]));
+        auto* allowBox = static_cast<QLineEdit*>(place(m, boxes[k][i][1]));
+        calcBox->setMinimumWidth(76);
+        allowBox->setMinimumWidth(76);
+        pg->addWidget(calcBox, i + 1, 1);
+        pg->addWidget(allowBox, i + 1, 2);
+      }
+      right->addWidget(panel);
+    }
+    right->addStretch();
+  }
+  columns->addLayout(right);
+  return central;
+}
+
+}  // namespace
+
+void registerFlangeViews() { registerViewBuilder("flange", flangeView); }
+
+}  // namespace plandor::gui
