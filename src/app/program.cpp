@@ -3,9 +3,12 @@
 #include "app/coverpage.h"
 #include "app/design_screens.h"
 #include "flanges/screens.h"
+#include "closure/screens.h"
 #include "exchanger/screens.h"
+#include "flanges/table_screens.h"
 #include "heads/screens.h"
 #include "materials/screens.h"
+#include "nozzles/app14_screens.h"
 #include "nozzles/screens.h"
 #include "shells/screens.h"
 
@@ -27,6 +30,9 @@ ScreenRegistry allScreens() {
   flanges::registerScreens(registry);
   exchanger::registerScreens(registry);
   nozzles::registerScreens(registry);
+  flanges::registerTableScreens(registry);
+  nozzles::registerApp14Screens(registry);
+  closure::registerScreens(registry);
   return registry;
 }
 

@@ -39,14 +39,18 @@ void header(SheetWriter& w, const Session& s, Edition edition) {
   w.setFont({10, false, false});
 }
 
-void jobLines(SheetWriter& w, const Session& s) {
+void companyHeading(SheetWriter& w, const Session& s) { companyLines(w, s); }
+
+void jobLines(SheetWriter& w, const Session& s) { jobLines(w, s, "Page No.: ____________"); }
+
+void jobLines(SheetWriter& w, const Session& s, std::string_view lastRight) {
   w.setFont({9, false, false});
   Date today = s.services.clock ? s.services.clock->today() : Date{};
   w.at(10, "Customer:  " + s.job.customername).at(105, "Job No.:  " + s.job.contractno);
   w.endLine();
   w.at(10, "Description:  " + s.job.jobdesc).at(105, "Date:  " + dateText(today));
   w.endLine();
-  w.at(10, "Design by:  " + s.job.designby).at(105, "Page No.: ____________");
+  w.at(10, "Design by:  " + s.job.designby).at(105, lastRight);
   w.endLine();
 }
 

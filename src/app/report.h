@@ -31,6 +31,12 @@ void headerTop(SheetWriter& w, const Session& s, Edition edition = Edition::A94)
 // designer at column 10, job number, date and page number at column 105.
 // Some second pages repeat them on their own.
 void jobLines(SheetWriter& w, const Session& s);
+// The same with `lastRight` at column 105 of the third line in place of the
+// page number (the closure sheet's "Check by:").
+void jobLines(SheetWriter& w, const Session& s, std::string_view lastRight);
+
+// Lines 1 and 2 of every sheet: the two company lines.
+void companyHeading(SheetWriter& w, const Session& s);
 
 // The head of a continuation page: the two company lines and two blank
 // lines; the page's own title follows as that component prints it.

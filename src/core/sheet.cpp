@@ -1,5 +1,7 @@
 #include "core/sheet.h"
 
+#include <algorithm>
+
 namespace plandor {
 
 int characterCount(std::string_view utf8) {
@@ -48,9 +50,16 @@ void SheetWriter::newPage() {
   sheet_.pages.emplace_back();
 }
 
+void SheetWriter::drawing(Drawing picture) {
+  if (open_) endLine();
+  sheet_.pages.back().drawing = std::move(picture);
+}
+
 Sheet SheetWriter::finish() {
   if (open_) endLine();
-  while (sheet_.pages.size() > 1 && sheet_.pages.back().lines.empty()) sheet_.pages.pop_back();
+  while (sheet_.pages.size() > 1 && sheet_.pages.back().lines.empty() &&
+         sheet_.pages.back().drawing.empty())
+    sheet_.pages.pop_back();
   Sheet done = std::move(sheet_);
   sheet_ = Sheet{};
   sheet_.pages.emplace_back();
@@ -75,6 +84,15 @@ std::string renderText(const Sheet& sheet) {
       out += text;
       out += '\n';
     }
+    const Drawing& drawing = sheet.pages[p].drawing;
+    if (drawing.empty()) continue;
+    out += "[drawing]\n";
+    std::vector<const Label*> labels;
+    for (const Label& label : drawing.labels) labels.push_back(&label);
+    std::stable_sort(labels.begin(), labels.end(), [](const Label* a, const Label* b) {
+      return a->y != b->y ? a->y < b->y : a->x < b->x;
+    });
+    for (const Label* label : labels) out += label->text + '\n';
   }
   return out;
 }

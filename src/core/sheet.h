@@ -32,8 +32,35 @@ struct Line {
   Font font;
 };
 
+// A line drawing printed as a page of its own (the image of a sketch
+// window): strokes, outlined boxes and labels in the drawing's own units, x
+// to the right and y downwards from the top left. The page scales it to fit
+// the printable area below the page's lines, keeping its proportions.
+struct Stroke {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  double width = 1;  // in drawing units
+};
+struct Label {
+  double x = 0, y = 0, width = 0, height = 0;  // the frame the text stays inside
+  std::string text;
+  double size = 10;     // letter height in drawing units
+  bool bold = false;
+  bool framed = false;  // drawn with an outline, as a box on the window
+  bool centred = true;  // else left-aligned in its frame
+  // The control whose text it shows, where it shows one: a window may put
+  // the box itself in the label's place.
+  std::string box;
+};
+struct Drawing {
+  double width = 0, height = 0;
+  std::vector<Stroke> strokes;
+  std::vector<Label> labels;
+  bool empty() const { return strokes.empty() && labels.empty(); }
+};
+
 struct Page {
   std::vector<Line> lines;
+  Drawing drawing;  // empty on pages of text alone
 };
 
 class Sheet {
@@ -69,6 +96,8 @@ class SheetWriter {
     endLine();
   }
   void newPage();
+  // Puts a drawing on the current page, below its lines.
+  void drawing(Drawing picture);
   // The finished sheet; the writer starts afresh. A page left empty at the
   // end (a builder that ended its last page) is no page.
   Sheet finish();
@@ -88,7 +117,8 @@ class SheetWriter {
 int characterCount(std::string_view utf8);
 
 // The plain-text rendering: columns become spaces, one line a line, a form
-// feed between pages.
+// feed between pages. A drawing shows as its labels, one a line, top to
+// bottom and left to right, after "[drawing]".
 std::string renderText(const Sheet& sheet);
 // Several sheets, each starting on a page of its own (a form feed between
 // sheets as between pages).

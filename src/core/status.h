@@ -74,6 +74,14 @@ StatusCheck externalCheck(double Pa, double Pe);
 // "<what> 12,345 psi ≤ allowable 17,500 psi" (ok when |stress| ≤ allowable).
 StatusCheck stressCheck(const std::string& what, double stress, double allowable);
 
+// The colour of a stress box: "red" when the stress exceeds its allowable in
+// magnitude (a large compressive stress is no more acceptable than a large
+// tensile one), "green" otherwise, an equal stress included. The same rule
+// as stressCheck, so a box and its status line never disagree.
+inline const char* stressColour(double stress, double allowable) {
+  return stressCheck({}, stress, allowable).ok ? "green" : "red";
+}
+
 // A pressure rounded down to 0.1 psi: a rating never rounds up. Arithmetic
 // noise a millionth of a psi below a tenth does not take the tenth away.
 double ratingDown(double P);

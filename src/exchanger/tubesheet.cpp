@@ -29,7 +29,9 @@ constexpr ClassItem kClasses[] = {
 EffectivePressure boltedPressure(double Pt, double Ps, double PBt, double PBs) {
   const EffectivePressure candidates[] = {
       {std::fabs(Pt + PBt), "P  =  Pt  +  PBt"},
-      {std::fabs(Ps - PBs), "P  =  Ps  +  PBs"},
+      // The shell side and its bolting pressure act against each other: the
+      // text says what is worked out, so the printed equation holds.
+      {std::fabs(Ps - PBs), "P  =  | Ps  -  PBs |"},
       {std::fabs(Pt), "P  =  Pt"},
       {std::fabs(Ps), "P  =  Ps"},
   };

@@ -23,12 +23,6 @@ double seatingWidth(double N);
 // Bolt spacing on a circle C with n bolts, C sin(180° / n) with pi as 3.14159.
 double boltSpacing(double C, double n);
 
-// The colour of a calculated stress: red above its allowable, green
-// otherwise (an equal stress is green).
-inline const char* stressColour(double stress, double allowable) {
-  return stress > allowable ? "red" : "green";
-}
-
 // One stress against its allowable.
 struct StressRow {
   double stress = 0, allowable = 0;

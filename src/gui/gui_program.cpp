@@ -68,6 +68,9 @@ GuiProgram::GuiProgram() : registry_(app::allScreens()) {
   registerFlangeViews();
   registerCoverViews();
   registerNozzleViews();
+  registerFlangeTableViews();
+  registerApp14View();
+  registerClosureViews();
   // Result boxes look different from the boxes the engineer types into.
   qApp->setStyleSheet(
       "QLineEdit[result=\"true\"] { background: #eef2f7; color: #0a2a5c; font-weight: bold; "

@@ -120,5 +120,12 @@ void registerFlangeViews();
 void registerCoverViews();
 // Registers the nozzle window with its configuration pictures.
 void registerNozzleViews();
+// Registers the windows of the flange's bolt, gasket and drilling tables and
+// its scale sketch.
+void registerFlangeTableViews();
+// Registers the window of the large opening in a flat head.
+void registerApp14View();
+// Registers the windows of the locking-ring closure.
+void registerClosureViews();
 
 }  // namespace plandor::gui

@@ -101,8 +101,56 @@ std::vector<PlacedPage> layoutSheet(const Sheet& sheet, QPaintDevice& device,
       }
       y += height;
     }
+    if (!page.drawing.empty()) {
+      pages.back().drawing = &page.drawing;
+      pages.back().drawingTop = y;
+    }
   }
   return pages;
+}
+
+QRectF labelFrame(const QRectF& area, const Drawing& drawing, const Label& l) {
+  if (drawing.width <= 0 || drawing.height <= 0) return {};
+  const double scale = std::min(area.width() / drawing.width, area.height() / drawing.height);
+  const double left = area.left() + (area.width() - drawing.width * scale) / 2;
+  return QRectF(left + l.x * scale, area.top() + l.y * scale, l.width * scale, l.height * scale);
+}
+
+void paintDrawing(QPainter& painter, const QRectF& area, const Drawing& drawing) {
+  if (drawing.width <= 0 || drawing.height <= 0 || area.width() <= 0 || area.height() <= 0)
+    return;
+  const double scale = std::min(area.width() / drawing.width, area.height() / drawing.height);
+  const double left = area.left() + (area.width() - drawing.width * scale) / 2;
+  const double top = area.top();
+  auto at = [&](double x, double y) { return QPointF(left + x * scale, top + y * scale); };
+  painter.save();
+  painter.setBrush(Qt::NoBrush);
+  for (const Stroke& s : drawing.strokes) {
+    painter.setPen(QPen(Qt::black, std::max(1.0, s.width * scale), Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(at(s.x1, s.y1), at(s.x2, s.y2));
+  }
+  for (const Label& l : drawing.labels) {
+    const QRectF frame(at(l.x, l.y), at(l.x + l.width, l.y + l.height));
+    if (l.framed) {
+      painter.setPen(QPen(Qt::black, std::max(1.0, 0.6 * scale)));
+      painter.drawRect(frame);
+    }
+    QFont font = sheetFont({10, l.bold, false});
+    font.setPixelSize(std::max(1, int(l.size * scale)));
+    // A text wider than its frame is set smaller, so it never leaves it.
+    const QString text = QString::fromStdString(l.text);
+    const double room = frame.width() - (l.framed ? 4 : 0);
+    for (int i = 0; i < 8; ++i) {
+      const double wide = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
+      if (wide <= room || font.pixelSize() <= 4) break;
+      font.setPixelSize(std::max(4, int(font.pixelSize() * room / wide)));
+    }
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(frame.adjusted(2, 0, -2, 0),
+                     int((l.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter), text);
+  }
+  painter.restore();
 }
 
 void paintSheets(QPainter& painter, QPagedPaintDevice& device, const std::vector<Sheet>& sheets) {
@@ -117,6 +165,10 @@ void paintSheets(QPainter& painter, QPagedPaintDevice& device, const std::vector
         painter.setFont(run.font);
         painter.drawText(run.origin, run.text);
       }
+      if (page.drawing)
+        paintDrawing(painter,
+                     QRectF(0, page.drawingTop, device.width(), device.height() - page.drawingTop),
+                     *page.drawing);
     }
   }
   painter.restore();

@@ -18,6 +18,7 @@
 
 #include <QFont>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <string>
@@ -55,7 +56,16 @@ struct PlacedRun {
 
 struct PlacedPage {
   std::vector<PlacedRun> runs;
+  const Drawing* drawing = nullptr;  // the page's drawing, if it has one
+  double drawingTop = 0;             // where it may begin: below the lines
 };
+
+// Paints a drawing scaled to fit `area`, keeping its proportions, centred
+// at the top of it. The ring sketch window and its printed page both use it,
+// so the page is the window's picture.
+void paintDrawing(QPainter& painter, const QRectF& area, const Drawing& drawing);
+// Where paintDrawing puts a label's frame within `area`.
+QRectF labelFrame(const QRectF& area, const Drawing& drawing, const Label& label);
 
 // Lays one sheet out on pages of `pageHeight` device pixels of `device`.
 std::vector<PlacedPage> layoutSheet(const Sheet& sheet, QPaintDevice& device,

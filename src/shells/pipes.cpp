@@ -4,6 +4,17 @@
 
 namespace plandor::shells {
 
+void askForPipe(Session& session, const std::string& caller) {
+  session.pipe.pipecaller = caller;
+  session.pipe.pipechosenfor.clear();
+}
+
+bool takePipe(Session& session, const std::string& caller) {
+  if (caller.empty() || session.pipe.pipechosenfor != caller) return false;
+  session.pipe.pipechosenfor.clear();
+  return true;
+}
+
 PipesScreen::PipesScreen(Session& session) : Screen(session, std::string(id), "Pipes") {
   addFrame("Frame1", "Pipe Size");
   for (const SizeOption& option : sizeOptions())
@@ -14,6 +25,8 @@ PipesScreen::PipesScreen(Session& session) : Screen(session, std::string(id), "P
   addButton("Command1", "Finsihed");
   addButton("Command2", "Cancel");
   setCloseAction(Verb::Click, "Command2");
+  setMainButton("Command1");
+  setEscapeCloses();
 
   onLoad([this] {
     const std::string_view preset = presetSizeForOD(this->session().pipe.pipepreselod);
@@ -22,7 +35,11 @@ PipesScreen::PipesScreen(Session& session) : Screen(session, std::string(id), "P
       if (option.size == preset) select(option.control);
   });
   on(Verb::Click, "Command1", [this] { finish(); });
-  on(Verb::Click, "Command2", [this] { navigator().hide(std::string(id)); });
+  on(Verb::Click, "Command2", [this] {
+    // Cancel drops the request: the caller takes nothing.
+    this->session().pipe.pipechosenfor.clear();
+    navigator().hide(std::string(id));
+  });
 }
 
 void PipesScreen::finish() {
@@ -44,6 +61,7 @@ void PipesScreen::finish() {
     return;
   }
   pipe.pipenomwall = wall;
+  pipe.pipechosenfor = pipe.pipecaller;
   if (pipe.pipecaller == "shell") pipe.pipeShellWall = wall;
   if (pipe.pipecaller == "pipe") pipe.pipecaller = "blank";
   // Hidden last: the caller is activated at once and takes the values over.

@@ -2,11 +2,20 @@
 // built-in table, handed back to the screen that asked for it.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/screen.h"
 
 namespace plandor::shells {
+
+// A screen asks the pipe table for a pipe: it names itself the caller and
+// opens "Pipes".
+void askForPipe(Session& session, const std::string& caller);
+// Whether the pipe table handed `caller` a chosen pipe since it asked; true
+// once only. A Cancel, a refused "Finsihed" or another caller's request
+// hands nothing, so a caller never takes pipe values it did not get.
+bool takePipe(Session& session, const std::string& caller);
 
 class PipesScreen : public Screen {
  public:

@@ -21,9 +21,9 @@ TEST(TubesheetPressure, BoltedTakesTheLargestAndTheFirstOfATie) {
     const char* formula;
   } cases[] = {
       {"no moments, Pt above Ps: a and c tie", 150, 100, 0, 0, 150, "P  =  Pt  +  PBt"},
-      {"no moments, Ps above Pt: b and d tie", 100, 150, 0, 0, 150, "P  =  Ps  +  PBs"},
+      {"no moments, Ps above Pt: b and d tie", 100, 150, 0, 0, 150, "P  =  | Ps  -  PBs |"},
       {"tube-side bolting pressure", 150, 100, 40, 10, 190, "P  =  Pt  +  PBt"},
-      {"a large shell-side bolting pressure", 50, 100, 0, 400, 300, "P  =  Ps  +  PBs"},
+      {"a large shell-side bolting pressure", 50, 100, 0, 400, 300, "P  =  | Ps  -  PBs |"},
       {"the moments lower the tube side below Ps", 100, 150, -80, 20, 150, "P  =  Ps"},
       {"the moments take the tube side below Pt alone", 150, 20, -100, 0, 150, "P  =  Pt"},
   };

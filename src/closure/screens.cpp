@@ -1,0 +1,15 @@
+#include "closure/screens.h"
+
+#include "closure/ring_sketch.h"
+#include "closure/vornak.h"
+#include "closure/wedge.h"
+
+namespace plandor::closure {
+
+void registerScreens(ScreenRegistry& registry) {
+  registry.add<VornakScreen>();
+  registry.add<WedgeScreen>();
+  registry.add<RingSketchScreen>();
+}
+
+}  // namespace plandor::closure

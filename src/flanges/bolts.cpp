@@ -1,0 +1,68 @@
+#include "flanges/bolts.h"
+
+#include "flanges/bolt_table.h"
+
+namespace plandor::flanges {
+
+BoltsScreen::BoltsScreen(Session& session) : Screen(session, std::string(id), "Bolts") {
+  addLabel("Label1", "Select Bolt                Size");
+  addFrame("sizeframe", "");
+  for (const BoltSize& b : boltSizes())
+    addOption(std::string(b.control), std::string(b.caption), "sizeframe");
+  addFrame("Frame1", " Thread Pitch");
+  addOption("tpi8", "8 TPI", "Frame1");
+  addOption("course", "COURSE", "Frame1");
+  // What the table does not hold for the size chosen: the flange then keeps
+  // the wrench and nut data of the last size that had them.
+  addLabel("wrenchnote", "");
+  addLabel("pitchnote", "");
+  addButton("Command1", "OK");
+  // OK is the only way out: the window's close button and Escape take it too.
+  setCloseAction(Verb::Click, "Command1");
+  setMainButton("Command1");
+  setEscapeCloses();
+
+  for (const BoltSize& b : boltSizes())
+    on(Verb::Click, std::string(b.control), [this] { showNotes(); });
+  on(Verb::Click, "tpi8", [this] { showNotes(); });
+  on(Verb::Click, "course", [this] { showNotes(); });
+  on(Verb::Click, "Command1", [this] { ok(); });
+  onActivate([this] {
+    if (const BoltSize* preset = presetBoltFor(this->session().flange.boltDia))
+      select(preset->control);
+    showNotes();
+  });
+}
+
+void BoltsScreen::showNotes() {
+  const BoltSize* row = findBoltOption(selected("sizeframe"));
+  setText("wrenchnote", row && !row->hasWrenchData ? std::string(kNoWrenchData) : "");
+  setText("pitchnote",
+          row && checked("tpi8") && row->root8 == 0 ? std::string(kNoFinePitch) : "");
+}
+
+void BoltsScreen::ok() {
+  auto& f = session().flange;
+  // Without a size there is no row to take: OK then leaves the bolt data as
+  // they are rather than clearing the thread and the root area.
+  if (const BoltSize* row = findBoltOption(selected("sizeframe"))) {
+    f.boltRootArea = row->rootCoarse;
+    f.boltDia = row->a;
+    f.boltMinSpacing = row->minSpacing;
+    f.boltSizeText = std::string(row->sizeText);
+    if (row->hasWrenchData) {
+      f.boltRadialR = row->R;
+      f.boltEdgeE = row->E;
+      f.nutCorners = row->nut;
+    }
+    f.boltThreadText = std::string(row->threadText);
+    if (!checked("course") && checked("tpi8")) {
+      f.boltRootArea = row->root8;
+      f.boltThreadText = "8 TPI";
+    }
+  }
+  // Hidden last: the flange screen is activated at once and shows Ab.
+  navigator().hide(std::string(id));
+}
+
+}  // namespace plandor::flanges

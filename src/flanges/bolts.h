@@ -1,0 +1,25 @@
+// The bolt table screen: a nominal bolt size and a thread pitch picked from
+// the built-in table; OK leaves that size's data program-wide for the flange.
+#pragma once
+
+#include <string_view>
+
+#include "core/screen.h"
+
+namespace plandor::flanges {
+
+class BoltsScreen : public Screen {
+ public:
+  static constexpr std::string_view id = "bolts";
+  explicit BoltsScreen(Session& session);
+
+  // The notes shown beside the choice for sizes the table holds no data of.
+  static constexpr std::string_view kNoWrenchData = "no wrench data for this size";
+  static constexpr std::string_view kNoFinePitch = "no 8 TPI root area for this size";
+
+ private:
+  void ok();
+  void showNotes();
+};
+
+}  // namespace plandor::flanges

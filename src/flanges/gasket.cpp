@@ -1,0 +1,116 @@
+#include "flanges/gasket.h"
+
+#include "flanges/gasket_table.h"
+
+namespace plandor::flanges {
+
+GasketScreen::GasketScreen(Session& session) : Screen(session, std::string(id), "Gasket") {
+  addLabel("Label1", "Gasket Material");
+  addLabel("Label2", "Gasket Factor      (m)");
+  addLabel("Label3", "Min Design Seating stress         (y)");
+  addFrame("Frame1", "");
+  for (const GasketMaterial& g : gasketMaterials()) {
+    addOption(std::string(g.control), std::string(g.caption), "Frame1");
+    if (g.keepsFactors) continue;
+    addLabel(std::string(g.control) + "m", std::string(g.mLabel));
+    addLabel(std::string(g.control) + "y", std::string(g.yLabel));
+  }
+  addText("gaskettext", "Description").tooltip = "the gasket description, replacing the material's";
+  addLabel("hint", "Select an Option");
+  addButton("Command1", "Enter Geometry");
+  addButton("Command3", "ANSI Std Ring");
+  setMainButton("Command1");
+
+  onLoad([this] { select("gasket5"); });
+  on(Verb::Click, "Command1", [this] {
+    const GasketMaterial* row = takeMaterial();
+    this->session().flange.gasketRecalc = "N";
+    leave(row);
+  });
+  on(Verb::Click, "Command3", [this] {
+    const GasketMaterial* row = takeMaterial();
+    ansiRing(row);
+    leave(row);
+  });
+}
+
+const GasketMaterial* GasketScreen::takeMaterial() {
+  auto& f = session().flange;
+  const GasketMaterial* row = findGasketOption(selected("Frame1"));
+  double m = f.gasketM, y = f.gasketY;
+  std::string description = f.gasketDesc;
+  if (row) {
+    description = row->keepsFactors ? text("gaskettext") : std::string(row->description);
+    if (!row->keepsFactors) m = row->m, y = row->y;
+  }
+  if (text("gaskettext").size() > 1) description = text("gaskettext");
+  f.gasketM = m;
+  f.gasketY = y;
+  f.gasketDesc = description;
+  return row;
+}
+
+void GasketScreen::ansiRing(const GasketMaterial* row) {
+  auto& f = session().flange;
+  // A spiral-wound gasket has no standard ring on a 600# flange, whatever
+  // description was typed for it.
+  const bool spiralWound =
+      (row && row->description == kSpiralWound) || f.gasketDesc == kSpiralWound;
+  const bool held = f.flgClassText == "150# ANSI" || f.flgClassText == "300# ANSI" ||
+                    (f.flgClassText == "600# ANSI" && !spiralWound);
+  if (!held) {
+    message(std::string(kNoGasket), "Gasket");
+    // No ring: the width and diameter are gone, and the seating width
+    // follows the width, so the flange sees a gasket to be typed.
+    f.gasketN = 0;
+    f.gasketOD = 0;
+    f.gasketB = 0;
+    f.gasketRecalc = "N";
+    return;
+  }
+  const RingGasket* ring = ringFor(f.flgPipeOD);
+  if (!ring) {
+    // Nothing new to take over: the flange keeps the gasket it has.
+    message(std::string(kNoRing), "Gasket");
+    return;
+  }
+  f.gasketN = ring->N;
+  f.gasketOD = ring->od;
+  if (f.gasketN > 0) f.gasketRecalc = "Y";
+}
+
+void GasketScreen::leave(const GasketMaterial* row) {
+  // Hidden before the thickness screen shows, so that one is in front.
+  navigator().hide(std::string(id));
+  if (!row || !row->asksThickness) return;
+  if (auto* thickness = dynamic_cast<GasketThicknessScreen*>(
+          navigator().open(std::string(GasketThicknessScreen::id))))
+    thickness->describe(session().flange.gasketDesc);
+}
+
+GasketThicknessScreen::GasketThicknessScreen(Session& session)
+    : Screen(session, std::string(id), "Gasket Thickness") {
+  addLabel("Label1", "Enter the Gasket Thickness");
+  addText("gasketthktext", "", "Inches").tooltip = "the gasket thickness";
+  addButton("Command1", "Close");
+  setCloseAction(Verb::Click, "Command1");
+  setMainButton("Command1");
+  setEscapeCloses();
+
+  // Shown without the gasket screen naming a description: the one in force,
+  // unless it is the one this screen made.
+  onActivate([this] {
+    const std::string& now = this->session().flange.gasketDesc;
+    if (!handed_ && now != composed_) base_ = now;
+  });
+  on(Verb::Click, "Command1", [this] {
+    handed_ = false;
+    const std::string& thickness = text("gasketthktext");
+    const bool blank = thickness.find_first_not_of(" \t") == std::string::npos;
+    composed_ = blank ? base_ : thickness + " in. thk " + base_;
+    this->session().flange.gasketDesc = composed_;
+    navigator().hide(std::string(id));
+  });
+}
+
+}  // namespace plandor::flanges
