@@ -129,8 +129,10 @@ std::string jobRefusal(const Screen& screen, const Action& action) {
   if (c.kind == ControlKind::Menu || c.kind == ControlKind::Button) {
     const std::string caption = lowerCaption(c.text);
     if (startsWith(caption, "print")) return "printing is not part of a job";
-    if (caption.find("save") != std::string::npos ||
-        (caption.find("open") != std::string::npos && caption.find("file") != std::string::npos))
+    // The nozzle file's commands ("Save This Nozzle", "Open Nozzle File"),
+    // and any command that names a file. A screen's own "Save and Close"
+    // only keeps what was typed, and stays.
+    if (caption.find("file") != std::string::npos || startsWith(caption, "save this"))
       return "saving or opening a file is not part of a job";
   }
   return {};

@@ -237,6 +237,9 @@ TEST(JobFile, AGoodFileReads) {
   std::string crlf;
   for (char c : std::string(kGood)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   EXPECT_EQ(parseJob(crlf, allScreens()).actions.size(), 2u);
+  // A description screen's "Save and Close" keeps what was typed: an input.
+  EXPECT_EQ(parseJob("PLANDOR job 1\nshella14 click Command1\n@end\n", allScreens()).actions.size(),
+            1u);
 }
 
 struct Damaged {
@@ -275,15 +278,17 @@ TEST(JobFile, DamagedAndUnsafeFilesAreRefusedNamingTheLine) {
       {"the material editor used", head + "Materials click Command8\n@end\n", 3, "material editor"},
       {"a file chosen", head + "Main menu materialfile /tmp/x.txt\n@end\n", 3, "choosing a file"},
       {"leaving the program", head + "Main menu Exitmenu\n@end\n", 3, "leaving"},
-      {"a nozzle file saved", head + "Probe menu probesave\n@end\n", 3, "saving or opening"},
-      {"a nozzle file opened", head + "Probe menu probeopen\n@end\n", 3, "saving or opening"},
+      {"a nozzle file saved", head + "Nozzle menu Savenozz\n@end\n", 3, "saving or opening"},
+      {"a nozzle file opened", head + "Nozzle menu opennozzle\n@end\n", 3, "saving or opening"},
+      {"a probe file saved", head + "Probe menu probesave\n@end\n", 3, "saving or opening"},
+      {"a probe file opened", head + "Probe menu probeopen\n@end\n", 3, "saving or opening"},
       {"a probe print", head + "Probe menu probeprint\n@end\n", 3, "printing"},
   };
   const ScreenRegistry registry = registryWithProbe();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     try {
-      parseJob(c.text, registry);
+      (void)parseJob(c.text, registry);
       ADD_FAILURE() << "was read";
     } catch (const JournalError& e) {
       EXPECT_EQ(e.line(), c.line) << e.what();
