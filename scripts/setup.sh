@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 poppler-utils
   clang libclang-rt-14-dev
-  xvfb xauth
+  xvfb xauth openbox x11-utils
 )
 
 missing=()

@@ -17,7 +17,12 @@ namespace plandor::testing {
 
 struct RecordedMessages : MessageSink {
   std::vector<Message> all;
+  std::size_t answer = 0;  // the button every question is answered with
   void show(const Message& m) override { all.push_back(m); }
+  std::size_t ask(const Message& m, const std::vector<std::string>&) override {
+    all.push_back(m);
+    return answer;
+  }
   // "title: text" of each message, in order.
   std::vector<std::string> lines() const;
   void clear() { all.clear(); }

@@ -32,9 +32,12 @@ CoverPageScreen::CoverPageScreen(Session& session)
   select("lethal2");
   addText("vesselnumber", "Vessel Number:");
   addText("drawingnumber", "Drawing Number:");
+  control("vesselnumber").tooltip = "The vessel's tag number";
+  control("drawingnumber").tooltip = "The number of the vessel's drawing";
   addButton("Command2", "Print");
   addButton("Command1", "Close");
   setCloseAction(Verb::Click, "Command1");
+  setEscapeCloses();
 
   on(Verb::Click, "Command2", [this] {
     if (auto* printer = this->session().services.printer) printer->print(sheet());
@@ -49,15 +52,18 @@ Sheet CoverPageScreen::sheet() const {
   w.blank(5);
 
   w.setFont({20, true, false});
-  w.line(21, s.global.companyline1);
+  w.centred(21, s.global.companyline1);
   w.setSize(14);
-  w.line(34, s.global.companyline2);
+  w.centred(34, s.global.companyline2);
   w.blank(4);
 
   w.setSize(12);
-  w.line(10, "Customer:  " + s.job.customername);
+  // The engineer's texts wrap within the page rather than leave it.
+  w.wrapped(10, "Customer:  " + s.job.customername);
+  w.endLine();
   w.blank();
-  w.line(10, "Contract No.:  " + s.job.contractno);
+  w.wrapped(10, "Contract No.:  " + s.job.contractno);
+  w.endLine();
   w.blank(3);
 
   w.setUnderline(true);
@@ -66,11 +72,14 @@ Sheet CoverPageScreen::sheet() const {
   w.blank();
 
   w.setBold(false);
-  w.line(13, s.job.jobdesc);
+  w.wrapped(13, s.job.jobdesc);
+  w.endLine();
   w.blank();
-  w.line(13, "Tag Number:  " + text("vesselnumber"));
+  w.wrapped(13, "Tag Number:  " + text("vesselnumber"));
+  w.endLine();
   w.blank();
-  w.line(13, "Drawing Number:  " + text("drawingnumber"));
+  w.wrapped(13, "Drawing Number:  " + text("drawingnumber"));
+  w.endLine();
   w.blank();
   w.line(13, "Vessel designed per ASME Code Section VIII Div. 1 1992 Ed., 1994 Addenda");
   w.blank();

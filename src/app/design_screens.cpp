@@ -31,6 +31,14 @@ DesignScreen::DesignScreen(Session& session)
   addMenu("close", "&Close");
   setCloseAction(Verb::Menu, "close");
   tubeColumn(false);
+  for (const auto& [box, tip] : {std::pair<const char*, const char*>{"Pressure", "Design pressure, shell side"},
+                                 {"pressuretube", "Design pressure, tube side"},
+                                 {"Diameter", "Vessel diameter"},
+                                 {"Temp", "Maximum design temperature, shell side"},
+                                 {"temptubemax", "Maximum design temperature, tube side"},
+                                 {"tempmintext", "Minimum design metal temperature, shell side"},
+                                 {"temptubemin", "Minimum design metal temperature, tube side"}})
+    control(box).tooltip = tip;
 
   onLoad([this] {
     auto& d = this->session().design;
@@ -88,6 +96,7 @@ DesignScreen::DesignScreen(Session& session)
 bool DesignScreen::check(const std::string& box, double& target, bool mustBePositive) {
   const auto& g = session().global;
   const std::string& typed = text(box);
+  if (stillTyping(box)) return false;  // "-" on the way to "-30"
   if (!numbers::isNumeric(typed)) {
     message(g.msginvalid + g.msgnumeric, kTitle);
     return false;
@@ -108,6 +117,10 @@ JobScreen::JobScreen(Session& session) : Screen(session, std::string(id), "Job I
   addText("order", "Contract No.");
   addText("byname", "Design By");
   addText("Desc", "Description");
+  control("customer").tooltip = "Customer's name, printed on every sheet";
+  control("order").tooltip = "Contract or job number, printed on every sheet";
+  control("byname").tooltip = "Who designed the vessel";
+  control("Desc").tooltip = "What the vessel is";
   addMenu("Close", "&Close");
   setCloseAction(Verb::Menu, "Close");
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "materials/material_list.h"
+
 namespace plandor::app {
 
 namespace {
@@ -34,7 +36,11 @@ MainScreen::MainScreen(Session& session) : Screen(session, std::string(id), "PLA
   addMenuItem("Exitmenu", "&Exit", "Filemenu");
   addMenu("jobname", "&Job Desc");
   addMenu("designc", "&Design Conditions");
-  addMenu("comp", "&Component").enabled = false;
+  // The components work on the design conditions, so those come first (the
+  // tooltip says so while the menu is disabled).
+  Control& components = addMenu("comp", "&Component");
+  components.enabled = false;
+  components.tooltip = "Close the design conditions first";
   addMenuItem("Shellmenu", "&Shell", "comp");
   addMenuItem("Headmenu", "&Head", "comp");
   addMenuItem("HD1", "ASME F&&D DR=OD", "Headmenu");
@@ -84,6 +90,8 @@ MainScreen::MainScreen(Session& session) : Screen(session, std::string(id), "PLA
     global.materialFile = path;
     global.reportedFileProblems.clear();
     if (auto* store = this->session().services.settings) store->set(kMaterialFileKey, path);
+    // The screens already open list the new file's materials.
+    materials::refillLists(this->session());
   });
 
   // A double-click on the picture puts it away for the rest of the run.
@@ -91,8 +99,11 @@ MainScreen::MainScreen(Session& session) : Screen(session, std::string(id), "PLA
 }
 
 void MainScreen::enableBuiltScreens(const ScreenRegistry& registry) {
-  for (const auto& [item, screen] : kOpens)
-    control(item).enabled = registry.knows(std::string(screen));
+  for (const auto& [item, screen] : kOpens) {
+    Control& c = control(item);
+    c.enabled = registry.knows(std::string(screen));
+    c.tooltip = "Not part of this version of the program yet";  // shown while disabled
+  }
 }
 
 void MainScreen::companyOption(const std::string& item, std::string line1, std::string line2) {

@@ -13,10 +13,11 @@ std::string dateText(const Date& date) {
 
 namespace {
 void companyLines(SheetWriter& w, const Session& s) {
+  // Centred on the page whatever the name's length.
   w.setFont({16, true, false});
-  w.line(28, s.global.companyline1);
+  w.centred(28, s.global.companyline1);
   w.setFont({10, true, false});
-  w.line(51, s.global.companyline2);
+  w.centred(51, s.global.companyline2);
 }
 }  // namespace
 
@@ -46,11 +47,12 @@ void jobLines(SheetWriter& w, const Session& s) { jobLines(w, s, "Page No.: ____
 void jobLines(SheetWriter& w, const Session& s, std::string_view lastRight) {
   w.setFont({9, false, false});
   Date today = s.services.clock ? s.services.clock->today() : Date{};
-  w.at(10, "Customer:  " + s.job.customername).at(105, "Job No.:  " + s.job.contractno);
+  // The engineer's own texts wrap before the right-hand column.
+  w.wrapped(10, "Customer:  " + s.job.customername).at(105, "Job No.:  " + s.job.contractno);
   w.endLine();
-  w.at(10, "Description:  " + s.job.jobdesc).at(105, "Date:  " + dateText(today));
+  w.wrapped(10, "Description:  " + s.job.jobdesc).at(105, "Date:  " + dateText(today));
   w.endLine();
-  w.at(10, "Design by:  " + s.job.designby).at(105, lastRight);
+  w.wrapped(10, "Design by:  " + s.job.designby).at(105, lastRight);
   w.endLine();
 }
 
@@ -85,7 +87,8 @@ void section(SheetWriter& w, std::string_view title, std::string_view reference)
   w.setFont({10, false, false});
   w.blank();
   w.setFont({10, true, false});
-  w.line(10, title);
+  w.wrapped(10, title);  // it holds the component's description
+  w.endLine();
   w.setSize(8);  // the reference keeps the title's bold
   w.blank();
   if (!reference.empty()) w.line(20, reference);

@@ -77,6 +77,12 @@ Screen* Desktop::find(const std::string& id) const {
   return it == loaded_.end() ? nullptr : it->second.get();
 }
 
+std::vector<Screen*> Desktop::loaded() const {
+  std::vector<Screen*> out;
+  for (const auto& id : loadOrder_) out.push_back(loaded_.at(id).get());
+  return out;
+}
+
 void Desktop::exitProgram() {
   exited_ = true;
   if (observer_) observer_->exitRequested();
@@ -210,6 +216,14 @@ std::string Desktop::dump() const {
     const Screen& s = *loaded_.at(id);
     out += id + " window " + quoted(s.title()) + (isShown(id) ? " shown" : " hidden") +
            (activeId_ == id ? " active" : "") + "\n";
+    if (s.showsStatus()) {
+      const ComponentStatus& st = s.status();
+      out += id + " status " + quoted(st.line()) +
+             (!st.calculated || st.checks.empty() ? ""
+              : st.acceptable()                   ? " acceptable"
+                                                  : " not acceptable") +
+             (st.outlined.empty() ? "" : " outlined " + st.outlined) + "\n";
+    }
     for (const auto& c : s.controls()) {
       out += id + " " + c->name + " " + kindName(c->kind) + " ";
       bool hasCheck = c->kind == ControlKind::Option || c->kind == ControlKind::Check ||
@@ -218,6 +232,7 @@ std::string Desktop::dump() const {
       if (hasCheck) out += c->checked ? " checked" : " unchecked";
       out += c->visible ? " visible" : " hidden";
       out += c->enabled ? " enabled" : " disabled";
+      if (c->stale) out += " stale";
       if (!c->colour.empty()) out += " " + c->colour;
       if (c->kind == ControlKind::List) {
         out += " items:";

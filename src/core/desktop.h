@@ -55,6 +55,7 @@ class Desktop : public Navigator {
   Screen* open(const std::string& id) override;
   void hide(const std::string& id) override;
   Screen* find(const std::string& id) const override;
+  std::vector<Screen*> loaded() const override;
   void exitProgram() override;
 
   // The window system (or a journal) brought a screen to the front. A

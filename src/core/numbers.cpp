@@ -302,4 +302,18 @@ std::string printForm(float value) {
     return generalForm(value < 0, decimalForm(std::fabs(value), 7), 7);
 }
 
+bool unfinished(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (text.empty()) return false;
+  std::string_view rest = text;
+  if (rest.front() == '+' || rest.front() == '-') rest.remove_prefix(1);
+  if (rest.empty() || rest == ".") return true;
+  // A number with its exponent still to come.
+  if (rest.back() == '+' || rest.back() == '-') rest.remove_suffix(1);
+  if (rest.empty() || (rest.back() != 'e' && rest.back() != 'E')) return false;
+  rest.remove_suffix(1);
+  return !rest.empty() && isNumeric(rest) && rest.front() != '+' && rest.front() != '-';
+}
+
 }  // namespace plandor::numbers

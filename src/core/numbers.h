@@ -18,6 +18,12 @@ double leading(std::string_view text);
 // number, or a value too large to hold are not numeric.
 bool isNumeric(std::string_view text);
 
+// Whether the text is only the start of a number as it is being typed: a
+// lone sign or point ("-", "+", ".", "-.") or a number waiting for its
+// exponent ("1e", "1.5e-"). Such a text is checked when the box is left,
+// not while it is typed.
+bool unfinished(std::string_view text);
+
 // A value through a named display format such as "#.####", "###.##",
 // "#####", "###,###", "#0.000" or ".####":
 //   - '#' is an optional digit, '0' a required one, ',' anywhere in the whole

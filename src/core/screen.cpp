@@ -199,8 +199,24 @@ void Screen::perform(Verb verb, const std::string& controlName, const std::strin
   }
   auto it = handlers_.find({verb, controlName});
   if (it == handlers_.end()) return;
+  struct Performing {
+    Verb& verb;
+    bool& in;
+    Verb oldVerb;
+    bool oldIn;
+    ~Performing() {
+      verb = oldVerb;
+      in = oldIn;
+    }
+  } performing{performing_, inAction_, performing_, inAction_};
+  performing_ = verb;
+  inAction_ = true;
   // A handler may add handlers (never remove them); iterate by index.
   for (size_t i = 0; i < it->second.size(); ++i) it->second[i](value);
+}
+
+bool Screen::stillTyping(std::string_view name) const {
+  return inAction_ && performing_ == Verb::Type && numbers::unfinished(text(name));
 }
 
 void Screen::runLoad() {

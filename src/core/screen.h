@@ -44,6 +44,12 @@ struct Control {
   std::string tooltip;             // what the box holds; the view adds the unit
   bool stale = false;              // a result whose inputs changed since it was worked out
   bool choosesFile = false;        // the view asks for a file; its path is the value
+  // The material type codes a list was filled with ("PS"), so it can be
+  // filled again when another material file is chosen.
+  std::string materialTypes;
+  // A caption drawn as a frame around the controls that follow it (so many
+  // of them), rather than as a line of text.
+  int framesNext = 0;
   std::string colour;              // a result's text colour: "red", "green" or "" (plain)
 };
 
@@ -157,6 +163,10 @@ class Screen {
   }
   Navigator& navigator() const { return *session_.services.navigator; }
 
+  // Whether the box is being typed into and holds only the start of a
+  // number ("-", ".", "-."): its checks wait until the box is left.
+  bool stillTyping(std::string_view name) const;
+
   void setMainButton(std::string name) { mainButton_ = std::move(name); }
   void setEscapeCloses(bool on = true) { escapeCloses_ = on; }
   // Makes this a component screen with a status line; `component` names it
@@ -206,6 +216,8 @@ class Screen {
   bool showsStatus_ = false;
   ComponentStatus status_;
   std::map<std::string, ResultGroup, std::less<>> groups_;
+  Verb performing_ = Verb::Enter;  // the verb of the action being carried out
+  bool inAction_ = false;
 };
 
 }  // namespace plandor

@@ -73,6 +73,8 @@ class Navigator {
   virtual void hide(const std::string& id) = 0;
   // The model of a loaded screen, or nullptr.
   virtual Screen* find(const std::string& id) const = 0;
+  // Every loaded screen, in the order they were loaded.
+  virtual std::vector<Screen*> loaded() const { return {}; }
   // Ends the program at once.
   virtual void exitProgram() = 0;
 };

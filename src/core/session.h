@@ -67,6 +67,7 @@ struct ShellValues {
   std::string matchart;
   std::string shelldesc;
   std::string extdone;  // "Y" once an external-pressure check was finished
+  int extChecks = 0;    // external-pressure checks finished so far this run
   // Handed to and returned by the external-pressure screen.
   double extDo = 0;   // outside diameter for the chart method
   double extT = 0;    // corroded thickness
@@ -90,6 +91,9 @@ struct HeadValues {
   double headPa = 0;
   std::string headPaText;
   std::string headThicknessBasis;  // "minimum" or "nominal", empty until chosen
+  std::string headExtFor;  // the head screen that handed over last
+  std::string headPaFor;   // the head screen the last Pa was worked out for
+  int headPaCount = 0;     // head external checks finished so far this run
 };
 
 // The pipe-table choice and who asked for it.

@@ -23,7 +23,18 @@ struct Run {
   int column = 0;
   Font font;
   std::string text;
+  // A text of the engineer's own that may be long (a job description): it
+  // goes on onto following lines, from its own column, rather than past the
+  // run after it or the page's edge.
+  bool wraps = false;
+  // Centred across the page (the company heading); `column` is where the
+  // text form puts it.
+  bool centred = false;
 };
+
+// The width the text form wraps a run to when nothing follows it on its
+// line, in characters from the margin: about a Letter page at 10 points.
+inline constexpr int kTextWidth = 125;
 
 // A line keeps the font that was current when it ended, so a blank line is
 // as tall as its font (an 8-point blank line is shorter than a 10-point one).
@@ -86,6 +97,11 @@ class SheetWriter {
   SheetWriter& at(int column, std::string_view text);
   // Print `text` directly after what the line already holds.
   SheetWriter& add(std::string_view text);
+  // As `at`, for a text that wraps onto following lines when long.
+  SheetWriter& wrapped(int column, std::string_view text);
+  // A line holding `text` centred across the page (at `column` in the text
+  // form).
+  void centred(int column, std::string_view text);
   // End the line (an empty line is a blank line in the current font).
   void endLine();
   // `count` blank lines in the current font.
@@ -115,6 +131,10 @@ class SheetWriter {
 
 // Characters of a UTF-8 text (the print position counts characters).
 int characterCount(std::string_view utf8);
+
+// Breaks a text at blanks into lines of at most `width` characters (a
+// word longer than that is cut); the blanks at a break are dropped.
+std::vector<std::string> wrapWords(std::string_view text, int width);
 
 // The plain-text rendering: columns become spaces, one line a line, a form
 // feed between pages. A drawing shows as its labels, one a line, top to

@@ -17,10 +17,12 @@ std::string plain(double v) {
 }  // namespace
 
 namespace {
-// A thickness as the boxes show it, and a zero as "0" rather than a lone point.
+// A thickness as the boxes show it, but a whole number without its point
+// ("2", and "0" rather than a lone point), as it reads in a sentence.
 std::string thickness(double t) {
-  const std::string s = numbers::format(t, "#.####");
-  return s == "." || s == "-." ? "0" : s;
+  std::string s = numbers::format(t, "#.####");
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s.empty() || s == "-" ? "0" : s;
 }
 }  // namespace
 

@@ -239,8 +239,22 @@ QWidget* materialsView(Screen& m) {
     rowLayout->addStretch();
     outer->addLayout(rowLayout);
   };
-  buttonRow({"Command3", "Command1", "Command8", "Command5", "Command2"});
+  buttonRow({"Command3", "Command1", "Command8", "recordlabel", "Command5", "Command2"});
   buttonRow({"Command10", "Command9", "Command4", "Command6", "Command7"});
+  // The focus follows the screen: the texts, the type, then the stresses
+  // column by column (in temperature order), then the buttons.
+  std::vector<QWidget*> order;
+  for (const char* name : {"materialtext", "charttext", "unsno", "Option1", "Option2", "Option3",
+                           "Option4"})
+    order.push_back(central->findChild<QWidget*>(name));
+  for (const auto& c : m.controls())
+    if (c->kind == ControlKind::Text && c->name.rfind('q', 0) == 0)
+      order.push_back(central->findChild<QWidget*>(QString::fromStdString(c->name)));
+  for (const char* name : {"Command3", "Command1", "Command8", "Command5", "Command2", "Command10",
+                           "Command9", "Command4", "Command6", "Command7"})
+    order.push_back(central->findChild<QWidget*>(name));
+  for (size_t i = 1; i < order.size(); ++i)
+    if (order[i - 1] && order[i]) QWidget::setTabOrder(order[i - 1], order[i]);
   return central;
 }
 

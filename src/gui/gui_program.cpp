@@ -8,10 +8,13 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPoint>
+#include <QPushButton>
 #include <QWidget>
 #include <QSettings>
 #include <QThread>
+#include <QTimer>
 #include <filesystem>
+#include <utility>
 
 #include "app/program.h"
 #include "core/journal.h"
@@ -22,18 +25,54 @@
 
 namespace plandor::gui {
 
-void MessageBoxes::show(const Message& m) {
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  switch (m.icon) {
-    case Icon::None: icon = QMessageBox::NoIcon; break;
-    case Icon::Information: icon = QMessageBox::Information; break;
-    case Icon::Exclamation: icon = QMessageBox::Warning; break;
-    case Icon::Critical: icon = QMessageBox::Critical; break;
-    case Icon::Question: icon = QMessageBox::Question; break;
+namespace {
+QMessageBox::Icon boxIcon(Icon icon) {
+  switch (icon) {
+    case Icon::None: return QMessageBox::NoIcon;
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
   }
-  QMessageBox box(icon, QString::fromStdString(m.title), QString::fromStdString(m.text),
-                  QMessageBox::Ok, QApplication::activeWindow());
+  return QMessageBox::NoIcon;
+}
+}  // namespace
+
+QWidget* MessageBoxes::parent() const {
+  if (owner)
+    if (QWidget* w = owner()) return w;
+  return QApplication::activeWindow();
+}
+
+void MessageBoxes::show(const Message& m) {
+  QMessageBox box(boxIcon(m.icon), QString::fromStdString(m.title), QString::fromStdString(m.text),
+                  QMessageBox::Ok, parent());
   box.exec();
+}
+
+std::size_t MessageBoxes::ask(const Message& m, const std::vector<std::string>& answers) {
+  if (answers.empty()) {
+    show(m);
+    return 0;
+  }
+  QMessageBox box(boxIcon(m.icon), QString::fromStdString(m.title), QString::fromStdString(m.text),
+                  QMessageBox::NoButton, parent());
+  std::vector<QPushButton*> buttons;
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    // The first answer accepts, the last one of several declines.
+    const auto role = i == 0 ? QMessageBox::AcceptRole
+                      : i + 1 == answers.size() ? QMessageBox::RejectRole
+                                                : QMessageBox::ActionRole;
+    QPushButton* b = box.addButton(QString::fromStdString(answers[i]), role);
+    b->setObjectName(QString::fromStdString(answers[i]));
+    buttons.push_back(b);
+  }
+  box.setDefaultButton(buttons.front());
+  if (answers.size() > 1) box.setEscapeButton(buttons.back());
+  box.exec();
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    if (box.clickedButton() == buttons[i]) return i;
+  return answers.size() - 1;  // closed without an answer: the last, which declines
 }
 
 Date SystemClock::today() const {
@@ -72,11 +111,21 @@ GuiProgram::GuiProgram() : registry_(app::allScreens()) {
   registerApp14View();
   registerClosureViews();
   // Result boxes look different from the boxes the engineer types into.
+  // A result out of date with its inputs is greyed; the box that fails the
+  // component's check is outlined red.
   qApp->setStyleSheet(
       "QLineEdit[result=\"true\"] { background: #eef2f7; color: #0a2a5c; font-weight: bold; "
-      "border: 1px solid #b8c2d0; border-radius: 2px; padding: 1px 3px; }");
+      "border: 1px solid #b8c2d0; border-radius: 2px; padding: 1px 3px; }"
+      "QLineEdit[result=\"true\"][stale=\"true\"] { background: #f1f1f1; color: #9a9a9a; "
+      "font-weight: normal; }"
+      "QLineEdit[outlined=\"true\"] { border: 2px solid #c00000; border-radius: 2px; "
+      "padding: 0px 2px; }");
   printer_ = std::make_unique<PrintPreviewSink>([this] { return session_.job.contractno; });
   session_.services.messages = &messages_;
+  messages_.owner = [this]() -> QWidget* {
+    ScreenView* v = desktop_ ? view(desktop_->active()) : nullptr;
+    return v && v->isVisible() ? v : nullptr;
+  };
   session_.services.clock = &clock_;
   session_.services.settings = &settings_;
   session_.services.printer = printer_.get();
@@ -130,18 +179,43 @@ void GuiProgram::shown(Screen& screen) {
   }
   view->refresh();
   if (screen.id() == "Main") showJobTitle();
+  view->adjustSize();
   view->show();
+  // Entirely on the screen the main window is on, sized to its content.
+  ScreenView* main = this->view("Main");
+  view->fitOnScreen(main && main->screen() ? main->screen() : view->screen());
   view->raise();
   view->activateWindow();
+  focusPending_ = screen.id();
 }
 
 void GuiProgram::activated(Screen& screen) {
   fronted_ = screen.id();
   frontedAt_.start();
+  // The program brought this screen up (not the user clicking its window,
+  // nor the return to it when the one in front was hidden): it comes to
+  // the front with the focus in its first box once the action is over.
+  if (!ScreenView::windowSystemActivating && !returning_) focusPending_ = screen.id();
   if (ScreenView* v = view(screen.id()); v && v->isVisible()) {
     v->raise();
     v->activateWindow();
   }
+}
+
+void GuiProgram::bringUpPending() {
+  const std::string id = std::exchange(focusPending_, {});
+  ScreenView* v = view(id);
+  if (!v || !v->isVisible() || desktop_->active() != id) return;
+  v->raise();
+  v->activateWindow();
+  v->focusFirstInput();
+  // A message box closed in the same action hands the focus back to the
+  // window it came from a moment later; take it again once that is done.
+  QTimer::singleShot(0, v, [this, v, id] {
+    if (desktop_->active() != id || !v->isVisible()) return;
+    v->raise();
+    v->activateWindow();
+  });
 }
 
 bool GuiProgram::takesActivation(const std::string& id) const {
@@ -153,13 +227,17 @@ bool GuiProgram::takesActivation(const std::string& id) const {
 
 void GuiProgram::hidden(Screen& screen) {
   if (ScreenView* v = view(screen.id())) v->hide();
+  // The screen below becomes active next: a return, its focus where it was.
+  returning_ = true;
 }
 
 void GuiProgram::changed() {
+  returning_ = false;
   for (auto& [id, view] : views_)
     if (view->isVisible()) view->refresh();
   showJobTitle();
   if (summary_ && summary_->isVisible()) showSummary();
+  if (!focusPending_.empty()) bringUpPending();
 }
 
 void GuiProgram::exitRequested() {

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -19,6 +20,15 @@ namespace plandor::gui {
 class MessageBoxes : public MessageSink {
  public:
   void show(const Message& message) override;
+  // The question with one button an answer, the first the default and the
+  // last the one Escape gives.
+  std::size_t ask(const Message& message, const std::vector<std::string>& answers) override;
+  // The window a message belongs over: the active screen's, which may be
+  // one the program has just brought up and the window system not yet.
+  std::function<QWidget*()> owner;
+
+ private:
+  QWidget* parent() const;
 };
 
 class SystemClock : public Clock {
@@ -94,7 +104,13 @@ class GuiProgram : public QObject, public DesktopObserver {
   ScreenRegistry registry_;
   std::unique_ptr<Desktop> desktop_;
   std::map<std::string, ScreenView*> views_;
+  // Brings the screen the program opened in the last action to the front
+  // with the focus in its first box.
+  void bringUpPending();
+
   std::string fronted_;  // the screen the program last brought to the front
+  std::string focusPending_;  // brought up by the program in this action
+  bool returning_ = false;    // a hide hands activation to the screen below
   QElapsedTimer frontedAt_;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> journal_{nullptr, &std::fclose};
 

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -17,6 +18,8 @@
 #include <QVBoxLayout>
 
 #include "gui/sheet_painter.h"
+
+#include <algorithm>
 
 namespace plandor::gui {
 
@@ -57,16 +60,42 @@ std::string pdfFileName(const std::string& jobNumber, const std::string& title) 
   return base + ".pdf";
 }
 
+std::string previewTitle(const std::string& jobNumber, const std::string& title) {
+  std::string out;
+  for (const std::string& part : {jobNumber, title}) {
+    std::string plain;
+    for (char c : part) {
+      if (c == ' ' || c == '\t') {
+        if (!plain.empty() && plain.back() != ' ') plain += ' ';
+      } else {
+        plain += c;
+      }
+    }
+    while (!plain.empty() && plain.back() == ' ') plain.pop_back();
+    if (plain.empty()) continue;
+    out += (out.empty() ? "" : " ") + plain;
+  }
+  return (out.empty() ? std::string("Sheet") : out) + " - Print Preview";
+}
+
+QString pdfStartFolder() {
+  QString folder = lastPdfFolder();
+  if (folder.isEmpty() || !QDir(folder).exists())
+    folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+  return folder;
+}
+
 SheetPreviewWindow::SheetPreviewWindow(Sheet sheet, std::string jobNumber, QWidget* parent)
     : QDialog(parent), jobNumber_(std::move(jobNumber)), printer_(QPrinter::HighResolution) {
   sheets_.push_back(std::move(sheet));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlag(Qt::WindowMaximizeButtonHint);
-  setWindowTitle(QString::fromStdString(sheets_.front().title));
+  setWindowTitle(QString::fromStdString(previewTitle(jobNumber_, sheets_.front().title)));
 
   printer_.setPageSize(QPageSize(QPageSize::Letter));
   printer_.setPageOrientation(QPageLayout::Portrait);
-  printer_.setDocName(windowTitle());
+  printer_.setDocName(QString::fromStdString(sheets_.front().title));
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -97,6 +126,27 @@ SheetPreviewWindow::SheetPreviewWindow(Sheet sheet, std::string jobNumber, QWidg
   tools->addAction(tr("Fit Width"), preview_, &QPrintPreviewWidget::fitToWidth);
   tools->addAction(tr("Whole Page"), preview_, &QPrintPreviewWidget::fitInView);
   tools->addSeparator();
+  QAction* first = tools->addAction(tr("First Page"), this, [this] { showPage(1); });
+  first->setObjectName("firstpage");
+  first->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home));
+  QAction* previous =
+      tools->addAction(tr("Previous Page"), this, [this] { showPage(preview_->currentPage() - 1); });
+  previous->setObjectName("previouspage");
+  previous->setShortcut(QKeySequence(Qt::Key_PageUp));
+  pageLabel_ = new QLabel(this);
+  pageLabel_->setObjectName("pagelabel");
+  pageLabel_->setContentsMargins(8, 0, 8, 0);
+  tools->addWidget(pageLabel_);
+  QAction* next =
+      tools->addAction(tr("Next Page"), this, [this] { showPage(preview_->currentPage() + 1); });
+  next->setObjectName("nextpage");
+  next->setShortcut(QKeySequence(Qt::Key_PageDown));
+  QAction* last = tools->addAction(tr("Last Page"), this, [this] { showPage(preview_->pageCount()); });
+  last->setObjectName("lastpage");
+  last->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_End));
+  connect(preview_, &QPrintPreviewWidget::previewChanged, this,
+          &SheetPreviewWindow::updatePageControls);
+  tools->addSeparator();
   QAction* close = tools->addAction(tr("Close"), this, &QDialog::close);
   close->setObjectName("close");
 
@@ -108,6 +158,28 @@ SheetPreviewWindow::SheetPreviewWindow(Sheet sheet, std::string jobNumber, QWidg
 }
 
 SheetPreviewWindow::~SheetPreviewWindow() = default;
+
+QString SheetPreviewWindow::pageText() const {
+  const int count = std::max(1, preview_->pageCount());
+  const int page = std::clamp(preview_->currentPage(), 1, count);
+  return tr("Page %1 of %2").arg(page).arg(count);
+}
+
+void SheetPreviewWindow::showPage(int page) {
+  const int count = std::max(1, preview_->pageCount());
+  preview_->setCurrentPage(std::clamp(page, 1, count));
+  updatePageControls();
+}
+
+void SheetPreviewWindow::updatePageControls() {
+  if (!pageLabel_) return;
+  pageLabel_->setText(pageText());
+  const int count = preview_->pageCount(), page = preview_->currentPage();
+  for (const char* name : {"firstpage", "previouspage"})
+    if (auto* a = findChild<QAction*>(name)) a->setEnabled(page > 1);
+  for (const char* name : {"nextpage", "lastpage"})
+    if (auto* a = findChild<QAction*>(name)) a->setEnabled(page < count);
+}
 
 QString SheetPreviewWindow::defaultPdfName() const {
   return QString::fromStdString(pdfFileName(jobNumber_, sheet().title));
@@ -132,9 +204,7 @@ void SheetPreviewWindow::printSheet() {
 }
 
 void SheetPreviewWindow::saveAsPdf() {
-  QString folder = lastPdfFolder();
-  if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty()) folder = QDir::currentPath();
+  const QString folder = pdfStartFolder();
   QString path = QFileDialog::getSaveFileName(this, tr("Save as PDF"),
                                               QDir(folder).filePath(defaultPdfName()),
                                               tr("PDF files (*.pdf)"));

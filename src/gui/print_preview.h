@@ -16,6 +16,7 @@
 #include "core/session.h"
 #include "core/sheet.h"
 
+class QLabel;
 class QPrintPreviewWidget;
 
 namespace plandor::gui {
@@ -24,6 +25,14 @@ namespace plandor::gui {
 // ("AB-12 Shell.pdf"), or the title alone without a job number. Characters
 // no file name may hold become "_".
 std::string pdfFileName(const std::string& jobNumber, const std::string& title);
+
+// The preview window's title: the job number and the sheet's title with
+// " - Print Preview" ("V-101 Shell - Print Preview"); blanks run together.
+std::string previewTitle(const std::string& jobNumber, const std::string& title);
+
+// Where "Save as PDF" starts: the folder of the last PDF, else the user's
+// documents folder, else the home folder; never the program's own.
+QString pdfStartFolder();
 
 // One sheet in a window of its own, shown as it will print, with Print and
 // Save as PDF. Modeless; it goes away when closed.
@@ -36,6 +45,8 @@ class SheetPreviewWindow : public QDialog {
   const Sheet& sheet() const { return sheets_.front(); }
   // The file name "Save as PDF" offers.
   QString defaultPdfName() const;
+  // "Page 1 of 2" for the page in view.
+  QString pageText() const;
 
  public slots:
   void printSheet();  // the system's print dialog, then the printer
@@ -46,6 +57,9 @@ class SheetPreviewWindow : public QDialog {
   std::string jobNumber_;
   QPrinter printer_;
   QPrintPreviewWidget* preview_ = nullptr;
+  QLabel* pageLabel_ = nullptr;
+  void showPage(int page);
+  void updatePageControls();
 };
 
 // The printer sink of the program with windows. The job number is asked for

@@ -71,9 +71,41 @@ double averageCharWidth(const QFont& font, QPaintDevice& device) {
   return width > 0 ? width : metrics.averageCharWidth();
 }
 
+namespace {
+// Breaks a text at blanks into lines no wider than `width`; a word wider
+// than that is cut.
+QStringList wrapToWidth(const QString& text, const QFontMetricsF& metrics, double width) {
+  QStringList lines;
+  if (metrics.horizontalAdvance(text) <= width || width <= 0) return {text};
+  QString current;
+  int i = 0;
+  while (i < text.size()) {
+    int start = i;
+    while (i < text.size() && text[i] == ' ') ++i;
+    while (i < text.size() && text[i] != ' ') ++i;
+    QString piece = text.mid(start, i - start);
+    if (!current.isEmpty() && metrics.horizontalAdvance(current + piece) > width) {
+      lines << current;
+      current.clear();
+      while (piece.startsWith(' ')) piece.remove(0, 1);
+    }
+    while (current.isEmpty() && metrics.horizontalAdvance(piece) > width && piece.size() > 1) {
+      int cut = piece.size() - 1;
+      while (cut > 1 && metrics.horizontalAdvance(piece.left(cut)) > width) --cut;
+      lines << piece.left(cut);
+      piece = piece.mid(cut);
+    }
+    current += piece;
+  }
+  if (!current.isEmpty() || lines.isEmpty()) lines << current;
+  return lines;
+}
+}  // namespace
+
 std::vector<PlacedPage> layoutSheet(const Sheet& sheet, QPaintDevice& device,
                                     double pageHeight) {
   FontCache measure(device);
+  const double pageWidth = device.width();
   const double top = kTopLeadPoints * device.logicalDpiY() / 72.0;
   std::vector<PlacedPage> pages;
   for (const Page& page : sheet.pages) {
@@ -88,18 +120,41 @@ std::vector<PlacedPage> layoutSheet(const Sheet& sheet, QPaintDevice& device,
         y = top;
       }
       double x = 0;  // where the previous run ended
-      for (const Run& run : line.runs) {
+      int extraLines = 0;  // lines a wrapped run goes on onto
+      for (size_t r = 0; r < line.runs.size(); ++r) {
+        const Run& run = line.runs[r];
         const Measured& m = measure(run.font);
         // A column never puts text on top of the run before it: when
         // proportional text came out wider than its character count, the
         // run follows directly instead.
         double left = run.column > 0 ? std::max(x, (run.column - 1) * m.column) : x;
         QString text = QString::fromUtf8(run.text.data(), qsizetype(run.text.size()));
+        if (run.centred) {
+          // The blanks that placed it in the text form play no part here.
+          text = text.trimmed();
+          left = std::max(0.0, (pageWidth - m.metrics.horizontalAdvance(text)) / 2);
+        }
+        if (run.wraps) {
+          // It may reach the next run's column, less a blank, or the page's edge.
+          double right = pageWidth;
+          for (size_t k = r + 1; k < line.runs.size(); ++k)
+            if (line.runs[k].column > 0) {
+              const Measured& next = measure(line.runs[k].font);
+              right = (line.runs[k].column - 1) * next.column - next.column;
+              break;
+            }
+          QStringList pieces = wrapToWidth(text, m.metrics, right - left);
+          text = pieces.takeFirst();
+          for (int k = 0; k < pieces.size(); ++k)
+            pages.back().runs.push_back(
+                {QPointF(left, y + height * (k + 1) + m.metrics.ascent()), m.font, pieces[k]});
+          extraLines = std::max(extraLines, int(pieces.size()));
+        }
         if (!text.isEmpty())
           pages.back().runs.push_back({QPointF(left, y + m.metrics.ascent()), m.font, text});
         x = left + m.metrics.horizontalAdvance(text);
       }
-      y += height;
+      y += height * (1 + extraLines);
     }
     if (!page.drawing.empty()) {
       pages.back().drawing = &page.drawing;

@@ -1,6 +1,7 @@
 // Sketches of the heads and the cone, drawn from what the screen holds: the
 // shape is schematic, the dimensions are the ones typed.
 #include <QPainter>
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <cmath>
 
@@ -37,11 +38,19 @@ void arrowLine(QPainter& p, QPointF a, QPointF b) {
   (void)line;
 }
 
+// A label at a point, moved as far as needed to lie wholly inside the
+// sketch's frame (a long value or a narrow window never cuts it off).
 void label(QPainter& p, QPointF at, const QString& text, Qt::Alignment align = Qt::AlignCenter) {
-  QRectF box(at.x() - 90, at.y() - 9, 180, 18);
+  const double width = QFontMetricsF(p.font()).horizontalAdvance(text) + 2;
+  QRectF box(at.x() - width / 2, at.y() - 9, width, 18);
   if (align & Qt::AlignLeft) box.moveLeft(at.x());
   if (align & Qt::AlignRight) box.moveRight(at.x());
-  p.drawText(box, int(align | Qt::AlignVCenter), text);
+  const QRectF frame = QRectF(p.window()).adjusted(4, 4, -4, -4);
+  if (box.right() > frame.right()) box.moveRight(frame.right());
+  if (box.left() < frame.left()) box.moveLeft(frame.left());
+  if (box.bottom() > frame.bottom()) box.moveBottom(frame.bottom());
+  if (box.top() < frame.top()) box.moveTop(frame.top());
+  p.drawText(box, int(Qt::AlignHCenter | Qt::AlignVCenter), text);
 }
 
 // A dished head seen from the side: a short length of shell below, the head above.
@@ -81,7 +90,8 @@ void dishedHead(QPainter& p, const QRectF& r, const Screen& m, bool ellipsoidal)
   label(p, QPointF(r.center().x(), bottom + 20),
         ellipsoidal ? dimension(m, diameterBox, "D") : QString("D"));
   if (ellipsoidal) {
-    label(p, QPointF(right + 4, tangent - depth / 2), "h = D/4", Qt::AlignLeft);
+    // Above the head's crown, where there is room for it whatever the width.
+    label(p, QPointF(r.center().x(), tangent - depth - 12), "h = D/4");
   } else {
     const char* crown = m.has("L") ? "L" : "headdiatext";
     label(p, QPointF(r.center().x(), tangent - depth - 16), dimension(m, crown, "L"));

@@ -19,8 +19,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 namespace plandor::gui {
@@ -65,6 +71,92 @@ class ListBox : public QComboBox {
  private:
   bool chosen_ = false;
 };
+
+// Where a caption names its access key ("&File"), or -1; "&&" is a plain &.
+int accessKeyAt(const QString& t) {
+  for (int i = 0; i + 1 < t.size(); ++i) {
+    if (t[i] != '&') continue;
+    if (t[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    return i + 1;
+  }
+  return -1;
+}
+
+// The caption with an access key where it has none: the first word start
+// whose letter the group has not taken, else any such letter or digit. The
+// text itself is unchanged but for the underline.
+QString withAccessKey(const QString& text, QString& used) {
+  if (int at = accessKeyAt(text); at >= 0) {
+    if (!used.contains(text[at].toLower())) used += text[at].toLower();
+    return text;
+  }
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < text.size(); ++i) {
+      if (text[i] == '&') {
+        ++i;  // "&&"
+        continue;
+      }
+      const QChar c = text[i];
+      if (!c.isLetterOrNumber() || used.contains(c.toLower())) continue;
+      const bool wordStart = i == 0 || !text[i - 1].isLetterOrNumber();
+      if (pass == 0 && !wordStart) continue;
+      used += c.toLower();
+      return text.left(i) + '&' + text.mid(i);
+    }
+  return text;
+}
+
+// The group whose access keys must differ: the window's buttons with the
+// menu bar's titles (Alt and the letter reach both), or the items of one menu.
+std::string keyGroup(const Control& c) {
+  if (c.kind == ControlKind::Menu && !c.group.empty()) return "menu:" + c.group;
+  return {};
+}
+
+// Buttons, check boxes and menu items; options are reached with the arrow
+// keys in their frame (the pipe table has more of them than there are
+// letters).
+bool takesAccessKey(const Control& c) {
+  return c.kind == ControlKind::Button || c.kind == ControlKind::Check ||
+         c.kind == ControlKind::Menu;
+}
+
+// A check box whose caption ends in a blank, followed by a label: the
+// two are one caption ("Use Data " "from shell").
+const Control* joinedLabel(const Screen& model, const Control& c) {
+  if (c.kind != ControlKind::Check || c.text.empty() || c.text.back() != ' ') return nullptr;
+  const auto& all = model.controls();
+  for (size_t i = 0; i + 1 < all.size(); ++i)
+    if (all[i].get() == &c)
+      return all[i + 1]->kind == ControlKind::Label ? all[i + 1].get() : nullptr;
+  return nullptr;
+}
+
+bool isJoinedLabel(const Screen& model, const Control& c) {
+  if (c.kind != ControlKind::Label) return false;
+  const auto& all = model.controls();
+  for (size_t i = 1; i < all.size(); ++i)
+    if (all[i].get() == &c) return joinedLabel(model, *all[i - 1]) == &c;
+  return false;
+}
+
+void repolish(QWidget* w) {
+  w->style()->unpolish(w);
+  w->style()->polish(w);
+  w->update();
+}
+
+// Sets a style property and repolishes only when it changed.
+void setStyleFlag(QWidget* w, const char* name, bool on) {
+  if (w->property(name).toBool() == on) return;
+  w->setProperty(name, on);
+  repolish(w);
+}
+
+constexpr const char* kStaleTip = "Inputs changed since the last calculation";
 
 std::map<std::string, SketchPainter>& sketches() {
   static std::map<std::string, SketchPainter> all;
@@ -148,8 +240,35 @@ QWidget* buildDefaultForm(Screen& model) {
   std::vector<QGroupBox*> frameOrder;
   std::map<QGroupBox*, std::vector<QWidget*>> options;
 
+  // A caption drawn as a frame holds the rows that follow it.
+  QGridLayout* outerForm = form;
+  int outerRow = 0, framed = 0;
+  bool framing = false;
   for (const auto& cp : model.controls()) {
     const Control& c = *cp;
+    if (framing) {
+      if (framed == 0) {
+        form = outerForm;
+        row = outerRow;
+        framing = false;
+      } else {
+        --framed;
+      }
+    }
+    if (c.kind == ControlKind::Label && c.framesNext > 0 && !framing) {
+      auto* box = new QGroupBox(q(c.text));
+      box->setObjectName(q(c.name));
+      auto* inner = new QGridLayout(box);
+      inner->setHorizontalSpacing(8);
+      inner->setColumnStretch(1, 1);
+      form->addWidget(box, row++, 0, 1, 3);
+      outerRow = row;
+      form = inner;
+      row = 0;
+      framing = true;
+      framed = c.framesNext;
+      continue;
+    }
     switch (c.kind) {
       case ControlKind::Text:
       case ControlKind::List: {
@@ -168,6 +287,15 @@ QWidget* buildDefaultForm(Screen& model) {
         break;
       }
       case ControlKind::Label:
+        // A label that finishes a check box's caption is shown by the box.
+        if (isJoinedLabel(model, c)) {
+          QWidget* hidden = makeWidget(c, central);
+          hidden->setProperty("joined", true);
+          hidden->hide();
+          break;
+        }
+        form->addWidget(makeWidget(c), row++, 0, 1, 3);
+        break;
       case ControlKind::Check: form->addWidget(makeWidget(c), row++, 0, 1, 3); break;
       case ControlKind::Frame: {
         auto* box = static_cast<QGroupBox*>(makeWidget(c));
@@ -186,6 +314,10 @@ QWidget* buildDefaultForm(Screen& model) {
       case ControlKind::Button: buttons->addWidget(makeWidget(c)); break;
       case ControlKind::Menu: break;
     }
+  }
+  if (framing) {
+    form = outerForm;
+    row = outerRow;
   }
   // A frame of a few options stacks them; a long one (pipe sizes) lays them
   // out in columns of at most seven, filled top to bottom.
@@ -233,10 +365,123 @@ ScreenView::ScreenView(Screen& model, Desktop& desktop, QWidget* central,
   setObjectName(q(model.id()));
   setWindowTitle(q(model.title()));
   setCentralWidget(central);
+  content_ = central;
   central->installEventFilter(this);
+  // Keys a caption names itself are taken before any is given out.
+  for (const auto& c : model_.controls())
+    if (takesAccessKey(*c))
+      if (int at = accessKeyAt(q(c->text)); at >= 0) usedKeys_[keyGroup(*c)] += q(c->text)[at].toLower();
   buildMenus();
   bindWidgets();
+  if (model_.showsStatus()) {
+    statusLine_ = new QLabel(this);
+    statusLine_->setObjectName("statusline");
+    statusLine_->setWordWrap(true);
+    statusBar()->addPermanentWidget(statusLine_, 1);
+    statusBar()->setSizeGripEnabled(false);
+  }
   refresh();
+}
+
+QString ScreenView::captionOf(const Control& c) {
+  std::string source = c.text;
+  if (const Control* label = joinedLabel(model_, c)) source += label->text;
+  if (!takesAccessKey(c)) return q(source);
+  auto it = captions_.find(c.name);
+  if (it != captions_.end() && it->second.source == source) return it->second.shown;
+  QString& used = usedKeys_[keyGroup(c)];
+  const QString shown = withAccessKey(q(source), used);
+  captions_[c.name] = {source, shown};
+  return shown;
+}
+
+void ScreenView::focusFirstInput() {
+  QWidget* target = nullptr;
+  auto candidate = [&](const Control& c) -> QWidget* {
+    if (!model_.usable(c.name)) return nullptr;
+    QWidget* w = centralWidget()->findChild<QWidget*>(q(c.name));
+    if (!w || !w->isVisibleTo(this) || !w->isEnabled() || w->focusPolicy() == Qt::NoFocus)
+      return nullptr;
+    return w;
+  };
+  for (const auto& c : model_.controls())
+    if (((c->kind == ControlKind::Text && !c->readOnly) || c->kind == ControlKind::List) &&
+        (target = candidate(*c)))
+      break;
+  if (!target)  // a screen of options and buttons (the pipe table)
+    for (const auto& c : model_.controls())
+      if (c->kind != ControlKind::Menu && c->kind != ControlKind::Label &&
+          c->kind != ControlKind::Frame && (target = candidate(*c)))
+        break;
+  if (!target) return;
+  placingFocus_ = true;
+  target->setFocus(Qt::OtherFocusReason);
+  placingFocus_ = false;
+  if (auto* edit = qobject_cast<QLineEdit*>(target)) edit->selectAll();
+  if (auto* combo = qobject_cast<QComboBox*>(target))
+    if (combo->lineEdit()) combo->lineEdit()->selectAll();
+}
+
+void ScreenView::fitOnScreen(QScreen* screen) {
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  // The frame the window system adds, where it is known yet.
+  const QSize frame = frameGeometry().size() - size();
+  const QSize room = area.size() - frame;
+  // Content larger than the screen scrolls rather than leave it.
+  const QSize least = minimumSizeHint();
+  if (!scrolls_ && (least.width() > room.width() || least.height() > room.height())) {
+    scrolls_ = true;
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName("scroll");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(takeCentralWidget());
+    setCentralWidget(scroll);
+    resize(content_->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width(),
+                                        scroll->horizontalScrollBar()->sizeHint().height()) +
+           QSize(0, menuBar()->sizeHint().height() + (statusLine_ ? statusBar()->sizeHint().height() : 0)));
+  }
+  if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
+  const QSize outer = size() + frame;
+  QPoint at = frameGeometry().topLeft();
+  at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())));
+  at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+  if (at != frameGeometry().topLeft()) move(at);
+}
+
+void ScreenView::press(const std::string& name) {
+  if (name.empty() || !model_.has(name) || !model_.usable(name)) return;
+  const Control& c = model_.control(name);
+  send(c.kind == ControlKind::Menu ? Verb::Menu : Verb::Click, name);
+}
+
+void ScreenView::keyPressEvent(QKeyEvent* e) {
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* button = qobject_cast<QPushButton*>(focus)) {
+      button->click();  // Enter on a button presses that button
+      return;
+    }
+    // A box with an Enter of its own (the A of the external check) has had it.
+    for (QWidget* w = focus; w && w != this; w = w->parentWidget()) {
+      const std::string name = s(w->objectName());
+      if (model_.has(name) && model_.handles(Verb::Enter, name)) return;
+    }
+    if (!model_.mainButton().empty()) {
+      press(model_.mainButton());
+      return;
+    }
+  }
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && model_.escapeCloses()) {
+    const Action& close = model_.closeAction();
+    if (!close.control.empty()) {
+      desktop_.dispatch(close);
+      return;
+    }
+  }
+  QMainWindow::keyPressEvent(e);
 }
 
 void ScreenView::buildMenus() {
@@ -247,6 +492,7 @@ void ScreenView::buildMenus() {
       if (c->kind == ControlKind::Menu && c->group == name) return true;
     return false;
   };
+  bool printKeyGiven = false;
   for (const auto& cp : model_.controls()) {
     const Control& c = *cp;
     if (c.kind != ControlKind::Menu) continue;
@@ -257,16 +503,28 @@ void ScreenView::buildMenus() {
       parentMenu = it->second;
     }
     if (hasChildren(c.name)) {
-      QMenu* menu = parentMenu ? parentMenu->addMenu(q(c.text)) : menuBar()->addMenu(q(c.text));
+      const QString caption = captionOf(c);
+      QMenu* menu = parentMenu ? parentMenu->addMenu(caption) : menuBar()->addMenu(caption);
       menu->setObjectName(q(c.name));
+      menu->setToolTipsVisible(true);
       menus_[c.name] = menu;
       actions_[c.name] = menu->menuAction();
       continue;
     }
-    QAction* action = parentMenu ? parentMenu->addAction(q(c.text)) : menuBar()->addAction(q(c.text));
+    const QString caption = captionOf(c);
+    QAction* action = parentMenu ? parentMenu->addAction(caption) : menuBar()->addAction(caption);
     action->setObjectName(q(c.name));
     action->setCheckable(c.checkable);
     if (!c.shortcut.empty()) action->setShortcut(QKeySequence(q(c.shortcut)));
+    // Ctrl+P prints from every screen that prints: its first print item.
+    const QString said = (q(c.name) + " " + q(c.text)).toLower();
+    if (c.shortcut.empty() && !printKeyGiven && said.contains("print")) {
+      bool taken = false;
+      for (const auto& other : model_.controls())
+        if (QKeySequence(q(other->shortcut)) == QKeySequence::Print) taken = true;
+      if (!taken) action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+      printKeyGiven = true;
+    }
     actions_[c.name] = action;
     connect(action, &QAction::triggered, this, [this, name = c.name, files = c.choosesFile] {
       if (!files) return send(Verb::Menu, name);
@@ -336,10 +594,15 @@ void ScreenView::refresh() {
       a->setEnabled(c.enabled);
       a->setVisible(c.visible);
       if (c.checkable) a->setChecked(c.checked);
+      // A disabled item says what enables it.
+      const QString why = c.enabled ? QString() : q(c.tooltip);
+      a->setToolTip(why);
+      a->setStatusTip(why);
       continue;
     }
     QWidget* w = centralWidget()->findChild<QWidget*>(q(c.name));
     if (!w) continue;
+    if (w->property("joined").toBool()) continue;  // shown by its check box
     if (w->isHidden() == c.visible) {
       w->setVisible(c.visible);
       sizeMayChange = true;
@@ -348,6 +611,15 @@ void ScreenView::refresh() {
           extra->setVisible(c.visible);
     }
     w->setEnabled(c.enabled);
+    if (c.kind == ControlKind::Text || c.kind == ControlKind::List) {
+      // What the box holds and its unit; a result out of date says so.
+      QString tip = q(c.tooltip);
+      if (!tip.isEmpty() && !c.unit.empty()) tip += " (" + q(c.unit) + ")";
+      if (c.stale) tip = tr(kStaleTip);
+      if (w->toolTip() != tip) w->setToolTip(tip);
+      setStyleFlag(w, "stale", c.stale);
+      setStyleFlag(w, "outlined", model_.showsStatus() && model_.status().outlined == c.name);
+    }
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
       // A stress over its allowable in red, within it in green.
       if (edit->property("colour").toString() != q(c.colour)) {
@@ -373,7 +645,8 @@ void ScreenView::refresh() {
       }
       if (combo->currentText() != q(c.text)) combo->setEditText(q(c.text));
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-      button->setText(q(c.text));
+      const QString caption = captionOf(c);
+      if (button->text() != caption) button->setText(caption);
       if (button->isCheckable()) button->setChecked(c.checked);
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
       if (label->pixmap().isNull() && label->text() != q(c.text)) label->setText(q(c.text));
@@ -382,18 +655,42 @@ void ScreenView::refresh() {
     }
   }
   refreshing_ = false;
+  refreshStatus();
   for (auto* sketch : centralWidget()->findChildren<SketchWidget*>()) sketch->update();
   // Rows shown or hidden change the window's natural height (the shell's
   // compact and tall forms).
-  if (sizeMayChange && isVisible()) QTimer::singleShot(0, this, [this] { adjustSize(); });
+  if (sizeMayChange && isVisible())
+    QTimer::singleShot(0, this, [this] {
+      adjustSize();
+      fitOnScreen(screen());
+    });
+}
+
+void ScreenView::refreshStatus() {
+  if (!statusLine_) return;
+  const ComponentStatus& st = model_.status();
+  const QString line = q(st.line());
+  if (statusLine_->text() != line) statusLine_->setText(line);
+  const bool ok = st.acceptable();
+  statusLine_->setProperty("acceptable", ok);
+  const QString style = line.isEmpty() ? QString()
+                        : ok           ? QStringLiteral("color: #0a7a0a; font-weight: bold;")
+                                       : QStringLiteral("color: #c00000; font-weight: bold;");
+  if (statusLine_->styleSheet() != style) statusLine_->setStyleSheet(style);
+  // Results out of date: the line still says what the last calculation found.
+  statusLine_->setToolTip(model_.stale() ? tr(kStaleTip) : QString());
 }
 
 bool ScreenView::followsWindowSystem = true;
+bool ScreenView::windowSystemActivating = false;
 
 bool ScreenView::event(QEvent* e) {
   if (followsWindowSystem && e->type() == QEvent::WindowActivate && desktop_.isShown(model_.id()) &&
-      desktop_.active() != model_.id() && (!takesActivation_ || takesActivation_(model_.id())))
+      desktop_.active() != model_.id() && (!takesActivation_ || takesActivation_(model_.id()))) {
+    windowSystemActivating = true;
     desktop_.dispatch({model_.id(), "activate", {}, {}});
+    windowSystemActivating = false;
+  }
   return QMainWindow::event(e);
 }
 
@@ -409,12 +706,25 @@ void ScreenView::closeEvent(QCloseEvent* e) {
 }
 
 bool ScreenView::eventFilter(QObject* watched, QEvent* e) {
-  if (e->type() == QEvent::FocusOut && isLeave(static_cast<QFocusEvent*>(e))) {
+  if (e->type() == QEvent::FocusIn) {
+    // Entering a box by Tab or a click selects its text, so typing replaces it.
+    const auto reason = static_cast<QFocusEvent*>(e)->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason) {
+      QLineEdit* edit = qobject_cast<QLineEdit*>(watched);
+      if (auto* combo = qobject_cast<QComboBox*>(watched)) edit = combo->lineEdit();
+      if (edit && !edit->isReadOnly())
+        QTimer::singleShot(0, edit, [edit] {
+          if (edit->hasFocus()) edit->selectAll();
+        });
+    }
+  }
+  if (e->type() == QEvent::FocusOut && !placingFocus_ && isLeave(static_cast<QFocusEvent*>(e))) {
     // An editable list's line edit hands its focus to the list, so the list
     // itself reports leaving.
     std::string control = s(watched->objectName());
     if (model_.has(control) && model_.handles(Verb::Leave, control)) send(Verb::Leave, control);
-  } else if (e->type() == QEvent::MouseButtonPress && watched == centralWidget()) {
+  } else if (e->type() == QEvent::MouseButtonPress && watched == content_) {
     if (model_.handles(Verb::Mouse, "background")) send(Verb::Mouse, "background");
   } else if (e->type() == QEvent::MouseButtonDblClick) {
     std::string control = s(watched->objectName());

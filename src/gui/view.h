@@ -12,6 +12,8 @@
 #include "core/desktop.h"
 
 class QAction;
+class QLabel;
+class QScreen;
 class QPainter;
 class QRectF;
 class QMenu;
@@ -30,24 +32,52 @@ class ScreenView : public QMainWindow {
   // While a journal plays, the journal says which screen is active; the
   // window system's late activations must not add any.
   static bool followsWindowSystem;
+  // True while a window-system activation is being handed to the desktop.
+  static bool windowSystemActivating;
   void refresh();
+
+  // Puts the focus in the first input box the screen offers now (or its
+  // first control that takes the focus), its text selected, without that
+  // counting as leaving the box that had it.
+  void focusFirstInput();
+  // Keeps the window entirely on the available area of `screen`.
+  void fitOnScreen(QScreen* screen);
+  // The caption a control shows: its text with an access key where it has
+  // none, and a check box followed by its trailing label as one caption.
+  QString captionOf(const Control& control);
 
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void buildMenus();
   void bindWidgets();
   void send(Verb verb, const std::string& control, const std::string& value = {});
+  // Presses the button or menu item named, as a click or a menu choice.
+  void press(const std::string& name);
+  void refreshStatus();
 
   Screen& model_;
   Desktop& desktop_;
   std::map<std::string, QPointer<QAction>> actions_;
   std::map<std::string, QPointer<QMenu>> menus_;
   bool refreshing_ = false;
+  bool placingFocus_ = false;  // focus moved by the program: no leave
   std::function<bool(const std::string&)> takesActivation_;
+  // Access keys: the caption a control was given and the one shown, and the
+  // keys taken among the window's buttons and within each menu.
+  struct Caption {
+    std::string source;
+    QString shown;
+  };
+  std::map<std::string, Caption> captions_;
+  std::map<std::string, QString> usedKeys_;  // by group: "" buttons, else the menu
+  QLabel* statusLine_ = nullptr;
+  QWidget* content_ = nullptr;  // the screen's widgets, scrolled when larger than the screen
+  bool scrolls_ = false;
 };
 
 // Builds the central widget of a screen's window.

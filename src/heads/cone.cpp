@@ -100,6 +100,20 @@ ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Con
   addMenuItem("coneprint", "&Print Cone", "conefile");
   addMenuItem("closecone", "&Close", "conefile");
   setCloseAction(Verb::Menu, "closecone");
+  setMainButton("Command2");
+  showStatus("Cone");
+  ownsResults("main", {"conethk"},
+              {"conematerial", "SaCdtext", "SaCttext", "CActext", "radfull", "radspot", "radnone",
+               "coneid", "coneod", "coneDDtext", "conedtext", "coneLtext", "conethetatext",
+               "Check1"});
+  control("SaCdtext").tooltip = "Allowable stress of the material at the design temperature";
+  control("SaCttext").tooltip = "Allowable stress of the material at the test temperature";
+  control("CActext").tooltip = "Corrosion allowance";
+  control("coneDDtext").tooltip = "Diameter at the large end";
+  control("conedtext").tooltip = "Diameter at the small end";
+  control("coneLtext").tooltip = "Axial length of the cone";
+  control("conethetatext").tooltip = "Half-apex angle, up to 30 degrees";
+  control("coneT").tooltip = "Thickness of the cone as built";
 
   onLoad([this] {
     materials::fillList(this->session(), control("conematerial"), "S");
@@ -112,10 +126,19 @@ ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Con
     });
   on(Verb::Click, "Check1", [this] { takeShellData(checked("Check1")); });
   for (Verb v : {Verb::Type, Verb::Leave})
-    on(v, "coneT", [this] { tused_ = number("coneT"); });
-  on(Verb::Click, "Command1", [this] { calcGeometry(); });
+    on(v, "coneT", [this] {
+      tused_ = number("coneT");
+      updateStatus();
+    });
+  on(Verb::Click, "Command1", [this] {
+    if (!calcGeometry())
+      message("These dimensions do not make a cone: enter any 3 of D, d, L and the angle, "
+              "the angle above 0.",
+              "Cone Warning");
+  });
   on(Verb::Click, "Command2", [this] { calculate(); });
   on(Verb::Menu, "coneprint", [this] {
+    if (!confirmPrint()) return;
     if (auto* printer = this->session().services.printer) printer->print(sheet());
   });
   on(Verb::Menu, "closecone", [this] { navigator().hide(std::string(id)); });
@@ -151,40 +174,56 @@ void ConeScreen::calculate() {
   CA_ = number("CActext");
   if (auto factor = chosenFactor(*this, "radfull", "radspot", "radnone")) E_ = *factor;
   // The dimensions as the boxes hold them, a missing one completed as "Calc
-  // Geometry" completes it; the sheet prints these.
+  // Geometry" completes it; the sheet prints these. A refusal empties the
+  // result, so no thickness of other dimensions stays.
   const bool complete = calcGeometry();
-  if (!complete || g_.D == 0 || g_.d == 0 || g_.L == 0 || g_.alpha == 0) {
-    message("Enter any 3 of D, d, L and the angle", "Cone Warning");
-    return;
-  }
-  if (!(g_.D > 0 && g_.d >= 0 && g_.L > 0 && g_.alpha > 0)) {
-    message("These dimensions do not form a cone: D must be larger than d, and L and the angle "
-            "above 0",
-            "Cone Warning");
-    return;
-  }
-  if (g_.alpha > 30) {
-    message("Cone angle is greater than 30 degrees", "Cone Warning");
-    return;
-  }
+  if (!complete || g_.D == 0 || g_.d == 0 || g_.L == 0 || g_.alpha == 0)
+    return fail("Enter any 3 of D, d, L and the angle");
+  if (!(g_.D > 0 && g_.d >= 0 && g_.L > 0 && g_.alpha > 0))
+    return fail("These dimensions do not form a cone: D must be larger than d, and L and the "
+                "angle above 0");
+  if (g_.alpha > 30) return fail("Cone angle is greater than 30 degrees");
   bool id = checked("coneid"), od = checked("coneod");
-  if (id || od) {
-    double P = session().design.calcpress;
-    if (auto t = coneThickness(P, g_.D, g_.alpha, S_, E_, id)) {
-      t_ = *t;
-      type_ = id ? "ID" : "OD";
-    } else if (!(coneDivisor(P, g_.alpha, S_, E_, id) < 0)) {
-      // A zero divisor (or no number at all) ends the step: "Min THK
-      // required" keeps what it showed.
-      return;
-    }
-    // A negative divisor (no stress typed) gives no thickness either; the
-    // last t stays and the minimum is recomputed from it.
+  if (!id && !od) return fail("Choose I.D. or O.D. under \"Dimensions base on . . .\".");
+  double P = session().design.calcpress;
+  auto t = coneThickness(P, g_.D, g_.alpha, S_, E_, id);
+  if (!t) {
+    if (!(coneDivisor(P, g_.alpha, S_, E_, id) > 0))
+      return fail(std::string("The allowable stress is too low for this pressure: 2 cos \u00D8 (S E ") +
+                  (id ? "- 0.6" : "+ 0.4") + " P) is not positive.");
+    return fail("The required thickness works out below zero or too large to show; check the "
+                "pressure and the diameter.");
   }
+  t_ = *t;
+  type_ = id ? "ID" : "OD";
   double treq = t_ + CA_;
-  if (!std::isfinite(treq) || treq < 0) return;
+  if (!std::isfinite(treq) || treq < 0)
+    return fail("The corrosion allowance leaves no thickness to show; check it.");
   treq_ = treq;
   setText("conethk", numbers::format(treq_, "#.####"));
+  calculated("main");
+  updateStatus();
+}
+
+void ConeScreen::fail(const std::string& why) {
+  t_ = treq_ = 0;
+  type_.clear();
+  failed("main", why, "Cone Warning");
+}
+
+void ConeScreen::updateStatus() {
+  ComponentStatus& st = editStatus();
+  st = ComponentStatus{};
+  st.component = "Cone";
+  st.material = text("conematerial");
+  if (text("conethk").empty()) return;
+  st.calculated = true;
+  st.required = text("conethk");
+  st.used = text("coneT");
+  if (!text("coneT").empty()) {
+    st.checks.push_back(thicknessCheck(treq_, number("coneT")));
+    if (!st.checks.back().ok) st.outlined = "coneT";
+  }
 }
 
 }  // namespace plandor::heads

@@ -53,6 +53,8 @@ class ConeScreen : public Screen {
   // arithmetic failure.
   bool calcGeometry();
   void calculate();
+  void fail(const std::string& why);
+  void updateStatus();
 
   ConeGeometry g_;
   double S_ = 0, St_ = 0, CA_ = 0;

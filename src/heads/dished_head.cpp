@@ -129,6 +129,16 @@ DishedHeadScreen::DishedHeadScreen(Session& session, std::string id, std::string
 }
 
 void DishedHeadScreen::addLowerPart() {
+  // The required thickness follows every box above (material, stresses,
+  // factor, allowance, geometry); Pa follows the wall and the geometry.
+  std::vector<std::string> inputs, geometry;
+  for (const auto& c : controls()) {
+    const bool box = (c->kind == ControlKind::Text && !c->readOnly) || c->kind == ControlKind::List ||
+                     c->kind == ControlKind::Option || c->kind == ControlKind::Check;
+    if (!box || c->name == form_.descriptionBox) continue;
+    inputs.push_back(c->name);
+    if (c->kind == ControlKind::Text && c->name.rfind("Sa", 0) != 0) geometry.push_back(c->name);
+  }
   addText("Pextheadtext", "External Pressure", "PSI");
   addButton("headcalc", form_.calcCaption);
   addResult("headthk", "Min THK required", "in.");
@@ -140,6 +150,17 @@ void DishedHeadScreen::addLowerPart() {
   addMenuItem(form_.closeItem, "&Close", form_.fileMenu).shortcut = form_.closeShortcut;
   addMenu(form_.settingsMenu, "&Settings");
   setCloseAction(Verb::Menu, form_.closeItem);
+  setMainButton("headcalc");
+  showStatus(form_.kind == "2:1 Elliptical" ? "2:1 Head" : "F&D Head");
+  ownsResults("main", {"headthk"}, inputs);
+  geometry.push_back("headT");
+  ownsResults("external", {"Paheadtext"}, geometry);
+  control(form_.descriptionBox).tooltip = "What this head is, for the sheet's section title";
+  control("SaHdtext").tooltip = "Allowable stress of the material at the design temperature";
+  control("SaHttext").tooltip = "Allowable stress of the material at the test temperature";
+  control("CAhtext").tooltip = "Corrosion allowance";
+  control("Pextheadtext").tooltip = "External design pressure; leave empty for none";
+  control("headT").tooltip = "Thickness of the head as built";
 
   onLoad([this] { materials::fillList(session(), control("headmaterial"), "S"); });
   onActivate([this] { activated(); });
@@ -152,19 +173,80 @@ void DishedHeadScreen::addLowerPart() {
                               control("SaHdtext"), picked);
     });
   on(Verb::Click, "Check1", [this] { takeShellData(checked("Check1")); });
-  on(Verb::Type, "Pextheadtext", [this] { Pext_ = number("Pextheadtext"); });
+  on(Verb::Type, "Pextheadtext", [this] {
+    Pext_ = number("Pextheadtext");
+    updateStatus();
+  });
   on(Verb::Type, "headT", [this] {
     tused_ = number("headT");
     session().head.headTused = tused_;
+    updateStatus();
   });
   on(Verb::Leave, "headT", [this] { leaveThickness(); });
-  on(Verb::Click, "headcalc", [this] { calculate(); });
-  on(Verb::Menu, form_.printItem, [this] { print(); });
+  on(Verb::Click, "headcalc", [this] {
+    calculate();
+    updateStatus();  // also after a refusal, which shows the last t with the new allowance
+  });
+  on(Verb::Menu, form_.printItem, [this] {
+    if (confirmPrint()) print();
+  });
   on(Verb::Menu, form_.closeItem, [this] { navigator().hide(this->id()); });
   on(Verb::Menu, form_.settingsMenu, [this] { navigator().open("Headset"); });
 }
 
-void DishedHeadScreen::activated() { showPa(); }
+void DishedHeadScreen::activated() {
+  showPa();
+  const auto& head = session().head;
+  if (head.headPaCount != paSeen_) {
+    paSeen_ = head.headPaCount;
+    // Pa is this head's own only when it was worked out for this head.
+    if (head.headPaFor == id()) calculated("external");
+  }
+  updateStatus();
+}
+
+void DishedHeadScreen::done() {
+  calculated("main");
+  updateStatus();
+}
+
+std::string DishedHeadScreen::whyNoThickness(const std::string& divisorName, double divisor) {
+  if (!(divisor > 0))
+    return "The allowable stress is too low for this pressure: " + divisorName +
+           " is not positive.";
+  return "The required thickness works out below zero or too large to show; check the "
+         "pressure and the dimensions.";
+}
+
+void DishedHeadScreen::fail(const std::string& why) {
+  t_ = tmin_ = 0;
+  failed("main", why, kCalcTitle);
+}
+
+void DishedHeadScreen::updateStatus() {
+  const auto& head = session().head;
+  ComponentStatus& st = editStatus();
+  const std::string component = st.component;
+  st = ComponentStatus{};
+  st.component = component;
+  st.description = description_;
+  st.material = text("headmaterial");
+  if (text("headthk").empty()) return;
+  st.calculated = true;
+  st.required = text("headthk");
+  st.used = text("headT");
+  if (!text("headT").empty()) {
+    st.checks.push_back(thicknessCheck(tmin_, number("headT")));
+    if (!st.checks.back().ok) st.outlined = "headT";
+  }
+  if (Pext_ > 0 && !text("headT").empty() && !(number("headT") - CA_ > 0)) {
+    st.checks.push_back({"No metal left after corrosion for the external pressure", false});
+    st.outlined = "headT";
+  } else if (Pext_ > 0 && head.headPaFor == id() && !text("Paheadtext").empty()) {
+    st.checks.push_back(externalCheck(head.headPa, Pext_));
+    st.external = "Pa " + numbers::format(head.headPa, "###.##") + " psi";
+  }
+}
 
 void DishedHeadScreen::showPa() {
   setText("Paheadtext", numbers::format(session().head.headPa, "###.##"));
@@ -216,9 +298,20 @@ void DishedHeadScreen::leaveThickness() {
   tused_ = number("headT");
   Pext_ = number("Pextheadtext");
   session().head.headExtT = tused_ - CA_;
+  updateStatus();
   if (!thicknessLeft()) return;
   if (Pext_ == 0) return;
+  if (!text("headT").empty() && !(tused_ - CA_ > 0)) {
+    // No wall is left to carry the external pressure.
+    failed("external",
+           "No metal is left after corrosion: the thickness used less the corrosion allowance "
+           "is zero or less.",
+           kCalcTitle);
+    updateStatus();
+    return;
+  }
   externalCheck_ = true;
+  session().head.headExtFor = id();
   navigator().open("Exthead1");
 }
 

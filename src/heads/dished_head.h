@@ -115,6 +115,16 @@ class DishedHeadScreen : public Screen {
   void showMinimum();
   // Pa of the last head external check into its box.
   void showPa();
+  // A calculation that worked: its results are current; the status follows.
+  void done();
+  // A calculation that cannot go on: says why, empties "Min THK required"
+  // and forgets t, so the sheet prints no thickness of other inputs.
+  void fail(const std::string& why);
+  // Why a thickness quotient gave nothing: its divisor, named as the
+  // formula writes it ("S E - 0.1 P"), not positive, or a result that is
+  // negative or too large.
+  static std::string whyNoThickness(const std::string& divisorName, double divisor);
+  void updateStatus();
 
   const HeadForm form_;
   double P_ = 0, S_ = 0, St_ = 0, CA_ = 0;
@@ -126,6 +136,7 @@ class DishedHeadScreen : public Screen {
   bool externalCheck_ = false;  // once handed over, the sheet keeps the external part
 
  private:
+  int paSeen_ = 0;  // head external checks finished when last activated
   void takeShellData(bool on);
   void leaveThickness();
   void print() const;

@@ -3,6 +3,7 @@
 // external pressure Pa returned to the head that opened it.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/screen.h"
@@ -16,6 +17,8 @@ class ExtheadScreen : public Screen {
 
  private:
   void finish();
+
+  std::string for_;  // the head the boxes were last filled for
 };
 
 }  // namespace plandor::heads

@@ -27,7 +27,7 @@ HeadForm head1Form() {
 Head1Screen::Head1Screen(Session& session)
     : DishedHeadScreen(session, std::string(id), "ASME F&D Head DR=OD   [UG-32 (e)]",
                        head1Form()) {
-  addText("headdiatext", "Inside Crown Rad", "in.");
+  addText("headdiatext", "Inside Crown Rad", "in.").tooltip = "Inside crown radius of the head";
   addLowerPart();
   on(Verb::Type, "headdiatext", [this] { D_ = number("headdiatext"); });
 }
@@ -41,11 +41,13 @@ void Head1Screen::calculate() {
     refuse();
   } else {
     auto t = torisphericalThickness(P_, L_, S_, E_);
-    if (!t) return;
+    if (!t) return fail(whyNoThickness("S E - 0.1 P", S_ * E_ - 0.1 * P_));
     t_ = *t;
     auto tr = seamlessThickness(P_, L_, S_);
-    if (!tr) return;
+    if (!tr) return fail(whyNoThickness("2 S - 0.2 P", 2 * S_ - 0.2 * P_));
     s.head.headTr = *tr;
+    showMinimum();
+    return done();
   }
   // A refused calculation still shows the last t with the current CA.
   showMinimum();

@@ -29,10 +29,13 @@ Head2Screen::Head2Screen(Session& session)
     : DishedHeadScreen(session, std::string(id), "ASME F&D Head DR<OD  [App 1-4 (d)]",
                        head2Form()) {
   // The group is framed by drawn lines, not by an option frame.
-  addLabel("geometrylabel", "Geometry [App 1-4]");
+  addLabel("geometrylabel", "Geometry [App 1-4]").framesNext = 3;
   addText("r", "Knuckle Rad (r)", "in.");
   addText("L", "Dished Rad (L)", "in.");
   addText("M", "Factor M");
+  control("r").tooltip = "Inside knuckle radius; 6 % of the diameter is put in on activation";
+  control("L").tooltip = "Inside dish (crown) radius, less than the diameter";
+  control("M").tooltip = "Factor M of Table 1-4.2, looked up when L is left";
   addLowerPart();
   on(Verb::Leave, "L", [this] { lookUpM(); });
 }
@@ -76,11 +79,13 @@ void Head2Screen::calculate() {
     refuse();
   } else {
     auto t = appendixThickness(P_, L_, number("M"), S_, E_);
-    if (!t) return;
+    if (!t) return fail(whyNoThickness("2 S E - 0.2 P", 2 * S_ * E_ - 0.2 * P_));
     t_ = *t;
     auto tr = seamlessThickness(P_, L_, S_);
-    if (!tr) return;
+    if (!tr) return fail(whyNoThickness("2 S - 0.2 P", 2 * S_ - 0.2 * P_));
     s.head.headTr = *tr;
+    showMinimum();
+    return done();
   }
   showMinimum();
 }

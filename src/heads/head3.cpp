@@ -27,7 +27,7 @@ Head3Screen::Head3Screen(Session& session)
     : DishedHeadScreen(session, std::string(id), "2:1 Elliptical Head   [UG-32 (d)]",
                        head3Form()) {
   // Read at Calculate only: the box has no change handling of its own.
-  addText("headdiatext", "Head Inside Dia.", "in.");
+  addText("headdiatext", "Head Inside Dia.", "in.").tooltip = "Inside diameter of the head";
   addLowerPart();
   addMenu("shelltube", "Shell or &Tube").visible = false;
   addMenuItem("shellside", "Shell Side", "shelltube", true);
@@ -68,9 +68,10 @@ void Head3Screen::calculate() {
     return;
   }
   auto t = ellipsoidalThickness(P_, D_, CA_, S_, E_);
-  if (!t) return;
+  if (!t) return fail(whyNoThickness("2 S E - 0.2 P", 2 * S_ * E_ - 0.2 * P_));
   t_ = *t;
   showMinimum();
+  done();
   auto K1 = ellipsoidalK1(D_);
   if (!K1) return;
   auto& head = session().head;

@@ -10,6 +10,8 @@ HeadsetScreen::HeadsetScreen(Session& session)
   addOption("Option1", "Nominal", "Frame1");
   addButton("Command1", "&Close");
   setCloseAction(Verb::Click, "Command1");
+  setMainButton("Command1");
+  setEscapeCloses();
 
   auto& head = this->session().head;
   on(Verb::Click, "Option2", [&head] { head.headThicknessBasis = "minimum"; });

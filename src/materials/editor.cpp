@@ -100,8 +100,18 @@ MaterialsScreen::MaterialsScreen(Session& session)
   addButton("Command6", "Save New Material to File");
   addButton("Command7", "Do not add to File");
   addButton("Command2", "Close");
+  // Where the editor stands in the file, beside the navigation buttons.
+  addLabel("recordlabel", "");
+  control("materialtext").tooltip = "The material's name as the lists show it";
+  control("charttext").tooltip = "The external-pressure chart of the material (CS-2, HA-1 ...)";
+  control("unsno").tooltip = "Alloy designation or UNS number";
+  for (std::size_t i = 0; i < kStressBoxes.size(); ++i)
+    control(kStressBoxes[i]).tooltip = "Maximum allowable stress at " +
+                                       std::to_string(columnTemps[i]) +
+                                       " \u00B0F, in thousands of psi; 0 where not permitted";
   showEditButtons(false);
   setCloseAction(Verb::Click, "Command2");
+  setEscapeCloses();
 
   on(Verb::Click, "Command3", [this] { openFile(); });
   on(Verb::Click, "Command1", [this] { next(); });
@@ -131,6 +141,8 @@ void MaterialsScreen::openFile() {
   setEnabled("Command1", true);
   setEnabled("Command8", true);
   setEnabled("Command5", true);
+  setText("recordlabel", std::to_string(records_.size()) +
+                             (records_.size() == 1 ? " record read" : " records read"));
   if (contents.skipped > 0) {
     // Those lines are not in memory, so a rewrite would not keep them.
     message(std::to_string(contents.skipped) + (contents.skipped == 1 ? " line" : " lines") +
@@ -154,6 +166,7 @@ void MaterialsScreen::next() {
   setEnabled("Command8", true);
   if (position_ < records_.size()) ++position_;
   if (position_ > 0) show(records_[position_ - 1]);
+  showPosition();
   if (position_ >= records_.size()) {
     message("You have reached the end of the file", kTitle);
     setEnabled("Command1", false);
@@ -165,10 +178,17 @@ void MaterialsScreen::previous() {
   setEnabled("Command1", true);
   if (position_ > 1) --position_;
   if (position_ > 0) show(records_[position_ - 1]);
+  showPosition();
   if (position_ <= 1) {
     message("You have reached the Start of the file", kTitle);
     setEnabled("Command8", false);
   }
+}
+
+void MaterialsScreen::showPosition() {
+  if (position_ == 0 || position_ > records_.size()) return;
+  setText("recordlabel", "Record " + std::to_string(position_) + " of " +
+                             std::to_string(records_.size()));
 }
 
 void MaterialsScreen::show(const Material& m) {
@@ -304,6 +324,7 @@ void MaterialsScreen::saveNew() {
   if (loaded_) {
     // In the list too, so a later rewrite keeps it and Next can reach it.
     records_.push_back(std::move(m));
+    showPosition();
     if (position_ < records_.size()) setEnabled("Command1", true);
   }
   if (Navigator* nav = session().services.navigator) {
@@ -319,6 +340,7 @@ void MaterialsScreen::discardList() {
   loaded_ = false;
   file_.clear();
   position_ = 0;
+  setText("recordlabel", "");
   setEnabled("Command5", false);
   showEditButtons(false);
 }

@@ -45,6 +45,8 @@ class MaterialsScreen : public Screen {
   void close();
 
   void show(const Material& m);
+  // "Record 3 of 15" beside the navigation buttons.
+  void showPosition();
   void clearValues();
   void showEditButtons(bool shown);
   // The type code of the selected option, or empty.

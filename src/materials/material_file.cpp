@@ -465,8 +465,10 @@ Allowable lookup(const std::vector<Material>& records, std::string_view name, do
         // Every record found replaces the bracket, so a later duplicate never
         // interpolates with columns of an earlier one.
         s = t1 = t2 = s1 = s2 = 0;
+        result.column = 0;
         if (T <= columnTemps[0]) {
             s = m.stress[0];
+            result.column = columnTemps[0];
             continue;
         }
         for (std::size_t k = 1; k < columnTemps.size(); ++k) {
@@ -476,12 +478,16 @@ Allowable lookup(const std::vector<Material>& records, std::string_view name, do
                 s1 = m.stress[k - 1];
                 t2 = columnTemps[k];
                 s2 = s;
+                result.column = columnTemps[k];
                 break;
             }
         }
     }
-    if (interpolate && T > columnTemps[0] && t1 != 0 && t2 != 0 && s1 != 0 && s2 != 0)
+    if (interpolate && T > columnTemps[0] && t1 != 0 && t2 != 0 && s1 != 0 && s2 != 0) {
         s = (T - t1) / (t2 - t1) * (s2 - s1) + s1;
+        result.interpolated = T < t2;
+        result.below = static_cast<int>(t1);
+    }
     result.design = std::isfinite(s) ? s : 0;
     if (!std::isfinite(result.test)) result.test = 0;
     return result;

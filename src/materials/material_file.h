@@ -122,6 +122,12 @@ struct Allowable {
     double test = 0;     // at the test temperature: the 100 °F column
     double design = 0;   // at T; 0 when not permitted there ("> Max Allow")
     std::string chart;   // the record's external-pressure chart
+    // Where the design value came from: the column taken (its temperature,
+    // 0 above the last), and whether it was interpolated from the column
+    // below (`below`).
+    int column = 0;
+    int below = 0;
+    bool interpolated = false;
 };
 
 // Looks `name` up (exact comparison; when several records carry it the last

@@ -35,10 +35,36 @@ FileContents readForScreen(Session& session) {
   return contents;
 }
 
+std::string stressSource(const Allowable& found, double T) {
+  std::string at = numbers::format(T, "####.#");
+  if (!at.empty() && at.back() == '.') at.pop_back();
+  if (at.empty()) at = "0";
+  at = "at " + at + " \u00B0F";
+  const std::string prefix = "Allowable stress " + at;
+  if (found.design == 0)
+    return "No allowable stress " + at + ": above the material's highest temperature";
+  if (found.interpolated)
+    return prefix + ", interpolated between " + std::to_string(found.below) + " and " +
+           std::to_string(found.column);
+  if (found.column != 0 && numbers::leading(at.substr(3)) < found.column && found.column > 100)
+    return prefix + ", from the " + std::to_string(found.column) + " \u00B0F column";
+  return prefix + ", the " + std::to_string(found.column) + " \u00B0F column";
+}
+
 void fillList(Session& session, Control& list, std::string_view types) {
   list.items.clear();
   FileContents contents = readForScreen(session);
   list.items = namesOfTypes(contents.records, types);
+  list.materialTypes = std::string(types);
+}
+
+void refillLists(Session& session) {
+  Navigator* navigator = session.services.navigator;
+  if (!navigator) return;
+  for (Screen* screen : navigator->loaded())
+    for (const auto& c : screen->controls())
+      if (c->kind == ControlKind::List && !c->materialTypes.empty())
+        fillList(session, *c, std::string(c->materialTypes));
 }
 
 void takeSideTemperature(Session& session) {
@@ -55,6 +81,8 @@ Allowable lookupInto(Session& session, std::string_view name, Control& testBox,
   if (!found.found) return found;
   testBox.text = numbers::format(found.test, "#####");
   designBox.text = found.design == 0 ? kOverMax : numbers::format(found.design, "#####");
+  testBox.tooltip = "Allowable stress at the test temperature: the 100 \u00B0F column";
+  designBox.tooltip = stressSource(found, session.design.calctemp);
   return found;
 }
 

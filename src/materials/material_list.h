@@ -23,9 +23,18 @@ FileContents readForScreen(Session& session);
 // pass per code in the order given ("PS": all pipe, then all plate).
 void fillList(Session& session, Control& list, std::string_view types);
 
+// Fills every material list of the loaded screens again from the material
+// file now in use, each with the types it was last filled with; the typed
+// names stay.
+void refillLists(Session& session);
+
 // Before the lookup that follows a pick: the design temperature in use
 // follows the side the screens work on.
 void takeSideTemperature(Session& session);
+
+// Where a design-temperature stress came from, for its box's tooltip:
+// "Allowable stress at 675 °F, interpolated between 650 and 700".
+std::string stressSource(const Allowable& found, double T);
 
 // Looks up `name` at calctemp and shows the 100 °F stress in `testBox` and
 // the design-temperature stress (or "> Max Allow") in `designBox`, both

@@ -42,8 +42,18 @@ ExternalScreen::ExternalScreen(Session& session)
       .visible = false;
   addCheck("Check1", "Check if value A falls to left of chart");
   addButton("Command2", "Finished");
+  setMainButton("Command1");
+  control("lngtext").tooltip = "Maximum unsupported length of the shell";
+  control("TableAtext").tooltip = "Factor A read from the geometry chart; Enter looks B up";
+  control("TableBtext").tooltip = "Factor B read from the material chart";
+  ownsResults("ratios", {"LDotext", "Dottext", "charttext"}, {"lngtext"});
 
-  onActivate([this] { showLimitNote(); });
+  onActivate([this] {
+    showLimitNote();
+    // The shell's wall or diameter changed since the ratios were taken.
+    const auto& shell = this->session().shell;
+    if (shell.extDo != shell.extDoUsed || shell.extT != shell.extTUsed) markStale("ratios");
+  });
   on(Verb::Click, "Command1", [this] { calcRatios(); });
   on(Verb::Type, "TableAtext", [this] { this->session().shell.extA = number("TableAtext"); });
   on(Verb::Enter, "TableAtext", [this] { lookUpB(); });
@@ -61,11 +71,21 @@ void ExternalScreen::calcRatios() {
   const double Do = shell.extDo;
   const double t = shell.extT;
   // A shell with no outside diameter or no wall left after corrosion has no
-  // ratios; the boxes keep what they showed.
-  if (!std::isfinite(Do) || Do <= 0 || !std::isfinite(t) || t <= 0) return;
+  // ratios, and none from an earlier wall may stay.
+  auto fail = [this](const char* why) {
+    dot_ = 0;
+    failed("ratios", why, kTitle);
+  };
+  if (!std::isfinite(Do) || Do <= 0)
+    return fail("The shell has no outside diameter yet: enter the diameter under Design "
+                "Conditions and calculate the shell.");
+  if (!std::isfinite(t) || t <= 0)
+    return fail("No metal is left after corrosion: the thickness used less the corrosion "
+                "allowance is zero or less.");
   const double LDo = L / Do;
   const double Dot = Do / t;
-  if (!std::isfinite(LDo) || !std::isfinite(Dot)) return;
+  if (!std::isfinite(LDo) || !std::isfinite(Dot))
+    return fail("The ratios are too large to work out; check the length and the thickness used.");
   shell.extL = L;
   shell.extLDo = LDo;
   shell.extDot = Dot;
@@ -75,6 +95,7 @@ void ExternalScreen::calcRatios() {
   setText("LDotext", numbers::format(LDo, "##.####"));
   setText("Dottext", numbers::format(Dot, "####.##"));
   setText("charttext", shell.matchart);
+  calculated("ratios");
   showLimitNote();
 }
 
@@ -98,7 +119,21 @@ void ExternalScreen::finish() {
   const bool leftOfChart = checked("Check1");
   const auto Pa =
       leftOfChart ? allowableExternalPressureElastic(A, dot_) : allowableExternalPressure(B, dot_);
-  if (!Pa) return;  // the ratios were never computed: the screen stays open
+  // Pa only from ratios of the wall and length as they stand; the screen
+  // stays open.
+  if (dot_ <= 0 || text("Dottext").empty()) {
+    message("Press \"Calc Ratio's\" first: Do / t is not worked out yet.", kTitle);
+    return;
+  }
+  if (control("Dottext").stale) {
+    message("The wall or the length changed since \"Calc Ratio's\": press it again first.",
+            kTitle);
+    return;
+  }
+  if (!Pa) {
+    message("Pa is too large to work out; check A, B and the ratios.", kTitle);
+    return;
+  }
   shell.extA = A;
   shell.extB = B;
   shell.extLeftOfChart = leftOfChart;
@@ -106,6 +141,7 @@ void ExternalScreen::finish() {
   // Assigned from a string object: GCC 12 misreads a short literal here as
   // an overlapping copy (-Wrestrict).
   shell.extdone = std::string("Y");
+  ++shell.extChecks;
   navigator().hide(std::string(id));
 }
 

@@ -43,27 +43,30 @@ PipesScreen::PipesScreen(Session& session) : Screen(session, std::string(id), "P
 }
 
 void PipesScreen::finish() {
-  auto& pipe = session().pipe;
+  // Worked out aside and handed over only when a pipe was chosen: a refused
+  // press changes no pipe value any caller reads.
+  PipeValues chosen = session().pipe;
   double wall = 0;
-  pipe.nozzleKind = "PIPE";
+  chosen.nozzleKind = "PIPE";
   const std::string schedule = selected("Frame2");
   for (const ScheduleOption& option : scheduleOptions())
-    if (option.control == schedule) pipe.pipesched = std::string(option.text);
+    if (option.control == schedule) chosen.pipesched = std::string(option.text);
   const SizeOption* size = findSizeOption(selected("Frame1"));
   if (const PipeSize* row = size ? findSize(size->size) : nullptr) {
-    pipe.pipesize = std::string(row->size);
-    pipe.pipeSelOD = row->od;
-    pipe.pipestdwall = row->stdWall;
-    if (!schedule.empty()) wall = wallFor(row->size, pipe.pipesched);
+    chosen.pipesize = std::string(row->size);
+    chosen.pipeSelOD = row->od;
+    chosen.pipestdwall = row->stdWall;
+    if (!schedule.empty()) wall = wallFor(row->size, chosen.pipesched);
   }
   if (wall == 0) {
     message("Pipe Not found or SCH not input. For sizes over 10 try STD", "Pipes");
     return;
   }
-  pipe.pipenomwall = wall;
-  pipe.pipechosenfor = pipe.pipecaller;
-  if (pipe.pipecaller == "shell") pipe.pipeShellWall = wall;
-  if (pipe.pipecaller == "pipe") pipe.pipecaller = "blank";
+  chosen.pipenomwall = wall;
+  chosen.pipechosenfor = chosen.pipecaller;
+  if (chosen.pipecaller == "shell") chosen.pipeShellWall = wall;
+  if (chosen.pipecaller == "pipe") chosen.pipecaller = "blank";
+  session().pipe = chosen;
   // Hidden last: the caller is activated at once and takes the values over.
   navigator().hide(std::string(id));
 }

@@ -7,6 +7,7 @@
 #include "core/factors.h"
 #include "core/numbers.h"
 #include "materials/material_list.h"
+#include "shells/pipes.h"
 
 namespace plandor::shells {
 
@@ -149,10 +150,25 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
   addMenuItem("plates", "Plate/Sheet", "shellmaterials", true);
   addMenuItem("pipem", "Pipe", "shellmaterials", true);
   addMenuItem("tube", "Tube", "shellmaterials", true);
-  addMenu("shelltube", "&Shell or Tube").enabled = false;
+  Control& sides = addMenu("shelltube", "&Shell or Tube");
+  sides.enabled = false;
+  sides.tooltip = "For a heat exchanger only: choose \"Heat Exchanger\" under Design Conditions";
   addMenuItem("shellside", "Shell Side", "shelltube", true);
   addMenuItem("tubeside", "Tube Side", "shelltube", true);
   setCloseAction(Verb::Menu, "shellclose");
+  setMainButton("calcshell");
+  showStatus("Shell");
+  control("SaSdtext").tooltip = "Allowable stress of the material at the design temperature";
+  control("SaSttext").tooltip = "Allowable stress of the material at the test temperature";
+  control("Pext").tooltip = "External design pressure; leave empty for none";
+  control("CAstext").tooltip = "Corrosion allowance";
+  control("shellT").tooltip = "Thickness of the shell as built (nominal wall for pipe)";
+  // The required thickness follows the stresses, the allowance, the type
+  // and the seams; Pa follows the wall and the diameter basis.
+  ownsResults("main", {"Shellthkc"},
+              {"shellmaterial", "SaSdtext", "SaSttext", "CAstext", "odoption", "idoption",
+               "radfull", "radspot", "radnone", "radfullg", "radspotg", "radnoneg"});
+  ownsResults("external", {"Pastext"}, {"shellT", "CAstext", "odoption", "idoption"});
 
   onLoad([this] {
     for (const char* row : kPipeRows) setVisible(row, false);  // the compact height
@@ -173,6 +189,7 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
   on(Verb::Type, "shellT", [this, refresh] {
     this->session().pipe.pipemode = "plate";
     refresh();
+    updateStatus();
   });
   on(Verb::Type, "CAstext", refresh);
   on(Verb::Click, "odoption", refresh);
@@ -181,17 +198,16 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
   on(Verb::Leave, "Pext", [this] {
     Pe_ = number("Pext");
     this->session().shell.shellPe = Pe_;
+    updateStatus();
   });
   on(Verb::Click, "shellcheck", [this] { clickPipe(); });
-  on(Verb::Click, "Command1", [this] {
-    auto& pipe = this->session().pipe;
-    pipe.pipecaller = "shell";
-    pipe.pipemode = "pipe";
-    setChecked("shellcheck", true);
-    navigator().open("Pipes");
-  });
+  // The shell becomes pipe only when the pipe table hands a pipe back
+  // (takePipe in activate); a Cancel there leaves the shell as it was.
+  on(Verb::Click, "Command1", [this] { askForPipe(this->session(), "shell"); navigator().open("Pipes"); });
 
-  on(Verb::Menu, "shellprint", [this] { print(); });
+  on(Verb::Menu, "shellprint", [this] {
+    if (confirmPrint()) print();
+  });
   on(Verb::Menu, "shellclose", [this] { navigator().hide(std::string(id)); });
   on(Verb::Menu, "shelldes", [this] { navigator().open("shelldesf"); });
   on(Verb::Menu, "plates", [this] { materialsMenu("plates", "S"); });
@@ -211,14 +227,25 @@ void ShellScreen::activate() {
   }
   setText("shelldiatext", numbers::format(s.design.vesseldia, "###.####"));
   setText("Pastext", numbers::format(s.shell.extPa, "###.##"));
-  if (s.pipe.pipemode == "pipe") {
+  // A Pa finished since the last activation is current with the wall it
+  // was worked from.
+  if (s.shell.extChecks != extChecksSeen_) {
+    extChecksSeen_ = s.shell.extChecks;
+    calculated("external");
+  }
+  if (takePipe(s, "shell")) {
+    // A chosen pipe is a new thickness used: what follows from it is redone.
+    setChecked("shellcheck", true);
     setText("shellT", numbers::format(s.pipe.pipeShellWall, "#.###"));
+    markStale("external");
+    s.pipe.pipemode = "pipe";
     setText("pipedesc", s.pipe.pipesize + " in. SCH " + s.pipe.pipesched);
   }
   // The diameter or a chosen pipe may have changed while another screen
   // was in front.
   refreshHandOver();
   pipeStep();
+  updateStatus();
 }
 
 void ShellScreen::lookUpMaterial(bool picked) {
@@ -289,9 +316,15 @@ void ShellScreen::calculate() {
     return;
   }
 
-  if (checked("odoption")) {
+  const bool outside = checked("odoption");
+  if (!outside && !checked("idoption")) {
+    fail("Choose \"Calc by O.D.\" or \"Calc by I.D.\" under Type.");
+    return;
+  }
+  const std::string why = whyNoThickness(P_, S_, E_, Ec_, outside);
+  if (outside) {
     auto r = thicknessByOutsideDiameter(P_, D_, S_, CA_, E_, Ec_);
-    if (!r) return;
+    if (!r) return fail(why);
     tc_ = r->tc;
     tl_ = r->tl;
     shell.shellTr = r->tr;
@@ -301,9 +334,9 @@ void ShellScreen::calculate() {
     shell.shellOD = numbers::single(D_);
     basis_ = "O.D.";
     reference_ = "[App. 1-1]";
-  } else if (checked("idoption")) {
+  } else {
     auto r = thicknessByInsideDiameter(P_, D_, S_, CA_, E_, Ec_);
-    if (!r) return;
+    if (!r) return fail(why);
     R_ = r->R;
     tc_ = r->tc;
     tl_ = r->tl;
@@ -311,13 +344,64 @@ void ShellScreen::calculate() {
     shell.shellDiaBasis = "I.D.";
     basis_ = "I.D.";
     reference_ = "[UG-27c(1)]";
-  } else {
-    return;  // without a "Type" choice nothing is computed
   }
 
   t_ = tc_ > tl_ ? tc_ : tl_;
   treq_ = t_ + CA_;
   setText("Shellthkc", numbers::format(treq_, "#.####"));
+  calculated("main");
+  updateStatus();
+}
+
+std::string whyNoThickness(double P, double S, float E, float Ec, bool outside) {
+  const double Sd = S * static_cast<double>(E);
+  if (outside ? !(Sd + 0.4 * P > 0) : !(Sd - 0.6 * P > 0))
+    return outside ? "The allowable stress is too low for this pressure: S E + 0.4 P is not positive."
+                   : "The allowable stress is too low for this pressure: S E - 0.6 P is not positive.";
+  if (!(2 * S * static_cast<double>(Ec) + 0.4 * P > 0))
+    return "The allowable stress is too low for this pressure: 2 S E + 0.4 P is not positive.";
+  if (!(S + (outside ? 0.4 : -0.6) * P > 0))
+    return std::string("The allowable stress is too low for this pressure: S ") +
+           (outside ? "+ 0.4" : "- 0.6") + " P is not positive.";
+  return "The required thickness is too large to work out; check the pressure, the diameter "
+         "and the allowable stress.";
+}
+
+void ShellScreen::fail(const std::string& why) {
+  // Nothing of the last calculation may print beside the new inputs.
+  t_ = tc_ = tl_ = treq_ = R_ = 0;
+  basis_.clear();
+  reference_.clear();
+  session().shell.shellTr = 0;
+  failed("main", why, "Shell Calculation");
+}
+
+void ShellScreen::updateStatus() {
+  Session& s = session();
+  ComponentStatus& st = editStatus();
+  const bool done = !text("Shellthkc").empty();
+  st = ComponentStatus{};
+  st.component = "Shell";
+  st.description = s.shell.shelldesc;
+  st.material = text("shellmaterial");
+  if (!done) return;
+  st.calculated = true;
+  st.required = text("Shellthkc");
+  st.used = text("shellT");
+  if (!text("shellT").empty()) {
+    // A pipe is judged by its wall less the mill under-tolerance.
+    const double used = checked("shellcheck") ? pipeUnderTolerance(number("shellT")).tnet
+                                              : number("shellT");
+    st.checks.push_back(plandor::thicknessCheck(treq_, used));
+    if (!st.checks.back().ok) st.outlined = "shellT";
+  }
+  if (Pe_ > 0 && !text("shellT").empty() && !(number("shellT") - number("CAstext") > 0)) {
+    st.checks.push_back({"No metal left after corrosion for the external pressure", false});
+    st.outlined = "shellT";
+  } else if (Pe_ > 0 && s.shell.extdone == "Y" && !text("Pastext").empty()) {
+    st.checks.push_back(externalCheck(s.shell.extPa, Pe_));
+    st.external = "Pa " + numbers::format(s.shell.extPa, "###.##") + " psi";
+  }
 }
 
 void ShellScreen::refreshHandOver() {
@@ -363,10 +447,22 @@ void ShellScreen::leaveThickness() {
   refreshHandOver();
   s.shell.shellTused = tn_;
   s.shell.shellTusedText = text("shellT");
-  if (Pe_ != 0) navigator().open("External");
+  if (Pe_ != 0 && !text("shellT").empty() && !(tcorr_ > 0)) {
+    // No wall is left to carry the external pressure: no check, and no Pa
+    // from an earlier wall stays to be printed.
+    s.shell.extPa = 0;
+    s.shell.extdone.clear();
+    failed("external",
+           "No metal is left after corrosion: the thickness used less the corrosion allowance "
+           "is zero or less.",
+           "Shell Calculation");
+  } else if (Pe_ != 0) {
+    navigator().open("External");
+  }
   pipeStep();
   thicknessCheck();
   recomputeLongitudinal();
+  updateStatus();
 }
 
 void ShellScreen::clickPipe() {
@@ -381,6 +477,7 @@ void ShellScreen::clickPipe() {
     pipeFlag_ = "N";
   }
   thicknessCheck();
+  updateStatus();
 }
 
 void ShellScreen::print() {
@@ -414,9 +511,12 @@ void ShellScreen::print() {
 
 ShellDescriptionScreen::ShellDescriptionScreen(Session& session)
     : Screen(session, std::string(id), "Shell Description") {
-  addText("shelldescriptiontext", "Shell Component Description:");
+  addText("shelldescriptiontext", "Shell Component Description:").tooltip =
+      "What this shell course is, for the sheet's section title";
   addButton("Command1", "Close");
   setCloseAction(Verb::Click, "Command1");
+  setMainButton("Command1");
+  setEscapeCloses();
   on(Verb::Click, "Command1", [this] {
     this->session().shell.shelldesc = text("shelldescriptiontext");
     navigator().hide(std::string(id));

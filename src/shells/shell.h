@@ -61,6 +61,10 @@ struct UnderTolerance {
 };
 UnderTolerance pipeUnderTolerance(double tn);
 
+// Why no thickness came out of the formulas for these inputs, in the words
+// the shell says it with ("... S E - 0.6 P is not positive.").
+std::string whyNoThickness(double P, double S, float E, float Ec, bool outside);
+
 // Everything the shell sheet prints from the shell screen; the design
 // conditions, shelldesc and the external-pressure results come from the
 // session.
@@ -107,6 +111,10 @@ class ShellScreen : public Screen {
   void thicknessCheck();
   void recomputeLongitudinal();
   void print();
+  // A calculation that cannot go on: says why and empties what it owns.
+  void fail(const std::string& why);
+  // The status line from the last calculation and the boxes as they stand.
+  void updateStatus();
 
   // Values of the last calculation.
   double P_ = 0, D_ = 0, S_ = 0, St_ = 0, CA_ = 0, Pe_ = 0;
@@ -117,6 +125,7 @@ class ShellScreen : public Screen {
   // The thickness used and what follows from it.
   double tn_ = 0, tcorr_ = 0, Do_ = 0, ut_ = 0, tnet_ = 0;
   std::string pipeFlag_ = "N";
+  int extChecksSeen_ = 0;  // external checks finished when last activated
 };
 
 class ShellDescriptionScreen : public Screen {

@@ -48,7 +48,17 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"design type Temp -40\n", {}, &DesignValues::calctemp, -40},
         FieldCase{"design type Temp 650\ndesign leave Temp\n", {}, &DesignValues::designtemp, 650},
         FieldCase{"design click Option4\ndesign type temptubemax abc\n", {kNumeric}, &DesignValues::designtemptube, 0},
-        FieldCase{"design type tempmintext -50\n", {}, &DesignValues::designtempmin, -50}));
+        FieldCase{"design type tempmintext -50\n", {}, &DesignValues::designtempmin, -50},
+        // Typed key by key, the start of a number is not judged yet.
+        FieldCase{"design type tempmintext -\ndesign type tempmintext -3\ndesign type tempmintext -30\n",
+                  {}, &DesignValues::designtempmin, -30},
+        FieldCase{"design type Temp .\ndesign type Temp .5\n", {}, &DesignValues::calctemp, 0.5},
+        FieldCase{"design type Diameter -.\n", {}, &DesignValues::vesseldia, 0},
+        // Left like that, it is judged as the rules say for leaving.
+        FieldCase{"design type tempmintext -\ndesign leave tempmintext\n", {kNumeric},
+                  &DesignValues::designtempmin, -20},
+        FieldCase{"design type Diameter +\ndesign leave Diameter\n", {kNumeric},
+                  &DesignValues::vesseldia, 0}));
 
 TEST(DesignScreen, LoadPresetsAndTheMinimumComesBackWhenCleared) {
   Harness h;

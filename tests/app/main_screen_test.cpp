@@ -86,3 +86,29 @@ TEST(MainScreen, DoubleClickPutsThePictureAwayAndExitEnds) {
 
 }  // namespace
 }  // namespace plandor
+
+namespace plandor {
+namespace {
+
+TEST(MaterialFileSetting, AnotherFileRefillsTheListsOfOpenScreens) {
+  testing::Harness h;
+  const std::string stresses = ",17500,17500,17500,17500,17500,17500,17500,16600,14800,12000,9300,"
+                               "6700,4000,2500,0,0,0,0,0,0,0,0,0,0";
+  const auto file = testing::tempFolder() / "other.txt";
+  testing::writeFile(file, "\"PLATE-NEW\",\"S\",\"CS-2\",\"\"" + stresses + "\r\n\"PIPE-NEW\",\"P\","
+                           "\"CS-2\",\"\"" + stresses + "\r\n");
+  h.run("Main menu designc\ndesign menu close\nMain menu Shellmenu\nShellf menu plates\n"
+        "Main menu HD1\nhead1 pick headmaterial SA-516-70\n");
+  ASSERT_GT(h.screen("head1").control("headmaterial").items.size(), 1u);
+  h.run("Main menu materialfile " + file.string() + "\n");
+  // Each list keeps the types it was filled with: the shell plate only, the
+  // head plate; a name already typed stays.
+  EXPECT_EQ(h.screen("Shellf").control("shellmaterial").items,
+            std::vector<std::string>{"PLATE-NEW"});
+  EXPECT_EQ(h.screen("head1").control("headmaterial").items,
+            std::vector<std::string>{"PLATE-NEW"});
+  EXPECT_EQ(h.screen("head1").text("headmaterial"), "SA-516-70");
+}
+
+}  // namespace
+}  // namespace plandor

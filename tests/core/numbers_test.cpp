@@ -89,6 +89,15 @@ TEST(NumbersLeading, LongDigitRunsAreReadExactly) {
     EXPECT_DOUBLE_EQ(leading(huge), 0);
 }
 
+// ------------------------------------------------------------- unfinished()
+
+TEST(Numbers, UnfinishedIsOnlyTheStartOfANumber) {
+  for (const char* start : {"-", "+", ".", "-.", "+.", " - ", "1e", "1.5E", "2e-", "-3e+"})
+    EXPECT_TRUE(unfinished(start)) << start;
+  for (const char* other : {"", "-3", ".5", "abc", "-x", "e", "--", "1e5", "e-", "1ee", "..", "- 3"})
+    EXPECT_FALSE(unfinished(other)) << other;
+}
+
 // -------------------------------------------------------------- isNumeric()
 
 struct NumericCase {

@@ -127,3 +127,50 @@ TEST(RenderText, EverySheetStartsOnAPageOfItsOwn) {
 
 }  // namespace
 }  // namespace plandor
+
+namespace plandor {
+namespace {
+
+TEST(SheetWrapping, ALongTextGoesOnFromItsColumnBeforeTheNextRun) {
+  SheetWriter w("Job");
+  const std::string longText(30, 'x');
+  w.wrapped(3, "Description:  one two three four five six seven eight").at(30, "Date:  today");
+  w.endLine();
+  w.wrapped(3, "word " + longText);
+  w.endLine();
+  const Sheet sheet = w.finish();
+  // The run after it keeps its line and column.
+  ASSERT_EQ(sheet.pages.front().lines.size(), 2u);
+  EXPECT_EQ(renderText(sheet),
+            "  Description:  one two      Date:  today\n"
+            "  three four five six seven\n"
+            "  eight\n"
+            "  word " + longText + "\n");
+}
+
+TEST(SheetWrapping, WordsBreakAtBlanksAndALongWordIsCut) {
+  struct Case {
+    std::string text;
+    int width;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"short", 10, {"short"}},
+      {"one two three", 7, {"one two", "three"}},
+      {"abcdefghij", 4, {"abcd", "efgh", "ij"}},
+      {"", 5, {""}},
+      {"\u00E9\u00E9\u00E9 \u00E9\u00E9", 4, {"\u00E9\u00E9\u00E9", "\u00E9\u00E9"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(wrapWords(c.text, c.width), c.lines) << c.text;
+}
+
+TEST(SheetWrapping, ACentredLineKeepsItsColumnInTheTextForm) {
+  SheetWriter w("Cover");
+  w.centred(5, "HEADING");
+  const Sheet sheet = w.finish();
+  EXPECT_TRUE(sheet.pages.front().lines.front().runs.front().centred);
+  EXPECT_EQ(renderText(sheet), "    HEADING\n");
+}
+
+}  // namespace
+}  // namespace plandor

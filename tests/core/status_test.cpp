@@ -19,6 +19,7 @@ TEST(StatusChecks, SayWhetherTheComponentPasses) {
       // Equal as shown is acceptable, whatever lies beyond the fourth decimal.
       {thicknessCheck(0.50004, 0.5), "Required .5 in. \u2264 used .5 in.: acceptable", true},
       {thicknessCheck(0.1, 0), "Required .1 in. > used 0 in.: not acceptable", false},
+      {thicknessCheck(1.4148, 2), "Required 1.4148 in. \u2264 used 2 in.: acceptable", true},
       {externalCheck(22.523, 15), "Pa 22.52 psi \u2265 15 psi", true},
       {externalCheck(10.2, 15), "Pa 10.2 psi < 15 psi", false},
       {stressCheck("Longitudinal hub", -20000, 17500),

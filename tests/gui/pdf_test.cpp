@@ -2,6 +2,12 @@
 // pdftotext, and the print preview window.
 #include <gtest/gtest.h>
 
+#include <QStandardPaths>
+
+#include <QDir>
+
+#include <QLabel>
+
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
@@ -90,6 +96,47 @@ TEST(SheetLayout, TheSheetFontIsArialOrItsMetricTwin) {
   const QString family = QFontInfo(gui::sheetFont({10, false, false})).family();
   EXPECT_TRUE(family == "Arial" || family == "Liberation Sans" || family == "Arimo")
       << family.toStdString();
+}
+
+TEST(SheetLayout, ALongTextWrapsBeforeTheNextColumnAndWithinThePage) {
+  PdfDevice d;
+  SheetWriter w("t");
+  w.setFont({9, false, false});
+  std::string description = "Description:  ";
+  for (int i = 0; i < 30; ++i) description += "word" + std::to_string(i) + " ";
+  w.wrapped(10, description).at(105, "Date:  01-02-2026");
+  w.endLine();
+  w.line(10, "Design by:  X");
+  w.setFont({12, false, false});
+  w.wrapped(13, description + description);
+  w.endLine();
+  w.setFont({16, true, false});
+  w.centred(28, "     PLANDOR ENGINEERING");
+  const auto runs = gui::layoutSheet(w.finish(), d.pdf, d.pdf.height()).at(0).runs;
+  const gui::PlacedRun* date = nullptr;
+  const gui::PlacedRun* designBy = nullptr;
+  for (const auto& r : runs) {
+    if (r.text.startsWith("Date:")) date = &r;
+    if (r.text.startsWith("Design by:")) designBy = &r;
+  }
+  ASSERT_TRUE(date && designBy);
+  double lastDescriptionY = 0;
+  for (const auto& r : runs) {
+    const double right = r.origin.x() + QFontMetricsF(r.font, &d.pdf).horizontalAdvance(r.text);
+    EXPECT_LE(right, d.pdf.width() + 0.5) << r.text.toStdString();  // nothing leaves the page
+    if (r.text.contains("word") && r.font.pointSizeF() == 9) {
+      EXPECT_LT(right, date->origin.x()) << r.text.toStdString();  // nor runs into the date
+      EXPECT_DOUBLE_EQ(r.origin.x(), runs.front().origin.x());     // each line from its column
+      lastDescriptionY = std::max(lastDescriptionY, r.origin.y());
+    }
+  }
+  EXPECT_GT(lastDescriptionY, date->origin.y());    // it went on below
+  EXPECT_GT(designBy->origin.y(), lastDescriptionY);  // and the next line makes room
+  // The heading is centred on the page, its placing blanks left out.
+  const auto& heading = runs.back();
+  EXPECT_EQ(heading.text, "PLANDOR ENGINEERING");
+  const double width = QFontMetricsF(heading.font, &d.pdf).horizontalAdvance(heading.text);
+  EXPECT_NEAR(heading.origin.x() + width / 2, d.pdf.width() / 2.0, 1.0);
 }
 
 TEST(SheetLayout, ColumnsCountAverageCharacterWidthsOfTheRunsFont) {
@@ -270,6 +317,30 @@ TEST(PdfFileName, JobNumberAndTitleMakeAFileName) {
   for (const auto& c : cases) EXPECT_EQ(gui::pdfFileName(c.job, c.title), c.name) << c.title;
 }
 
+TEST(PrintPreview, TheTitleNamesTheJobAndTheSheet) {
+  struct Case {
+    const char* job;
+    const char* title;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"V-101", "Shell", "V-101 Shell - Print Preview"},
+      {"", "Cover Page", "Cover Page - Print Preview"},
+      {" K-7 ", "ASME F&D Head DR=OD   [UG-32 (e)]", "K-7 ASME F&D Head DR=OD [UG-32 (e)] - Print Preview"},
+      {"", "", "Sheet - Print Preview"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(gui::previewTitle(c.job, c.title), c.shown);
+}
+
+TEST(PrintPreview, SaveAsPdfStartsInTheDocumentsFolderNeverTheProgramsOwn) {
+  testing::guiApp();
+  const QString start = gui::pdfStartFolder();
+  EXPECT_TRUE(QDir(start).exists());
+  EXPECT_NE(QDir(start).absolutePath(), QDir(QCoreApplication::applicationDirPath()).absolutePath());
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QDir(documents).exists()) EXPECT_EQ(start, documents);
+}
+
 TEST(PrintPreview, OpensAWindowOfItsOwnForEachSheet) {
   testing::guiApp();
   bool waitedWhileBuilding = false;
@@ -290,7 +361,7 @@ TEST(PrintPreview, OpensAWindowOfItsOwnForEachSheet) {
   ASSERT_TRUE(window);
   EXPECT_TRUE(window->isVisible());
   EXPECT_FALSE(window->isModal());
-  EXPECT_EQ(window->windowTitle(), "Shell");
+  EXPECT_EQ(window->windowTitle(), "AB-12 Shell - Print Preview");
   EXPECT_EQ(window->defaultPdfName(), "AB-12 Shell.pdf");
   auto* print = window->findChild<QAction*>("print");
   auto* pdf = window->findChild<QAction*>("savepdf");
@@ -301,6 +372,19 @@ TEST(PrintPreview, OpensAWindowOfItsOwnForEachSheet) {
   ASSERT_TRUE(preview);
   QApplication::processEvents();
   EXPECT_EQ(preview->pageCount(), 2);
+  // The page in view and buttons to step through the pages.
+  auto* label = window->findChild<QLabel*>("pagelabel");
+  auto* next = window->findChild<QAction*>("nextpage");
+  auto* previous = window->findChild<QAction*>("previouspage");
+  ASSERT_TRUE(label && next && previous);
+  EXPECT_EQ(label->text(), "Page 1 of 2");
+  EXPECT_FALSE(previous->isEnabled());
+  next->trigger();
+  EXPECT_EQ(preview->currentPage(), 2);
+  EXPECT_EQ(label->text(), "Page 2 of 2");
+  EXPECT_FALSE(next->isEnabled());
+  previous->trigger();
+  EXPECT_EQ(label->text(), "Page 1 of 2");
 
   SheetWriter cover("Cover Page");
   cover.line(10, "x");

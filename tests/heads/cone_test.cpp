@@ -42,13 +42,18 @@ TEST(ConeGeometry, CompletesTheFirstMissingDimension) {
       {"the large end", "", "40", "27.47", "20", "coneDDtext", "59.997"},
       {"length first when two are missing", "60", "", "", "20", "coneLtext", "82.42"},
       {"nothing missing: nothing changes", "60", "40", "27", "20", "coneLtext", "27"},
-      {"no angle and no length: a silent stop", "60", "40", "", "", "coneLtext", ""},
+      {"no angle and no length: said, nothing filled", "60", "40", "", "", "coneLtext", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ConeRun r;
     r.geometry(c.D, c.d, c.L, c.alpha);
-    EXPECT_TRUE(r.h.messages.lines().empty());
+    if (c.L.empty() && c.alpha.empty())
+      EXPECT_EQ(r.h.messages.lines(),
+                Lines{"Cone Warning: These dimensions do not make a cone: enter any 3 of D, d, L "
+                      "and the angle, the angle above 0."});
+    else
+      EXPECT_TRUE(r.h.messages.lines().empty());
     EXPECT_EQ(r.s().text(c.box), c.shown);
   }
 }
@@ -91,17 +96,19 @@ TEST(Cone, ThicknessUpToThirtyDegrees) {
   EXPECT_NEAR(*t, 0.18306, 5e-6);
 }
 
-TEST(Cone, AZeroDivisorLeavesTheResultAsItWas) {
+TEST(Cone, AZeroDivisorIsSaidAndEmptiesTheResult) {
   ConeRun r;
   r.geometry("60", "40", "27.47", "20");
   r.h.run("Cone type SaCdtext 17500\nCone click radfull\nCone click coneid\n"
           "Cone click Command2\n");
   ASSERT_EQ(r.s().text("conethk"), ".1831");
-  // S E - .6 P = 60 - 60: the step ends before the new allowance is added.
+  // S E - .6 P = 60 - 60: no thickness, and the old one must not stay.
   r.h.run("Cone type SaCdtext 60\nCone type CActext .5\nCone click Command2\n");
-  EXPECT_TRUE(r.h.messages.lines().empty());
-  EXPECT_EQ(r.s().text("conethk"), ".1831");
-  EXPECT_NEAR(static_cast<ConeScreen&>(r.s()).requiredThickness(), 0.18306, 5e-6);
+  EXPECT_EQ(r.h.messages.lines(),
+            Lines{"Cone Warning: The allowable stress is too low for this pressure: 2 cos \u00D8 "
+                  "(S E - 0.6 P) is not positive."});
+  EXPECT_EQ(r.s().text("conethk"), "");
+  EXPECT_EQ(static_cast<ConeScreen&>(r.s()).requiredThickness(), 0);
 }
 
 TEST(Cone, SheetSectionTitleBoldAndItsCodeReferenceRegular) {
@@ -139,15 +146,15 @@ TEST(Cone, ShellDataFillsAndEmptiesTheSixBoxes) {
       {"CActext", ".125"},           {"Pextconetext", "15."}, {"coneT", ".375"}};
   for (const auto& [box, text] : filled) EXPECT_EQ(r.s().text(box), text) << box;
 
-  // Calculate, then clear the take-over: with the boxes empty the thickness
-  // stays the last one and the minimum is that plus no allowance.
+  // Calculate, then clear the take-over: with no stress there is no
+  // thickness, and the last one does not stay.
   r.geometry("60", "40", "27.47", "20");
   r.h.run("Cone click radfull\nCone click coneid\nCone click Command2\n");
   EXPECT_EQ(r.s().text("conethk"), ".3081");  // .18306 + .125
   r.h.run("Cone click Check1\nCone click Command2\n");
   for (const auto& [box, text] : filled) EXPECT_EQ(r.s().text(box), "") << box;
-  EXPECT_TRUE(r.h.messages.lines().empty());
-  EXPECT_EQ(r.s().text("conethk"), ".1831");
+  EXPECT_EQ(r.h.messages.lines().size(), 1u);
+  EXPECT_EQ(r.s().text("conethk"), "");
 }
 
 // "Calculate" works on the four boxes as they stand, without "Calc

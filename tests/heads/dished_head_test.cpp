@@ -132,13 +132,16 @@ TEST(Head1, ARefusedCalculateShowsTheLastThicknessWithTheCurrentAllowance) {
   EXPECT_EQ(r.s("head1").text("headthk"), ".4625");  // .21251 + .25
 }
 
-TEST(Head1, AFailedDivisorStopsSilentlyAndKeepsWhatWasShown) {
+TEST(Head1, AFailedDivisorIsSaidAndEmptiesTheResult) {
   HeadRun r("HD1", "100", "48");
   r.h.run("head1 type SaHdtext 20000\nhead1 click radfull\nhead1 type headdiatext 48\n"
           "head1 click headcalc\nhead1 type SaHdtext 5\nhead1 type CAhtext .5\n"
           "head1 click headcalc\n");
-  EXPECT_TRUE(r.h.messages.lines().empty());
-  EXPECT_EQ(r.s("head1").text("headthk"), ".2125");
+  EXPECT_EQ(r.h.messages.lines(),
+            Lines{"F&D Head: The allowable stress is too low for this pressure: S E - 0.1 P is "
+                  "not positive."});
+  EXPECT_EQ(r.s("head1").text("headthk"), "");
+  EXPECT_EQ(static_cast<DishedHeadScreen&>(r.s("head1")).requiredThickness(), 0);
 }
 
 TEST(Head1, LeavingTheThicknessOpensTheExternalCheckEveryTimeWithAPressure) {
@@ -177,19 +180,32 @@ TEST(Exthead1, WithoutAThicknessItSaysSoAndFinishedCannotDivide) {
   EXPECT_EQ(r.head().headExtB, 8000);
 }
 
-TEST(Exthead1, AThicknessBelowTheAllowanceGivesANegativeAAndPa) {
+TEST(Exthead1, AThicknessNotAboveTheAllowanceIsRefused) {
+  for (const char* tn : {".1", ".125"}) {
+    SCOPED_TRACE(tn);
+    HeadRun r("HD1", "100", "48");
+    r.h.run("head1 type SaHdtext 20000\nhead1 click radfull\nhead1 type CAhtext .125\n"
+            "head1 type headdiatext 48\nhead1 click headcalc\nhead1 type Pextheadtext 15\n"
+            "head1 type headT " + std::string(tn) + "\nhead1 leave headT\n");
+    EXPECT_EQ(r.h.desktop->active(), "head1");  // no external check without a wall
+    EXPECT_EQ(r.h.messages.lines(),
+              Lines{"F&D Head: No metal is left after corrosion: the thickness used less the "
+                    "corrosion allowance is zero or less."});
+    EXPECT_EQ(r.s("head1").text("Paheadtext"), "");
+    EXPECT_FALSE(static_cast<DishedHeadScreen&>(r.s("head1")).externalChecked());
+  }
+  // Handed over by other means, the check itself refuses a negative wall.
   HeadRun r("HD1", "100", "48");
-  r.h.run("head1 type SaHdtext 20000\nhead1 click radfull\nhead1 type CAhtext .125\n"
-          "head1 type headdiatext 48\nhead1 click headcalc\nhead1 type Pextheadtext 15\n"
-          "head1 type headT .1\nhead1 leave headT\n");
-  ASSERT_EQ(r.h.desktop->active(), "Exthead1");
-  // A = 0.125 / (48 / -.025)
-  EXPECT_EQ(r.s("Exthead1").text("Aheadtext"), "-.00007");
-  EXPECT_EQ(r.head().headExtAText, "-.00007");
+  r.h.session.head.headExtL = 48;
+  r.h.session.head.headExtT = -0.025;
+  r.h.desktop->open("Exthead1");
+  EXPECT_EQ(r.s("Exthead1").text("Aheadtext"), "");
+  EXPECT_EQ(r.h.messages.lines(),
+            Lines{"Head External  : No metal is left after corrosion: the thickness used less "
+                  "the corrosion allowance is zero or less."});
   r.h.run("Exthead1 type Bheadtext 8000\nExthead1 click Command1\n");
-  EXPECT_FALSE(r.h.desktop->isShown("Exthead1"));
-  EXPECT_EQ(r.head().headPaText, "-4.17");
-  EXPECT_TRUE(r.h.messages.lines().empty());
+  EXPECT_TRUE(r.h.desktop->isShown("Exthead1"));
+  EXPECT_EQ(r.head().headPa, 0);
 }
 
 TEST(Head1, ShellDataFillsAndEmptiesTheFourBoxes) {

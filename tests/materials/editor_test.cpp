@@ -427,3 +427,25 @@ TEST_F(MaterialEditorTest, HoldsAHundredThousandRecords) {
 
 }  // namespace
 }  // namespace plandor
+
+namespace plandor::materials {
+namespace {
+
+TEST(MaterialEditorPosition, TheLabelSaysHowManyWereReadAndWhereTheEditorStands) {
+  testing::Harness h;
+  h.run("Main menu material\n");
+  Screen& editor = h.screen("Materials");
+  EXPECT_EQ(editor.text("recordlabel"), "");
+  h.run("Materials click Command3\n");
+  const std::string count = std::to_string(static_cast<MaterialsScreen&>(editor).records().size());
+  EXPECT_EQ(editor.text("recordlabel"), count + " records read");
+  h.run("Materials click Command1\nMaterials click Command1\nMaterials click Command1\n");
+  EXPECT_EQ(editor.text("recordlabel"), "Record 3 of " + count);
+  h.run("Materials click Command8\n");
+  EXPECT_EQ(editor.text("recordlabel"), "Record 2 of " + count);
+  h.run("Materials click Command2\n");
+  EXPECT_EQ(editor.text("recordlabel"), "");
+}
+
+}  // namespace
+}  // namespace plandor::materials

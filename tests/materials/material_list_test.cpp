@@ -104,5 +104,30 @@ TEST(MaterialSide, PickTakesTheSidesTemperatureFirst) {
   EXPECT_EQ(h.session.design.calctemp, 650);
 }
 
+TEST(MaterialLookup, TheDesignStressBoxSaysWhereItsValueCameFrom) {
+  struct Case {
+    double T;
+    bool interpolate;
+    const char* tip;
+  };
+  const Case cases[] = {
+      {675, true, "Allowable stress at 675 \u00B0F, interpolated between 650 and 700"},
+      {675, false, "Allowable stress at 675 \u00B0F, from the 700 \u00B0F column"},
+      {700, true, "Allowable stress at 700 \u00B0F, the 700 \u00B0F column"},
+      {40, true, "Allowable stress at 40 \u00B0F, the 100 \u00B0F column"},
+      {1600, true, "No allowable stress at 1600 \u00B0F: above the material's highest temperature"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.T);
+    testing::Harness h;
+    h.session.design.calctemp = c.T;
+    h.session.global.interpflag = c.interpolate ? "Y" : "N";
+    Control test, design;
+    ASSERT_TRUE(materials::lookupInto(h.session, "SA-516-70", test, design).found);
+    EXPECT_EQ(design.tooltip, c.tip);
+    EXPECT_EQ(test.tooltip, "Allowable stress at the test temperature: the 100 \u00B0F column");
+  }
+}
+
 }  // namespace
 }  // namespace plandor

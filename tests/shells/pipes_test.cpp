@@ -76,6 +76,12 @@ TEST(PipesScreen, AHoleInTheTableIsRefusedAndTheScreenStays) {
     EXPECT_EQ(h.session.pipe.pipenomwall, 0.25);
     EXPECT_EQ(h.session.pipe.pipeShellWall, 0.25);
     EXPECT_EQ(h.session.pipe.pipecaller, "shell");
+    // Nothing else a caller reads changes either.
+    EXPECT_EQ(h.session.pipe.pipesize, "");
+    EXPECT_EQ(h.session.pipe.pipesched, "");
+    EXPECT_EQ(h.session.pipe.pipeSelOD, 0);
+    EXPECT_EQ(h.session.pipe.nozzleKind, "");
+    EXPECT_EQ(h.session.pipe.pipechosenfor, "");
   }
 }
 
@@ -170,6 +176,46 @@ TEST(PipesScreen, OptionsAndCaptions) {
   }
   EXPECT_EQ(sizes, 20);
   EXPECT_EQ(schedules, 12);
+}
+
+}  // namespace
+}  // namespace plandor::shells
+
+namespace plandor::shells {
+namespace {
+
+// Whoever asked, the pipe table hands values over only from a Finished
+// that chose a pipe.
+TEST(PipesScreen, CancelOrARefusedFinishedChangesNoCaller) {
+  const char* const callers[] = {"Shellf", "Nozzle"};
+  for (const char* caller : callers) {
+    SCOPED_TRACE(caller);
+    plandor::testing::Harness h;
+    h.run("Main menu designc\ndesign type Diameter 60\ndesign menu close\n");
+    h.run(std::string(caller) == "Shellf" ? "Main menu Shellmenu\n" : "Main menu noz\n");
+    h.run(std::string(caller) + " click Command1\nPipes click p8\nPipes click sch40\n"
+          "Pipes click Command1\n");
+    ASSERT_EQ(h.desktop->active(), caller);
+    const std::string before = h.desktop->dump();
+    const PipeValues pipeBefore = h.session.pipe;
+    // A size the table has no wall for is refused; another one chosen, then
+    // Cancel.
+    h.run(std::string(caller) + " click Command1\nPipes click p2q\nPipes click sch80\n"
+          "Pipes click Command1\nPipes click p6\nPipes click Command2\nMain activate\n" +
+          caller + " activate\n");
+    EXPECT_EQ(h.desktop->active(), caller);
+    EXPECT_EQ(h.session.pipe.pipeSelOD, pipeBefore.pipeSelOD);
+    EXPECT_EQ(h.session.pipe.pipenomwall, pipeBefore.pipenomwall);
+    EXPECT_EQ(h.session.pipe.pipesize, pipeBefore.pipesize);
+    EXPECT_EQ(h.session.pipe.pipesched, pipeBefore.pipesched);
+    // The caller's boxes are as they were.
+    const Screen& screen = h.screen(caller);
+    for (const auto& c : screen.controls())
+      if (c->kind == ControlKind::Text)
+        EXPECT_NE(before.find(std::string(caller) + " " + c->name + " text \"" + c->text + "\""),
+                  std::string::npos)
+            << c->name;
+  }
 }
 
 }  // namespace

@@ -201,13 +201,15 @@ TEST_F(ShellScreenTest, AMissingSeamChoiceIsMissingData) {
   }
 }
 
-TEST_F(ShellScreenTest, NoTypeChoiceComputesNothing) {
+TEST_F(ShellScreenTest, NoTypeChoiceIsSaidAndComputesNothing) {
   const std::string noType =
       "Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\n"
       "design type Diameter 60\ndesign menu close\nMain menu Shellmenu\n"
       "Shellf pick shellmaterial SA-516-70\nShellf click radspot\nShellf click radnoneg\n"
       "Shellf click calcshell\n";
-  EXPECT_TRUE(run(noType).empty());
+  EXPECT_EQ(run(noType), std::vector<std::string>{
+                             "Shell Calculation: Choose \"Calc by O.D.\" or \"Calc by I.D.\" "
+                             "under Type."});
   EXPECT_EQ(shell().text("Shellthkc"), "");
   EXPECT_EQ(values().shellTr, 0);
   EXPECT_EQ(values().shellDiaBasis, "");
@@ -319,10 +321,12 @@ TEST_F(ShellScreenTest, UsePipeForShellTakesTheChosenWall) {
   run(kShellByID + "Shellf click calcshell\nShellf click Command1\n");
   EXPECT_EQ(h.desktop->active(), "Pipes");
   EXPECT_EQ(h.session.pipe.pipecaller, "shell");
-  EXPECT_EQ(h.session.pipe.pipemode, "pipe");
-  EXPECT_TRUE(shell().checked("shellcheck"));
+  // Nothing changes on the shell until a pipe comes back.
+  EXPECT_FALSE(shell().checked("shellcheck"));
   run("Pipes click p8\nPipes click sch40\nPipes click Command1\n");
   EXPECT_EQ(h.desktop->active(), "Shellf");
+  EXPECT_EQ(h.session.pipe.pipemode, "pipe");
+  EXPECT_TRUE(shell().checked("shellcheck"));
   EXPECT_EQ(shell().text("shellT"), ".322");
   EXPECT_EQ(shell().text("pipedesc"), "8 in. SCH 40");
   EXPECT_TRUE(shell().control("pipedesc").visible);
@@ -331,6 +335,34 @@ TEST_F(ShellScreenTest, UsePipeForShellTakesTheChosenWall) {
   run("Shellf type shellT .5\nMain activate\nShellf activate\n");
   EXPECT_EQ(h.session.pipe.pipemode, "plate");
   EXPECT_EQ(shell().text("shellT"), ".5");
+}
+
+TEST_F(ShellScreenTest, CancelInThePipeTableChangesNothingOnTheShell) {
+  struct Case {
+    const char* what;
+    std::string inPipes;
+  };
+  const Case cases[] = {
+      {"Cancel with nothing chosen", "Pipes click Command2\n"},
+      {"Cancel after choosing", "Pipes click p8\nPipes click sch40\nPipes click Command2\n"},
+      {"a refused Finished, then Cancel",
+       "Pipes click p2q\nPipes click sch40\nPipes click Command1\nPipes click Command2\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    plandor::testing::Harness fresh;
+    fresh.run(kShellByID + "Shellf click calcshell\nShellf type shellT .5\n"
+              "Shellf click Command1\n" + c.inPipes);
+    Screen& screen = fresh.screen("Shellf");
+    EXPECT_EQ(fresh.desktop->active(), "Shellf");
+    EXPECT_EQ(screen.text("shellT"), ".5");
+    EXPECT_EQ(screen.text("pipedesc"), "");
+    EXPECT_FALSE(screen.checked("shellcheck"));
+    EXPECT_NE(fresh.session.pipe.pipemode, "pipe");
+    // Nor at any later activation.
+    fresh.run("Main activate\nShellf activate\n");
+    EXPECT_EQ(screen.text("shellT"), ".5");
+  }
 }
 
 TEST_F(ShellScreenTest, MaterialMenusRefillTheListWithOneType) {
