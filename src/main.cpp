@@ -5,36 +5,68 @@
 //           [--materials FILE] [--date YYYY-MM-DD]
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/job_file.h"
+#include "app/package.h"
 #include "app/program.h"
 #include "core/journal.h"
 #include "core/sheet.h"
 #include "gui/gui_program.h"
 #include "gui/sheet_painter.h"
+#include "materials/sample.h"
 
 namespace {
 
 using namespace plandor;
 
 struct Options {
-  std::string run, text, pdf, dump, materials, date, record, play, grab;
+  std::string run, text, pdf, dump, materials, date, record, play, grab, saveJob, package;
   bool quitWhenShown = false;  // for measuring start-up
+  bool help = false, version = false;
+  std::string open;  // a job file to open in the windows
 };
 
-void usage() {
-  std::cerr << "usage: plandor [--record JOURNAL]\n"
-               "       plandor --play JOURNAL [--grab FOLDER]\n"
-               "       plandor --run JOURNAL [--text FILE] [--pdf FILE] [--dump FILE]\n"
-               "               [--materials FILE] [--date YYYY-MM-DD]\n";
-}
+const char* const kUsage =
+    "usage: plandor [--record JOURNAL] [JOB.pvj]\n"
+    "       plandor --play JOURNAL [--grab FOLDER]\n"
+    "       plandor --run JOURNAL_OR_JOB [--text FILE] [--pdf FILE] [--dump FILE]\n"
+    "               [--save-job FILE.pvj] [--package FILE.pdf]\n"
+    "               [--materials FILE] [--date YYYY-MM-DD]\n"
+    "       plandor --help | --version\n";
+
+const char* const kHelp =
+    "PLANDOR " PLANDOR_VERSION ": pressure vessel design by ASME Section VIII Div. 1.\n"
+    "\n"
+    "Without options the program opens its main window; with a job file\n"
+    "(NAME.pvj) it opens that job.\n"
+    "\n"
+    "  --record JOURNAL   write every action of this session to JOURNAL\n"
+    "  --play JOURNAL     replay a journal or a job through the windows\n"
+    "  --grab FOLDER      with --play: save a picture of every window shown\n"
+    "  --run FILE         replay a journal or a job file (.pvj) without windows;\n"
+    "                     messages go to standard output as \"title: text\"\n"
+    "  --text FILE        with --run: every printed sheet as text\n"
+    "  --pdf FILE         with --run: every printed sheet as one PDF\n"
+    "  --dump FILE        with --run: the state of every loaded screen\n"
+    "  --save-job FILE    with --run: save the job the replay built\n"
+    "  --package FILE     with --run: the calculation package as one PDF\n"
+    "  --materials FILE   with --run: the material file to read (by default a\n"
+    "                     private copy of the sample the program carries)\n"
+    "  --date YYYY-MM-DD  with --run: the date the sheets print\n"
+    "  --help             this text\n"
+    "  --version          the program's version\n";
+
+void usage() { std::cerr << kUsage; }
 
 bool parseOptions(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
@@ -42,6 +74,14 @@ bool parseOptions(int argc, char** argv, Options& o) {
     std::string* target = nullptr;
     if (arg == "--quit-when-shown") {
       o.quitWhenShown = true;
+      continue;
+    }
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+      continue;
+    }
+    if (arg == "--version") {
+      o.version = true;
       continue;
     }
     if (arg == "--run") target = &o.run;
@@ -53,12 +93,17 @@ bool parseOptions(int argc, char** argv, Options& o) {
     else if (arg == "--record") target = &o.record;
     else if (arg == "--play") target = &o.play;
     else if (arg == "--grab") target = &o.grab;
+    else if (arg == "--save-job") target = &o.saveJob;
+    else if (arg == "--package") target = &o.package;
     else if (arg.rfind("-", 0) == 0 && arg != "-platform" && arg.rfind("-style", 0) != 0 &&
              arg.rfind("-qwindow", 0) != 0) {
       std::cerr << "plandor: unknown option " << arg << "\n";
       return false;
     } else {
-      continue;  // Qt's own options pass through
+      // A job file to open; Qt's own options (and their values) pass through.
+      const bool qtValue = i > 1 && std::string(argv[i - 1]).rfind("-", 0) == 0;
+      if (!qtValue && arg.size() > 4 && arg.compare(arg.size() - 4, 4, ".pvj") == 0) o.open = arg;
+      continue;
     }
     if (i + 1 >= argc) {
       std::cerr << "plandor: " << arg << " needs a value\n";
@@ -116,13 +161,11 @@ bool writeText(const std::string& path, const std::string& text) {
 }
 
 int replayJournal(const Options& o) {
-  std::ifstream in(o.run, std::ios::binary);
-  if (!in) {
-    std::cerr << "plandor: cannot read the journal " << o.run << "\n";
+  std::string input, readError;
+  if (!app::readWholeFile(o.run, input, &readError)) {
+    std::cerr << "plandor: " << readError << "\n";
     return 2;
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
 
   Session session;
   PrintedMessages messages;
@@ -136,15 +179,33 @@ int replayJournal(const Options& o) {
     return 2;
   }
   session.services = {&messages, nullptr, &clock, &sheets, &settings};
-  // A replay reads the shipped sample unless told otherwise, so that it
-  // gives the same result on every machine.
-  session.global.materialFile = o.materials.empty() ? gui::shippedMaterialFile() : o.materials;
+  // A replay reads the sample the program carries unless told otherwise, so
+  // that it gives the same result on every machine; it works on a private
+  // copy, so a journal that edits materials changes no real file.
+  std::optional<materials::SampleCopy> sample;
+  if (o.materials.empty()) {
+    sample.emplace();
+    if (sample->path().empty()) {
+      std::cerr << "plandor: " << sample->error() << "\n";
+      return 2;
+    }
+  }
+  session.global.materialFile = o.materials.empty() ? sample->path() : o.materials;
 
   ScreenRegistry registry = app::allScreens();
   Desktop desktop(session, registry);
+  app::JobLog log;
+  desktop.setRecorder([&log](const Action& action) { log.add(action); });
   app::start(desktop);
   try {
-    replay(desktop, parseJournal(buffer.str()));
+    if (app::isJobText(input)) {
+      // A job is read whole and checked before any of it runs.
+      app::RebuildReport report = app::rebuild(desktop, session, app::parseJob(input, registry));
+      for (const auto& m : report.messages) messages.show(m);
+      for (const auto& d : report.materialDifferences) messages.show({d, "Materials"});
+    } else {
+      replay(desktop, parseJournal(input));
+    }
   } catch (const JournalError& e) {
     std::cerr << o.run << ": " << e.what() << "\n";
     return 1;
@@ -169,6 +230,23 @@ int replayJournal(const Options& o) {
       status = 2;
     }
   }
+  if (!o.saveJob.empty()) {
+    std::string error;
+    const app::Job job = app::makeJob(log.actions(), registry, session);
+    if (!app::writeJobFile(o.saveJob, app::formatJob(job), &error)) {
+      std::cerr << "plandor: " << error << "\n";
+      status = 2;
+    }
+  }
+  if (!o.package.empty()) {
+    app::Package package = app::buildPackage(desktop, session);
+    for (const auto& m : package.messages) messages.show(m);
+    std::string error;
+    if (!gui::writePdf(o.package, {package.sheet}, &error)) {
+      std::cerr << "plandor: cannot write " << o.package << ": " << error << "\n";
+      status = 2;
+    }
+  }
   if (!o.dump.empty() && !writeText(o.dump, desktop.dump())) {
     std::cerr << "plandor: cannot write " << o.dump << "\n";
     status = 2;
@@ -183,6 +261,14 @@ int main(int argc, char** argv) {
   if (!parseOptions(argc, argv, options)) {
     usage();
     return 2;
+  }
+  if (options.help) {
+    std::cout << kHelp;
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "plandor " PLANDOR_VERSION "\n";
+    return 0;
   }
   QCoreApplication::setOrganizationName("PLANDOR");
   QCoreApplication::setApplicationName("plandor");
@@ -209,15 +295,29 @@ int main(int argc, char** argv) {
     std::stringstream buffer;
     buffer << in.rdbuf();
     try {
-      replay(program.desktop(), parseJournal(buffer.str()));
+      const std::string text = buffer.str();
+      replay(program.desktop(), app::isJobText(text)
+                                    ? app::parseJob(text, program.desktop().registry()).actions
+                                    : parseJournal(text));
     } catch (const JournalError& e) {
       std::cerr << options.play << ": " << e.what() << "\n";
       return 1;
     }
+    if (program.desktop().exited()) return 0;
     if (!options.grab.empty()) {
       QTimer::singleShot(300, &app, [&program, folder = options.grab] {
         program.grabWindows(folder);
         QCoreApplication::exit(0);
+      });
+    }
+  }
+  if (!options.open.empty()) {
+    // A job named on the command line (the desktop entry passes the file).
+    std::string error;
+    if (!program.openJob(options.open, &error)) {
+      std::cerr << "plandor: " << error << "\n";
+      QTimer::singleShot(0, &app, [&program, error] {
+        QMessageBox::warning(program.view("Main"), "Open Job", QString::fromStdString(error));
       });
     }
   }

@@ -66,6 +66,13 @@ class Desktop : public Navigator {
   bool isShown(const std::string& id) const;
   const std::string& active() const;
   bool exited() const { return exited_; }
+  // The box typed into on this screen and not left yet, or empty.
+  std::string pendingBox(const std::string& id) const {
+    auto it = focus_.find(id);
+    return it == focus_.end() ? std::string() : it->second.pending;
+  }
+  // The user took a request to end the program back (unsaved changes).
+  void exitCancelled() { exited_ = false; }
   const ScreenRegistry& registry() const { return registry_; }
 
   // Carries out one action. Returns empty when it was carried out, or the

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <QSettings>
+#include <QThread>
 #include <QTimer>
 #include <filesystem>
 #include <utility>
@@ -18,7 +19,9 @@
 #include "app/program.h"
 #include "core/journal.h"
 #include "gui/print_preview.h"
+#include "gui/summary_window.h"
 #include "materials/material_list.h"
+#include "materials/sample.h"
 
 namespace plandor::gui {
 
@@ -89,33 +92,12 @@ void QtSettings::set(const std::string& key, const std::string& value) {
   settings.setValue(QString::fromStdString(key), QString::fromStdString(value));
 }
 
-std::string shippedMaterialFile() {
-  const QString dir = QCoreApplication::applicationDirPath();
-  for (const QString& candidate :
-       {dir + "/../share/plandor/mat-ss.txt", dir + "/data/mat-ss.txt",
-        dir + "/../data/mat-ss.txt",
-#ifdef PLANDOR_DATA_DIR
-        QStringLiteral(PLANDOR_DATA_DIR "/mat-ss.txt"),
-#endif
-       })
-    if (QFileInfo::exists(candidate)) return QDir::cleanPath(candidate).toStdString();
-  return {};
-}
-
 std::string startingMaterialFile(const SettingsStore& settings) {
   if (auto stored = settings.get(app::kMaterialFileKey); stored && !stored->empty()) return *stored;
   std::string path = materials::defaultMaterialFile();
-  if (!std::filesystem::exists(path)) {
-    // First start: the user's own copy begins as the shipped sample, so
-    // edits never touch the installed file.
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    std::string sample = shippedMaterialFile();
-    if (!sample.empty() && std::filesystem::copy_file(sample, path, ec))
-      // The copy is the user's own to edit, whatever the installed file allows.
-      std::filesystem::permissions(path, std::filesystem::perms::owner_write,
-                                   std::filesystem::perm_options::add, ec);
-  }
+  // First start: the user's own copy begins as the sample the program
+  // carries, so edits never touch anything shipped.
+  if (!std::filesystem::exists(path)) materials::writeSample(path);
   return path;
 }
 
@@ -148,14 +130,13 @@ GuiProgram::GuiProgram() : registry_(app::allScreens()) {
   session_.services.settings = &settings_;
   session_.services.printer = printer_.get();
   session_.global.materialFile = startingMaterialFile(settings_);
-  desktop_ = std::make_unique<Desktop>(session_, registry_);
-  desktop_->setObserver(this);
-  app::start(*desktop_);
-  changed();
+  startDesktop();
 }
 
 GuiProgram::~GuiProgram() {
   desktop_->setObserver(nullptr);
+  desktop_->setRecorder({});
+  delete summary_.data();
   for (auto& [id, view] : views_) delete view;
 }
 
@@ -166,12 +147,7 @@ ScreenView* GuiProgram::view(const std::string& id) const {
 
 bool GuiProgram::record(const std::string& path) {
   journal_.reset(std::fopen(path.c_str(), "w"));
-  if (!journal_) return false;
-  desktop_->setRecorder([this](const Action& action) {
-    std::fprintf(journal_.get(), "%s\n", formatAction(action).c_str());
-    std::fflush(journal_.get());
-  });
-  return true;
+  return static_cast<bool>(journal_);
 }
 
 void GuiProgram::grabWindows(const std::string& folder) {
@@ -192,6 +168,7 @@ void GuiProgram::shown(Screen& screen) {
   if (!view) {
     view = new ScreenView(screen, *desktop_, buildCentral(screen),
                           [this](const std::string& id) { return takesActivation(id); });
+    if (screen.id() == "Main") installJobMenu(*view);
     // Each new window opens a step down and to the right of the main
     // window, so none hides another entirely (a window manager may still
     // place it as it likes).
@@ -201,6 +178,7 @@ void GuiProgram::shown(Screen& screen) {
     }
   }
   view->refresh();
+  if (screen.id() == "Main") showJobTitle();
   view->adjustSize();
   view->show();
   // Entirely on the screen the main window is on, sized to its content.
@@ -257,12 +235,21 @@ void GuiProgram::changed() {
   returning_ = false;
   for (auto& [id, view] : views_)
     if (view->isVisible()) view->refresh();
+  showJobTitle();
+  if (summary_ && summary_->isVisible()) showSummary();
   if (!focusPending_.empty()) bringUpPending();
 }
 
 void GuiProgram::exitRequested() {
+  if (!settleUnsaved()) {
+    desktop_->exitCancelled();
+    return;
+  }
   for (auto& [id, view] : views_) view->hide();
-  QCoreApplication::exit(0);
+  if (summary_) summary_->hide();
+  // Only a running event loop can be left; before it runs (a journal played
+  // at start) the caller sees desktop().exited().
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 }  // namespace plandor::gui

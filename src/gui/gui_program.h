@@ -5,11 +5,14 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <memory>
 
+#include "app/job_file.h"
 #include "core/desktop.h"
+#include "gui/summary_window.h"
 #include "gui/view.h"
 
 namespace plandor::gui {
@@ -39,12 +42,12 @@ class QtSettings : public SettingsStore {
   void set(const std::string& key, const std::string& value) override;
 };
 
-// Where the program finds the sample material file it ships.
-std::string shippedMaterialFile();
-
 // The material file a run starts with: the stored setting, or the user's
-// own copy in the data folder, seeded from the shipped sample on first start.
+// own copy in the data folder, seeded from the sample the program carries on
+// first start.
 std::string startingMaterialFile(const SettingsStore& settings);
+
+class SummaryWindow;
 
 class GuiProgram : public QObject, public DesktopObserver {
   Q_OBJECT
@@ -70,6 +73,28 @@ class GuiProgram : public QObject, public DesktopObserver {
   void changed() override;
   void exitRequested() override;
 
+  // Jobs. Opening replaces the whole session with the job's; a file that
+  // cannot be opened leaves the job that was open as it was and says why in
+  // `error`. Messages the rebuild raised are shown together in one window.
+  bool openJob(const std::string& path, std::string* error);
+  bool saveJob(const std::string& path, std::string* error);
+  const std::string& jobPath() const { return jobPath_; }
+  bool unsavedChanges() const { return dirty_; }
+  // With unsaved changes, asks Save / Discard / Cancel. True when the
+  // program may go on (saved, discarded, or nothing to save).
+  bool settleUnsaved();
+  // The commands of the main window's File menu.
+  void openJobChosen();
+  bool saveJobChosen();
+  bool saveJobAsChosen();
+  void printPackage();
+  void showSummary();
+  SummaryWindow* summaryWindow() const { return summary_; }
+  // Brings a component's screen to the front (the summary's double-click).
+  void bringToFront(const std::string& id);
+  // What the last opening told the engineer in its one window.
+  const QString& lastRebuildReport() const { return lastReport_; }
+
  private:
   Session session_;
   MessageBoxes messages_;
@@ -88,6 +113,16 @@ class GuiProgram : public QObject, public DesktopObserver {
   bool returning_ = false;    // a hide hands activation to the screen below
   QElapsedTimer frontedAt_;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> journal_{nullptr, &std::fclose};
+
+  void recordAction(const Action& action);
+  void installJobMenu(ScreenView& main);
+  void showJobTitle();
+  void startDesktop();
+  app::JobLog log_;
+  std::string jobPath_;
+  bool dirty_ = false;
+  QPointer<SummaryWindow> summary_;
+  QString lastReport_;
 };
 
 // Registers the views that have their own arrangement.

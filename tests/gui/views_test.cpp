@@ -46,7 +46,11 @@ TEST_F(Views, EveryScreenBindsEveryControl) {
     gui::ScreenView* view = program->view(id);
     ASSERT_NE(view, nullptr) << id;
     EXPECT_TRUE(view->isVisible()) << id;
-    EXPECT_EQ(view->windowTitle().toStdString(), model->title());
+    // The main window's title goes on with the job's name.
+    EXPECT_EQ(view->windowTitle().toStdString().substr(0, model->title().size()), model->title());
+    if (id != "Main") {
+      EXPECT_EQ(view->windowTitle().toStdString(), model->title());
+    }
     for (const auto& c : model->controls()) {
       QString name = QString::fromStdString(c->name);
       bool bound = c->kind == ControlKind::Menu
@@ -156,7 +160,7 @@ TEST(MaterialFileSetting, SeededOnFirstStartThenRemembered) {
   std::filesystem::remove(seeded);
   EXPECT_EQ(gui::startingMaterialFile(settings), seeded.string());
   ASSERT_TRUE(std::filesystem::exists(seeded));
-  EXPECT_EQ(testing::readFile(seeded), testing::readFile(gui::shippedMaterialFile()));
+  EXPECT_EQ(testing::readFile(seeded), testing::readFile(testing::sampleMaterialFile()));
   EXPECT_NE(std::filesystem::status(seeded).permissions() & std::filesystem::perms::owner_write,
             std::filesystem::perms::none);
 

@@ -1,0 +1,482 @@
+#include "app/job_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/main_screen.h"
+#include "app/program.h"
+#include "core/numbers.h"
+
+namespace plandor::app {
+
+namespace {
+
+// The material editor's screen: it writes the material file.
+constexpr std::string_view kEditor = "Materials";
+
+std::string lowerCaption(const std::string& text) {
+  std::string out;
+  for (char c : text)
+    if (c != '&') out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+bool startsWith(std::string_view s, std::string_view prefix) {
+  return s.substr(0, prefix.size()) == prefix;
+}
+
+// The first line of `text` that holds a byte that is not text (a control
+// character other than tab, or a byte that is not UTF-8), or 0.
+int firstLineNotText(std::string_view text) {
+  int line = 1;
+  for (size_t i = 0; i < text.size();) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '\n') {
+      ++line;
+      ++i;
+      continue;
+    }
+    if (c < 0x80) {
+      if ((c < 0x20 && c != '\t' && c != '\r') || c == 0x7f) return line;
+      ++i;
+      continue;
+    }
+    int follow = (c & 0xe0) == 0xc0 ? 1 : (c & 0xf0) == 0xe0 ? 2 : (c & 0xf8) == 0xf0 ? 3 : -1;
+    if (follow < 0 || c == 0xc0 || c == 0xc1 || c > 0xf4) return line;
+    if (i + static_cast<size_t>(follow) >= text.size()) return line;
+    for (int k = 1; k <= follow; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80) return line;
+    i += follow + 1;
+  }
+  return 0;
+}
+
+bool printableValue(const Action& a) {
+  for (const std::string* s : {&a.screen, &a.verb, &a.control, &a.value})
+    for (unsigned char c : *s)
+      if (c < 0x20 && c != '\t') return false;
+  return true;
+}
+
+// Quiet services for a desktop of its own: messages kept, sheets dropped,
+// settings kept in memory and never stored.
+struct KeptMessages : MessageSink {
+  std::vector<Message> all;
+  void show(const Message& m) override { all.push_back(m); }
+};
+struct NoPrinter : PrinterSink {
+  void print(const Sheet&) override {}
+};
+struct MemorySettings : SettingsStore {
+  std::map<std::string, std::string> values;
+  std::optional<std::string> get(const std::string& key) const override {
+    auto it = values.find(key);
+    return it == values.end() ? std::nullopt : std::optional(it->second);
+  }
+  void set(const std::string& key, const std::string& value) override { values[key] = value; }
+};
+
+// While a job is rebuilt: the settings read as stored, but nothing is stored.
+struct UnstoredSettings : SettingsStore {
+  const SettingsStore* stored = nullptr;
+  MemorySettings changed;
+  std::optional<std::string> get(const std::string& key) const override {
+    if (auto v = changed.get(key)) return v;
+    return stored ? stored->get(key) : std::nullopt;
+  }
+  void set(const std::string& key, const std::string& value) override { changed.set(key, value); }
+};
+
+std::string stressText(double psi) {
+  char buf[32];
+  if (std::fabs(psi - std::round(psi)) < 1e-9)
+    std::snprintf(buf, sizeof buf, "%.0f", psi);
+  else
+    std::snprintf(buf, sizeof buf, "%g", psi);
+  return buf;
+}
+
+std::string temperatureText(double t) { return stressText(t) + " °F"; }
+
+}  // namespace
+
+std::string jobRefusal(const Screen& screen, const Action& action) {
+  if (screen.id() == kEditor) return "the material editor is not part of a job";
+  if (action.verb == "activate") return {};
+  if (!screen.has(action.control)) return {};
+  const Control& c = screen.control(action.control);
+  if (c.choosesFile) return "choosing a file is not part of a job";
+  if (screen.id() == MainScreen::id) {
+    if (action.control == "Exitmenu") return "leaving the program is not part of a job";
+    if (MainScreen::screenOf(action.control) == kEditor)
+      return "the material editor is not part of a job";
+    if (!MainScreen::screenOf(action.control).empty()) return {};  // opens a screen
+  }
+  if (c.kind == ControlKind::Menu || c.kind == ControlKind::Button) {
+    const std::string caption = lowerCaption(c.text);
+    if (startsWith(caption, "print")) return "printing is not part of a job";
+    // The nozzle file's commands ("Save This Nozzle", "Open Nozzle File"),
+    // and any command that names a file. A screen's own "Save and Close"
+    // only keeps what was typed, and stays.
+    if (caption.find("file") != std::string::npos || startsWith(caption, "save this"))
+      return "saving or opening a file is not part of a job";
+  }
+  return {};
+}
+
+bool isJobText(std::string_view text) {
+  if (startsWith(text, "\xef\xbb\xbf")) text.remove_prefix(3);
+  return startsWith(text, kJobFormat) &&
+         (text.size() == kJobFormat.size() || text[kJobFormat.size()] == ' ');
+}
+
+Job parseJob(std::string_view text, const ScreenRegistry& registry) {
+  if (int bad = firstLineNotText(text)) throw JournalError(bad, "the file holds bytes that are not text");
+  if (startsWith(text, "\xef\xbb\xbf")) text.remove_prefix(3);
+
+  // Screens made only to look their controls up, in a session of their own.
+  Session looking;
+  std::map<std::string, std::unique_ptr<Screen>> screens;
+  auto screenFor = [&](const std::string& id) -> Screen* {
+    auto& s = screens[id];
+    if (!s) s = registry.make(id, looking);
+    return s.get();
+  };
+
+  Job job;
+  bool ended = false;
+  int number = 0;
+  while (!text.empty()) {
+    ++number;
+    size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+
+    if (number == 1) {
+      if (!isJobText(line)) throw JournalError(1, "this is not a PLANDOR job file");
+      std::string_view rest = line.substr(kJobFormat.size());
+      while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+      int version = 0;
+      bool digits = !rest.empty() && rest.size() < 6 &&
+                    std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; });
+      if (digits) version = std::stoi(std::string(rest));
+      if (!digits || version < 1)
+        throw JournalError(1, "the first line should read \"" + std::string(kJobFormat) + " " +
+                                  std::to_string(kJobVersion) + "\"");
+      if (version > kJobVersion)
+        throw JournalError(1, "the job was saved by a newer PLANDOR (job format " +
+                                  std::to_string(version) + "); this program reads format " +
+                                  std::to_string(kJobVersion) + " and older");
+      continue;
+    }
+    std::string_view trimmed = line;
+    while (!trimmed.empty() && (trimmed.front() == ' ' || trimmed.front() == '\t'))
+      trimmed.remove_prefix(1);
+    if (trimmed.empty() || trimmed.front() == '#') continue;
+    if (ended) throw JournalError(number, "nothing may follow the end mark \"@end\"");
+    if (trimmed == "@end") {
+      ended = true;
+      continue;
+    }
+    if (startsWith(trimmed, "@material ")) {
+      materials::FileContents record = materials::parse(trimmed.substr(10));
+      if (record.records.size() != 1 || record.skipped != 0)
+        throw JournalError(number, "this is not a material record");
+      job.materials.push_back(record.records.front());
+      continue;
+    }
+    if (trimmed.front() == '@') throw JournalError(number, "this is not an item of a job file");
+
+    std::vector<JournalEntry> one;
+    try {
+      one = parseJournal(line);
+    } catch (const JournalError& e) {
+      std::string what = e.what();
+      throw JournalError(number, what.substr(what.find(": ") + 2));
+    }
+    if (one.size() != 1) throw JournalError(number, "this is not an action");
+    JournalEntry entry = std::move(one.front());
+    entry.line = number;
+    const Action& a = entry.action;
+    if (!registry.knows(a.screen))
+      throw JournalError(number, "there is no screen \"" + a.screen + "\"");
+    Screen* screen = screenFor(a.screen);
+    if (!screen) throw JournalError(number, "there is no screen \"" + a.screen + "\"");
+    if (a.verb != "activate") {
+      Verb verb{};
+      parseVerb(a.verb, verb);
+      if (std::string problem = screen->problemWith(verb, a.control); !problem.empty())
+        throw JournalError(number, problem);
+    }
+    if (std::string refusal = jobRefusal(*screen, a); !refusal.empty())
+      throw JournalError(number, "\"" + formatAction(a) + "\": " + refusal +
+                                     "; a job holds only the inputs and calculations of its screens");
+    job.actions.push_back(std::move(entry));
+  }
+  if (number == 0) throw JournalError(1, "the file is empty");
+  if (!ended)
+    throw JournalError(number, "the file ends early, without its end mark \"@end\": it was cut "
+                               "off or not saved whole");
+  return job;
+}
+
+std::string formatJob(const Job& job) {
+  std::string out = std::string(kJobFormat) + " " + std::to_string(kJobVersion) + "\n";
+  out += "# A PLANDOR job: the inputs of every screen, in the order they were made.\n";
+  if (!job.materials.empty()) {
+    out += "# The material records the job used, as they were when it was saved.\n";
+    for (const auto& m : job.materials) out += "@material " + materials::formatRecord(m) + "\n";
+  }
+  out += "# The inputs.\n";
+  for (const auto& e : job.actions) out += formatAction(e.action) + "\n";
+  out += "@end\n";
+  return out;
+}
+
+void JobLog::add(const Action& action) { actions_.push_back(action); }
+
+void JobLog::assign(const Job& job) {
+  actions_.clear();
+  for (const auto& e : job.actions) actions_.push_back(e.action);
+}
+
+bool JobLog::changesJob(const Desktop& desktop, const Action& action) {
+  if (action.verb == "activate") return false;
+  const Screen* screen = desktop.find(action.screen);
+  if (!screen || !desktop.isShown(action.screen)) return false;
+  return jobRefusal(*screen, action).empty();
+}
+
+std::vector<materials::Material> usedMaterials(const Desktop& desktop,
+                                               const std::vector<materials::Material>& file) {
+  std::vector<materials::Material> used;
+  std::set<std::string> seen;
+  for (const auto& id : desktop.registry().ids()) {
+    const Screen* screen = desktop.find(id);
+    if (!screen) continue;
+    for (const auto& c : screen->controls()) {
+      if (c->kind != ControlKind::List || c->text.empty() || seen.count(c->text)) continue;
+      // The last record of a name is the one a lookup takes.
+      auto it = std::find_if(file.rbegin(), file.rend(),
+                             [&](const materials::Material& m) { return m.name == c->text; });
+      if (it == file.rend()) continue;
+      seen.insert(c->text);
+      used.push_back(*it);
+    }
+  }
+  return used;
+}
+
+Job makeJob(const std::vector<Action>& log, const ScreenRegistry& registry, const Session& like) {
+  // A run of typing into one box is its last text.
+  std::vector<Action> folded;
+  for (const auto& a : log) {
+    if (!printableValue(a)) continue;
+    if (!folded.empty() && a.verb == "type" && folded.back().verb == "type" &&
+        folded.back().screen == a.screen && folded.back().control == a.control) {
+      folded.back() = a;
+      continue;
+    }
+    folded.push_back(a);
+  }
+
+  Session session;
+  KeptMessages messages;
+  NoPrinter printer;
+  MemorySettings settings;
+  session.services = {&messages, nullptr, like.services.clock, &printer, &settings};
+  session.global.materialFile = like.global.materialFile;
+  Desktop desktop(session, registry);
+  start(desktop);
+
+  Job job;
+  int line = 0;
+  for (const auto& a : folded) {
+    if (!registry.knows(a.screen)) continue;
+    const Screen* screen = desktop.find(a.screen);
+    if (!screen || !desktop.isShown(a.screen)) continue;  // it would be refused
+    if (a.verb != "activate") {
+      Verb verb{};
+      if (!parseVerb(a.verb, verb) || !screen->problemWith(verb, a.control).empty()) continue;
+    }
+    auto carryOut = [&](const Action& kept) {
+      try {
+        if (!desktop.dispatch(kept).empty()) return;
+      } catch (const std::invalid_argument&) {
+        return;
+      }
+      job.actions.push_back({++line, kept});
+    };
+    if (jobRefusal(*screen, a).empty()) {
+      carryOut(a);
+    } else if ((a.verb == "click" || a.verb == "menu") && a.screen != kEditor &&
+               screen->usable(a.control)) {
+      // A command the job leaves out (a print) still did what every command
+      // does first: its window came to the front, and the box typed into was
+      // left, with the checks leaving it makes. The job keeps those.
+      if (desktop.active() != a.screen) carryOut({a.screen, "activate", {}, {}});
+      if (std::string box = desktop.pendingBox(a.screen); !box.empty())
+        carryOut({a.screen, "leave", box, {}});
+    }
+    if (desktop.exited()) break;
+  }
+  const materials::FileContents file = materials::readFile(session.global.materialFile);
+  job.materials = usedMaterials(desktop, file.records);
+  return job;
+}
+
+std::string RebuildReport::summary() const {
+  std::string out;
+  if (!messages.empty()) {
+    out += "The calculations said, while the job was rebuilt:\n";
+    for (const auto& m : messages) out += "\n" + m.title + ": " + m.text;
+  }
+  if (!materialDifferences.empty()) {
+    if (!out.empty()) out += "\n\n";
+    out += "The material file in use differs from the one the job was saved with; the results "
+           "use the file's values and may have moved:\n";
+    for (const auto& d : materialDifferences) out += "\n" + d;
+  }
+  return out;
+}
+
+RebuildReport rebuild(Desktop& desktop, Session& session, const Job& job) {
+  RebuildReport report;
+  // A job holds no print and no settings change; should a screen print or
+  // store a setting on its own while the job is rebuilt, nothing leaves the
+  // program.
+  KeptMessages kept;
+  NoPrinter noPrinter;
+  UnstoredSettings unstored;
+  unstored.stored = session.services.settings;
+  const Services before = session.services;
+  session.services.messages = &kept;
+  session.services.printer = &noPrinter;
+  session.services.settings = &unstored;
+  struct Restore {
+    Session& s;
+    Services was;
+    ~Restore() {
+      s.services.messages = was.messages;
+      s.services.printer = was.printer;
+      s.services.settings = was.settings;
+    }
+  } restore{session, before};
+
+  replay(desktop, job.actions);
+  report.messages = std::move(kept.all);
+
+  if (job.materials.empty()) return report;
+  const materials::FileContents file = materials::readFile(session.global.materialFile);
+  if (!file.opened) {
+    report.materialDifferences.push_back(file.error);
+    return report;
+  }
+  const bool interpolate = session.global.interpflag == "Y";
+  std::vector<double> temperatures{100};
+  for (double t : {session.design.designtemp, session.design.designtemptube,
+                   session.design.calctemp})
+    if (std::find(temperatures.begin(), temperatures.end(), t) == temperatures.end())
+      temperatures.push_back(t);
+  for (const auto& saved : job.materials) {
+    const std::vector<materials::Material> own{saved};
+    materials::Allowable inFile = materials::lookup(file.records, saved.name, 100, interpolate);
+    if (!inFile.found) {
+      report.materialDifferences.push_back(saved.name + " is not in the material file in use");
+      continue;
+    }
+    std::string said;
+    for (double t : temperatures) {
+      materials::Allowable a = materials::lookup(own, saved.name, t, interpolate);
+      materials::Allowable b = materials::lookup(file.records, saved.name, t, interpolate);
+      double was = t <= 100 ? a.test : a.design;
+      double is = t <= 100 ? b.test : b.design;
+      if (was == is) continue;
+      if (!said.empty()) said += "; ";
+      said += stressText(is) + " psi at " + temperatureText(t) + " (the job was saved with " +
+              stressText(was) + " psi)";
+    }
+    if (!said.empty()) report.materialDifferences.push_back(saved.name + ": the file allows " + said);
+  }
+  return report;
+}
+
+bool writeJobFile(const std::string& path, const std::string& text, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = "Cannot save the job \"" + path + "\": " + why;
+    return false;
+  };
+  namespace fs = std::filesystem;
+  fs::path target(path);
+  fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::string pattern = (folder / (target.filename().string() + ".saving-XXXXXX")).string();
+  int fd = ::mkstemp(pattern.data());
+  if (fd < 0) return fail(std::strerror(errno));
+  size_t written = 0;
+  while (written < text.size()) {
+    ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      std::string why = std::strerror(errno);
+      ::close(fd);
+      ::unlink(pattern.c_str());
+      return fail(why);
+    }
+    written += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    std::string why = std::strerror(errno);
+    ::unlink(pattern.c_str());
+    return fail(why);
+  }
+  // mkstemp makes the file private; a job is as readable as any document.
+  ::chmod(pattern.c_str(), 0644 & ~[] {
+    mode_t m = ::umask(0);
+    ::umask(m);
+    return m;
+  }());
+  if (std::rename(pattern.c_str(), path.c_str()) != 0) {
+    std::string why = std::strerror(errno);
+    ::unlink(pattern.c_str());
+    return fail(why);
+  }
+  return true;
+}
+
+bool readWholeFile(const std::string& path, std::string& text, std::string* error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    if (error) *error = "Cannot read \"" + path + "\": it is a folder";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = "Cannot open \"" + path + "\"";
+    return false;
+  }
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  if (in.bad()) {
+    if (error) *error = "Cannot read \"" + path + "\"";
+    return false;
+  }
+  text = buffer.str();
+  return true;
+}
+
+}  // namespace plandor::app

@@ -1,0 +1,216 @@
+#include "app/package.h"
+
+#include <cctype>
+
+#include "app/coverpage.h"
+#include "app/report.h"
+
+namespace plandor::app {
+
+namespace {
+constexpr std::string_view kPageNo = "Page No.:";
+
+struct KeptMessages : MessageSink {
+  std::vector<Message>* into;
+  void show(const Message& m) override {
+    if (into) into->push_back(m);
+  }
+  // The one question before printing: results out of date with their inputs.
+  // The package prints them, and says so.
+  std::size_t ask(const Message& m, const std::vector<std::string>&) override {
+    if (into) into->push_back({"printed with results from before the last change of its inputs",
+                               m.title, Icon::Exclamation});
+    return 0;
+  }
+};
+struct Collected : PrinterSink {
+  std::vector<Sheet> sheets;
+  void print(const Sheet& sheet) override { sheets.push_back(sheet); }
+};
+
+// Cuts a text to `width` characters, marking the cut.
+std::string fit(const std::string& text, int width) {
+  if (characterCount(text) <= width) return text;
+  std::string out;
+  int n = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if ((c & 0xc0) != 0x80 && ++n > width - 1) break;
+    out += text[i];
+  }
+  return out + "…";
+}
+
+// The head of a contents page: the sheet header's company, Code and job
+// lines (with the page number line), the title and the column captions.
+void contentsHead(SheetWriter& w, const Session& s, bool continued) {
+  w.setFont({16, true, false});
+  w.line(28, s.global.companyline1);
+  w.setFont({10, true, false});
+  w.line(51, s.global.companyline2);
+  w.blank();
+  w.setFont({9, true, false});
+  w.line(46, "ASME Code Section VIII Div. 1 1992 Ed. A94");
+  w.blank(2);
+  report::jobLines(w, s);
+  w.blank(2);
+  w.setFont({10, true, false});
+  w.line(10, continued ? "Contents (continued)" : "Contents");
+  w.blank();
+}
+
+Sheet contentsPage(const Session& s, const std::vector<SummaryRow>& rows,
+                   const std::vector<int>& firstPages) {
+  // Columns at 8 points, each wide enough for its longest usual text; the
+  // captions are underlined rather than bold, so that they stand at the very
+  // columns of the rows (a column is counted in the run's own character width).
+  struct Column {
+    int at, width;
+    const char* caption;
+  };
+  constexpr Column kCols[] = {{10, 17, "Component"}, {28, 23, "Description"},
+                              {52, 19, "Material"},  {72, 9, "Required"},
+                              {84, 9, "Used"},       {94, 17, "External"},
+                              {112, 16, "Status"},   {130, 5, "Page"}};
+  // Table lines a Letter page holds below the head, with room to spare.
+  constexpr int kLinesPerPage = 60;
+
+  SheetWriter w("Contents");
+  int lines = 0;
+  auto head = [&](bool continued) {
+    contentsHead(w, s, continued);
+    w.setFont({8, false, true});
+    for (const auto& c : kCols) w.at(c.at, c.caption);
+    w.endLine();
+    w.setFont({8, false, false});
+    w.blank();
+    lines = 0;
+  };
+  head(false);
+  if (rows.empty()) w.line(10, "No component has been calculated in this job.");
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const SummaryRow& r = rows[i];
+    const int needs = r.reason.empty() ? 1 : 2;
+    if (lines + needs > kLinesPerPage) {
+      w.newPage();
+      head(true);
+    }
+    const std::string texts[] = {r.component, r.description, r.material, r.required,
+                                 r.used,      r.external,    r.status,
+                                 firstPages[i] > 0 ? std::to_string(firstPages[i]) : "-"};
+    for (size_t k = 0; k < std::size(kCols); ++k)
+      if (!texts[k].empty()) w.at(kCols[k].at, fit(texts[k], kCols[k].width));
+    w.endLine();
+    if (!r.reason.empty()) w.line(28, fit(r.reason, 110));
+    lines += needs;
+  }
+  return w.finish();
+}
+}  // namespace
+
+std::string printCommand(const Screen& screen) {
+  for (const auto& c : screen.controls()) {
+    bool item = (c->kind == ControlKind::Menu && !c->group.empty()) ||
+                c->kind == ControlKind::Button;
+    if (!item) continue;
+    std::string caption;
+    for (char ch : c->text)
+      if (ch != '&') caption += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    // "Print Picture" prints a window's image, not the calculation sheet.
+    if (caption.rfind("print", 0) == 0 && caption.find("picture") == std::string::npos &&
+        caption.find("cover") == std::string::npos)
+      return c->name;
+  }
+  return {};
+}
+
+std::vector<Sheet> printSheets(Screen& screen, std::vector<Message>* messages) {
+  const std::string command = printCommand(screen);
+  if (command.empty() || !screen.usable(command)) return {};
+  Session& session = screen.session();
+  Collected collected;
+  KeptMessages kept;
+  kept.into = messages;
+  PrinterSink* printer = session.services.printer;
+  MessageSink* shown = session.services.messages;
+  session.services.printer = &collected;
+  session.services.messages = &kept;
+  struct Restore {
+    Session& s;
+    PrinterSink* p;
+    MessageSink* m;
+    ~Restore() {
+      s.services.printer = p;
+      s.services.messages = m;
+    }
+  } restore{session, printer, shown};
+  const Control& c = screen.control(command);
+  screen.perform(c.kind == ControlKind::Button ? Verb::Click : Verb::Menu, command, "");
+  return std::move(collected.sheets);
+}
+
+void numberPages(Sheet& sheet, int firstNumber, int total) {
+  int number = firstNumber;
+  for (auto& page : sheet.pages) {
+    for (auto& line : page.lines)
+      for (auto& run : line.runs)
+        if (run.text.rfind(kPageNo, 0) == 0)
+          run.text = std::string(kPageNo) + "  " + std::to_string(number) + " of " +
+                     std::to_string(total);
+    ++number;
+  }
+}
+
+Package buildPackage(Desktop& desktop, Session& session) {
+  Package package;
+  // The cover page, with the answers typed on its screen when it was opened.
+  std::unique_ptr<Screen> madeCover;
+  const Screen* cover = desktop.find(std::string(CoverPageScreen::id));
+  if (!cover) {
+    madeCover = desktop.registry().make(std::string(CoverPageScreen::id), session);
+    cover = madeCover.get();
+  }
+  Sheet coverSheet =
+      cover ? static_cast<const CoverPageScreen*>(cover)->sheet() : Sheet{};
+
+  std::vector<Sheet> sheets;
+  for (const Screen* c : components(desktop)) {
+    Screen* screen = desktop.find(c->id());
+    std::vector<Sheet> printed = printSheets(*screen, &package.messages);
+    Sheet joined;
+    for (auto& s : printed)
+      for (auto& p : s.pages) joined.pages.push_back(std::move(p));
+    package.rows.push_back(summaryRow(*screen));
+    sheets.push_back(std::move(joined));
+  }
+
+  const int coverPages = static_cast<int>(coverSheet.pages.size());
+  // The contents page is laid out once to know its length; the numbers it
+  // shows do not change it.
+  std::vector<int> firstPages(sheets.size(), 0);
+  Sheet contents = contentsPage(session, package.rows, firstPages);
+  int page = coverPages + static_cast<int>(contents.pages.size()) + 1;
+  for (size_t i = 0; i < sheets.size(); ++i) {
+    firstPages[i] = sheets[i].pages.empty() ? 0 : page;
+    page += static_cast<int>(sheets[i].pages.size());
+  }
+  const int total = page - 1;
+  contents = contentsPage(session, package.rows, firstPages);
+  package.firstPages = firstPages;
+
+  package.sheet.title = "Calculation Package";
+  int number = 1;
+  for (Sheet* s : {&coverSheet, &contents}) {
+    numberPages(*s, number, total);
+    number += static_cast<int>(s->pages.size());
+    for (auto& p : s->pages) package.sheet.pages.push_back(std::move(p));
+  }
+  for (auto& s : sheets) {
+    numberPages(s, number, total);
+    number += static_cast<int>(s.pages.size());
+    for (auto& p : s.pages) package.sheet.pages.push_back(std::move(p));
+  }
+  return package;
+}
+
+}  // namespace plandor::app

@@ -1,0 +1,37 @@
+// The calculation package: the cover page, a contents page, and the sheet of
+// every component calculated in this job, in the order of the main menu,
+// each starting on a new page, every page's "Page No." filled in as
+// "3 of 17". Single sheets keep the blank line for numbering by hand.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/summary.h"
+#include "core/desktop.h"
+#include "core/sheet.h"
+
+namespace plandor::app {
+
+// The menu item or button that prints a screen's sheet, or empty.
+std::string printCommand(const Screen& screen);
+
+// The sheets the screen's print command prints now. Messages it raises are
+// added to `messages` rather than shown; a question (results out of date)
+// takes its first answer, so the sheet prints.
+std::vector<Sheet> printSheets(Screen& screen, std::vector<Message>* messages = nullptr);
+
+struct Package {
+  Sheet sheet;  // every page, in order
+  std::vector<SummaryRow> rows;
+  std::vector<int> firstPages;  // the page each row's sheet starts on
+  std::vector<Message> messages;  // raised while the sheets were printed
+};
+
+Package buildPackage(Desktop& desktop, Session& session);
+
+// Writes "Page No.:  n of total" into every page that has the page-number
+// line of the sheet header.
+void numberPages(Sheet& sheet, int firstNumber, int total);
+
+}  // namespace plandor::app

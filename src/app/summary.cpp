@@ -1,0 +1,58 @@
+#include "app/summary.h"
+
+#include <algorithm>
+
+#include "app/main_screen.h"
+
+namespace plandor::app {
+
+std::vector<std::string> menuOrder(const Desktop& desktop) {
+  std::vector<std::string> order;
+  auto add = [&](const std::string& id) {
+    if (desktop.find(id) && std::find(order.begin(), order.end(), id) == order.end())
+      order.push_back(id);
+  };
+  if (const Screen* main = desktop.find(std::string(MainScreen::id)))
+    for (const auto& c : main->controls())
+      if (c->kind == ControlKind::Menu)
+        if (std::string_view opens = MainScreen::screenOf(c->name); !opens.empty())
+          add(std::string(opens));
+  for (const auto& id : desktop.registry().ids()) add(id);
+  return order;
+}
+
+std::vector<const Screen*> components(const Desktop& desktop) {
+  std::vector<const Screen*> out;
+  for (const auto& id : menuOrder(desktop)) {
+    const Screen* s = desktop.find(id);
+    if (s && s->showsStatus() && s->status().calculated) out.push_back(s);
+  }
+  return out;
+}
+
+SummaryRow summaryRow(const Screen& screen) {
+  const ComponentStatus& st = screen.status();
+  SummaryRow row;
+  row.screen = screen.id();
+  row.component = st.component.empty() ? screen.title() : st.component;
+  row.description = st.description;
+  row.material = st.material;
+  row.required = st.required;
+  row.used = st.used;
+  row.external = st.external;
+  row.acceptable = st.acceptable();
+  row.warned = !st.warnings.empty();
+  row.status = !row.acceptable ? "not acceptable" : row.warned ? "warnings" : "acceptable";
+  for (const auto& c : st.checks)
+    if (!c.ok) row.reason += (row.reason.empty() ? "" : "; ") + c.text;
+  for (const auto& w : st.warnings) row.reason += (row.reason.empty() ? "" : "; ") + w;
+  return row;
+}
+
+std::vector<SummaryRow> summarize(const Desktop& desktop) {
+  std::vector<SummaryRow> rows;
+  for (const Screen* s : components(desktop)) rows.push_back(summaryRow(*s));
+  return rows;
+}
+
+}  // namespace plandor::app

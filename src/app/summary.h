@@ -1,0 +1,38 @@
+// The job summary: one row a component calculated in this job, read from each
+// component screen's status record (what its last calculation checked), in
+// the order of the main menu. The summary window and the contents page of the
+// calculation package show these rows.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/desktop.h"
+
+namespace plandor::app {
+
+struct SummaryRow {
+  std::string screen;  // the screen's id, to bring it to the front
+  std::string component, description, material, required, used, external;
+  std::string status;  // "acceptable", "not acceptable" or "warnings"
+  std::string reason;  // the failed checks and the warnings, joined by "; "
+  bool acceptable = false;
+  bool warned = false;
+  // Whether the row is to be marked: not acceptable, or with a warning.
+  bool marked() const { return !acceptable || warned; }
+};
+
+// The ids of every loaded screen, those the main menu opens first in the
+// menu's order, then the others by id.
+std::vector<std::string> menuOrder(const Desktop& desktop);
+
+// The components calculated in this job: every loaded screen that shows a
+// status and whose status says it was calculated, in menu order.
+std::vector<const Screen*> components(const Desktop& desktop);
+
+// The row of one component.
+SummaryRow summaryRow(const Screen& screen);
+
+std::vector<SummaryRow> summarize(const Desktop& desktop);
+
+}  // namespace plandor::app

@@ -1,0 +1,64 @@
+#include "materials/sample.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+namespace plandor::materials {
+
+namespace fs = std::filesystem;
+
+bool writeSample(const std::string& path, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = "Cannot write the material file \"" + path + "\": " + why;
+    return false;
+  };
+  std::error_code ec;
+  const fs::path target(path);
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+  if (ec) return fail(ec.message());
+  const fs::path temporary = target.string() + ".new-" + std::to_string(::getpid());
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    std::string_view bytes = sampleMaterialFile();
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+      fs::remove(temporary, ec);
+      return fail("the disk refused the data");
+    }
+  }
+  fs::rename(temporary, target, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    return fail(ec.message());
+  }
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write,
+                  fs::perm_options::add, ec);
+  return true;
+}
+
+SampleCopy::SampleCopy() {
+  std::error_code ec;
+  fs::path base = fs::temp_directory_path(ec);
+  if (ec) base = "/tmp";
+  std::string pattern = (base / "plandor-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) {
+    error_ = "Cannot make a temporary folder for the material file in " + base.string();
+    return;
+  }
+  folder_ = pattern;
+  const std::string file = (fs::path(folder_) / "mat-ss.txt").string();
+  if (writeSample(file, &error_)) path_ = file;
+}
+
+SampleCopy::~SampleCopy() {
+  if (folder_.empty()) return;
+  std::error_code ec;
+  fs::remove_all(folder_, ec);
+}
+
+}  // namespace plandor::materials
