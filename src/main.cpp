@@ -247,7 +247,7 @@ int replayJournal(const Options& o) {
       status = 2;
     }
   }
-  if (!o.dump.empty() && !writeText(o.dump, desktop.dump())) {
+  if (!o.dump.empty() && !writeText(o.dump, desktop.dump() + app::summaryText(desktop))) {
     std::cerr << "plandor: cannot write " << o.dump << "\n";
     status = 2;
   }

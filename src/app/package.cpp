@@ -60,7 +60,7 @@ void contentsHead(SheetWriter& w, const Session& s, bool continued) {
 }
 
 Sheet contentsPage(const Session& s, const std::vector<SummaryRow>& rows,
-                   const std::vector<int>& firstPages) {
+                   const std::vector<int>& firstPages, const std::vector<std::string>& vessel) {
   // Columns at 8 points, each wide enough for its longest usual text; the
   // captions are underlined rather than bold, so that they stand at the very
   // columns of the rows (a column is counted in the run's own character width).
@@ -103,6 +103,15 @@ Sheet contentsPage(const Session& s, const std::vector<SummaryRow>& rows,
     w.endLine();
     if (!r.reason.empty()) w.line(28, fit(r.reason, 110));
     lines += needs;
+  }
+  if (!vessel.empty()) {
+    if (lines + 1 + static_cast<int>(vessel.size()) > kLinesPerPage) {
+      w.newPage();
+      head(true);
+    }
+    w.setFont({10, false, false});
+    w.blank();
+    for (const std::string& line : vessel) w.line(10, line);
   }
   return w.finish();
 }
@@ -188,14 +197,15 @@ Package buildPackage(Desktop& desktop, Session& session) {
   // The contents page is laid out once to know its length; the numbers it
   // shows do not change it.
   std::vector<int> firstPages(sheets.size(), 0);
-  Sheet contents = contentsPage(session, package.rows, firstPages);
+  const std::vector<std::string> vessel = vesselRating(desktop).lines();
+  Sheet contents = contentsPage(session, package.rows, firstPages, vessel);
   int page = coverPages + static_cast<int>(contents.pages.size()) + 1;
   for (size_t i = 0; i < sheets.size(); ++i) {
     firstPages[i] = sheets[i].pages.empty() ? 0 : page;
     page += static_cast<int>(sheets[i].pages.size());
   }
   const int total = page - 1;
-  contents = contentsPage(session, package.rows, firstPages);
+  contents = contentsPage(session, package.rows, firstPages, vessel);
   package.firstPages = firstPages;
 
   package.sheet.title = "Calculation Package";

@@ -42,6 +42,15 @@ SummaryRow summaryRow(const Screen& screen) {
   row.external = st.external;
   row.acceptable = st.acceptable();
   row.warned = !st.warnings.empty();
+  if (st.rating.rated) {
+    row.mawp = ratingText(st.rating.mawp);
+    row.map = ratingText(st.rating.map);
+  } else {
+    row.mawp = row.map = "not rated here";
+    // What governs a component sized from its loads: its own word for it,
+    // else the checks its last calculation made.
+    row.governs = st.rating.governs.empty() ? st.line() : st.rating.governs;
+  }
   row.status = !row.acceptable ? "not acceptable" : row.warned ? "warnings" : "acceptable";
   for (const auto& c : st.checks)
     if (!c.ok) row.reason += (row.reason.empty() ? "" : "; ") + c.text;
@@ -53,6 +62,24 @@ std::vector<SummaryRow> summarize(const Desktop& desktop) {
   std::vector<SummaryRow> rows;
   for (const Screen* s : components(desktop)) rows.push_back(summaryRow(*s));
   return rows;
+}
+
+VesselRating vesselRating(const Desktop& desktop) {
+  std::vector<const ComponentStatus*> statuses;
+  for (const Screen* s : components(desktop)) statuses.push_back(&s->status());
+  return rateVessel(statuses);
+}
+
+std::string summaryText(const Desktop& desktop) {
+  std::string out;
+  for (const SummaryRow& r : summarize(desktop)) {
+    out += "summary " + r.screen + " \"" + r.component + "\" MAWP \"" + r.mawp + "\" MAP \"" +
+           r.map + "\" " + r.status;
+    if (!r.governs.empty()) out += " governed by \"" + r.governs + "\"";
+    out += "\n";
+  }
+  for (const std::string& line : vesselRating(desktop).lines()) out += "vessel " + line + "\n";
+  return out;
 }
 
 }  // namespace plandor::app

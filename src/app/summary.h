@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/rating.h"
 #include "core/desktop.h"
 
 namespace plandor::app {
@@ -14,6 +15,9 @@ namespace plandor::app {
 struct SummaryRow {
   std::string screen;  // the screen's id, to bring it to the front
   std::string component, description, material, required, used, external;
+  // The ratings ("412.7", "no positive rating"), or "not rated here" for a
+  // component sized from loads or areas, with the check that governs it.
+  std::string mawp, map, governs;
   std::string status;  // "acceptable", "not acceptable" or "warnings"
   std::string reason;  // the failed checks and the warnings, joined by "; "
   bool acceptable = false;
@@ -34,5 +38,12 @@ std::vector<const Screen*> components(const Desktop& desktop);
 SummaryRow summaryRow(const Screen& screen);
 
 std::vector<SummaryRow> summarize(const Desktop& desktop);
+
+// The vessel's MAWP, MAP and hydrostatic test pressure from the rated
+// components calculated in this job.
+VesselRating vesselRating(const Desktop& desktop);
+
+// The rows and the vessel lines as text, one a line, for the headless dump.
+std::string summaryText(const Desktop& desktop);
 
 }  // namespace plandor::app

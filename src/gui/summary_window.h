@@ -22,6 +22,8 @@ class SummaryWindow : public QWidget {
   explicit SummaryWindow(std::function<void(const std::string&)> bringToFront,
                          QWidget* parent = nullptr);
   void setRows(const std::vector<app::SummaryRow>& rows);
+  // The vessel's MAWP, MAP and test pressure under the table.
+  void setVessel(const std::vector<std::string>& lines);
   QTableWidget* table() const { return table_; }
   // The screen of a row, or empty.
   std::string screenOf(int row) const;
@@ -31,6 +33,7 @@ class SummaryWindow : public QWidget {
   std::vector<std::string> screens_;
   QTableWidget* table_;
   QLabel* empty_;
+  QLabel* vessel_;
 };
 
 }  // namespace plandor::gui

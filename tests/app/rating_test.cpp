@@ -6,7 +6,10 @@
 
 #include "heads/cone.h"
 #include "heads/dished_head.h"
+#include "app/package.h"
+#include "app/summary.h"
 #include "shells/shell.h"
+#include "test_support.h"
 
 namespace plandor {
 namespace {
@@ -125,6 +128,28 @@ TEST(VesselRating, TheWeakestComponentGovernsAndTheLowestRatioSetsTheTest) {
   v = app::rateVessel({&shell, &head});
   EXPECT_EQ(v.lines()[0], "Vessel MAWP:  no positive rating  (governed by: 2:1 Head)");
   EXPECT_TRUE(app::rateVessel({&flange}).lines().empty());
+}
+
+// The shell of the worked example with a .5 in. wall: the summary rows and
+// the package's contents page carry its ratings and the vessel's.
+TEST(VesselRating, TheSummaryAndThePackageShowIt) {
+  testing::Harness h;
+  h.run("Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\n"
+        "design type Diameter 60\ndesign type Temp 650\ndesign menu close\n"
+        "Main menu Shellmenu\nShellf pick shellmaterial SA-516-70\nShellf click idoption\n"
+        "Shellf click radspot\nShellf click radspotg\nShellf type CAstext .125\n"
+        "Shellf click calcshell\nShellf type shellT .5\nShellf leave shellT\n");
+  const auto rows = app::summarize(*h.desktop);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].mawp, "183.7");
+  EXPECT_EQ(rows[0].map, "245.4");  // 17500 x .85 x .5 / (30 + .3), no allowance
+  const std::vector<std::string> lines = app::vesselRating(*h.desktop).lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "Vessel MAWP:  183.7 psi at 650 F  (governed by: Shell)");
+  EXPECT_EQ(lines[2], "Hydrostatic test pressure [UG-99(b)]:  275.5 psi");  // 1.5 x 183.7 x 1
+  const app::Package package = app::buildPackage(*h.desktop, h.session);
+  const std::string contents = renderText(Sheet{"", {package.sheet.pages.at(1)}});
+  for (const auto& line : lines) EXPECT_NE(contents.find(line), std::string::npos) << contents;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QLabel>
 #include <QTableWidget>
 #include <QTimer>
 #include <filesystem>
@@ -208,16 +209,21 @@ TEST_F(Jobs, TheSummaryMarksRowsInRedAndBringsTheirScreenToTheFront) {
   EXPECT_TRUE(summary->isVisible());
   EXPECT_EQ(summary->table()->rowCount(), 0);  // nothing calculated yet
 
-  app::SummaryRow good{"Shellf", "Shell", "Main shell", "SA-516-70", ".4819", ".5", "", "acceptable",
-                       "", true, false};
+  app::SummaryRow good{"Shellf", "Shell", "Main shell", "SA-516-70", ".4819", ".5", "", "183.7",
+                       "203.1", "", "acceptable", "", true, false};
   app::SummaryRow bad{"head1", "F&D Head", "", "SA-516-70", ".61", ".5", "Pa 10.2 psi",
-                      "not acceptable", "Pa 10.2 psi < 15 psi", false, false};
+                      "97.3", "120.4", "", "not acceptable", "Pa 10.2 psi < 15 psi", false, false};
   summary->setRows({good, bad});
   ASSERT_EQ(summary->table()->rowCount(), 2);
-  EXPECT_EQ(summary->table()->item(0, 6)->text(), "acceptable");
+  EXPECT_EQ(summary->table()->item(0, 6)->text(), "183.7");
+  EXPECT_EQ(summary->table()->item(0, 7)->text(), "203.1");
+  EXPECT_EQ(summary->table()->item(0, 8)->text(), "acceptable");
   EXPECT_NE(summary->table()->item(0, 0)->foreground().color(), QColor(0xc0, 0, 0));
   EXPECT_EQ(summary->table()->item(1, 0)->foreground().color(), QColor(0xc0, 0, 0));
-  EXPECT_EQ(summary->table()->item(1, 7)->text(), "Pa 10.2 psi < 15 psi");
+  EXPECT_EQ(summary->table()->item(1, 9)->text(), "Pa 10.2 psi < 15 psi");
+  summary->setVessel({"Vessel MAWP:  97.3 psi at 650 F  (governed by: F&D Head)"});
+  EXPECT_EQ(summary->findChild<QLabel*>("vessel")->text(),
+            "Vessel MAWP:  97.3 psi at 650 F  (governed by: F&D Head)");
 
   // Every action brings the rows up to date: none is calculated here.
   run("Main menu designc\ndesign menu close\nMain menu Shellmenu\nShellf menu shellclose\n");
