@@ -61,17 +61,20 @@ void contentsHead(SheetWriter& w, const Session& s, bool continued) {
 
 Sheet contentsPage(const Session& s, const std::vector<SummaryRow>& rows,
                    const std::vector<int>& firstPages, const std::vector<std::string>& vessel) {
-  // Columns at 8 points, each wide enough for its longest usual text; the
+  // Columns at 8 points, each wide enough for its longest usual text (a
+  // column counts lower-case letters; figures and capitals take more); the
   // captions are underlined rather than bold, so that they stand at the very
   // columns of the rows (a column is counted in the run's own character width).
   struct Column {
     int at, width;
     const char* caption;
   };
-  constexpr Column kCols[] = {{10, 17, "Component"}, {28, 23, "Description"},
-                              {52, 19, "Material"},  {72, 9, "Required"},
-                              {84, 9, "Used"},       {94, 17, "External"},
-                              {112, 16, "Status"},   {130, 5, "Page"}};
+  constexpr Column kCols[] = {{10, 18, "Component"}, {31, 14, "Description"},
+                              {48, 11, "Material"},  {63, 7, "Required"},
+                              {73, 6, "Used"},       {81, 13, "External"},
+                              {98, 8, "MAWP"},       {107, 8, "MAP"},
+                              {116, 15, "Status"},   {132, 4, "Page"}};
+  constexpr int kMawp = 6, kMap = 7;
   // Table lines a Letter page holds below the head, with room to spare.
   constexpr int kLinesPerPage = 60;
 
@@ -95,11 +98,19 @@ Sheet contentsPage(const Session& s, const std::vector<SummaryRow>& rows,
       w.newPage();
       head(true);
     }
-    const std::string texts[] = {r.component, r.description, r.material, r.required,
-                                 r.used,      r.external,    r.status,
-                                 firstPages[i] > 0 ? std::to_string(firstPages[i]) : "-"};
+    std::string texts[] = {r.component, r.description, r.material, r.required, r.used,
+                           r.external,  r.mawp,        r.map,      r.status,
+                           firstPages[i] > 0 ? std::to_string(firstPages[i]) : "-"};
+    // A rating in words ("not rated here") is the same for both columns and
+    // is written once across them.
+    int mawpWidth = kCols[kMawp].width;
+    if (!r.mawp.empty() && r.mawp == r.map && !std::isdigit(static_cast<unsigned char>(r.mawp[0]))) {
+      texts[kMap].clear();
+      mawpWidth = kCols[kMap].at + kCols[kMap].width - kCols[kMawp].at;
+    }
     for (size_t k = 0; k < std::size(kCols); ++k)
-      if (!texts[k].empty()) w.at(kCols[k].at, fit(texts[k], kCols[k].width));
+      if (!texts[k].empty())
+        w.at(kCols[k].at, fit(texts[k], k == kMawp ? mawpWidth : kCols[k].width));
     w.endLine();
     if (!r.reason.empty()) w.line(28, fit(r.reason, 110));
     lines += needs;

@@ -1,0 +1,91 @@
+// The windows of this round as an engineer meets them: the job summary and
+// the package preview show everything they hold without cutting any of it.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <sstream>
+
+#include "app/summary.h"
+#include "gui/gui_program.h"
+#include "gui/print_preview.h"
+#include "gui/summary_window.h"
+#include "gui_support.h"
+#include "test_support.h"
+
+namespace plandor {
+namespace {
+
+struct Review : ::testing::Test {
+  void SetUp() override {
+    testing::guiApp();
+    program = std::make_unique<gui::GuiProgram>();
+    program->session().services.messages = &messages;
+    program->session().global.materialFile = testing::sampleMaterialFile();
+  }
+  struct Collect : MessageSink {
+    std::vector<Message> all;
+    void show(const Message& m) override { all.push_back(m); }
+  } messages;
+  std::unique_ptr<gui::GuiProgram> program;
+  void run(const std::string& journal) { replay(program->desktop(), parseJournal(journal)); }
+};
+
+// A shell that rates itself and a bolted cover sized from its loads.
+const char* const kRatedAndNot =
+    "Main menu jobname\njob type order K-9\njob menu Close\n"
+    "Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\n"
+    "design type Diameter 60\ndesign type Temp 200\ndesign menu close\n"
+    "Main menu Shellmenu\nShellf pick shellmaterial SA-516-70\nShellf click idoption\n"
+    "Shellf click radspot\nShellf click radspotg\nShellf type CAstext .125\n"
+    "Shellf click calcshell\nShellf type shellT .5\nShellf leave shellT\nShellf menu shellclose\n"
+    "Main menu bolthd\nhead4 pick headmaterial SA-516-70\nhead4 type Wm1htext 60000\n"
+    "head4 type Whtext 80000\nhead4 type Ghtext 20\nhead4 type hglhtext 1.5\n"
+    "head4 type CAhd4text .125\nhead4 click Command1\nhead4 type thead4 1.375\n"
+    "head4 leave thead4\nhead4 menu head4close\n";
+
+TEST_F(Review, TheContentsPageCarriesTheRatingColumns) {
+  run(kRatedAndNot);
+  const std::vector<app::SummaryRow> rows = app::summarize(program->desktop());
+  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_FALSE(rows[0].mawp.empty());
+  ASSERT_EQ(rows[1].mawp, "not rated here");
+  program->printPackage();
+  auto* sink = dynamic_cast<gui::PrintPreviewSink*>(program->session().services.printer);
+  ASSERT_NE(sink, nullptr);
+  ASSERT_NE(sink->lastWindow(), nullptr);
+  const std::string contents = renderText(Sheet{"", {sink->lastWindow()->sheet().pages.at(1)}});
+  sink->lastWindow()->close();
+  // The whole line whose text begins with `start`.
+  auto lineOf = [&](const std::string& start) {
+    std::istringstream in(contents);
+    for (std::string line; std::getline(in, line);)
+      if (line.find_first_not_of(' ') != std::string::npos &&
+          line.compare(line.find_first_not_of(' '), start.size(), start) == 0)
+        return line;
+    return std::string();
+  };
+  const std::string captions = lineOf("Component");
+  ASSERT_FALSE(captions.empty()) << contents;
+  const size_t mawp = captions.find("MAWP"), map = captions.find("MAP", mawp + 4);
+  ASSERT_NE(mawp, std::string::npos) << captions;
+  ASSERT_NE(map, std::string::npos) << captions;
+  // The shell's ratings stand under their captions.
+  const std::string shell = lineOf("Shell");
+  EXPECT_EQ(shell.find(rows[0].mawp, mawp), mawp) << shell;
+  EXPECT_EQ(shell.find(rows[0].map, map), map) << shell;
+  // The cover sized from its loads says so once, across both columns.
+  const std::string cover = lineOf("Bolted Flat Head");
+  EXPECT_EQ(cover.find("not rated here"), mawp) << cover;
+  EXPECT_EQ(cover.find("not rated here", mawp + 1), std::string::npos) << cover;
+}
+
+}  // namespace
+}  // namespace plandor
