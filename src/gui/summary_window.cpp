@@ -1,7 +1,11 @@
 #include "gui/summary_window.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -11,6 +15,8 @@ namespace {
 const QStringList kColumns{"Component", "Description", "Material", "Required", "Used",
                            "External",  "MAWP",        "MAP",      "Status",   "Reason"};
 QString q(const std::string& s) { return QString::fromStdString(s); }
+// The widest a reason's column opens (a description's half of it).
+constexpr int kLongest = 440;
 }  // namespace
 
 SummaryWindow::SummaryWindow(std::function<void(const std::string&)> bringToFront,
@@ -37,7 +43,52 @@ SummaryWindow::SummaryWindow(std::function<void(const std::string&)> bringToFron
   connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
     if (std::string id = screenOf(row); !id.empty() && bringToFront_) bringToFront_(id);
   });
-  resize(900, 260);
+}
+
+void SummaryWindow::fitToContent() {
+  // Every row and column in view, as far as the screen holds them; beyond
+  // that the table scrolls.
+  // Measured in the style the window is shown in.
+  ensurePolished();
+  table_->ensurePolished();
+  // The last column stretches to the window; measured, it takes its texts' width.
+  table_->horizontalHeader()->setStretchLastSection(false);
+  table_->resizeColumnsToContents();
+  // A long description or reason is cut in the cell; its tooltip holds it whole.
+  table_->setColumnWidth(1, std::min(table_->columnWidth(1), kLongest / 2));
+  table_->setColumnWidth(9, std::min(table_->columnWidth(9), kLongest));
+  table_->resizeRowsToContents();
+  // The frame and a pixel or two to spare: a pixel short and a scroll bar
+  // comes up that hides a row.
+  int w = table_->frameWidth() * 2 + 4;
+  for (int c = 0; c < table_->columnCount(); ++c) w += table_->columnWidth(c);
+  int h = table_->frameWidth() * 2 + 4 + table_->horizontalHeader()->sizeHint().height();
+  for (int r = 0; r < table_->rowCount(); ++r) h += table_->rowHeight(r);
+  // The window's size with the table that large, found through the layout
+  // (the table then takes its share again when the window is resized).
+  table_->setMinimumSize(w, h);
+  layout()->activate();
+  QSize want = layout()->totalSizeHint();
+  table_->setMinimumSize(0, 0);
+  table_->horizontalHeader()->setStretchLastSection(true);
+  layout()->invalidate();
+  QScreen* screen = this->screen();
+  if (!screen) {
+    resize(want);
+    return;
+  }
+  const QRect area = screen->availableGeometry();
+  const QSize frame = frameGeometry().size() - size();
+  const QSize room = area.size() - frame;
+  // Room for a scroll bar where the table does not fit.
+  if (want.width() > room.width()) want.rheight() += table_->horizontalScrollBar()->sizeHint().height();
+  if (want.height() > room.height()) want.rwidth() += table_->verticalScrollBar()->sizeHint().width();
+  resize(want.boundedTo(room));
+  const QSize outer = size() + frame;
+  QPoint at = frameGeometry().topLeft();
+  at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())));
+  at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+  if (at != frameGeometry().topLeft()) move(at);
 }
 
 std::string SummaryWindow::screenOf(int row) const {
@@ -62,8 +113,8 @@ void SummaryWindow::setRows(const std::vector<app::SummaryRow>& rows) {
       table_->setItem(r, c, item);
     }
   }
-  table_->resizeColumnsToContents();
   empty_->setVisible(rows.empty());
+  fitToContent();
 }
 
 void SummaryWindow::setVessel(const std::vector<std::string>& lines) {
@@ -71,6 +122,7 @@ void SummaryWindow::setVessel(const std::vector<std::string>& lines) {
   for (const auto& line : lines) shown << q(line);
   vessel_->setText(shown.join("\n"));
   vessel_->setVisible(!lines.empty());
+  fitToContent();
 }
 
 }  // namespace plandor::gui

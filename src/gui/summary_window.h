@@ -29,6 +29,8 @@ class SummaryWindow : public QWidget {
   std::string screenOf(int row) const;
 
  private:
+  // Sizes the window to show the whole table, within the screen.
+  void fitToContent();
   std::function<void(const std::string&)> bringToFront_;
   std::vector<std::string> screens_;
   QTableWidget* table_;

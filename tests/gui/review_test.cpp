@@ -87,5 +87,33 @@ TEST_F(Review, TheContentsPageCarriesTheRatingColumns) {
   EXPECT_EQ(cover.find("not rated here", mawp + 1), std::string::npos) << cover;
 }
 
+TEST_F(Review, TheJobSummaryOpensSizedToItsRowsAndOnTheScreen) {
+  gui::SummaryWindow summary([](const std::string&) {});
+  std::vector<app::SummaryRow> rows;
+  for (int i = 0; i < 12; ++i)
+    rows.push_back({"Shellf", "Shell", "Shell course " + std::to_string(i + 1), "SA-516-70",
+                    ".4819", ".5", "", "183.7", "203.1", "", "acceptable", "", true, false});
+  summary.setRows(rows);
+  summary.setVessel({"Vessel MAWP:  183.7 psi at 200 F  (governed by: Shell)",
+                     "Vessel MAP (new and cold):  203.1 psi  (governed by: Shell)",
+                     "Hydrostatic test pressure [UG-99(b)]:  275.5 psi"});
+  summary.show();
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  const QRect area = summary.screen()->availableGeometry();
+  EXPECT_TRUE(area.contains(summary.frameGeometry()));
+  // Twelve rows fit on any screen this program runs on: all of them show.
+  EXPECT_EQ(summary.table()->verticalScrollBar()->maximum(), 0)
+      << summary.size().width() << "x" << summary.size().height() << " table "
+      << summary.table()->width() << "x" << summary.table()->height() << " viewport "
+      << summary.table()->viewport()->width() << "x" << summary.table()->viewport()->height();
+  QTableWidget* table = summary.table();
+  EXPECT_GE(table->viewport()->height(), table->rowViewportPosition(11) + table->rowHeight(11));
+  // Where the columns fit the screen, all of them show.
+  int columns = 0;
+  for (int c = 0; c < table->columnCount(); ++c) columns += table->columnWidth(c);
+  if (columns + 40 < area.width()) EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+  EXPECT_TRUE(summary.findChild<QLabel*>("vessel")->isVisible());
+}
+
 }  // namespace
 }  // namespace plandor
