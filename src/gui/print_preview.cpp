@@ -14,6 +14,7 @@
 #include <QPrintPreviewWidget>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QBoxLayout>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -100,9 +101,19 @@ SheetPreviewWindow::SheetPreviewWindow(Sheet sheet, std::string jobNumber, QWidg
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
+  // The commands in one row where the screen is wide enough, else the page
+  // controls in a row of their own, so that no command hides behind the
+  // tool bar's overflow button.
   auto* tools = new QToolBar(this);
   tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  layout->addWidget(tools);
+  auto* pages = new QToolBar(this);
+  pages->setObjectName("pagetools");
+  pages->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  auto* bars = new QBoxLayout(QBoxLayout::LeftToRight);
+  bars->setSpacing(0);
+  bars->addWidget(tools);
+  bars->addWidget(pages, 1);
+  layout->addLayout(bars);
   preview_ = new QPrintPreviewWidget(&printer_, this);
   preview_->setViewMode(QPrintPreviewWidget::SinglePageView);
   preview_->setZoomMode(QPrintPreviewWidget::FitToWidth);
@@ -125,36 +136,42 @@ SheetPreviewWindow::SheetPreviewWindow(Sheet sheet, std::string jobNumber, QWidg
   zoomOut->setShortcut(QKeySequence::ZoomOut);
   tools->addAction(tr("Fit Width"), preview_, &QPrintPreviewWidget::fitToWidth);
   tools->addAction(tr("Whole Page"), preview_, &QPrintPreviewWidget::fitInView);
-  tools->addSeparator();
-  QAction* first = tools->addAction(tr("First Page"), this, [this] { showPage(1); });
+  QAction* first = pages->addAction(tr("First Page"), this, [this] { showPage(1); });
   first->setObjectName("firstpage");
   first->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home));
   QAction* previous =
-      tools->addAction(tr("Previous Page"), this, [this] { showPage(preview_->currentPage() - 1); });
+      pages->addAction(tr("Previous Page"), this, [this] { showPage(preview_->currentPage() - 1); });
   previous->setObjectName("previouspage");
   previous->setShortcut(QKeySequence(Qt::Key_PageUp));
   pageLabel_ = new QLabel(this);
   pageLabel_->setObjectName("pagelabel");
   pageLabel_->setContentsMargins(8, 0, 8, 0);
-  tools->addWidget(pageLabel_);
+  pages->addWidget(pageLabel_);
   QAction* next =
-      tools->addAction(tr("Next Page"), this, [this] { showPage(preview_->currentPage() + 1); });
+      pages->addAction(tr("Next Page"), this, [this] { showPage(preview_->currentPage() + 1); });
   next->setObjectName("nextpage");
   next->setShortcut(QKeySequence(Qt::Key_PageDown));
-  QAction* last = tools->addAction(tr("Last Page"), this, [this] { showPage(preview_->pageCount()); });
+  QAction* last = pages->addAction(tr("Last Page"), this, [this] { showPage(preview_->pageCount()); });
   last->setObjectName("lastpage");
   last->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_End));
   connect(preview_, &QPrintPreviewWidget::previewChanged, this,
           &SheetPreviewWindow::updatePageControls);
-  tools->addSeparator();
-  QAction* close = tools->addAction(tr("Close"), this, &QDialog::close);
+  pages->addSeparator();
+  QAction* close = pages->addAction(tr("Close"), this, &QDialog::close);
   close->setObjectName("close");
 
   // A Letter page at a readable size, within the screen.
   QSize size(820, 1000);
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    size = size.boundedTo(screen->availableSize() * 9 / 10);
-  resize(size);
+  QSize room(1 << 20, 1 << 20);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) room = screen->availableSize() * 9 / 10;
+  // "Page 10 of 15" is the widest the page label gets in a package.
+  pageLabel_->setMinimumWidth(pageLabel_->fontMetrics().horizontalAdvance(tr("Page 00 of 00")) + 16);
+  const int oneRow = tools->sizeHint().width() + pages->sizeHint().width();
+  if (oneRow <= room.width())
+    size.setWidth(std::max(size.width(), oneRow));
+  else
+    bars->setDirection(QBoxLayout::TopToBottom);
+  resize(size.boundedTo(room));
 }
 
 SheetPreviewWindow::~SheetPreviewWindow() = default;

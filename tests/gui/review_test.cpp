@@ -115,5 +115,34 @@ TEST_F(Review, TheJobSummaryOpensSizedToItsRowsAndOnTheScreen) {
   EXPECT_TRUE(summary.findChild<QLabel*>("vessel")->isVisible());
 }
 
+TEST_F(Review, ThePreviewShowsEveryCommandWithoutAnOverflowButton) {
+  run("Main menu jobname\njob type order K-77\njob menu Close\n");
+  program->printPackage();
+  auto* sink = dynamic_cast<gui::PrintPreviewSink*>(program->session().services.printer);
+  ASSERT_NE(sink, nullptr);
+  gui::SheetPreviewWindow* preview = sink->lastWindow();
+  ASSERT_NE(preview, nullptr);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(preview->screen()->availableGeometry().contains(preview->frameGeometry()));
+  const auto bars = preview->findChildren<QToolBar*>();
+  ASSERT_FALSE(bars.isEmpty());
+  int commands = 0;
+  for (QToolBar* bar : bars) {
+    for (QToolButton* more : bar->findChildren<QToolButton*>("qt_toolbar_ext_button"))
+      EXPECT_FALSE(more->isVisible()) << "commands hidden behind the overflow button";
+    for (QAction* a : bar->actions())
+      if (!a->isSeparator()) {
+        ++commands;
+        QWidget* w = bar->widgetForAction(a);
+        ASSERT_NE(w, nullptr) << a->text().toStdString();
+        EXPECT_TRUE(w->isVisible()) << a->text().toStdString();
+        EXPECT_TRUE(bar->rect().contains(w->geometry())) << a->text().toStdString();
+      }
+  }
+  EXPECT_EQ(commands, 12);  // print, PDF, four zooms, five page controls, close
+  EXPECT_NE(preview->findChild<QLabel*>("pagelabel")->text().indexOf("Page 1 of"), -1);
+  preview->close();
+}
+
 }  // namespace
 }  // namespace plandor
