@@ -432,12 +432,23 @@ void ScreenView::fitOnScreen(QScreen* screen) {
   const QSize least = minimumSizeHint();
   if (!scrolls_ && (least.width() > room.width() || least.height() > room.height())) {
     scrolls_ = true;
+    // The box that had the focus keeps it: moved into the scroll area it
+    // would lose it to the area itself, which takes no typing.
+    QWidget* had = focusWidget();
     auto* scroll = new QScrollArea;
     scroll->setObjectName("scroll");
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(takeCentralWidget());
     setCentralWidget(scroll);
+    if (had && scroll->widget()->isAncestorOf(had)) {
+      placingFocus_ = true;
+      had->setFocus(Qt::OtherFocusReason);
+      placingFocus_ = false;
+    } else if (isVisible()) {
+      focusFirstInput();
+    }
     resize(content_->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width(),
                                         scroll->horizontalScrollBar()->sizeHint().height()) +
            QSize(0, menuBar()->sizeHint().height() + (statusLine_ ? statusBar()->sizeHint().height() : 0)));

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QToolBar>
@@ -36,6 +37,14 @@ struct Review : ::testing::Test {
   } messages;
   std::unique_ptr<gui::GuiProgram> program;
   void run(const std::string& journal) { replay(program->desktop(), parseJournal(journal)); }
+  // The control that has the focus in a screen's window (a list for the
+  // line edit of an editable list).
+  std::string focused(const std::string& screen) {
+    QWidget* f = program->view(screen)->focusWidget();
+    if (f && !program->desktop().find(screen)->has(f->objectName().toStdString()) && f->parentWidget())
+      f = f->parentWidget();
+    return f ? f->objectName().toStdString() : "";
+  }
 };
 
 // A shell that rates itself and a bolted cover sized from its loads.
@@ -142,6 +151,33 @@ TEST_F(Review, ThePreviewShowsEveryCommandWithoutAnOverflowButton) {
   EXPECT_EQ(commands, 12);  // print, PDF, four zooms, five page controls, close
   EXPECT_NE(preview->findChild<QLabel*>("pagelabel")->text().indexOf("Page 1 of"), -1);
   preview->close();
+}
+
+TEST_F(Review, AWindowLargerThanTheScreenScrollsWithTheFocusInItsFirstBox) {
+  run("Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\ndesign menu close\n");
+  struct Case {
+    const char* menu;
+    const char* screen;
+    const char* first;
+  };
+  int scrolled = 0;
+  for (const Case& c : {Case{"Flange1", "flange", "flangematerial"},
+                        Case{"largeopen", "app14", "headmaterial"}, Case{"noz", "Nozzle", "NozzleID"}}) {
+    run(std::string("Main menu ") + c.menu + "\n");
+    QCoreApplication::processEvents();
+    gui::ScreenView* view = program->view(c.screen);
+    ASSERT_NE(view, nullptr) << c.screen;
+    // On a screen that holds the window nothing scrolls; the focus is then
+    // the view's ordinary business.
+    if (view->findChild<QScrollArea*>("scroll")) {
+      ++scrolled;
+      EXPECT_EQ(focused(c.screen), c.first) << c.screen;
+    }
+    run(std::string(c.screen == std::string("flange") ? "flange menu closeflange" :
+                    c.screen == std::string("app14") ? "app14 menu closea14" : "Nozzle menu Closenozz") + "\n");
+  }
+  // The test screen is smaller than these windows.
+  EXPECT_GT(scrolled, 0);
 }
 
 }  // namespace
