@@ -20,6 +20,7 @@ GasketScreen::GasketScreen(Session& session) : Screen(session, std::string(id), 
   addButton("Command1", "Enter Geometry");
   addButton("Command3", "ANSI Std Ring");
   setMainButton("Command1");
+  setEscapeCloses();  // as the window's close: nothing chosen
 
   onLoad([this] { select("gasket5"); });
   on(Verb::Click, "Command1", [this] {

@@ -15,6 +15,7 @@ StdflgScreen::StdflgScreen(Session& session) : Screen(session, std::string(id), 
     on(Verb::Click, std::string(c.control), [this, i] { choose(i); });
   }
 
+  setEscapeCloses();  // as the window's close: nothing chosen
   onLoad([this] {
     if (const DrillingSize* s = drillingForPipeOD(this->session().flange.flgPipeOD))
       select(s->control);

@@ -491,6 +491,12 @@ void ScreenView::keyPressEvent(QKeyEvent* e) {
       desktop_.dispatch(close);
       return;
     }
+    // A table without a close command of its own closes as its window's
+    // close button does.
+    if (model_.id() != "Main") {
+      desktop_.hide(model_.id());
+      return;
+    }
   }
   QMainWindow::keyPressEvent(e);
 }

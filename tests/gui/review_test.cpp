@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
@@ -178,6 +179,28 @@ TEST_F(Review, AWindowLargerThanTheScreenScrollsWithTheFocusInItsFirstBox) {
   }
   // The test screen is smaller than these windows.
   EXPECT_GT(scrolled, 0);
+}
+
+TEST_F(Review, EscapeClosesTheDrillingAndGasketTablesChoosingNothing) {
+  run("Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\ndesign menu close\n"
+      "Main menu Flange1\nflange type Atext 17.5\nflange leave Atext\n");
+  struct Case {
+    const char* button;
+    const char* table;
+    const char* row;  // a widget of the table the key is pressed in
+  };
+  for (const Case& c : {Case{"Command5", "stdflg", "flg10"}, Case{"Command3", "Gasket", "gasket1"}}) {
+    run(std::string("flange click ") + c.button + "\n");
+    ASSERT_TRUE(program->desktop().isShown(c.table)) << c.table;
+    QWidget* w = program->view(c.table)->findChild<QWidget*>(c.row);
+    ASSERT_NE(w, nullptr) << c.row;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    EXPECT_FALSE(program->desktop().isShown(c.table)) << c.table;
+    EXPECT_EQ(program->desktop().active(), "flange") << c.table;
+    EXPECT_EQ(program->desktop().find("flange")->text("Atext"), "17.5") << c.table;
+    EXPECT_EQ(program->desktop().find("flange")->text("Ctext"), "") << c.table;
+  }
 }
 
 }  // namespace
