@@ -13,6 +13,8 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/summary.h"
@@ -201,6 +203,56 @@ TEST_F(Review, EscapeClosesTheDrillingAndGasketTablesChoosingNothing) {
     EXPECT_EQ(program->desktop().find("flange")->text("Atext"), "17.5") << c.table;
     EXPECT_EQ(program->desktop().find("flange")->text("Ctext"), "") << c.table;
   }
+}
+
+// A loose ring flange from the tables, its weld size typed last.
+const char* const kFlangeTyped =
+    "Main menu jobname\n"
+    "job type customer Acme Refining\n"
+    "job type order K-101\n"
+    "job type byname R. Engineer\n"
+    "job type Desc Exchanger channel\n"
+    "job menu Close\n"
+    "Main menu designc\n"
+    "design type Pressure 150\n"
+    "design leave Pressure\n"
+    "design type Diameter 24\n"
+    "design type Temp 200\n"
+    "design menu close\n"
+    "Main menu Flange1\n"
+    "flange menu loose\n"
+    "flange pick flangematerial SA-516-70\n"
+    "flange pick boltmaterial SA-193-B7\n"
+    "flange click Command5\n"
+    "stdflg click flg10\n"
+    "stdflg click Command2\n"
+    "flange click Command1\n"
+    "bolts click course\n"
+    "bolts click Command1\n"
+    "flange click Command3\n"
+    "Gasket click gasket1\n"
+    "Gasket click Command3\n"
+    "gasket2f type gasketthktext .125\n"
+    "gasket2f click Command1\n"
+    "flange type Btext 10.02\n"
+    "flange leave Btext\n"
+    "flange type weldtext .375\n";
+
+TEST_F(Review, EnterInTheFlangeScreenPressesUpdate) {
+  run(kFlangeTyped);
+  const std::string journal = (std::filesystem::temp_directory_path() / "plandor-review-enter.jnl").string();
+  ASSERT_TRUE(program->record(journal));
+  QWidget* weld = program->view("flange")->findChild<QWidget*>("weldtext");
+  ASSERT_NE(weld, nullptr);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(weld, &press);
+  std::ifstream in(journal);
+  std::stringstream said;
+  said << in.rdbuf();
+  std::filesystem::remove(journal);
+  EXPECT_NE(said.str().find("flange click update"), std::string::npos) << said.str();
+  EXPECT_EQ(program->desktop().find("flange")->text("weldtext"), ".375");
+  EXPECT_EQ(program->desktop().find("flange")->text("Wm1text"), "17,086");
 }
 
 }  // namespace
