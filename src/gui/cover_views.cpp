@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "gui/drawing.h"
 #include "gui/gui_program.h"
 #include "heads/head5.h"
 
@@ -16,23 +17,16 @@ namespace plandor::gui {
 
 namespace {
 
-const QColor kMetal(214, 222, 232);
+using drawing::dimension;
+using drawing::kDimension;
+using drawing::kMetal;
+using drawing::kOutline;
 const QColor kWeld(150, 160, 176);
-const QColor kOutline(40, 52, 70);
-const QColor kDimension(150, 30, 30);
 
 void smallFont(QPainter& p) {
   QFont f = p.font();
   f.setPointSizeF(8.5);
   p.setFont(f);
-}
-
-// A box's value for a dimension label, or the symbol alone.
-QString dimension(const Screen& m, const char* box, const QString& symbol) {
-  if (!m.has(box)) return symbol;
-  const double v = m.number(box);
-  if (!(v > 0) || !std::isfinite(v)) return symbol;
-  return symbol + " = " + QString::number(v, 'g', 6);
 }
 
 void arrowHead(QPainter& p, QPointF tip, QPointF from) {
