@@ -17,10 +17,7 @@ namespace plandor::gui {
 
 namespace {
 
-using drawing::dimension;
-using drawing::kDimension;
-using drawing::kMetal;
-using drawing::kOutline;
+using namespace drawing;
 const QColor kWeld(150, 160, 176);
 
 void smallFont(QPainter& p) {

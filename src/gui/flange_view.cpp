@@ -23,10 +23,7 @@ namespace plandor::gui {
 
 namespace {
 
-using drawing::dimension;
-using drawing::kDimension;
-using drawing::kMetal;
-using drawing::kOutline;
+using namespace drawing;
 const QColor kGasket(0, 150, 170);
 const QColor kBolt(200, 40, 40);
 
