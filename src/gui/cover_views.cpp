@@ -51,7 +51,7 @@ void label(QPainter& p, const QRectF& frame, QPointF at, const QString& text,
   if (align & Qt::AlignLeft) x = at.x();
   if (align & Qt::AlignRight) x = at.x() - w;
   x = std::clamp(x, frame.left(), std::max(frame.left(), frame.right() - w));
-  const double y = std::clamp(at.y() - h / 2, frame.top(), frame.bottom() - h);
+  const double y = std::clamp(at.y() - h / 2, frame.top(), std::max(frame.top(), frame.bottom() - h));
   p.drawText(QRectF(x, y, w, h), Qt::AlignCenter, text);
 }
 
