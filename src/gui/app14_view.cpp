@@ -100,7 +100,9 @@ void headSection(QPainter& p, const QRectF& r, const Screen& m) {
   arrow(p, QPointF(cx - bore / 2, top + 16), QPointF(cx + bore / 2, top + 16));
   label(QPointF(cx, top + 6), dimension(m, "BnA14text", "Bn"), Qt::AlignHCenter);
   arrow(p, QPointF(right + 6, headTop), QPointF(right + 6, headTop + head));
-  label(QPointF(right - wall - 4, headTop + head + 12), dimension(m, "tA14text", "t"), Qt::AlignRight);
+  // Below the end of the nozzle wall, which reaches 10 below the plate: the
+  // gap between nozzle and shell is narrower than the text.
+  label(QPointF(right - wall - 4, headTop + head + 22), dimension(m, "tA14text", "t"), Qt::AlignRight);
 }
 
 }  // namespace
