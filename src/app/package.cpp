@@ -63,7 +63,7 @@ Sheet contentsPage(const Session& s, const std::vector<SummaryRow>& rows,
   };
   constexpr Column kCols[] = {{10, 18, "Component"}, {31, 14, "Description"},
                               {48, 11, "Material"},  {63, 7, "Required"},
-                              {73, 6, "Used"},       {81, 13, "External"},
+                              {73, 6, "Used"},       {81, 14, "External"},
                               {98, 8, "MAWP"},       {107, 8, "MAP"},
                               {116, 15, "Status"},   {132, 4, "Page"}};
   constexpr int kMawp = 6, kMap = 7;
@@ -128,9 +128,10 @@ std::string printCommand(const Screen& screen) {
     std::string caption;
     for (char ch : c->text)
       if (ch != '&') caption += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    // "Print Picture" prints a window's image, not the calculation sheet.
+    // "Print Picture" prints a window's image and "Print Cover Page" the
+    // cover, not the calculation sheet ("Print Flat Cover" is one).
     if (caption.rfind("print", 0) == 0 && caption.find("picture") == std::string::npos &&
-        caption.find("cover") == std::string::npos)
+        caption.find("cover page") == std::string::npos)
       return c->name;
   }
   return {};

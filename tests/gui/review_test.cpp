@@ -17,6 +17,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/package.h"
 #include "app/summary.h"
 #include "gui/gui_program.h"
 #include "gui/print_preview.h"
@@ -91,10 +92,16 @@ TEST_F(Review, TheContentsPageCarriesTheRatingColumns) {
   ASSERT_NE(map, std::string::npos) << captions;
   // The shell's ratings stand under their captions.
   const std::string shell = lineOf("Shell");
+  const std::string cover = lineOf("Bolted Flat Head");
   EXPECT_EQ(shell.find(rows[0].mawp, mawp), mawp) << shell;
   EXPECT_EQ(shell.find(rows[0].map, map), map) << shell;
+  // Every component's sheet is in the package, the bolted cover's too.
+  const app::Package package = app::buildPackage(program->desktop(), program->session());
+  ASSERT_EQ(package.firstPages.size(), 2u);
+  EXPECT_GT(package.firstPages[0], 0);
+  EXPECT_GT(package.firstPages[1], package.firstPages[0]);
+  EXPECT_NE(cover.find(std::to_string(package.firstPages[1]), map), std::string::npos) << cover;
   // The cover sized from its loads says so once, across both columns.
-  const std::string cover = lineOf("Bolted Flat Head");
   EXPECT_EQ(cover.find("not rated here"), mawp) << cover;
   EXPECT_EQ(cover.find("not rated here", mawp + 1), std::string::npos) << cover;
 }
