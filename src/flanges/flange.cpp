@@ -5,6 +5,7 @@
 
 #include "core/desktop.h"
 #include "core/numbers.h"
+#include "core/side_menu.h"
 #include "materials/material_list.h"
 
 namespace plandor::flanges {
@@ -290,8 +291,8 @@ void FlangeScreen::build() {
     markStale("flange");
     navigator().open("flgpassrib");
   });
-  on(Verb::Menu, "shellside", [this] { sideMenu("shellside", "tubeside", "SHELL"); });
-  on(Verb::Menu, "tubeside", [this] { sideMenu("tubeside", "shellside", "TUBE"); });
+  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, "shellside", "tubeside", "SHELL"); });
+  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, "tubeside", "shellside", "TUBE"); });
 }
 
 void FlangeScreen::load() {
@@ -336,10 +337,7 @@ void FlangeScreen::activate() {
   auto& f = s.flange;
   const bool hx = s.design.vesseltype == "HX";
   setEnabled("shelltube", hx);
-  if (hx) {
-    setChecked("shellside", s.design.sideflag == "SHELL");
-    setChecked("tubeside", s.design.sideflag == "TUBE");
-  }
+  if (hx) sideMenuChecks(*this);
   if (!signature_.empty() && inputSignature() != signature_) {
     markStale("main");
     markStale("flange");
@@ -381,18 +379,9 @@ void FlangeScreen::chooseType(const std::string& type) {
 }
 
 void FlangeScreen::toggleRule(const std::string& item, const std::string& other, const char* rule) {
-  Control& chosen = control(item);
-  chosen.checked = !chosen.checked;
-  setChecked(other, false);
+  checkOneOfTwo(*this, item, other);
   session().flange.boltSpaceRule = rule;
   markStale("flange");
-}
-
-void FlangeScreen::sideMenu(const std::string& item, const std::string& other, const char* side) {
-  Control& chosen = control(item);
-  chosen.checked = !chosen.checked;
-  setChecked(other, false);
-  session().design.sideflag = side;
 }
 
 void FlangeScreen::lookUpMaterial(bool flange, bool picked) {
@@ -501,11 +490,9 @@ void FlangeScreen::update() {
     message(text, title, icon);
   };
   // 1. The pressure of the side in use.
-  if (d.sideflag == "SHELL") d.calcpress = d.designpress;
-  if (d.sideflag == "TUBE") d.calcpress = d.designpresstube;
   FlangeCalc c;
   c.type = f.flangeType;
-  c.P = d.calcpress;
+  c.P = pressureOfSide(d);
   const bool loose = c.type == kLoose, weldNeck = c.type == kWeldNeck, reverse = c.type == kReverse;
   // 2. The boxes Update reads.
   c.g0 = number("gotext");

@@ -75,7 +75,6 @@ class FlangeScreen : public Screen {
   void activate();
   void chooseType(const std::string& type);
   void toggleRule(const std::string& item, const std::string& other, const char* rule);
-  void sideMenu(const std::string& item, const std::string& other, const char* side);
   void lookUpMaterial(bool flange, bool picked);
   bool checkPositive(const std::string& box, double& target, bool quiet = false);
   void leaveN();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/numbers.h"
+#include "core/side_menu.h"
 #include "materials/material_list.h"
 #include "nozzles/nozzle_file.h"
 
@@ -297,12 +298,9 @@ void NozzleScreen::materialsMenu(const std::string& item, std::string_view type)
 }
 
 void NozzleScreen::sideMenu(const std::string& item, const std::string& other, const char* side) {
-  Control& chosen = control(item);
-  chosen.checked = !chosen.checked;
-  setChecked(other, false);
-  auto& d = session().design;
-  d.sideflag = side;
-  d.calcpress = std::string(side) == "TUBE" ? d.designpresstube : d.designpress;
+  // The nozzle's pressure follows the side at once.
+  sideMenuPick(*this, item, other, side);
+  pressureOfSide(session().design);
 }
 
 void NozzleScreen::showHillSide() {
@@ -332,9 +330,7 @@ void NozzleScreen::chooseStyle(int style) {
   auto& n = s.nozzle;
   const StyleInfo& info = styleInfo(style);
   auto& design = s.design;
-  if (design.sideflag == "SHELL") design.calcpress = design.designpress;
-  if (design.sideflag == "TUBE") design.calcpress = design.designpresstube;
-  const double P = design.calcpress;
+  const double P = pressureOfSide(design);
 
   // Everything the style screen builds on is checked before it is shown, so
   // its "Continue" never works on the values of an earlier nozzle.
@@ -473,10 +469,7 @@ void NozzleScreen::activate() {
   auto& n = s.nozzle;
   const bool hx = s.design.vesseltype == "HX";
   setVisible("shelltube", hx);
-  if (hx) {
-    setChecked("shellside", s.design.sideflag == "SHELL");
-    setChecked("tubeside", s.design.sideflag == "TUBE");
-  }
+  if (hx) sideMenuChecks(*this);
   if (checked("Option1")) n.location = "Shell";
   setText("pipeod", s.pipe.pipeSelOD == 0 ? std::string() : shown(s.pipe.pipeSelOD, "##.###"));
   setText("pipewall", s.pipe.pipenomwall == 0 ? std::string() : shown(s.pipe.pipenomwall, "#.###"));

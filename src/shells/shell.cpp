@@ -6,6 +6,7 @@
 
 #include "core/factors.h"
 #include "core/numbers.h"
+#include "core/side_menu.h"
 #include "materials/material_list.h"
 #include "shells/pipes.h"
 
@@ -213,18 +214,15 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
   on(Verb::Menu, "plates", [this] { materialsMenu("plates", "S"); });
   on(Verb::Menu, "pipem", [this] { materialsMenu("pipem", "P"); });
   on(Verb::Menu, "tube", [this] { materialsMenu("tube", "T"); });
-  on(Verb::Menu, "shellside", [this] { sideMenu("shellside", "tubeside", "SHELL"); });
-  on(Verb::Menu, "tubeside", [this] { sideMenu("tubeside", "shellside", "TUBE"); });
+  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, "shellside", "tubeside", "SHELL"); });
+  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, "tubeside", "shellside", "TUBE"); });
 }
 
 void ShellScreen::activate() {
   Session& s = session();
   const bool hx = s.design.vesseltype == "HX";
   setEnabled("shelltube", hx);
-  if (hx) {
-    setChecked("shellside", s.design.sideflag == "SHELL");
-    setChecked("tubeside", s.design.sideflag == "TUBE");
-  }
+  if (hx) sideMenuChecks(*this);
   setText("shelldiatext", numbers::format(s.design.vesseldia, "###.####"));
   setText("Pastext", numbers::format(s.shell.extPa, "###.##"));
   // A Pa finished since the last activation is current with the wall it
@@ -268,20 +266,11 @@ void ShellScreen::materialsMenu(const std::string& item, std::string_view type) 
   materials::fillList(session(), control("shellmaterial"), type);
 }
 
-void ShellScreen::sideMenu(const std::string& item, const std::string& other, const char* side) {
-  Control& chosen = control(item);
-  chosen.checked = !chosen.checked;
-  setChecked(other, false);
-  session().design.sideflag = side;
-}
-
 void ShellScreen::calculate() {
   Session& s = session();
   auto& d = s.design;
   auto& shell = s.shell;
-  if (d.sideflag == "SHELL") d.calcpress = d.designpress;
-  if (d.sideflag == "TUBE") d.calcpress = d.designpresstube;
-  P_ = d.calcpress;
+  P_ = pressureOfSide(d);
   D_ = d.vesseldia;
 
   S_ = number("SaSdtext");
