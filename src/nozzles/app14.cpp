@@ -249,20 +249,18 @@ App14Screen::App14Screen(Session& session)
   on(Verb::Menu, "desA14", [this] { navigator().open("A14desc"); });
   on(Verb::Menu, "shell14", [this] { navigator().open("shella14"); });
   on(Verb::Menu, "nozzA14", [this] { navigator().open("noza14"); });
-  on(Verb::Menu, "matpipe", [this] { materialMenu("matpipe", "matplate", "P"); });
-  on(Verb::Menu, "matplate", [this] { materialMenu("matplate", "matpipe", "S"); });
+  // At most one of the two is ever checked: unchecking one has nothing else
+  // to clear.
+  on(Verb::Menu, "matpipe", [this] {
+    materials::typeMenuPick(*this, "matpipe", {"matpipe", "matplate"}, "nozzlematerial", "P");
+  });
+  on(Verb::Menu, "matplate", [this] {
+    materials::typeMenuPick(*this, "matplate", {"matpipe", "matplate"}, "nozzlematerial", "S");
+  });
 }
 
 void App14Screen::lookUp(const char* list, const char* test, const char* design, bool picked) {
   materials::lookUpListed(session(), control(list), control(test), control(design), picked);
-}
-
-void App14Screen::materialMenu(const std::string& item, const std::string& other,
-                               const char* type) {
-  Control& chosen = control(item);
-  chosen.checked = !chosen.checked;
-  setChecked(other, false);
-  if (chosen.checked) materials::fillList(session(), control("nozzlematerial"), type);
 }
 
 void App14Screen::askPipe(bool shell) {

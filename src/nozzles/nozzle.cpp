@@ -289,12 +289,7 @@ void NozzleScreen::lookUpMaterial() {
 }
 
 void NozzleScreen::materialsMenu(const std::string& item, std::string_view type) {
-  Control& chosen = control(item);
-  chosen.checked = !chosen.checked;
-  if (!chosen.checked) return;
-  for (const char* other : {"pipess", "tube", "plate"})
-    if (item != other) setChecked(other, false);
-  materials::fillList(session(), control("nozmat"), type);
+  materials::typeMenuPick(*this, item, {"pipess", "tube", "plate"}, "nozmat", type);
 }
 
 void NozzleScreen::sideMenu(const std::string& item, const std::string& other, const char* side) {

@@ -258,12 +258,7 @@ void ShellScreen::lookUpMaterial(bool picked) {
 }
 
 void ShellScreen::materialsMenu(const std::string& item, std::string_view type) {
-  Control& chosen = control(item);
-  chosen.checked = !chosen.checked;
-  if (!chosen.checked) return;
-  for (const char* other : {"plates", "pipem", "tube"})
-    if (item != other) setChecked(other, false);
-  materials::fillList(session(), control("shellmaterial"), type);
+  materials::typeMenuPick(*this, item, {"plates", "pipem", "tube"}, "shellmaterial", type);
 }
 
 void ShellScreen::calculate() {
