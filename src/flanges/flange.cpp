@@ -282,13 +282,11 @@ void FlangeScreen::build() {
   on(Verb::Menu, "norib", [this, &f] {
     f.passRibArea = 0;
     f.passRibFlag = "N";
-    markStale("main");
-    markStale("flange");
+    staleAll();
   });
   on(Verb::Menu, "rib", [this, &f] {
     f.passRibFlag = "Y";
-    markStale("main");
-    markStale("flange");
+    staleAll();
     navigator().open("flgpassrib");
   });
   on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, "shellside", "tubeside", "SHELL"); });
@@ -312,14 +310,18 @@ void FlangeScreen::load() {
       setEnabled(opener, desk->registry().knows(screen));
 }
 
+void FlangeScreen::staleAll() {
+  markStale("main");
+  markStale("flange");
+}
+
 void FlangeScreen::refill(const std::string& box, const std::string& text) {
   if (this->text(box) == text) return;
   // Only another value, not another way of writing it, dates the results.
   const bool changed = numbers::leading(this->text(box)) != numbers::leading(text);
   setText(box, text);
   if (!changed) return;
-  markStale("main");
-  markStale("flange");
+  staleAll();
 }
 
 std::string FlangeScreen::inputSignature() const {
@@ -339,8 +341,7 @@ void FlangeScreen::activate() {
   setEnabled("shelltube", hx);
   if (hx) sideMenuChecks(*this);
   if (!signature_.empty() && inputSignature() != signature_) {
-    markStale("main");
-    markStale("flange");
+    staleAll();
   }
   refill("Ctext", refillText(f.flgC));
   refill("Btext", refillText(f.flgB));
@@ -374,8 +375,7 @@ void FlangeScreen::chooseType(const std::string& type) {
   if (weldNeck) setVisible("weldtext", false);
   for (const auto& name : kWidePanel) setVisible(name, !loose);
   setVisible("Bprimetext", reverse);
-  markStale("main");
-  markStale("flange");
+  staleAll();
 }
 
 void FlangeScreen::toggleRule(const std::string& item, const std::string& other, const char* rule) {

@@ -88,6 +88,9 @@ class FlangeScreen : public Screen {
   void newFlange();
   void print();
   void refill(const std::string& box, const std::string& text);
+  // An input the base cannot see changed: the loads and the flange step
+  // are both out of date.
+  void staleAll();
   std::string inputSignature() const;
   void fillStatus();
   void failFlange(const std::string& why);
