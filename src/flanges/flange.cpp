@@ -801,16 +801,9 @@ bool FlangeScreen::integralFlange() {
       return fail("The reverse flange factors cannot be found - the flange stresses are not calculated.");
   }
   // Bolt-spacing correction of the moments.
-  const double a = f.boltDia;
-  const bool tema = f.boltSpaceRule == "TEMA";
-  const double limit = tema ? 2 * a + 6 * t / (c.m + 0.5) : 2 * a + t;
-  c.CF = 1;
   c.MoC = c.Mo;
   c.MgC = c.Mg;
-  if (std::isfinite(limit) && limit > 0 && c.boltSpace > limit) {
-    f.spaceCorrected = 1;
-    c.CF = std::sqrt(c.boltSpace / limit);
-    f.spaceFactorText = format(c.CF, "##.####");
+  if (correctsSpacing(t)) {
     c.MoC = c.Mo * c.CF;
     c.MgC = c.Mg * c.CF;
     c.M1 = std::fabs(c.MoC / c.B);
@@ -859,6 +852,19 @@ bool FlangeScreen::integralFlange() {
       box.colour = stressColour(rows[i]->stress, rows[i]->allowable);
     }
   }
+  return true;
+}
+
+bool FlangeScreen::correctsSpacing(double t) {
+  auto& f = session().flange;
+  FlangeCalc& c = calc_;
+  const double a = f.boltDia;
+  const double limit = f.boltSpaceRule == "TEMA" ? 2 * a + 6 * t / (c.m + 0.5) : 2 * a + t;
+  c.CF = 1;
+  if (!(std::isfinite(limit) && limit > 0 && c.boltSpace > limit)) return false;
+  f.spaceCorrected = 1;
+  c.CF = std::sqrt(c.boltSpace / limit);
+  f.spaceFactorText = format(c.CF, "##.####");
   return true;
 }
 
@@ -964,16 +970,10 @@ void FlangeScreen::finalCalc() {
   c.boltSpace = boltSpacing(c.C, c.n);
   f.boltSpacingText = format(c.boltSpace, "##.####");
   f.spaceCorrected = 0;
-  const double a = f.boltDia;
   const bool tema = f.boltSpaceRule == "TEMA";
-  const double limit = tema ? 2 * a + 6 * t / (c.m + 0.5) : 2 * a + t;
   c.M1 = std::fabs(c.Mo / c.B);
   c.M2 = std::fabs(c.Mg / c.B);
-  c.CF = 1;
-  if (std::isfinite(limit) && limit > 0 && c.boltSpace > limit) {
-    f.spaceCorrected = 1;
-    c.CF = std::sqrt(c.boltSpace / limit);
-    f.spaceFactorText = format(c.CF, "##.####");
+  if (correctsSpacing(t)) {
     const std::string w = tema ? "Bolt spacing exceeds 2a + (6t/(m+.5)) , Moments modified."
                                : "Bolt spacing exceeds 2a + t, Moments modified.";
     warnings_.push_back(w);

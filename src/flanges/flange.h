@@ -93,6 +93,11 @@ class FlangeScreen : public Screen {
   void staleAll();
   std::string inputSignature() const;
   void fillStatus();
+  // The bolt-spacing correction at the flange thickness t: where the bolt
+  // spacing exceeds the limit of the rule in force (Taylor Forge 2a + t,
+  // TEMA 2a + 6t / (m + 0.5)), CF = sqrt(spacing / limit) and true; CF = 1
+  // and false otherwise.
+  bool correctsSpacing(double t);
   void failFlange(const std::string& why);
 
   FlangeCalc calc_;
