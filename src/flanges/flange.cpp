@@ -716,12 +716,7 @@ void FlangeScreen::update() {
                "Flange allowable stress missing (Design and Atmos) - the flange thickness is not "
                "calculated."))
       return fillStatus();
-    const double to = std::sqrt(std::fabs(c.M1) * c.Y / c.Sfo);
-    const double tg = std::sqrt(std::fabs(c.M2) * c.Y / c.Sfa);
-    calc_.treq = to > tg ? to : tg;
-    calc_.treqText = format(calc_.treq, "#.####");
-    f.flgTreq = calc_.treq;
-    setText("tfreqtext", calc_.treqText);
+    looseThickness();
     calc_.flange = true;
     calculated("flange");
   } else if (weldNeck || reverse) {
@@ -853,6 +848,16 @@ bool FlangeScreen::integralFlange() {
     }
   }
   return true;
+}
+
+void FlangeScreen::looseThickness() {
+  FlangeCalc& c = calc_;
+  const double to = std::sqrt(std::fabs(c.M1) * c.Y / c.Sfo);
+  const double tg = std::sqrt(std::fabs(c.M2) * c.Y / c.Sfa);
+  c.treq = to > tg ? to : tg;
+  c.treqText = format(c.treq, "#.####");
+  session().flange.flgTreq = c.treq;
+  setText("tfreqtext", c.treqText);
 }
 
 bool FlangeScreen::correctsSpacing(double t) {
@@ -988,12 +993,7 @@ void FlangeScreen::finalCalc() {
     warnings_.push_back(w);
     message(w, kTitle);
   }
-  const double to = std::sqrt(std::fabs(c.M1) * c.Y / c.Sfo);
-  const double tg = std::sqrt(std::fabs(c.M2) * c.Y / c.Sfa);
-  c.treq = to > tg ? to : tg;
-  c.treqText = format(c.treq, "#.####");
-  f.flgTreq = c.treq;
-  setText("tfreqtext", c.treqText);
+  looseThickness();
   f.stOperText = format(c.M1 * c.Y / (t * t), "###,###");
   f.stGasketText = format(c.M2 * c.Y / (t * t), "###,###");
   calculated("flange");

@@ -98,6 +98,9 @@ class FlangeScreen : public Screen {
   // TEMA 2a + 6t / (m + 0.5)), CF = sqrt(spacing / limit) and true; CF = 1
   // and false otherwise.
   bool correctsSpacing(double t);
+  // The loose flange's required thickness from M1, M2 and Y, the greater of
+  // the operating and the gasket-seating one.
+  void looseThickness();
   void failFlange(const std::string& why);
 
   FlangeCalc calc_;
