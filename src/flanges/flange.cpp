@@ -485,10 +485,6 @@ void FlangeScreen::update() {
   auto& d = s.design;
   const auto& g = s.global;
   warnings_.clear();
-  auto warn = [this](const std::string& text, const std::string& title, Icon icon = Icon::Exclamation) {
-    warnings_.push_back(text);
-    message(text, title, icon);
-  };
   // 1. The pressure of the side in use.
   FlangeCalc c;
   c.type = f.flangeType;
@@ -850,6 +846,11 @@ bool FlangeScreen::integralFlange() {
   return true;
 }
 
+void FlangeScreen::warn(const std::string& text, const std::string& title, Icon icon) {
+  warnings_.push_back(text);
+  message(text, title, icon);
+}
+
 void FlangeScreen::looseThickness() {
   FlangeCalc& c = calc_;
   const double to = std::sqrt(std::fabs(c.M1) * c.Y / c.Sfo);
@@ -968,9 +969,7 @@ void FlangeScreen::finalCalc() {
   FlangeCalc& c = calc_;
   c.tused = t;
   if (t < f.flgTreq) {
-    const std::string w = "WARNING - thickness < required " + text("tfreqtext");
-    warnings_.push_back(w);
-    message(w, kTitle);
+    warn("WARNING - thickness < required " + text("tfreqtext"), kTitle);
   }
   c.boltSpace = boltSpacing(c.C, c.n);
   f.boltSpacingText = format(c.boltSpace, "##.####");
@@ -979,20 +978,15 @@ void FlangeScreen::finalCalc() {
   c.M1 = std::fabs(c.Mo / c.B);
   c.M2 = std::fabs(c.Mg / c.B);
   if (correctsSpacing(t)) {
-    const std::string w = tema ? "Bolt spacing exceeds 2a + (6t/(m+.5)) , Moments modified."
-                               : "Bolt spacing exceeds 2a + t, Moments modified.";
-    warnings_.push_back(w);
-    message(w, kTitle);
+    warn(tema ? "Bolt spacing exceeds 2a + (6t/(m+.5)) , Moments modified."
+              : "Bolt spacing exceeds 2a + t, Moments modified.",
+         kTitle);
     c.M1 = c.Mo * c.CF / c.B;
     c.M2 = c.Mg * c.CF / c.B;
   }
   f.flgM1 = c.M1;
   f.flgM2 = c.M2;
-  if (c.boltSpace < f.boltMinSpacing) {
-    const std::string w = "Bolt spacing too close for wrench clearance";
-    warnings_.push_back(w);
-    message(w, kTitle);
-  }
+  if (c.boltSpace < f.boltMinSpacing) warn("Bolt spacing too close for wrench clearance", kTitle);
   looseThickness();
   f.stOperText = format(c.M1 * c.Y / (t * t), "###,###");
   f.stGasketText = format(c.M2 * c.Y / (t * t), "###,###");

@@ -101,6 +101,8 @@ class FlangeScreen : public Screen {
   // The loose flange's required thickness from M1, M2 and Y, the greater of
   // the operating and the gasket-seating one.
   void looseThickness();
+  // A warning of this calculation: shown, and kept for the status line.
+  void warn(const std::string& text, const std::string& title, Icon icon = Icon::Exclamation);
   void failFlange(const std::string& why);
 
   FlangeCalc calc_;
