@@ -542,9 +542,7 @@ void FlangeScreen::update() {
 
   auto refuse = [&](const std::string& text) {
     calc_ = FlangeCalc{};
-    for (auto& condition : kStressBoxes)
-      for (auto& row : condition) control(row.stress).colour.clear();
-    failed("flange", "", kTitle);
+    failFlange("");
     failed("main", text, kTitle, Icon::Critical);
   };
   // 6. A loose flange's gasket no wider than the bore leaves room for.
