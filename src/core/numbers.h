@@ -50,6 +50,11 @@ std::string printForm(double value);
 // prints " .85 " even though it is not 0.85 exactly.
 std::string printForm(float value);
 
+// The print form of a double without its blanks, as a box shows a number
+// without a format: 12.25 -> "12.25", 0.375 -> ".375", -0.25 -> "-.25".
+// (Double only: a float is widened first, as the boxes always took it.)
+std::string plainForm(double value);
+
 // Single precision as the worked examples carry it: joint and quality
 // factors and a few intermediates are held as float and widened where they
 // meet double arithmetic.

@@ -23,16 +23,10 @@ bool finite(std::initializer_list<double> values) {
   return true;
 }
 
-// A plain number without the print form's blanks ("12.25").
-std::string plain(double v) {
-  std::string text = numbers::printForm(v);
-  size_t first = text.find_first_not_of(' ');
-  size_t last = text.find_last_not_of(' ');
-  return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
-}
+using numbers::plainForm;
 
 // A value refilled into a box: empty while nothing was entered.
-std::string refillText(double v) { return v == 0 ? std::string() : plain(v); }
+std::string refillText(double v) { return v == 0 ? std::string() : plainForm(v); }
 std::string refillText(double v, std::string_view pattern) {
   return v == 0 ? std::string() : format(v, pattern);
 }
@@ -243,8 +237,8 @@ void FlangeScreen::build() {
     double v = std::round(number("qtyscroll"));
     if (!(v >= 2)) v = 2;
     if (v > 200) v = 200;
-    setText("qtyscroll", plain(v));
-    perform(Verb::Type, "bqtytext", plain(v));
+    setText("qtyscroll", plainForm(v));
+    perform(Verb::Type, "bqtytext", plainForm(v));
   });
   on(Verb::Type, "CAflangetext", [this, &f] { f.flgCA = number("CAflangetext"); });
   on(Verb::Leave, "ytext", [this, &f] { f.gasketY = number("ytext"); });
@@ -346,7 +340,7 @@ void FlangeScreen::activate() {
   refill("Ctext", refillText(f.flgC));
   refill("Btext", refillText(f.flgB));
   refill("bqtytext", refillText(f.boltCount));
-  if (f.boltCount >= 2 && f.boltCount <= 200) setText("qtyscroll", plain(std::round(f.boltCount)));
+  if (f.boltCount >= 2 && f.boltCount <= 200) setText("qtyscroll", plainForm(std::round(f.boltCount)));
   refill("tflangetext", refillText(f.flgTused));
   refill("ytext", refillText(f.gasketY));
   refill("mtext", refillText(f.gasketM));
@@ -433,7 +427,7 @@ void FlangeScreen::boltQuantity() {
   auto& f = session().flange;
   if (checkPositive("bqtytext", f.boltCount)) {
     const double n = std::round(f.boltCount);
-    if (n >= 2 && n <= 200) setText("qtyscroll", plain(n));
+    if (n >= 2 && n <= 200) setText("qtyscroll", plainForm(n));
   }
   showAb();
 }

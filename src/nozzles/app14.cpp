@@ -24,14 +24,6 @@ bool finite(std::initializer_list<double> values) {
   return true;
 }
 
-// A number as a box shows it without a format ("48", ".375").
-std::string plain(double v) {
-  std::string s = numbers::printForm(v);
-  while (!s.empty() && s.front() == ' ') s.erase(s.begin());
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
 // One stress box, the allowable beside it and the value it shows.
 struct StressBox {
   const char* calc;
@@ -291,7 +283,7 @@ void App14Screen::activate() {
     if (source_ == "pipe" && shells::takePipe(s, kPipeCaller)) {
       const double g0 = pipe.pipenomwall, A = pipe.pipeSelOD;
       setText("gosA14text", numbers::format(g0, "#.###"));
-      setText("AA14text", plain(A));
+      setText("AA14text", numbers::plainForm(A));
       setText("BsA14text", numbers::format(A - 2 * g0, "##.###"));
       setText("g1sA14text", numbers::format(g0 + number("weld1text"), "#.###"));
       setText("A14sdesc", pipe.pipesize + " in. SCH " + pipe.pipesched);

@@ -49,14 +49,6 @@ std::string cell(int row, int column) {
   return "grid1_" + std::to_string(row) + "_" + std::to_string(column);
 }
 
-// A number as a box shows it without a format: the print form without its blanks.
-std::string general(double v) {
-  std::string s = numbers::printForm(v);
-  const auto first = s.find_first_not_of(' ');
-  const auto last = s.find_last_not_of(' ');
-  return first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
-}
-
 // A box may show a value only when it is a real number.
 std::string shown(double v, std::string_view pattern) {
   return finite(v) ? numbers::format(v, pattern) : std::string();
@@ -220,12 +212,12 @@ NozzleScreen::NozzleScreen(Session& session)
     auto& n = s.nozzle;
     for (const char* name : kLargeOpening) setVisible(name, false);
     n.calcState = 0;
-    if (text("canozzle").empty()) setText("canozzle", general(s.shell.shellCA));
+    if (text("canozzle").empty()) setText("canozzle", numbers::plainForm(s.shell.shellCA));
     materials::fillList(s, control("nozmat"), "P");
     // The efficiency kept from the last nozzle is shown; a first nozzle
     // starts from spot radiography.
     if (n.E <= 0) n.E = 0.85;
-    setText("Epipetext", general(n.E));
+    setText("Epipetext", numbers::plainForm(n.E));
     showHillSide();
     setText(cell(0, 1), "Load");
     setText(cell(0, 2), "Strngth");
@@ -378,7 +370,7 @@ void NozzleScreen::chooseStyle(int style) {
   }
   auto wallResult = nozzleWall(P, OD, wall, CA, Sn, E);
   if (!wallResult) {
-    refuse("Sa for Nozzle x Eff must be greater than 0.6 P (" + general(0.6 * P) +
+    refuse("Sa for Nozzle x Eff must be greater than 0.6 P (" + numbers::plainForm(0.6 * P) +
            " psi): the required nozzle wall cannot be worked out");
     return;
   }
@@ -425,7 +417,7 @@ void NozzleScreen::chooseStyle(int style) {
   n.hillSide = hill;
   if (hill) {
     n.dprime = *dprime;
-    setText("dprimetext", general(n.dprime));
+    setText("dprimetext", numbers::plainForm(n.dprime));
   }
   const double fr = strengthRatio(Sn, Sv);
   if (style != 2) n.fr1 = fr;
@@ -471,7 +463,7 @@ void NozzleScreen::activate() {
   if (s.pipe.nozzleKind == "PIPE")
     setText("pipedesc", s.pipe.pipesize + " in. SCH " + s.pipe.pipesched);
   else if (s.pipe.nozzleKind == "FAB")
-    setText("pipedesc", general(s.pipe.pipeSelOD) + " in OD x " + general(s.pipe.pipenomwall) +
+    setText("pipedesc", numbers::plainForm(s.pipe.pipeSelOD) + " in OD x " + numbers::plainForm(s.pipe.pipenomwall) +
                             " thk wall");
   if (n.calcState != 0 && (s.pipe.pipeSelOD != usedOD_ || s.pipe.pipenomwall != usedWall_))
     markStale("main");
@@ -660,7 +652,7 @@ void NozzleScreen::open() {
   if (r.thruShell) location(true);
   else if (r.thruHead) location(false);
   setText("pointer", r.pointer >= 1 && r.pointer <= 5 ? std::to_string(r.pointer) : "");
-  setText("canozzle", general(numbers::leading(r.canozzle)));
+  setText("canozzle", numbers::plainForm(numbers::leading(r.canozzle)));
   setText("nozmat", r.nozmat);
   s.pipe.pipesize = r.pipesize;
   s.pipe.pipeSelOD = r.pipeSelOD;

@@ -20,13 +20,6 @@ bool padded(int style) { return style >= 4; }
 // corrosion; squaring the difference would count one.
 double corrodedLeg(double leg, double CAv) { return leg > CAv ? leg - CAv : 0; }
 
-std::string general(double v) {
-  std::string s = numbers::printForm(v);
-  const auto first = s.find_first_not_of(' ');
-  const auto last = s.find_last_not_of(' ');
-  return first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
-}
-
 }  // namespace
 
 double maxPadDiameter(double d, double tn, double t) {
@@ -149,7 +142,7 @@ void continueStyle(NozzleValues& n, const StyleInputs& in, double pipeSelOD, dou
     n.pathStatus2 = path2 >= W22 ? "OK" : "NOT OK";
     if (style == 2)
       n.weldNote = "Path 2: groove weld size g taken as the outward weld leg (" +
-                   general(n.leg41) + " in.)";
+                   numbers::plainForm(n.leg41) + " in.)";
   }
 }
 
@@ -204,7 +197,7 @@ void StyleScreen::leavePadDiameter() {
   const auto& n = session().nozzle;
   const double Dmax = maxPadDiameter(n.d0, n.tn, n.t);
   if (number("Dptext") > Dmax)
-    message("Pad OD is greater than Max Effective of " + general(Dmax), "Pad Diameter",
+    message("Pad OD is greater than Max Effective of " + numbers::plainForm(Dmax), "Pad Diameter",
             Icon::Information);
 }
 
