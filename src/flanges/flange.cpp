@@ -17,11 +17,7 @@ const std::string kLoose = "LOOSE", kWeldNeck = "WELDNECK", kReverse = "REVERSE"
 
 using numbers::format;
 
-bool finite(std::initializer_list<double> values) {
-  for (double v : values)
-    if (!std::isfinite(v)) return false;
-  return true;
-}
+using numbers::allFinite;
 
 using numbers::plainForm;
 
@@ -574,7 +570,7 @@ void FlangeScreen::update() {
   const bool missing = !(typedB > 0) || !(c.B > 0) || !(c.G > 0) || !(c.Sa > 0) ||
                        !(c.Sb > 0) || !(c.n > 0) || !(c.A > 0) || !(c.C > 0) || !(c.N > 0) ||
                        !(c.gasketOD > 0) || c.m < 0 || c.y < 0 ||
-                       !finite({c.P, c.CA, c.m, c.y});
+                       !allFinite({c.P, c.CA, c.m, c.y});
   if (missing) return refuse(g.msgmissing);
   if (c.A < c.C) return refuse("Flange OD is less than Bolt Circle.");
   if (c.B > c.C && !reverse) return refuse("Flange ID is greater than Bolt Circle.");
@@ -658,7 +654,7 @@ void FlangeScreen::update() {
   setText("Mo2text", format(c.Mg, "#,###,###"));
   f.flgMo = c.Mo;
   f.flgMg = c.Mg;
-  if (!finite({c.Wm1, c.Wm2, c.Am, c.W, c.HD, c.HG, c.HT, c.Mo, c.Mg}))
+  if (!allFinite({c.Wm1, c.Wm2, c.Am, c.W, c.HD, c.HG, c.HT, c.Mo, c.Mg}))
     return refuse(g.msgmissing);
   c.loads = true;
   calculated("main");
@@ -780,7 +776,7 @@ bool FlangeScreen::integralFlange() {
     c.Yr = c.alphaR * Y;
     c.dr = (c.Ur / V) * c.h0 * c.g0 * c.g0;
     c.Lr = (t * e + 1) / c.Tr + t * t * t / c.dr;
-    if (!finite({c.alphaR, c.Tr, c.Ur, c.Yr, c.dr, c.Lr}) || c.Lr == 0)
+    if (!allFinite({c.alphaR, c.Tr, c.Ur, c.Yr, c.dr, c.Lr}) || c.Lr == 0)
       return fail("The reverse flange factors cannot be found - the flange stresses are not calculated.");
   }
   // Bolt-spacing correction of the moments.
@@ -822,7 +818,7 @@ bool FlangeScreen::integralFlange() {
       c.firstTangential[k] = ST1 >= ST2;
     }
     const double SC = (SH + SR) / 2 > (SH + ST) / 2 ? (SH + SR) / 2 : (SH + ST) / 2;
-    if (!finite({SH, SR, ST, SC})) return fail("The flange stresses cannot be found.");
+    if (!allFinite({SH, SR, ST, SC})) return fail("The flange stresses cannot be found.");
     const double S = k == 0 ? c.Sfo : c.Sfa;
     c.hub_[k] = {SH, 1.5 * S};
     c.radial[k] = {SR, S};

@@ -18,11 +18,7 @@ constexpr double kThickest = 12;
 constexpr int kMostPasses = 1000;
 constexpr double kTrialStep = 0.015;
 
-bool finite(std::initializer_list<double> values) {
-  for (double v : values)
-    if (!std::isfinite(v)) return false;
-  return true;
-}
+using numbers::allFinite;
 
 // One stress box, the allowable beside it and the value it shows.
 struct StressBox {
@@ -83,7 +79,7 @@ std::string app14Stresses(const App14Geometry& g, App14Values& v) {
   v.MD = v.HD * v.hD;
   v.MT = v.HT * v.hT;
   v.Mo = v.MD + v.MT;
-  if (!(v.Mo > 0) || !finite({v.K, v.Mo})) return "the total moment is not positive";
+  if (!(v.Mo > 0) || !allFinite({v.K, v.Mo})) return "the total moment is not positive";
 
   // log K in single precision, as the factors have always been worked out.
   const double logK = numbers::single(std::log(v.K) / std::log(10.0));
@@ -126,7 +122,7 @@ std::string app14Stresses(const App14Geometry& g, App14Values& v) {
   const double K2 = v.K * v.K;
   v.Z1 = 2 * K2 / (K2 - 1);
   v.STO = v.X1 * v.STstar + 0.64 * F * v.Z1 * v.MH / (g.Bs * h0 * t);
-  if (!finite({v.SHstar, v.SRstar, v.STstar, v.EOstar, v.MH, v.X1, v.SHS, v.SRS, v.STS, v.SHO,
+  if (!allFinite({v.SHstar, v.SRstar, v.STstar, v.EOstar, v.MH, v.X1, v.SHS, v.SRS, v.STS, v.SHO,
                v.SRO, v.STO, v.Z1}))
     return "a stress cannot be worked out";
   return {};
@@ -344,7 +340,7 @@ bool App14Screen::dataComplete(bool withT) {
   const App14Values& v = v_;
   const bool ok = v.P > 0 && v.Sa > 0 && v.Sn > 0 && v.E > 0 && v.A > 0 && v.Bs > 0 && v.g0s > 0 &&
                   v.g1s > 0 && v.Bn > 0 && v.g0n > 0 && v.g1n > 0 && (!withT || v.t > 0) &&
-                  finite({v.P, v.A, v.Bs, v.g0s, v.g1s, v.Bn, v.g0n, v.g1n, v.t, v.Sa, v.Sn}) &&
+                  allFinite({v.P, v.A, v.Bs, v.g0s, v.g1s, v.Bn, v.g0n, v.g1n, v.t, v.Sa, v.Sn}) &&
                   nozzleRequiredWall(v.P, v.Bn, v.Sn, v.E).has_value();
   if (ok) return true;
   reset();
