@@ -45,6 +45,21 @@ constexpr const char* kHillOnly[] = {"aptext", "Aaptext", "hill1", "hill2", "hil
                                      "a41ptext", "a42ptext", "a43ptext"};
 constexpr const char* kStyleScreens[] = {"Nozz1", "nozz2", "Nozz3", "nozz4", "nozz5"};
 
+// A screen as first shown: every box and list empty, every option and check
+// box cleared and, with `menuMarks`, the menus' check marks too.
+void clearControls(Screen& screen, bool menuMarks) {
+  for (const auto& c : screen.controls()) {
+    switch (c->kind) {
+      case ControlKind::Text:
+      case ControlKind::List: c->text.clear(); c->stale = false; break;
+      case ControlKind::Option:
+      case ControlKind::Check: c->checked = false; break;
+      case ControlKind::Menu: if (menuMarks && c->checkable) c->checked = false; break;
+      default: break;
+    }
+  }
+}
+
 std::string cell(int row, int column) {
   return "grid1_" + std::to_string(row) + "_" + std::to_string(column);
 }
@@ -572,16 +587,7 @@ void NozzleScreen::ug45() {
 }
 
 void NozzleScreen::reload() {
-  for (const auto& c : controls()) {
-    switch (c->kind) {
-      case ControlKind::Text:
-      case ControlKind::List: c->text.clear(); c->stale = false; break;
-      case ControlKind::Option:
-      case ControlKind::Check: c->checked = false; break;
-      case ControlKind::Menu: if (c->checkable) c->checked = false; break;
-      default: break;
-    }
-  }
+  clearControls(*this, true);
   editStatus().clear();
   usedOD_ = usedWall_ = 0;
   runLoad();
@@ -667,15 +673,7 @@ void resetScreen(Screen& screen) {
     nozzle->reload();
     return;
   }
-  for (const auto& c : screen.controls()) {
-    switch (c->kind) {
-      case ControlKind::Text:
-      case ControlKind::List: c->text.clear(); c->stale = false; break;
-      case ControlKind::Option:
-      case ControlKind::Check: c->checked = false; break;
-      default: break;
-    }
-  }
+  clearControls(screen, false);
   screen.runLoad();
 }
 
