@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/numbers.h"
 #include "materials/material_list.h"
@@ -68,21 +69,24 @@ void continueStyle(NozzleValues& n, const StyleInputs& in, double pipeSelOD, dou
   if (projects(style)) h = std::min({h, 2.5 * t, 2.5 * tn});
   n.h = h;
 
-  const double shellExcess = E1 * t - F * tr;
-  const double first = d * shellExcess - 2 * tn * shellExcess * (1 - fr1);
-  const double second = 2 * (t + tn) * shellExcess - 2 * tn * shellExcess * (1 - fr1);
+  // A1 by its two formulas in a plane of chord dd and correction factor f:
+  // over the opening, and over the walls.
+  auto a1Forms = [&](double dd, double f) {
+    const double excess = E1 * t - f * tr;
+    return std::pair{dd * excess - 2 * tn * excess * (1 - fr1),
+                     2 * (t + tn) * excess - 2 * tn * excess * (1 - fr1)};
+  };
+  const auto [first, second] = a1Forms(d, F);
   const bool useFirst = style == 2 ? first >= second : first > second;
   n.A1 = useFirst ? first : second;
   n.a1Form = useFirst ? "first" : "second";
 
   n.A1prime = 0;
   if (n.largeFlag == "Y" && n.limitFlag == 0)
-    n.A1prime = (2 * 0.75 * d - d) * shellExcess - 2 * tn * shellExcess * (1 - fr1);
+    n.A1prime = a1Forms(2 * 0.75 * d - d, F).first;
 
   n.Fp = perpendicularFactor(style);
-  const double perpExcess = E1 * t - n.Fp * tr;
-  const double firstP = n.dprime * perpExcess - 2 * tn * perpExcess * (1 - fr1);
-  const double secondP = 2 * (t + tn) * perpExcess - 2 * tn * perpExcess * (1 - fr1);
+  const auto [firstP, secondP] = a1Forms(n.dprime, n.Fp);
   n.A1p = firstP > secondP ? firstP : secondP;
   n.a1pForm = firstP > secondP ? "first" : "second";
 
