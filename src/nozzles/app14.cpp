@@ -330,10 +330,11 @@ void App14Screen::readBoxes(bool withT) {
   v_.E = numbers::single(number("Epipetext"));
 }
 
-void App14Screen::reset() {
+void App14Screen::refuse(const std::string& why, const std::string& title, Icon icon) {
   v_.done = false;
   rangeWarning_.clear();
   for (const StressBox& b : kStresses) control(b.calc).colour.clear();
+  failed("main", why, title, icon);
 }
 
 bool App14Screen::dataComplete(bool withT) {
@@ -343,8 +344,7 @@ bool App14Screen::dataComplete(bool withT) {
                   allFinite({v.P, v.A, v.Bs, v.g0s, v.g1s, v.Bn, v.g0n, v.g1n, v.t, v.Sa, v.Sn}) &&
                   nozzleRequiredWall(v.P, v.Bn, v.Sn, v.E).has_value();
   if (ok) return true;
-  reset();
-  failed("main", session().global.msgmissing, kTitle);
+  refuse(session().global.msgmissing, kTitle);
   return false;
 }
 
@@ -358,8 +358,7 @@ bool App14Screen::rangeChecks() {
   } else if (v_.Bn >= v_.Bs) {
     // A bore as large as the shell leaves no head ring: the lever arm would
     // be negative and every stress meaningless.
-    reset();
-    failed("main", "Nozzle is too large!", "Nozzle error", Icon::Critical);
+    refuse("Nozzle is too large!", "Nozzle error", Icon::Critical);
     return false;
   }
   return true;
@@ -376,8 +375,7 @@ bool App14Screen::stresses(double t) {
   const App14Geometry g{v_.P, v_.A, v_.Bs, v_.g0s, v_.g1s, v_.Bn, v_.g0n, v_.g1n, t, v_.Sa};
   const std::string why = app14Stresses(g, v_);
   if (!why.empty()) {
-    reset();
-    failed("main", "The head cannot be checked: " + why + ".", kTitle);
+    refuse("The head cannot be checked: " + why + ".", kTitle);
     return false;
   }
   setText("hDLA14text", numbers::format(v_.hD, "##.####"));
@@ -465,8 +463,7 @@ void App14Screen::calculateMin() {
   }
   calculated("main");
   if (!tried) {
-    reset();
-    failed("main", session().global.msgmissing, kTitle);
+    refuse(session().global.msgmissing, kTitle);
     return;
   }
   if (!found) {

@@ -62,7 +62,9 @@ class App14Screen : public Screen {
   bool allBelow() const;
   void ug45();
   void fillStatus();
-  void reset();
+  // A calculation that cannot go on: no result, no range warning and no
+  // stress colours kept, and the message why.
+  void refuse(const std::string& why, const std::string& title, Icon icon = Icon::Exclamation);
   void calculate();
   void calculateMin();
   void print();
