@@ -33,18 +33,6 @@ const std::vector<std::string> kLoadResults = {
     "MDtext", "Hgtext",  "hGltext", "MGtext",  "Httext", "hTltext", "MTtext",
     "Mo1text", "WHgtext", "hGl2text", "Mo2text", "boltdesc"};
 
-struct StressBoxes {
-  const char* stress;
-  const char* allowable;
-};
-// Hub, radial, tangential and combined, operating then gasket seating.
-const StressBoxes kStressBoxes[2][4] = {
-    {{"SHotext", "SfoSHtext"}, {"SRotext", "SfoSRtext"}, {"STotext", "SfoSTtext"},
-     {"SCotext", "SfoSCtext"}},
-    {{"SHgtext", "SfaShtext"}, {"SRgtext", "SfaSRtext"}, {"STgtext", "SfaSTtext"},
-     {"SCgtext", "SfaSCtext"}},
-};
-
 // The thickness or the stresses a flange type's step owns.
 std::vector<std::string> flangeResults() {
   std::vector<std::string> out = {"tfreqtext"};

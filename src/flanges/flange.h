@@ -23,6 +23,19 @@ double seatingWidth(double N);
 // Bolt spacing on a circle C with n bolts, C sin(180° / n) with pi as 3.14159.
 double boltSpacing(double C, double n);
 
+// The boxes of a stress and its allowable on the screen.
+struct StressBoxes {
+  const char* stress;
+  const char* allowable;
+};
+// Hub, radial, tangential and combined, operating then gasket seating.
+inline constexpr StressBoxes kStressBoxes[2][4] = {
+    {{"SHotext", "SfoSHtext"}, {"SRotext", "SfoSRtext"}, {"STotext", "SfoSTtext"},
+     {"SCotext", "SfoSCtext"}},
+    {{"SHgtext", "SfaShtext"}, {"SRgtext", "SfaSRtext"}, {"STgtext", "SfaSTtext"},
+     {"SCgtext", "SfaSCtext"}},
+};
+
 // One stress against its allowable.
 struct StressRow {
   double stress = 0, allowable = 0;
