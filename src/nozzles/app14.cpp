@@ -534,10 +534,7 @@ FabDescriptionScreen::FabDescriptionScreen(Session& session, std::string id, std
 HeadDescriptionScreen::HeadDescriptionScreen(Session& session)
     : Screen(session, std::string(id), "Head Description") {
   addText("A14headdesctext", "Head Description").tooltip = "Printed above the design conditions";
-  addButton("Command1", "Close");
-  setCloseAction(Verb::Click, "Command1");
-  setMainButton("Command1");
-  setEscapeCloses();
+  addCloseButton("Command1", "Close");
   on(Verb::Click, "Command1", [this] {
     if (auto* app = dynamic_cast<App14Screen*>(navigator().find(std::string(App14Screen::id))))
       app->setHeadDescription(text("A14headdesctext"));

@@ -505,10 +505,7 @@ ShellDescriptionScreen::ShellDescriptionScreen(Session& session)
     : Screen(session, std::string(id), "Shell Description") {
   addText("shelldescriptiontext", "Shell Component Description:").tooltip =
       "What this shell course is, for the sheet's section title";
-  addButton("Command1", "Close");
-  setCloseAction(Verb::Click, "Command1");
-  setMainButton("Command1");
-  setEscapeCloses();
+  addCloseButton("Command1", "Close");
   on(Verb::Click, "Command1", [this] {
     this->session().shell.shelldesc = text("shelldescriptiontext");
     navigator().hide(std::string(id));
