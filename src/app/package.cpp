@@ -44,15 +44,7 @@ std::string fit(const std::string& text, int width) {
 // The head of a contents page: the sheet header's company, Code and job
 // lines (with the page number line), the title and the column captions.
 void contentsHead(SheetWriter& w, const Session& s, bool continued) {
-  w.setFont({16, true, false});
-  w.line(28, s.global.companyline1);
-  w.setFont({10, true, false});
-  w.line(51, s.global.companyline2);
-  w.blank();
-  w.setFont({9, true, false});
-  w.line(46, "ASME Code Section VIII Div. 1 1992 Ed. A94");
-  w.blank(2);
-  report::jobLines(w, s);
+  report::headerTop(w, s);
   w.blank(2);
   w.setFont({10, true, false});
   w.line(10, continued ? "Contents (continued)" : "Contents");

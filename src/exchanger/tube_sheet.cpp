@@ -1,6 +1,7 @@
 // The tube sheet of calculations: design conditions, the wall for internal
 // pressure and the UG-28 check under the shell-side pressure.
 #include "app/report.h"
+#include "exchanger/sheet_lines.h"
 #include "exchanger/tube.h"
 #include "shells/external.h"
 
@@ -32,12 +33,7 @@ Sheet TubeScreen::sheet() const {
   report::condition(w, "Tube wall thickness:  ", num(wall_), "    in.");
 
   w.blank();
-  w.setFont({10, true, false});
-  w.line(10, "TUBE Internal Pressure:");
-  w.setFont({8, false, false});
-  w.line(20, "[App. 1-1]");
-  w.blank();
-  w.setFont({10, false, false});
+  sectionHeading(w, "TUBE Internal Pressure:", "[App. 1-1]");
   w.blank();
   const std::string tr = fmt(tr_, "#.####");
   w.line(13, "t  =  (P x Ro) / (SE + 0.4P)");
@@ -50,12 +46,7 @@ Sheet TubeScreen::sheet() const {
   w.line(13, "t used = " + num(wall_) + "   in. thk.");
 
   w.blank(2);
-  w.setFont({10, true, false});
-  w.line(10, "TUBE External Pressure:");
-  w.setFont({8, false, false});
-  w.line(20, "[UG-28]");
-  w.blank();
-  w.setFont({10, false, false});
+  sectionHeading(w, "TUBE External Pressure:", "[UG-28]");
   w.line(13, "Max Unsupported Length of Tube (L)  =  " + num(L_));
   w.blank();
   w.at(13, "Do / t  =  " + fmt(Dot_, "###.###"));

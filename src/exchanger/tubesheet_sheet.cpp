@@ -2,6 +2,7 @@
 // (with the bolting pressures of a flanged extension), the pattern factor
 // and the thickness for bending.
 #include "app/report.h"
+#include "exchanger/sheet_lines.h"
 #include "exchanger/tubesheet.h"
 
 namespace plandor::exchanger {
@@ -48,12 +49,7 @@ Sheet TubesheetScreen::sheet() const {
   report::condition(w, "Tube Pitch:              ", num(pitch_), "   in.");
 
   w.blank(2);
-  w.setFont(kBold);
-  w.line(10, "Tube Sheet Design Pressure");
-  w.setFont({8, false, false});
-  w.line(20, "[" + reference_ + "]");
-  w.blank();
-  w.setFont(kRegular);
+  sectionHeading(w, "Tube Sheet Design Pressure", "[" + reference_ + "]");
   const std::string P = fmt(P_, "####");
   if (bolted_) {
     w.at(13, "Moments acting on extension:");

@@ -59,10 +59,7 @@ Sheet FlangeScreen::sheet() const {
   SheetWriter w(title());
 
   // 1. Company lines, Code line, job lines.
-  w.setFont({16, true, false});
-  w.line(28, s.global.companyline1);
-  w.setFont({10, true, false});
-  w.line(51, s.global.companyline2);
+  report::companyHeading(w, s);
   w.blank();
   w.setFont({9, true, false});
   w.line(46, "ASME Code Section VIII Div. 1 1992 Ed. A94");

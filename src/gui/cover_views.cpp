@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "gui/drawing.h"
 #include "gui/gui_program.h"
 #include "heads/head5.h"
 
@@ -16,23 +17,13 @@ namespace plandor::gui {
 
 namespace {
 
-const QColor kMetal(214, 222, 232);
+using namespace drawing;
 const QColor kWeld(150, 160, 176);
-const QColor kOutline(40, 52, 70);
-const QColor kDimension(150, 30, 30);
 
 void smallFont(QPainter& p) {
   QFont f = p.font();
   f.setPointSizeF(8.5);
   p.setFont(f);
-}
-
-// A box's value for a dimension label, or the symbol alone.
-QString dimension(const Screen& m, const char* box, const QString& symbol) {
-  if (!m.has(box)) return symbol;
-  const double v = m.number(box);
-  if (!(v > 0) || !std::isfinite(v)) return symbol;
-  return symbol + " = " + QString::number(v, 'g', 6);
 }
 
 void arrowHead(QPainter& p, QPointF tip, QPointF from) {
@@ -60,7 +51,7 @@ void label(QPainter& p, const QRectF& frame, QPointF at, const QString& text,
   if (align & Qt::AlignLeft) x = at.x();
   if (align & Qt::AlignRight) x = at.x() - w;
   x = std::clamp(x, frame.left(), std::max(frame.left(), frame.right() - w));
-  const double y = std::clamp(at.y() - h / 2, frame.top(), frame.bottom() - h);
+  const double y = std::clamp(at.y() - h / 2, frame.top(), std::max(frame.top(), frame.bottom() - h));
   p.drawText(QRectF(x, y, w, h), Qt::AlignCenter, text);
 }
 

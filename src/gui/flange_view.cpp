@@ -16,15 +16,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gui/drawing.h"
 #include "gui/gui_program.h"
 
 namespace plandor::gui {
 
 namespace {
 
-const QColor kMetal(214, 222, 232);
-const QColor kOutline(40, 52, 70);
-const QColor kDimension(150, 30, 30);
+using namespace drawing;
 const QColor kGasket(0, 150, 170);
 const QColor kBolt(200, 40, 40);
 
@@ -34,12 +33,6 @@ double value(const Screen& m, const char* box) {
   if (!m.has(box)) return 0;
   const double v = m.number(box);
   return std::isfinite(v) ? v : 0;
-}
-
-QString dim(const Screen& m, const char* box, const QString& symbol) {
-  const double v = value(m, box);
-  if (v <= 0) return symbol;
-  return symbol + " = " + QString::number(v, 'g', 6);
 }
 
 // A text kept inside the frame, centred on `at` unless aligned otherwise.
@@ -201,13 +194,13 @@ void flangeSketch(QPainter& p, const QRectF& frame, const Screen& m, Kind kind) 
     text(p, frame, QPointF(end.x() - 4, yScreen - 7), label, Qt::AlignRight);
   };
   const double top = frame.top() + 10;
-  diameter(s.A / 2, top + 2, dim(m, "Atext", "A"));
-  diameter(xb, top + 18, dim(m, "Ctext", "C"));
+  diameter(s.A / 2, top + 2, dimension(m, "Atext", "A"));
+  diameter(xb, top + 18, dimension(m, "Ctext", "C"));
   if (loose) {
     const double gRadius = s.G > 0 && s.G / 2 < s.A / 2 ? s.G / 2 : gOuter - gWidth / 2;
-    diameter(gRadius, top + 34, dim(m, "Gtext", "G"));
+    diameter(gRadius, top + 34, dimension(m, "Gtext", "G"));
   } else if (reverse) {
-    diameter(inner, top + 34, dim(m, "Bprimetext", "B'"));
+    diameter(inner, top + 34, dimension(m, "Bprimetext", "B'"));
   }
   // The bore below the section.
   const double yBottom = frame.bottom() - 10;
@@ -216,7 +209,8 @@ void flangeSketch(QPainter& p, const QRectF& frame, const Screen& m, Kind kind) 
   p.setPen(QPen(kDimension, 1, Qt::DotLine));
   p.drawLine(QPointF(P(bRadius, 0).x(), yBottom), P(bRadius, s.t + hubLength));
   p.setPen(QPen(kDimension, 1));
-  text(p, frame, QPointF(P(bRadius, 0).x() + 4, yBottom - 8), dim(m, "Btext", "B"), Qt::AlignLeft);
+  text(p, frame, QPointF(P(bRadius, 0).x() + 4, yBottom - 8), dimension(m, "Btext", "B"),
+       Qt::AlignLeft);
   // The thickness at the ring's outside.
   const double xt = P(s.A / 2, 0).x() + 10;
   arrow(p, QPointF(xt, P(0, 0).y()), QPointF(xt, P(0, s.t).y()));
@@ -226,12 +220,13 @@ void flangeSketch(QPainter& p, const QRectF& frame, const Screen& m, Kind kind) 
   if (!loose) {
     const double face = reverse ? s.B / 2 : inner;
     text(p, frame, QPointF(P(face + s.g1, s.t).x() + 4, P(0, s.t).y() + 8),
-         dim(m, "g1text", QString::fromUtf8("g\u2081")), Qt::AlignLeft);
+         dimension(m, "g1text", QString::fromUtf8("g\u2081")), Qt::AlignLeft);
     text(p, frame, QPointF(P(face + s.g0, 0).x() + 4, P(0, s.t + s.h).y()),
-         dim(m, "gotext", QString::fromUtf8("g\u2080")), Qt::AlignLeft);
+         dimension(m, "gotext", QString::fromUtf8("g\u2080")), Qt::AlignLeft);
     const double xh = P(face, 0).x() - 8;
     arrow(p, QPointF(xh, P(0, s.t).y()), QPointF(xh, P(0, s.t + s.h).y()));
-    text(p, frame, QPointF(xh - 3, P(0, s.t + s.h / 2).y()), dim(m, "htext", "h"), Qt::AlignRight);
+    text(p, frame, QPointF(xh - 3, P(0, s.t + s.h / 2).y()), dimension(m, "htext", "h"),
+         Qt::AlignRight);
   }
 }
 

@@ -100,4 +100,24 @@ double pressureBySide(Session& session) {
   return d.calcpress;
 }
 
+bool takeFlangeLoads(Screen& screen, const CoverLoadBoxes& boxes, bool on) {
+  const FlangeValues& f = screen.session().flange;
+  struct Load {
+    const char* box;
+    double value;
+    const char* format;
+  };
+  const Load loads[] = {{boxes.Wm1, f.flgWm1, "#######"},
+                        {boxes.G, f.flgG, "###.###"},
+                        {boxes.W, f.flgW, "#######"},
+                        {boxes.hG, f.flghG, "##.###"}};
+  bool changed = false;
+  for (const Load& l : loads) {
+    std::string text = on ? numbers::format(l.value, l.format) : "";
+    if (screen.text(l.box) != text) changed = true;
+    screen.setText(l.box, std::move(text));
+  }
+  return changed;
+}
+
 }  // namespace plandor::heads

@@ -53,4 +53,22 @@ void chooseSide(Screen& screen, const std::string& item, const std::string& othe
 // The design pressure in use by the side, as every head's Calculate takes it.
 double pressureBySide(Session& session);
 
+// The two bolted covers (the bolted flat head and the mono cap) on screen.
+// Their message when a root of the formulas cannot be taken.
+inline constexpr const char* kCoverNoRoot =
+    "The cover thickness cannot be worked out from these values: the quantity under the "
+    "square root is negative or out of range.";
+// A bolted cover's four load boxes, as each screen names them.
+struct CoverLoadBoxes {
+  const char* Wm1;
+  const char* G;
+  const char* W;
+  const char* hG;
+};
+// Puts the operating and seating bolt loads, the gasket reaction diameter and
+// the moment arm of the last flange calculation into the boxes, each in its
+// box's format, or empties them when `on` is false; true when any box's text
+// changed.
+bool takeFlangeLoads(Screen& screen, const CoverLoadBoxes& boxes, bool on = true);
+
 }  // namespace plandor::heads

@@ -10,23 +10,6 @@ namespace plandor::heads {
 
 namespace {
 constexpr const char* kTitle = "Flat Head";
-constexpr const char* kNoRoot =
-    "The cover thickness cannot be worked out from these values: the quantity under the "
-    "square root is negative or out of range.";
-
-// The boxes the flange calculation refills on every activation, with the
-// value and format each takes.
-struct Import {
-  const char* box;
-  double FlangeValues::*value;
-  const char* format;
-};
-constexpr Import kImports[] = {
-    {"Wm1htext", &FlangeValues::flgWm1, "#######"},
-    {"Ghtext", &FlangeValues::flgG, "###.###"},
-    {"Whtext", &FlangeValues::flgW, "#######"},
-    {"hglhtext", &FlangeValues::flghG, "##.###"},
-};
 }  // namespace
 
 Head4Screen::Head4Screen(Session& session)
@@ -99,7 +82,7 @@ void Head4Screen::activated() {
   // The cover sits on the flange, so it takes the flange's allowance until
   // one is typed here.
   if (!caEdited_) refill("CAhd4text", numbers::format(s.flange.flgCA, "#.###"));
-  for (const Import& i : kImports) refill(i.box, numbers::format(s.flange.*i.value, i.format));
+  if (takeFlangeLoads(*this, {"Wm1htext", "Ghtext", "Whtext", "hglhtext"})) changed = true;
   // Results worked out from other loads no longer match the boxes.
   if (changed) markStale("main");
 }
@@ -129,7 +112,7 @@ void Head4Screen::calculate() {
   auto tp = boltedCoverPressureThickness(P, S, Wm1, hG, G);
   auto th = boltedCoverSeatingThickness(W, hG, St, G);
   if (!tp || !th) {
-    failed("main", kNoRoot, kTitle);
+    failed("main", kCoverNoRoot, kTitle);
     return;
   }
   tp_ = *tp;

@@ -10,9 +10,6 @@ namespace plandor::heads {
 
 namespace {
 constexpr const char* kTitle = "Flat Head";
-constexpr const char* kNoRoot =
-    "The cover thickness cannot be worked out from these values: the quantity under the "
-    "square root is negative or out of range.";
 // The shell-side boxes, shown only for a cover with external pressure.
 constexpr const char* kShellSide[] = {"PMStext", "Monoddtext", "CAMStext"};
 }  // namespace
@@ -94,11 +91,7 @@ void MonocapScreen::showShellSide(bool on) {
 }
 
 void MonocapScreen::importFlange(bool on) {
-  const FlangeValues& f = session().flange;
-  setText("Wm1Mtext", on ? numbers::format(f.flgWm1, "#######") : "");
-  setText("GMtext", on ? numbers::format(f.flgG, "###.###") : "");
-  setText("WMtext", on ? numbers::format(f.flgW, "#######") : "");
-  setText("hglMtext", on ? numbers::format(f.flghG, "##.###") : "");
+  takeFlangeLoads(*this, {"Wm1Mtext", "GMtext", "WMtext", "hglMtext"}, on);
 }
 
 void MonocapScreen::calculate() {
@@ -137,7 +130,7 @@ void MonocapScreen::calculate() {
   auto th = boltedCoverSeatingThickness(W, hG, St_, G);
   auto te = external_ ? shellSideCoverThickness(d, Ps, S_) : std::optional<double>(0);
   if (!tp || !th || !te) {
-    failed("main", kNoRoot, kTitle);
+    failed("main", kCoverNoRoot, kTitle);
     return;
   }
   const double shellCA = external_ ? CAs_ : 0;

@@ -76,15 +76,7 @@ Sheet NozzleScreen::sheet() const {
 
   // The header of every sheet up to the job lines; this sheet's title and
   // its own "Design Conditions:" line follow.
-  w.setFont({16, true, false});
-  w.line(28, s.global.companyline1);
-  w.setFont({10, true, false});
-  w.line(51, s.global.companyline2);
-  w.blank();
-  w.setFont({9, true, false});
-  w.line(46, "ASME Code Section VIII Div. 1 1992 Ed. A94");
-  w.blank(2);
-  report::jobLines(w, s);
+  report::headerTop(w, s);
   w.blank(2);
 
   w.setFont({10, true, false});

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/status.h"
+#include "heads/flat_heads_example.h"
 #include "heads/head4.h"
 #include "heads/head5.h"
 #include "heads/monocap.h"
@@ -154,20 +155,7 @@ struct FlatRun {
     h.messages.clear();
   }
   // The flange of the worked example.
-  void flange() {
-    FlangeValues& f = h.session.flange;
-    f.flgWm1 = 60000;
-    f.flgW = 80000;
-    f.flgG = 20;
-    f.flghG = 1.5;
-    f.flgCA = 0.125;
-    f.flgA = 28.5;
-    f.flgC = 25.5;
-    f.boltMaterialName = "SA-193-B7";
-    f.boltDescText = "(20) 3/4 in. bolts";
-    f.flgSa = 25000;
-    f.flgSb = 25000;
-  }
+  void flange() { workedExampleFlange(h.session.flange); }
   Screen& s(const std::string& id) { return h.screen(id); }
 };
 

@@ -7,6 +7,7 @@
 
 #include "core/sheet.h"
 #include "golden.h"
+#include "heads/flat_heads_example.h"
 #include "test_support.h"
 
 namespace plandor::heads {
@@ -20,18 +21,7 @@ const char* kDesign =
 
 // The flange calculation the covers sit on.
 void flange(Session& s) {
-  FlangeValues& f = s.flange;
-  f.flgWm1 = 60000;
-  f.flgW = 80000;
-  f.flgG = 20;
-  f.flghG = 1.5;
-  f.flgCA = 0.125;
-  f.flgA = 28.5;
-  f.flgC = 25.5;
-  f.boltMaterialName = "SA-193-B7";
-  f.boltDescText = "(20) 3/4 in. bolts";
-  f.flgSa = 25000;
-  f.flgSb = 25000;
+  workedExampleFlange(s.flange);
   s.design.designpresstube = 150;
 }
 
