@@ -10,15 +10,14 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "gui/drawing.h"
 #include "gui/gui_program.h"
 
 namespace plandor::gui {
 
 namespace {
 
-const QColor kMetal(214, 222, 232);
-const QColor kOutline(40, 52, 70);
-const QColor kDimension(150, 30, 30);
+using namespace drawing;
 
 // A caption, its box and its unit on one row of a grid.
 void field(Screen& m, QGridLayout* grid, int row, const char* name, const char* caption = nullptr) {
@@ -37,12 +36,6 @@ QGroupBox* group(const char* title, QGridLayout*& grid) {
   grid = new QGridLayout(box);
   grid->setHorizontalSpacing(6);
   return box;
-}
-
-QString dimension(const Screen& m, const char* box, const QString& symbol) {
-  const double v = m.number(box);
-  if (!(v > 0) || !std::isfinite(v)) return symbol;
-  return symbol + " = " + QString::number(v, 'g', 6);
 }
 
 void arrow(QPainter& p, QPointF a, QPointF b) {
