@@ -5,13 +5,6 @@
 namespace plandor::app {
 
 namespace {
-std::string plain(double v) {
-  std::string s = numbers::printForm(v);
-  while (!s.empty() && s.front() == ' ') s.erase(s.begin());
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
 // The lower of two ratings, where no positive rating is the lowest of all.
 bool lower(const std::optional<double>& a, const std::optional<double>& b) {
   if (!a) return b.has_value();
@@ -53,7 +46,7 @@ VesselRating rateVessel(const std::vector<const ComponentStatus*>& components) {
 std::vector<std::string> VesselRating::lines() const {
   if (!rated) return {};
   std::vector<std::string> out;
-  out.push_back("Vessel MAWP:  " + (mawp ? ratingText(mawp) + " psi at " + plain(temperature) + " F"
+  out.push_back("Vessel MAWP:  " + (mawp ? ratingText(mawp) + " psi at " + numbers::plainForm(temperature) + " F"
                                          : ratingText(mawp)) +
                 "  (governed by: " + mawpBy + ")");
   out.push_back("Vessel MAP (new and cold):  " + (map ? ratingText(map) + " psi" : ratingText(map)) +

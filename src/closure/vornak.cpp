@@ -11,16 +11,27 @@ namespace plandor::closure {
 namespace {
 constexpr const char* kTitle = "Vornak Error";
 
-// The "Use" boxes beside the minimums, in the order the sheet prints them.
+// The minimum thicknesses and the "Use" boxes beside them, in the order the
+// sheet prints them, with where each is kept.
 struct UseRow {
   const char* letter;
   const char* minimum;
   const char* use;
+  double RingThicknesses::*thickness;
+  double ClosureValues::*value;
+  std::string ClosureValues::*valueText;
+  double ClosureValues::*useValue;
+  std::string ClosureValues::*useText;
 };
-constexpr UseRow kRows[] = {{"a", "atext", "aacttext"},
-                            {"e", "etext", "eacttext"},
-                            {"f", "ftext", "facttext"},
-                            {"g", "g2text", "gacttext"}};
+constexpr UseRow kRows[] = {
+    {"a", "atext", "aacttext", &RingThicknesses::a, &ClosureValues::a, &ClosureValues::atext,
+     &ClosureValues::aUse, &ClosureValues::aUseText},
+    {"e", "etext", "eacttext", &RingThicknesses::e, &ClosureValues::e, &ClosureValues::etext,
+     &ClosureValues::eUse, &ClosureValues::eUseText},
+    {"f", "ftext", "facttext", &RingThicknesses::f, &ClosureValues::f, &ClosureValues::ftext,
+     &ClosureValues::fUse, &ClosureValues::fUseText},
+    {"g", "g2text", "gacttext", &RingThicknesses::g, &ClosureValues::g, &ClosureValues::gtext,
+     &ClosureValues::gUse, &ClosureValues::gUseText}};
 }  // namespace
 
 double recommendedLugs(double G) { return kPi * G / 12; }
@@ -118,14 +129,10 @@ void VornakScreen::showDefaults() {
 
 void VornakScreen::takeUse() {
   auto& c = session().closure;
-  c.aUse = number("aacttext");
-  c.eUse = number("eacttext");
-  c.fUse = number("facttext");
-  c.gUse = number("gacttext");
-  c.aUseText = text("aacttext");
-  c.eUseText = text("eacttext");
-  c.fUseText = text("facttext");
-  c.gUseText = text("gacttext");
+  for (const UseRow& row : kRows) {
+    c.*row.useValue = number(row.use);
+    c.*row.useText = text(row.use);
+  }
   if (c.ringDone) fillStatus();
 }
 
@@ -144,11 +151,10 @@ void VornakScreen::calculateRing() {
   // Wedges chosen for an earlier ring do not belong to this one.
   c.wedgesDone.clear();
   c.ringDone = false;
-  c.a = c.e = c.f = c.g = 0;
-  c.atext.clear();
-  c.etext.clear();
-  c.ftext.clear();
-  c.gtext.clear();
+  for (const UseRow& row : kRows) {
+    c.*row.value = 0;
+    (c.*row.valueText).clear();
+  }
 
   const auto t = ringThicknesses({c.G, c.P, c.S, c.N, c.L, c.b, c.d, c.j});
   if (!t) {
@@ -157,18 +163,11 @@ void VornakScreen::calculateRing() {
   }
   if (spacePerLug(c.G, c.N) < c.L)
     message("Too many lugs, or lugs too long to fit ring.", kTitle);
-  c.a = t->a;
-  c.e = t->e;
-  c.f = t->f;
-  c.g = t->g;
-  c.atext = numbers::format(c.a, "#.###");
-  c.etext = numbers::format(c.e, "#.###");
-  c.ftext = numbers::format(c.f, "#.###");
-  c.gtext = numbers::format(c.g, "#.###");
-  setText("atext", c.atext);
-  setText("etext", c.etext);
-  setText("ftext", c.ftext);
-  setText("g2text", c.gtext);
+  for (const UseRow& row : kRows) {
+    c.*row.value = (*t).*row.thickness;
+    c.*row.valueText = numbers::format(c.*row.value, "#.###");
+    setText(row.minimum, c.*row.valueText);
+  }
   c.ringDone = true;
   calculated("main");
   takeUse();
@@ -184,13 +183,12 @@ void VornakScreen::fillStatus() {
   st.rating.governs = "the lug and ring thicknesses for the design pressure";
   if (spacePerLug(c.G, c.N) < c.L) st.warnings.push_back("Too many lugs, or lugs too long to fit ring.");
   // The thicknesses to be used, where typed, against their minimums.
-  const double minimum[] = {c.a, c.e, c.f, c.g};
-  for (size_t i = 0; i < std::size(kRows); ++i) {
-    if (text(kRows[i].use).empty()) continue;
-    StatusCheck check = thicknessCheck(minimum[i], number(kRows[i].use));
-    check.text = std::string(kRows[i].letter) + ": " + check.text;
+  for (const UseRow& row : kRows) {
+    if (text(row.use).empty()) continue;
+    StatusCheck check = thicknessCheck(c.*row.value, number(row.use));
+    check.text = std::string(row.letter) + ": " + check.text;
     st.checks.push_back(check);
-    if (!check.ok && st.outlined.empty()) st.outlined = kRows[i].use;
+    if (!check.ok && st.outlined.empty()) st.outlined = row.use;
   }
   st.required = c.atext;
   st.used = text("aacttext");

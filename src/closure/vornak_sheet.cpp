@@ -46,16 +46,21 @@ Sheet VornakScreen::sheet() const {
        "Mean Gasket dia (G):   " + num(c.G) + "  in.");
   pair("Length of Lugs (L):  " + num(c.L) + "  in.", "Number of Lugs (N):  " + num(c.N));
 
-  // One thickness: its title, the formula in symbols and in numbers, and the
-  // result beside the value used.
-  auto part = [&w](const char* heading, const std::string& symbols, const std::string& numbers,
-                   const char* letter, const std::string& result, const std::string& use) {
-    w.blank();
+  // A part's title: bold, a small gap under it, then regular text.
+  auto heading = [&w](const char* title) {
     w.setFont({10, true, false});
-    w.line(10, heading);
+    w.line(10, title);
     w.setFont({8, false, false});
     w.blank();
     w.setFont({10, false, false});
+  };
+  // One thickness: its title, the formula in symbols and in numbers, and the
+  // result beside the value used.
+  auto part = [&w, &heading](const char* title, const std::string& symbols,
+                             const std::string& numbers, const char* letter,
+                             const std::string& result, const std::string& use) {
+    w.blank();
+    heading(title);
     w.line(13, symbols);
     w.line(13, numbers);
     w.at(13, std::string(letter) + "  =   " + result).at(75, "Use:  " + use + "   in.");
@@ -81,11 +86,7 @@ Sheet VornakScreen::sheet() const {
   w.line(45, "Wedges");
   w.setFont({8, false, false});
   w.blank();
-  w.setFont({10, true, false});
-  w.line(10, "Total door thrust load:");
-  w.setFont({8, false, false});
-  w.blank();
-  w.setFont({10, false, false});
+  heading("Total door thrust load:");
   w.line(16, "H  =  G\u00B2 pi P / 4");
   w.line(16, "H  =  " + num(c.G) + "\u00B2 x pi x " + num(c.P) + " / 4   =   " + H + "  lbs");
   w.blank();
@@ -94,11 +95,7 @@ Sheet VornakScreen::sheet() const {
   w.line(16, "F  =   " + F + "  lbs");
   w.blank();
 
-  w.setFont({10, true, false});
-  w.line(10, "Wedges used:");
-  w.setFont({8, false, false});
-  w.blank();
-  w.setFont({10, false, false});
+  heading("Wedges used:");
   w.line(13, c.wedgeDescription + "   in.");
   w.setFont({8, false, false});
   w.line(21, "Assume 3.25 inches of wedge contact, therefore (l) =  3.25 in.");

@@ -302,6 +302,13 @@ std::string printForm(float value) {
     return generalForm(value < 0, decimalForm(std::fabs(value), 7), 7);
 }
 
+std::string plainForm(double value) {
+  std::string text = printForm(value);
+  const size_t first = text.find_first_not_of(' ');
+  const size_t last = text.find_last_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
 bool unfinished(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);

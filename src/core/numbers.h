@@ -2,6 +2,8 @@
 // box, the named display formats, and the print form of a plain number.
 #pragma once
 
+#include <cmath>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -49,6 +51,18 @@ std::string printForm(double value);
 // The same for a single-precision value: 7 significant digits, so 0.85f
 // prints " .85 " even though it is not 0.85 exactly.
 std::string printForm(float value);
+
+// Whether every value is a real number: none is NaN or infinite.
+inline bool allFinite(std::initializer_list<double> values) {
+  for (double v : values)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+// The print form of a double without its blanks, as a box shows a number
+// without a format: 12.25 -> "12.25", 0.375 -> ".375", -0.25 -> "-.25".
+// (Double only: a float is widened first, as the boxes always took it.)
+std::string plainForm(double value);
 
 // Single precision as the worked examples carry it: joint and quality
 // factors and a few intermediates are held as float and widened where they

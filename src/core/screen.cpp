@@ -113,6 +113,14 @@ Control& Screen::addButton(std::string name, std::string caption) {
   return add(ControlKind::Button, std::move(name), std::move(caption));
 }
 
+Control& Screen::addCloseButton(std::string name, std::string caption) {
+  Control& button = addButton(name, std::move(caption));
+  setCloseAction(Verb::Click, name);
+  setMainButton(name);
+  setEscapeCloses();
+  return button;
+}
+
 Control& Screen::addMenu(std::string name, std::string caption, std::string parent) {
   Control& c = add(ControlKind::Menu, std::move(name), std::move(caption));
   c.group = std::move(parent);

@@ -168,6 +168,9 @@ class Screen {
   bool stillTyping(std::string_view name) const;
 
   void setMainButton(std::string name) { mainButton_ = std::move(name); }
+  // The one button that closes a small screen: Enter presses it, and the
+  // window's close button and Escape take it too.
+  Control& addCloseButton(std::string name, std::string caption);
   void setEscapeCloses(bool on = true) { escapeCloses_ = on; }
   // Makes this a component screen with a status line; `component` names it
   // in the job summary ("Shell", "2:1 Head").

@@ -7,16 +7,6 @@
 namespace plandor {
 
 namespace {
-std::string plain(double v) {
-  // The print form without its surrounding blanks.
-  std::string s = numbers::printForm(v);
-  while (!s.empty() && s.front() == ' ') s.erase(s.begin());
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-}  // namespace
-
-namespace {
 // A thickness as the boxes show it, but a whole number without its point
 // ("2", and "0" rather than a lone point), as it reads in a sentence.
 std::string thickness(double t) {
@@ -38,7 +28,7 @@ StatusCheck thicknessCheck(double required, double used) {
 StatusCheck externalCheck(double Pa, double Pe) {
   const std::string a = numbers::format(Pa, "###.##");
   const bool ok = numbers::leading(a) >= Pe;
-  return {"Pa " + a + " psi " + (ok ? "\u2265 " : "< ") + plain(Pe) + " psi", ok};
+  return {"Pa " + a + " psi " + (ok ? "\u2265 " : "< ") + numbers::plainForm(Pe) + " psi", ok};
 }
 
 StatusCheck stressCheck(const std::string& what, double stress, double allowable) {
@@ -78,7 +68,7 @@ StatusCheck mawpCheck(const std::optional<double>& mawp, double designPressure) 
   if (!mawp) return {"MAWP: no positive rating", false};
   const bool ok = *mawp >= designPressure;
   return {"MAWP " + ratingText(mawp) + " psi " + (ok ? "\u2265" : "<") + " design " +
-              plain(designPressure) + " psi",
+              numbers::plainForm(designPressure) + " psi",
           ok};
 }
 

@@ -136,10 +136,10 @@ void TubeScreen::activated() {
     if (text(box) != value) changed = true;
     setText(box, value);
   };
-  refill("Pshelltext", heads::plainNumber(s.design.designpress));
-  refill("Ptubetext", heads::plainNumber(s.design.designpresstube));
+  refill("Pshelltext", numbers::plainForm(s.design.designpress));
+  refill("Ptubetext", numbers::plainForm(s.design.designpresstube));
   if (number("Dtubetext") == 0 && s.exchanger.tubeOD > 0)
-    refill("Dtubetext", heads::plainNumber(s.exchanger.tubeOD));
+    refill("Dtubetext", numbers::plainForm(s.exchanger.tubeOD));
   if (changed) markStale("main");
 }
 

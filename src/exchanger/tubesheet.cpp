@@ -155,7 +155,7 @@ TubesheetScreen::TubesheetScreen(Session& session)
 void TubesheetScreen::firstLoad() {
   const Session& s = session();
   if (number("tubeodtext") == 0 && s.exchanger.tubeOD > 0)
-    setText("tubeodtext", heads::plainNumber(s.exchanger.tubeOD));
+    setText("tubeodtext", numbers::plainForm(s.exchanger.tubeOD));
   setText("tubeshtGtext", numbers::format(s.flange.flgG, "###.###"));
   setText("MO2TStext", kNotUsed);
   setText("MO1TStext", kNotUsed);
@@ -170,8 +170,8 @@ void TubesheetScreen::activated() {
   // The pressures are the design pressures; they may have changed on the
   // design conditions while another screen was in front.
   const auto& d = session().design;
-  setText("TSPshelltext", heads::plainNumber(d.designpress));
-  setText("TSPtubetext", heads::plainNumber(d.designpresstube));
+  setText("TSPshelltext", numbers::plainForm(d.designpress));
+  setText("TSPtubetext", numbers::plainForm(d.designpresstube));
 }
 
 void TubesheetScreen::bolted(bool on) {
@@ -224,7 +224,7 @@ void TubesheetScreen::calculate() {
   if (Screen* design = navigator().find("design")) {
     for (auto [box, value] : {std::pair{"Pressure", Ps_}, std::pair{"pressuretube", Pt_}})
       if (design->has(box) && design->number(box) != value)
-        design->setText(box, heads::plainNumber(value));
+        design->setText(box, numbers::plainForm(value));
   }
 
   T_ = Tr_ = 0;
@@ -296,7 +296,7 @@ void TubesheetScreen::classChecks() {
   } else if (class_ == "C") {
     const double minimum = temaCMinimum(Do_);
     if (T_ < minimum) {
-      const std::string text = "Min thickness per TEMA C-7.131 is " + heads::plainNumber(minimum);
+      const std::string text = "Min thickness per TEMA C-7.131 is " + numbers::plainForm(minimum);
       status.warnings.push_back(text);
       message(text, kTitle);
     }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "flanges/option_rows.h"
+
 namespace plandor::flanges {
 
 namespace {
@@ -33,9 +35,7 @@ constexpr std::array<BoltSize, 15> kBolts{{
 std::span<const BoltSize> boltSizes() { return kBolts; }
 
 const BoltSize* findBoltOption(std::string_view control) {
-  for (const BoltSize& b : kBolts)
-    if (b.control == control) return &b;
-  return nullptr;
+  return rowOfOption(boltSizes(), control);
 }
 
 const BoltSize* presetBoltFor(double diameter) {

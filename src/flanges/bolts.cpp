@@ -16,11 +16,8 @@ BoltsScreen::BoltsScreen(Session& session) : Screen(session, std::string(id), "B
   // the wrench and nut data of the last size that had them.
   addLabel("wrenchnote", "");
   addLabel("pitchnote", "");
-  addButton("Command1", "OK");
   // OK is the only way out: the window's close button and Escape take it too.
-  setCloseAction(Verb::Click, "Command1");
-  setMainButton("Command1");
-  setEscapeCloses();
+  addCloseButton("Command1", "OK");
 
   for (const BoltSize& b : boltSizes())
     on(Verb::Click, std::string(b.control), [this] { showNotes(); });

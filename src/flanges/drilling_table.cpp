@@ -1,5 +1,7 @@
 #include "flanges/drilling_table.h"
 
+#include "flanges/option_rows.h"
+
 namespace plandor::flanges {
 
 namespace {
@@ -39,9 +41,7 @@ std::span<const FlangeClass> flangeClasses() { return kClasses; }
 std::span<const DrillingSize> drillingSizes() { return kSizes; }
 
 const DrillingSize* findDrillingOption(std::string_view control) {
-  for (const DrillingSize& s : kSizes)
-    if (s.control == control) return &s;
-  return nullptr;
+  return rowOfOption(drillingSizes(), control);
 }
 
 const DrillingSize* drillingForPipeOD(double pipeOD) {

@@ -2,17 +2,15 @@
 
 #include <cmath>
 
+#include "core/numbers.h"
+
 namespace plandor::flanges {
 
 namespace {
 
 constexpr double kShortestHub = 0.001;  // h / h0
 
-bool finite(std::initializer_list<double> values) {
-  for (double v : values)
-    if (!std::isfinite(v)) return false;
-  return true;
-}
+using numbers::allFinite;
 
 }  // namespace
 
@@ -35,18 +33,18 @@ std::optional<ShapeFactors> shapeFactors(double K, double logK) {
   s.T = lead / tDivisor;
   s.Z = (K2 + 1) / (K2 - 1);
   s.U = lead / (1.36136 * (K2 - 1) * (K - 1));
-  if (!finite({s.Y, s.T, s.Z, s.U})) return std::nullopt;
+  if (!allFinite({s.Y, s.T, s.Z, s.U})) return std::nullopt;
   return s;
 }
 
 std::optional<HubFactors> hubFactors(double g0, double g1, double h, double h0) {
-  if (!finite({g0, g1, h, h0}) || g0 == 0 || h0 == 0) return std::nullopt;
+  if (!allFinite({g0, g1, h, h0}) || g0 == 0 || h0 == 0) return std::nullopt;
   HubFactors r;
   const double A = g1 / g0 - 1;
   const double C = 43.68 * std::pow(h / h0, 4);
   r.A = A;
   r.C = C;
-  if (!finite({A, C})) return std::nullopt;
+  if (!allFinite({A, C})) return std::nullopt;
 
   if (g1 == g0) {
     // A straight hub: the Table's limiting values, whatever the chain gives.
@@ -139,7 +137,7 @@ std::optional<HubFactors> hubFactors(double g0, double g1, double h, double h0) 
   r.V = E4 / vDivisor;
   r.fRaw = C36 / (1 + A);
   r.f = r.fRaw < 1 ? 1 : r.fRaw;
-  if (!finite({r.F, r.V, r.fRaw})) return std::nullopt;
+  if (!allFinite({r.F, r.V, r.fRaw})) return std::nullopt;
   return r;
 }
 
@@ -155,7 +153,7 @@ std::optional<FlangeTerms> flangeTerms(const ShapeFactors& shape, const HubFacto
   r.gamma = r.alpha / shape.T;
   r.delta = t * t * t / r.d;
   r.lambda = r.gamma + r.delta;
-  if (!finite({r.e, r.d, r.alpha, r.beta, r.gamma, r.delta, r.lambda})) return std::nullopt;
+  if (!allFinite({r.e, r.d, r.alpha, r.beta, r.gamma, r.delta, r.lambda})) return std::nullopt;
   return r;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/desktop.h"
 #include "core/numbers.h"
+#include "core/side_menu.h"
 #include "materials/material_list.h"
 
 namespace plandor::flanges {
@@ -16,22 +17,12 @@ const std::string kLoose = "LOOSE", kWeldNeck = "WELDNECK", kReverse = "REVERSE"
 
 using numbers::format;
 
-bool finite(std::initializer_list<double> values) {
-  for (double v : values)
-    if (!std::isfinite(v)) return false;
-  return true;
-}
+using numbers::allFinite;
 
-// A plain number without the print form's blanks ("12.25").
-std::string plain(double v) {
-  std::string text = numbers::printForm(v);
-  size_t first = text.find_first_not_of(' ');
-  size_t last = text.find_last_not_of(' ');
-  return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
-}
+using numbers::plainForm;
 
 // A value refilled into a box: empty while nothing was entered.
-std::string refillText(double v) { return v == 0 ? std::string() : plain(v); }
+std::string refillText(double v) { return v == 0 ? std::string() : plainForm(v); }
 std::string refillText(double v, std::string_view pattern) {
   return v == 0 ? std::string() : format(v, pattern);
 }
@@ -41,18 +32,6 @@ const std::vector<std::string> kLoadResults = {
     "Gtext",  "Wm1text", "Wm2text", "Wtext",   "Amtext", "Hdtext",  "hDltext",
     "MDtext", "Hgtext",  "hGltext", "MGtext",  "Httext", "hTltext", "MTtext",
     "Mo1text", "WHgtext", "hGl2text", "Mo2text", "boltdesc"};
-
-struct StressBoxes {
-  const char* stress;
-  const char* allowable;
-};
-// Hub, radial, tangential and combined, operating then gasket seating.
-const StressBoxes kStressBoxes[2][4] = {
-    {{"SHotext", "SfoSHtext"}, {"SRotext", "SfoSRtext"}, {"STotext", "SfoSTtext"},
-     {"SCotext", "SfoSCtext"}},
-    {{"SHgtext", "SfaShtext"}, {"SRgtext", "SfaSRtext"}, {"STgtext", "SfaSTtext"},
-     {"SCgtext", "SfaSCtext"}},
-};
 
 // The thickness or the stresses a flange type's step owns.
 std::vector<std::string> flangeResults() {
@@ -242,8 +221,8 @@ void FlangeScreen::build() {
     double v = std::round(number("qtyscroll"));
     if (!(v >= 2)) v = 2;
     if (v > 200) v = 200;
-    setText("qtyscroll", plain(v));
-    perform(Verb::Type, "bqtytext", plain(v));
+    setText("qtyscroll", plainForm(v));
+    perform(Verb::Type, "bqtytext", plainForm(v));
   });
   on(Verb::Type, "CAflangetext", [this, &f] { f.flgCA = number("CAflangetext"); });
   on(Verb::Leave, "ytext", [this, &f] { f.gasketY = number("ytext"); });
@@ -281,17 +260,15 @@ void FlangeScreen::build() {
   on(Verb::Menu, "norib", [this, &f] {
     f.passRibArea = 0;
     f.passRibFlag = "N";
-    markStale("main");
-    markStale("flange");
+    staleAll();
   });
   on(Verb::Menu, "rib", [this, &f] {
     f.passRibFlag = "Y";
-    markStale("main");
-    markStale("flange");
+    staleAll();
     navigator().open("flgpassrib");
   });
-  on(Verb::Menu, "shellside", [this] { sideMenu("shellside", "tubeside", "SHELL"); });
-  on(Verb::Menu, "tubeside", [this] { sideMenu("tubeside", "shellside", "TUBE"); });
+  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, "shellside", "tubeside", "SHELL"); });
+  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, "tubeside", "shellside", "TUBE"); });
 }
 
 void FlangeScreen::load() {
@@ -311,14 +288,18 @@ void FlangeScreen::load() {
       setEnabled(opener, desk->registry().knows(screen));
 }
 
+void FlangeScreen::staleAll() {
+  markStale("main");
+  markStale("flange");
+}
+
 void FlangeScreen::refill(const std::string& box, const std::string& text) {
   if (this->text(box) == text) return;
   // Only another value, not another way of writing it, dates the results.
   const bool changed = numbers::leading(this->text(box)) != numbers::leading(text);
   setText(box, text);
   if (!changed) return;
-  markStale("main");
-  markStale("flange");
+  staleAll();
 }
 
 std::string FlangeScreen::inputSignature() const {
@@ -336,18 +317,14 @@ void FlangeScreen::activate() {
   auto& f = s.flange;
   const bool hx = s.design.vesseltype == "HX";
   setEnabled("shelltube", hx);
-  if (hx) {
-    setChecked("shellside", s.design.sideflag == "SHELL");
-    setChecked("tubeside", s.design.sideflag == "TUBE");
-  }
+  if (hx) sideMenuChecks(*this);
   if (!signature_.empty() && inputSignature() != signature_) {
-    markStale("main");
-    markStale("flange");
+    staleAll();
   }
   refill("Ctext", refillText(f.flgC));
   refill("Btext", refillText(f.flgB));
   refill("bqtytext", refillText(f.boltCount));
-  if (f.boltCount >= 2 && f.boltCount <= 200) setText("qtyscroll", plain(std::round(f.boltCount)));
+  if (f.boltCount >= 2 && f.boltCount <= 200) setText("qtyscroll", plainForm(std::round(f.boltCount)));
   refill("tflangetext", refillText(f.flgTused));
   refill("ytext", refillText(f.gasketY));
   refill("mtext", refillText(f.gasketM));
@@ -376,23 +353,13 @@ void FlangeScreen::chooseType(const std::string& type) {
   if (weldNeck) setVisible("weldtext", false);
   for (const auto& name : kWidePanel) setVisible(name, !loose);
   setVisible("Bprimetext", reverse);
-  markStale("main");
-  markStale("flange");
+  staleAll();
 }
 
 void FlangeScreen::toggleRule(const std::string& item, const std::string& other, const char* rule) {
-  Control& chosen = control(item);
-  chosen.checked = !chosen.checked;
-  setChecked(other, false);
+  checkOneOfTwo(*this, item, other);
   session().flange.boltSpaceRule = rule;
   markStale("flange");
-}
-
-void FlangeScreen::sideMenu(const std::string& item, const std::string& other, const char* side) {
-  Control& chosen = control(item);
-  chosen.checked = !chosen.checked;
-  setChecked(other, false);
-  session().design.sideflag = side;
 }
 
 void FlangeScreen::lookUpMaterial(bool flange, bool picked) {
@@ -444,7 +411,7 @@ void FlangeScreen::boltQuantity() {
   auto& f = session().flange;
   if (checkPositive("bqtytext", f.boltCount)) {
     const double n = std::round(f.boltCount);
-    if (n >= 2 && n <= 200) setText("qtyscroll", plain(n));
+    if (n >= 2 && n <= 200) setText("qtyscroll", plainForm(n));
   }
   showAb();
 }
@@ -496,16 +463,10 @@ void FlangeScreen::update() {
   auto& d = s.design;
   const auto& g = s.global;
   warnings_.clear();
-  auto warn = [this](const std::string& text, const std::string& title, Icon icon = Icon::Exclamation) {
-    warnings_.push_back(text);
-    message(text, title, icon);
-  };
   // 1. The pressure of the side in use.
-  if (d.sideflag == "SHELL") d.calcpress = d.designpress;
-  if (d.sideflag == "TUBE") d.calcpress = d.designpresstube;
   FlangeCalc c;
   c.type = f.flangeType;
-  c.P = d.calcpress;
+  c.P = pressureOfSide(d);
   const bool loose = c.type == kLoose, weldNeck = c.type == kWeldNeck, reverse = c.type == kReverse;
   // 2. The boxes Update reads.
   c.g0 = number("gotext");
@@ -559,9 +520,7 @@ void FlangeScreen::update() {
 
   auto refuse = [&](const std::string& text) {
     calc_ = FlangeCalc{};
-    for (auto& condition : kStressBoxes)
-      for (auto& row : condition) control(row.stress).colour.clear();
-    failed("flange", "", kTitle);
+    failFlange("");
     failed("main", text, kTitle, Icon::Critical);
   };
   // 6. A loose flange's gasket no wider than the bore leaves room for.
@@ -599,7 +558,7 @@ void FlangeScreen::update() {
   const bool missing = !(typedB > 0) || !(c.B > 0) || !(c.G > 0) || !(c.Sa > 0) ||
                        !(c.Sb > 0) || !(c.n > 0) || !(c.A > 0) || !(c.C > 0) || !(c.N > 0) ||
                        !(c.gasketOD > 0) || c.m < 0 || c.y < 0 ||
-                       !finite({c.P, c.CA, c.m, c.y});
+                       !allFinite({c.P, c.CA, c.m, c.y});
   if (missing) return refuse(g.msgmissing);
   if (c.A < c.C) return refuse("Flange OD is less than Bolt Circle.");
   if (c.B > c.C && !reverse) return refuse("Flange ID is greater than Bolt Circle.");
@@ -683,7 +642,7 @@ void FlangeScreen::update() {
   setText("Mo2text", format(c.Mg, "#,###,###"));
   f.flgMo = c.Mo;
   f.flgMg = c.Mg;
-  if (!finite({c.Wm1, c.Wm2, c.Am, c.W, c.HD, c.HG, c.HT, c.Mo, c.Mg}))
+  if (!allFinite({c.Wm1, c.Wm2, c.Am, c.W, c.HD, c.HG, c.HT, c.Mo, c.Mg}))
     return refuse(g.msgmissing);
   c.loads = true;
   calculated("main");
@@ -729,12 +688,7 @@ void FlangeScreen::update() {
                "Flange allowable stress missing (Design and Atmos) - the flange thickness is not "
                "calculated."))
       return fillStatus();
-    const double to = std::sqrt(std::fabs(c.M1) * c.Y / c.Sfo);
-    const double tg = std::sqrt(std::fabs(c.M2) * c.Y / c.Sfa);
-    calc_.treq = to > tg ? to : tg;
-    calc_.treqText = format(calc_.treq, "#.####");
-    f.flgTreq = calc_.treq;
-    setText("tfreqtext", calc_.treqText);
+    looseThickness();
     calc_.flange = true;
     calculated("flange");
   } else if (weldNeck || reverse) {
@@ -810,20 +764,13 @@ bool FlangeScreen::integralFlange() {
     c.Yr = c.alphaR * Y;
     c.dr = (c.Ur / V) * c.h0 * c.g0 * c.g0;
     c.Lr = (t * e + 1) / c.Tr + t * t * t / c.dr;
-    if (!finite({c.alphaR, c.Tr, c.Ur, c.Yr, c.dr, c.Lr}) || c.Lr == 0)
+    if (!allFinite({c.alphaR, c.Tr, c.Ur, c.Yr, c.dr, c.Lr}) || c.Lr == 0)
       return fail("The reverse flange factors cannot be found - the flange stresses are not calculated.");
   }
   // Bolt-spacing correction of the moments.
-  const double a = f.boltDia;
-  const bool tema = f.boltSpaceRule == "TEMA";
-  const double limit = tema ? 2 * a + 6 * t / (c.m + 0.5) : 2 * a + t;
-  c.CF = 1;
   c.MoC = c.Mo;
   c.MgC = c.Mg;
-  if (std::isfinite(limit) && limit > 0 && c.boltSpace > limit) {
-    f.spaceCorrected = 1;
-    c.CF = std::sqrt(c.boltSpace / limit);
-    f.spaceFactorText = format(c.CF, "##.####");
+  if (correctsSpacing(t)) {
     c.MoC = c.Mo * c.CF;
     c.MgC = c.Mg * c.CF;
     c.M1 = std::fabs(c.MoC / c.B);
@@ -859,7 +806,7 @@ bool FlangeScreen::integralFlange() {
       c.firstTangential[k] = ST1 >= ST2;
     }
     const double SC = (SH + SR) / 2 > (SH + ST) / 2 ? (SH + SR) / 2 : (SH + ST) / 2;
-    if (!finite({SH, SR, ST, SC})) return fail("The flange stresses cannot be found.");
+    if (!allFinite({SH, SR, ST, SC})) return fail("The flange stresses cannot be found.");
     const double S = k == 0 ? c.Sfo : c.Sfa;
     c.hub_[k] = {SH, 1.5 * S};
     c.radial[k] = {SR, S};
@@ -872,6 +819,34 @@ bool FlangeScreen::integralFlange() {
       box.colour = stressColour(rows[i]->stress, rows[i]->allowable);
     }
   }
+  return true;
+}
+
+void FlangeScreen::warn(const std::string& text, const std::string& title, Icon icon) {
+  warnings_.push_back(text);
+  message(text, title, icon);
+}
+
+void FlangeScreen::looseThickness() {
+  FlangeCalc& c = calc_;
+  const double to = std::sqrt(std::fabs(c.M1) * c.Y / c.Sfo);
+  const double tg = std::sqrt(std::fabs(c.M2) * c.Y / c.Sfa);
+  c.treq = to > tg ? to : tg;
+  c.treqText = format(c.treq, "#.####");
+  session().flange.flgTreq = c.treq;
+  setText("tfreqtext", c.treqText);
+}
+
+bool FlangeScreen::correctsSpacing(double t) {
+  auto& f = session().flange;
+  FlangeCalc& c = calc_;
+  const double a = f.boltDia;
+  const double limit = f.boltSpaceRule == "TEMA" ? 2 * a + 6 * t / (c.m + 0.5) : 2 * a + t;
+  c.CF = 1;
+  if (!(std::isfinite(limit) && limit > 0 && c.boltSpace > limit)) return false;
+  f.spaceCorrected = 1;
+  c.CF = std::sqrt(c.boltSpace / limit);
+  f.spaceFactorText = format(c.CF, "##.####");
   return true;
 }
 
@@ -970,43 +945,25 @@ void FlangeScreen::finalCalc() {
   FlangeCalc& c = calc_;
   c.tused = t;
   if (t < f.flgTreq) {
-    const std::string w = "WARNING - thickness < required " + text("tfreqtext");
-    warnings_.push_back(w);
-    message(w, kTitle);
+    warn("WARNING - thickness < required " + text("tfreqtext"), kTitle);
   }
   c.boltSpace = boltSpacing(c.C, c.n);
   f.boltSpacingText = format(c.boltSpace, "##.####");
   f.spaceCorrected = 0;
-  const double a = f.boltDia;
   const bool tema = f.boltSpaceRule == "TEMA";
-  const double limit = tema ? 2 * a + 6 * t / (c.m + 0.5) : 2 * a + t;
   c.M1 = std::fabs(c.Mo / c.B);
   c.M2 = std::fabs(c.Mg / c.B);
-  c.CF = 1;
-  if (std::isfinite(limit) && limit > 0 && c.boltSpace > limit) {
-    f.spaceCorrected = 1;
-    c.CF = std::sqrt(c.boltSpace / limit);
-    f.spaceFactorText = format(c.CF, "##.####");
-    const std::string w = tema ? "Bolt spacing exceeds 2a + (6t/(m+.5)) , Moments modified."
-                               : "Bolt spacing exceeds 2a + t, Moments modified.";
-    warnings_.push_back(w);
-    message(w, kTitle);
+  if (correctsSpacing(t)) {
+    warn(tema ? "Bolt spacing exceeds 2a + (6t/(m+.5)) , Moments modified."
+              : "Bolt spacing exceeds 2a + t, Moments modified.",
+         kTitle);
     c.M1 = c.Mo * c.CF / c.B;
     c.M2 = c.Mg * c.CF / c.B;
   }
   f.flgM1 = c.M1;
   f.flgM2 = c.M2;
-  if (c.boltSpace < f.boltMinSpacing) {
-    const std::string w = "Bolt spacing too close for wrench clearance";
-    warnings_.push_back(w);
-    message(w, kTitle);
-  }
-  const double to = std::sqrt(std::fabs(c.M1) * c.Y / c.Sfo);
-  const double tg = std::sqrt(std::fabs(c.M2) * c.Y / c.Sfa);
-  c.treq = to > tg ? to : tg;
-  c.treqText = format(c.treq, "#.####");
-  f.flgTreq = c.treq;
-  setText("tfreqtext", c.treqText);
+  if (c.boltSpace < f.boltMinSpacing) warn("Bolt spacing too close for wrench clearance", kTitle);
+  looseThickness();
   f.stOperText = format(c.M1 * c.Y / (t * t), "###,###");
   f.stGasketText = format(c.M2 * c.Y / (t * t), "###,###");
   calculated("flange");

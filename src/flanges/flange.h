@@ -23,6 +23,19 @@ double seatingWidth(double N);
 // Bolt spacing on a circle C with n bolts, C sin(180° / n) with pi as 3.14159.
 double boltSpacing(double C, double n);
 
+// The boxes of a stress and its allowable on the screen.
+struct StressBoxes {
+  const char* stress;
+  const char* allowable;
+};
+// Hub, radial, tangential and combined, operating then gasket seating.
+inline constexpr StressBoxes kStressBoxes[2][4] = {
+    {{"SHotext", "SfoSHtext"}, {"SRotext", "SfoSRtext"}, {"STotext", "SfoSTtext"},
+     {"SCotext", "SfoSCtext"}},
+    {{"SHgtext", "SfaShtext"}, {"SRgtext", "SfaSRtext"}, {"STgtext", "SfaSTtext"},
+     {"SCgtext", "SfaSCtext"}},
+};
+
 // One stress against its allowable.
 struct StressRow {
   double stress = 0, allowable = 0;
@@ -75,7 +88,6 @@ class FlangeScreen : public Screen {
   void activate();
   void chooseType(const std::string& type);
   void toggleRule(const std::string& item, const std::string& other, const char* rule);
-  void sideMenu(const std::string& item, const std::string& other, const char* side);
   void lookUpMaterial(bool flange, bool picked);
   bool checkPositive(const std::string& box, double& target, bool quiet = false);
   void leaveN();
@@ -89,8 +101,21 @@ class FlangeScreen : public Screen {
   void newFlange();
   void print();
   void refill(const std::string& box, const std::string& text);
+  // An input the base cannot see changed: the loads and the flange step
+  // are both out of date.
+  void staleAll();
   std::string inputSignature() const;
   void fillStatus();
+  // The bolt-spacing correction at the flange thickness t: where the bolt
+  // spacing exceeds the limit of the rule in force (Taylor Forge 2a + t,
+  // TEMA 2a + 6t / (m + 0.5)), CF = sqrt(spacing / limit) and true; CF = 1
+  // and false otherwise.
+  bool correctsSpacing(double t);
+  // The loose flange's required thickness from M1, M2 and Y, the greater of
+  // the operating and the gasket-seating one.
+  void looseThickness();
+  // A warning of this calculation: shown, and kept for the status line.
+  void warn(const std::string& text, const std::string& title, Icon icon = Icon::Exclamation);
   void failFlange(const std::string& why);
 
   FlangeCalc calc_;

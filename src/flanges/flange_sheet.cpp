@@ -295,19 +295,13 @@ Sheet FlangeScreen::sheet() const {
          tangential[c.firstTangential[k] ? 0 : 1]},
         {"Combined", "Sc   =   lgr(Sh + Sr)/2 or (Sh + St)/2", "Sc   =   lgr(Sh + Sr)/2 or (Sh + St)/2"},
     };
-    static const char* boxes[2][4][2] = {
-        {{"SHotext", "SfoSHtext"}, {"SRotext", "SfoSRtext"}, {"STotext", "SfoSTtext"},
-         {"SCotext", "SfoSCtext"}},
-        {{"SHgtext", "SfaShtext"}, {"SRgtext", "SfaSRtext"}, {"STgtext", "SfaSTtext"},
-         {"SCgtext", "SfaSCtext"}},
-    };
     for (int i = 0; i < 4; ++i) {
       const bool seatingRadial = reverse && k == 1 && i == 1;
       w.at(13, rows[i].name)
           .at(30, weldNeck ? rows[i].weldNeck : rows[i].reverse)
           .at(equals, seatingRadial ? "= " : "=")
-          .at(value, text(boxes[k][i][0]) + "  psi")
-          .at(seatingRadial ? 96 : allow, text(boxes[k][i][1]) + "  psi");
+          .at(value, text(kStressBoxes[k][i].stress) + "  psi")
+          .at(seatingRadial ? 96 : allow, text(kStressBoxes[k][i].allowable) + "  psi");
       w.endLine();
     }
   }

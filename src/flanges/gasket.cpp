@@ -93,10 +93,7 @@ GasketThicknessScreen::GasketThicknessScreen(Session& session)
     : Screen(session, std::string(id), "Gasket Thickness") {
   addLabel("Label1", "Enter the Gasket Thickness");
   addText("gasketthktext", "", "Inches").tooltip = "the gasket thickness";
-  addButton("Command1", "Close");
-  setCloseAction(Verb::Click, "Command1");
-  setMainButton("Command1");
-  setEscapeCloses();
+  addCloseButton("Command1", "Close");
 
   // Shown without the gasket screen naming a description: the one in force,
   // unless it is the one this screen made.

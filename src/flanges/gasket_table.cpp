@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "flanges/option_rows.h"
+
 namespace plandor::flanges {
 
 namespace {
@@ -44,9 +46,7 @@ constexpr std::array<RingGasket, 12> kRings{{
 std::span<const GasketMaterial> gasketMaterials() { return kGaskets; }
 
 const GasketMaterial* findGasketOption(std::string_view control) {
-  for (const GasketMaterial& g : kGaskets)
-    if (g.control == control) return &g;
-  return nullptr;
+  return rowOfOption(gasketMaterials(), control);
 }
 
 std::span<const RingGasket> ringGaskets() { return kRings; }

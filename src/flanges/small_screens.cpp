@@ -11,10 +11,7 @@ FlangeStressScreen::FlangeStressScreen(Session& session)
   addResult("STFo", "Tangential Stress (Operating)", "psi");
   addResult("STFg", "Tangential Stress (Gasket Seat)", "psi");
   addLabel("Label3", "Stress Calculations based on thickness used");
-  addButton("Command1", "Close");
-  setCloseAction(Verb::Click, "Command1");
-  setMainButton("Command1");
-  setEscapeCloses();
+  addCloseButton("Command1", "Close");
 
   onActivate([this] {
     setText("STFo", this->session().flange.stOperText);
@@ -26,10 +23,7 @@ FlangeStressScreen::FlangeStressScreen(Session& session)
 FlangeDescriptionScreen::FlangeDescriptionScreen(Session& session)
     : Screen(session, std::string(id), "Flange Description") {
   addText("flangedesctext", "Description:").tooltip = "the flange's description on its sheet";
-  addButton("Command1", "Close");
-  setCloseAction(Verb::Click, "Command1");
-  setMainButton("Command1");
-  setEscapeCloses();
+  addCloseButton("Command1", "Close");
 
   on(Verb::Click, "Command1", [this] {
     this->session().flange.flgDescText = text("flangedesctext");
@@ -39,10 +33,7 @@ FlangeDescriptionScreen::FlangeDescriptionScreen(Session& session)
 
 PassRibScreen::PassRibScreen(Session& session) : Screen(session, std::string(id), "Pass Rib ") {
   addText("passribtext", "Pass Rib area (sq. in)").tooltip = "the gasket area of the pass ribs";
-  addButton("Command1", "Close");
-  setCloseAction(Verb::Click, "Command1");
-  setMainButton("Command1");
-  setEscapeCloses();
+  addCloseButton("Command1", "Close");
 
   on(Verb::Click, "Command1", [this] {
     const double area = number("passribtext");

@@ -10,39 +10,21 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "gui/drawing.h"
+#include "gui/form_row.h"
 #include "gui/gui_program.h"
 
 namespace plandor::gui {
 
 namespace {
 
-const QColor kMetal(214, 222, 232);
-const QColor kOutline(40, 52, 70);
-const QColor kDimension(150, 30, 30);
-
-// A caption, its box and its unit on one row of a grid.
-void field(Screen& m, QGridLayout* grid, int row, const char* name, const char* caption = nullptr) {
-  const Control& c = m.control(name);
-  auto* label = new QLabel(QString::fromStdString(caption ? caption : c.caption));
-  label->setObjectName(QString::fromStdString(c.name + ".caption"));
-  QWidget* box = makeWidget(c);
-  label->setBuddy(box);
-  grid->addWidget(label, row, 0);
-  grid->addWidget(box, row, 1);
-  if (!c.unit.empty()) grid->addWidget(new QLabel(QString::fromStdString(c.unit)), row, 2);
-}
+using namespace drawing;
 
 QGroupBox* group(const char* title, QGridLayout*& grid) {
   auto* box = new QGroupBox(QString::fromUtf8(title));
   grid = new QGridLayout(box);
   grid->setHorizontalSpacing(6);
   return box;
-}
-
-QString dimension(const Screen& m, const char* box, const QString& symbol) {
-  const double v = m.number(box);
-  if (!(v > 0) || !std::isfinite(v)) return symbol;
-  return symbol + " = " + QString::number(v, 'g', 6);
 }
 
 void arrow(QPainter& p, QPointF a, QPointF b) {
@@ -115,39 +97,39 @@ QWidget* app14View(Screen& m) {
   auto* first = new QVBoxLayout;
   QGridLayout* g = nullptr;
   QGroupBox* headBox = group("Head", g);
-  field(m, g, 0, "headmaterial", "Material");
-  field(m, g, 1, "SaHdtext");
-  field(m, g, 2, "SaHttext");
-  field(m, g, 3, "CAhtext");
+  captionRow(m, g, 0, "headmaterial", "Material");
+  captionRow(m, g, 1, "SaHdtext");
+  captionRow(m, g, 2, "SaHttext");
+  captionRow(m, g, 3, "CAhtext");
   first->addWidget(headBox);
   QGroupBox* nozzleBox = group("Nozzle", g);
-  field(m, g, 0, "nozzlematerial", "Material");
-  field(m, g, 1, "SaNdtext");
-  field(m, g, 2, "SaNttext");
-  field(m, g, 3, "CAntext");
-  field(m, g, 4, "Epipetext");
-  field(m, g, 5, "trntext");
+  captionRow(m, g, 0, "nozzlematerial", "Material");
+  captionRow(m, g, 1, "SaNdtext");
+  captionRow(m, g, 2, "SaNttext");
+  captionRow(m, g, 3, "CAntext");
+  captionRow(m, g, 4, "Epipetext");
+  captionRow(m, g, 5, "trntext");
   first->addWidget(nozzleBox);
   first->addStretch();
   columns->addLayout(first);
 
   auto* second = new QVBoxLayout;
   QGroupBox* shellGeometry = group("Shell", g);
-  field(m, g, 0, "AA14text");
-  field(m, g, 1, "BsA14text");
-  field(m, g, 2, "gosA14text");
+  captionRow(m, g, 0, "AA14text");
+  captionRow(m, g, 1, "BsA14text");
+  captionRow(m, g, 2, "gosA14text");
   g->addWidget(makeWidget(m.control("Label1")), 3, 0, 1, 3);
-  field(m, g, 4, "weld1text");
-  field(m, g, 5, "g1sA14text");
+  captionRow(m, g, 4, "weld1text");
+  captionRow(m, g, 5, "g1sA14text");
   second->addWidget(shellGeometry);
   QGroupBox* nozzleGeometry = group("Nozzle", g);
-  field(m, g, 0, "BnA14text");
-  field(m, g, 1, "gonA14text");
-  field(m, g, 2, "weld2text");
-  field(m, g, 3, "g1nA14text");
+  captionRow(m, g, 0, "BnA14text");
+  captionRow(m, g, 1, "gonA14text");
+  captionRow(m, g, 2, "weld2text");
+  captionRow(m, g, 3, "g1nA14text");
   second->addWidget(nozzleGeometry);
   auto* thickness = new QGridLayout;
-  field(m, thickness, 0, "tA14text");
+  captionRow(m, thickness, 0, "tA14text");
   second->addLayout(thickness);
   second->addStretch();
   columns->addLayout(second);

@@ -15,23 +15,13 @@
 #include <map>
 
 #include "closure/ring_sketch.h"
+#include "gui/form_row.h"
 #include "gui/gui_program.h"
 #include "gui/sheet_painter.h"
 
 namespace plandor::gui {
 
 namespace {
-
-void field(Screen& m, QGridLayout* grid, int row, const char* name) {
-  const Control& c = m.control(name);
-  auto* label = new QLabel(QString::fromStdString(c.caption));
-  label->setObjectName(QString::fromStdString(c.name + ".caption"));
-  QWidget* box = makeWidget(c);
-  label->setBuddy(box);
-  grid->addWidget(label, row, 0);
-  grid->addWidget(box, row, 1);
-  if (!c.unit.empty()) grid->addWidget(new QLabel(QString::fromStdString(c.unit)), row, 2);
-}
 
 // A framed group titled by one of the screen's heading labels, which keeps
 // its name so the window binds it.
@@ -49,18 +39,18 @@ QWidget* vornakView(Screen& m) {
   auto* left = new QVBoxLayout;
   QGridLayout* g = nullptr;
   left->addWidget(headed(m, "Label1", g));
-  field(m, g, 0, "Gtext");
-  field(m, g, 1, "ringmaterial");
-  field(m, g, 2, "SaRdtext");
-  field(m, g, 3, "SaRttext");
+  captionRow(m, g, 0, "Gtext");
+  captionRow(m, g, 1, "ringmaterial");
+  captionRow(m, g, 2, "SaRdtext");
+  captionRow(m, g, 3, "SaRttext");
   left->addWidget(headed(m, "Label2", g));
-  field(m, g, 0, "Nlugtext");
-  field(m, g, 1, "LugLtext");
+  captionRow(m, g, 0, "Nlugtext");
+  captionRow(m, g, 1, "LugLtext");
   g->addWidget(makeWidget(m.control("Command1")), 2, 1);
   left->addWidget(headed(m, "Label3", g));
-  field(m, g, 0, "btext");
-  field(m, g, 1, "dtext");
-  field(m, g, 2, "jtext");
+  captionRow(m, g, 0, "btext");
+  captionRow(m, g, 1, "dtext");
+  captionRow(m, g, 2, "jtext");
   left->addStretch();
   columns->addLayout(left);
 
@@ -103,8 +93,8 @@ QWidget* wedgeView(Screen& m) {
   auto* central = new QWidget;
   auto* outer = new QVBoxLayout(central);
   auto* top = new QGridLayout;
-  field(m, top, 0, "Swedgetext");
-  field(m, top, 1, "SaWedgetext");
+  captionRow(m, top, 0, "Swedgetext");
+  captionRow(m, top, 1, "SaWedgetext");
   outer->addLayout(top);
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   // The frame's caption is the row of column headings, set over the

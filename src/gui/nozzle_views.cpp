@@ -14,17 +14,16 @@
 #include <cmath>
 
 #include "core/numbers.h"
+#include "gui/drawing.h"
 #include "gui/gui_program.h"
 
 namespace plandor::gui {
 
 namespace {
 
-const QColor kMetal(214, 222, 232);
+using namespace drawing;
 const QColor kPad(196, 210, 190);
 const QColor kWeld(120, 130, 145);
-const QColor kOutline(40, 52, 70);
-const QColor kDimension(150, 30, 30);
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 

@@ -151,7 +151,7 @@ void ConeScreen::takeShellData(bool on) {
   setText("SaCttext", on ? shell.shellSttext : "");
   setText("CActext", on ? shell.shellCAtext : "");
   setText("Pextconetext", on ? numbers::format(shell.shellPe, "###.##") : "");
-  perform(Verb::Type, "coneT", on ? plainNumber(shell.shellTused) : "");
+  perform(Verb::Type, "coneT", on ? numbers::plainForm(shell.shellTused) : "");
 }
 
 bool ConeScreen::calcGeometry() {

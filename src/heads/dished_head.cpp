@@ -105,13 +105,6 @@ std::optional<double> ellipsoidalK1(double D) {
   return factorK1(D / (2 * h));
 }
 
-std::string plainNumber(double value) {
-  std::string text = numbers::printForm(value);
-  size_t first = text.find_first_not_of(' ');
-  size_t last = text.find_last_not_of(' ');
-  return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
-}
-
 DishedHeadScreen::DishedHeadScreen(Session& session, std::string id, std::string title,
                                    HeadForm form)
     : Screen(session, std::move(id), std::move(title)), form_(std::move(form)) {
@@ -291,7 +284,7 @@ void DishedHeadScreen::takeShellData(bool on) {
     setText("CAhtext", s.shell.shellCAtext);
     showPa();
     if (has("headdiatext")) perform(Verb::Type, "headdiatext", diameterFromShell());
-    perform(Verb::Type, "Pextheadtext", plainNumber(s.shell.shellPe));
+    perform(Verb::Type, "Pextheadtext", numbers::plainForm(s.shell.shellPe));
   } else {
     setText("CAhtext", "");
     setText("Paheadtext", "");

@@ -56,10 +56,6 @@ double factorK1(double ratio);
 // (h = D/4, ratio D/(2h)); nothing when D is 0.
 std::optional<double> ellipsoidalK1(double D);
 
-// A number as a box shows it when written without a format: the shortest
-// general form, no leading zero, no blanks ("48", ".125", "58.7999999970198").
-std::string plainNumber(double value);
-
 // ---- the shared screen ------------------------------------------------------
 
 // What differs between the dished-head screens apart from their geometry.

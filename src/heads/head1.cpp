@@ -66,7 +66,7 @@ void Head1Screen::writeFormula(SheetWriter& w) const {
 }
 
 std::string Head1Screen::diameterFromShell() const {
-  return plainNumber(session().design.vesseldia);
+  return numbers::plainForm(session().design.vesseldia);
 }
 
 }  // namespace plandor::heads

@@ -101,7 +101,7 @@ bool Head3Screen::thicknessLeft() {
 std::string Head3Screen::diameterFromShell() const {
   const auto& s = session();
   float twoCA = 2.0f * numbers::single(numbers::leading(s.shell.shellCAtext));
-  return plainNumber(s.design.vesseldia - 2 * s.shell.shellTused - twoCA);
+  return numbers::plainForm(s.design.vesseldia - 2 * s.shell.shellTused - twoCA);
 }
 
 void Head3Screen::writeFormula(SheetWriter& w) const {

@@ -58,7 +58,7 @@ Head5Screen::Head5Screen(Session& session)
   onLoad([this] { materials::fillList(this->session(), control("headmaterial"), "S"); });
   onActivate([this] {
     showSideMenu(*this);
-    if (text("cfactortext").empty()) setText("cfactortext", plainNumber(0.33));
+    if (text("cfactortext").empty()) setText("cfactortext", numbers::plainForm(0.33));
   });
   for (Verb v : {Verb::Pick, Verb::Leave})
     on(v, "headmaterial", [this, picked = v == Verb::Pick] {
@@ -94,8 +94,8 @@ void Head5Screen::takeShellData(bool on) {
     const double d = s.shell.shellDiaBasis == "I.D."
                          ? 2 * s.shell.shellRi
                          : s.design.vesseldia - 2 * s.shell.shellTused;
-    setText("shelldiatext", plainNumber(d));
-    setText("tstext", plainNumber(s.shell.shellTused));
+    setText("shelldiatext", numbers::plainForm(d));
+    setText("tstext", numbers::plainForm(s.shell.shellTused));
   } else {
     setText("CAhtext", "");
     setText("shelldiatext", "");

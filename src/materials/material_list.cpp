@@ -58,6 +58,17 @@ void fillList(Session& session, Control& list, std::string_view types) {
   list.materialTypes = std::string(types);
 }
 
+void typeMenuPick(Screen& screen, const std::string& item,
+                  std::initializer_list<const char*> items, const std::string& list,
+                  std::string_view types) {
+  Control& chosen = screen.control(item);
+  chosen.checked = !chosen.checked;
+  if (!chosen.checked) return;
+  for (const char* other : items)
+    if (item != other) screen.setChecked(other, false);
+  fillList(screen.session(), screen.control(list), types);
+}
+
 void refillLists(Session& session) {
   Navigator* navigator = session.services.navigator;
   if (!navigator) return;

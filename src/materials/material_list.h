@@ -3,6 +3,7 @@
 // show the stresses at the test and design temperatures of a picked name.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,14 @@ FileContents readForScreen(Session& session);
 // Fills `list` with the names of every record of the given type codes, one
 // pass per code in the order given ("PS": all pipe, then all plate).
 void fillList(Session& session, Control& list, std::string_view types);
+
+// A pick in a menu of material types ("Plate/Sheet", "Pipe", "Tube") of
+// which one item at most is checked: `item` is checked or unchecked;
+// checking it unchecks the other `items` and fills the list named `list`
+// with the names of `types`. Unchecking leaves the list as it is.
+void typeMenuPick(Screen& screen, const std::string& item,
+                  std::initializer_list<const char*> items, const std::string& list,
+                  std::string_view types);
 
 // Fills every material list of the loaded screens again from the material
 // file now in use, each with the types it was last filled with; the typed

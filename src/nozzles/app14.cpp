@@ -18,19 +18,7 @@ constexpr double kThickest = 12;
 constexpr int kMostPasses = 1000;
 constexpr double kTrialStep = 0.015;
 
-bool finite(std::initializer_list<double> values) {
-  for (double v : values)
-    if (!std::isfinite(v)) return false;
-  return true;
-}
-
-// A number as a box shows it without a format ("48", ".375").
-std::string plain(double v) {
-  std::string s = numbers::printForm(v);
-  while (!s.empty() && s.front() == ' ') s.erase(s.begin());
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
+using numbers::allFinite;
 
 // One stress box, the allowable beside it and the value it shows.
 struct StressBox {
@@ -91,7 +79,7 @@ std::string app14Stresses(const App14Geometry& g, App14Values& v) {
   v.MD = v.HD * v.hD;
   v.MT = v.HT * v.hT;
   v.Mo = v.MD + v.MT;
-  if (!(v.Mo > 0) || !finite({v.K, v.Mo})) return "the total moment is not positive";
+  if (!(v.Mo > 0) || !allFinite({v.K, v.Mo})) return "the total moment is not positive";
 
   // log K in single precision, as the factors have always been worked out.
   const double logK = numbers::single(std::log(v.K) / std::log(10.0));
@@ -134,7 +122,7 @@ std::string app14Stresses(const App14Geometry& g, App14Values& v) {
   const double K2 = v.K * v.K;
   v.Z1 = 2 * K2 / (K2 - 1);
   v.STO = v.X1 * v.STstar + 0.64 * F * v.Z1 * v.MH / (g.Bs * h0 * t);
-  if (!finite({v.SHstar, v.SRstar, v.STstar, v.EOstar, v.MH, v.X1, v.SHS, v.SRS, v.STS, v.SHO,
+  if (!allFinite({v.SHstar, v.SRstar, v.STstar, v.EOstar, v.MH, v.X1, v.SHS, v.SRS, v.STS, v.SHO,
                v.SRO, v.STO, v.Z1}))
     return "a stress cannot be worked out";
   return {};
@@ -249,20 +237,18 @@ App14Screen::App14Screen(Session& session)
   on(Verb::Menu, "desA14", [this] { navigator().open("A14desc"); });
   on(Verb::Menu, "shell14", [this] { navigator().open("shella14"); });
   on(Verb::Menu, "nozzA14", [this] { navigator().open("noza14"); });
-  on(Verb::Menu, "matpipe", [this] { materialMenu("matpipe", "matplate", "P"); });
-  on(Verb::Menu, "matplate", [this] { materialMenu("matplate", "matpipe", "S"); });
+  // At most one of the two is ever checked: unchecking one has nothing else
+  // to clear.
+  on(Verb::Menu, "matpipe", [this] {
+    materials::typeMenuPick(*this, "matpipe", {"matpipe", "matplate"}, "nozzlematerial", "P");
+  });
+  on(Verb::Menu, "matplate", [this] {
+    materials::typeMenuPick(*this, "matplate", {"matpipe", "matplate"}, "nozzlematerial", "S");
+  });
 }
 
 void App14Screen::lookUp(const char* list, const char* test, const char* design, bool picked) {
   materials::lookUpListed(session(), control(list), control(test), control(design), picked);
-}
-
-void App14Screen::materialMenu(const std::string& item, const std::string& other,
-                               const char* type) {
-  Control& chosen = control(item);
-  chosen.checked = !chosen.checked;
-  setChecked(other, false);
-  if (chosen.checked) materials::fillList(session(), control("nozzlematerial"), type);
 }
 
 void App14Screen::askPipe(bool shell) {
@@ -293,7 +279,7 @@ void App14Screen::activate() {
     if (source_ == "pipe" && shells::takePipe(s, kPipeCaller)) {
       const double g0 = pipe.pipenomwall, A = pipe.pipeSelOD;
       setText("gosA14text", numbers::format(g0, "#.###"));
-      setText("AA14text", plain(A));
+      setText("AA14text", numbers::plainForm(A));
       setText("BsA14text", numbers::format(A - 2 * g0, "##.###"));
       setText("g1sA14text", numbers::format(g0 + number("weld1text"), "#.###"));
       setText("A14sdesc", pipe.pipesize + " in. SCH " + pipe.pipesched);
@@ -344,21 +330,21 @@ void App14Screen::readBoxes(bool withT) {
   v_.E = numbers::single(number("Epipetext"));
 }
 
-void App14Screen::reset() {
+void App14Screen::refuse(const std::string& why, const std::string& title, Icon icon) {
   v_.done = false;
   rangeWarning_.clear();
   for (const StressBox& b : kStresses) control(b.calc).colour.clear();
+  failed("main", why, title, icon);
 }
 
 bool App14Screen::dataComplete(bool withT) {
   const App14Values& v = v_;
   const bool ok = v.P > 0 && v.Sa > 0 && v.Sn > 0 && v.E > 0 && v.A > 0 && v.Bs > 0 && v.g0s > 0 &&
                   v.g1s > 0 && v.Bn > 0 && v.g0n > 0 && v.g1n > 0 && (!withT || v.t > 0) &&
-                  finite({v.P, v.A, v.Bs, v.g0s, v.g1s, v.Bn, v.g0n, v.g1n, v.t, v.Sa, v.Sn}) &&
+                  allFinite({v.P, v.A, v.Bs, v.g0s, v.g1s, v.Bn, v.g0n, v.g1n, v.t, v.Sa, v.Sn}) &&
                   nozzleRequiredWall(v.P, v.Bn, v.Sn, v.E).has_value();
   if (ok) return true;
-  reset();
-  failed("main", session().global.msgmissing, kTitle);
+  refuse(session().global.msgmissing, kTitle);
   return false;
 }
 
@@ -372,8 +358,7 @@ bool App14Screen::rangeChecks() {
   } else if (v_.Bn >= v_.Bs) {
     // A bore as large as the shell leaves no head ring: the lever arm would
     // be negative and every stress meaningless.
-    reset();
-    failed("main", "Nozzle is too large!", "Nozzle error", Icon::Critical);
+    refuse("Nozzle is too large!", "Nozzle error", Icon::Critical);
     return false;
   }
   return true;
@@ -390,8 +375,7 @@ bool App14Screen::stresses(double t) {
   const App14Geometry g{v_.P, v_.A, v_.Bs, v_.g0s, v_.g1s, v_.Bn, v_.g0n, v_.g1n, t, v_.Sa};
   const std::string why = app14Stresses(g, v_);
   if (!why.empty()) {
-    reset();
-    failed("main", "The head cannot be checked: " + why + ".", kTitle);
+    refuse("The head cannot be checked: " + why + ".", kTitle);
     return false;
   }
   setText("hDLA14text", numbers::format(v_.hD, "##.####"));
@@ -479,8 +463,7 @@ void App14Screen::calculateMin() {
   }
   calculated("main");
   if (!tried) {
-    reset();
-    failed("main", session().global.msgmissing, kTitle);
+    refuse(session().global.msgmissing, kTitle);
     return;
   }
   if (!found) {
@@ -551,10 +534,7 @@ FabDescriptionScreen::FabDescriptionScreen(Session& session, std::string id, std
 HeadDescriptionScreen::HeadDescriptionScreen(Session& session)
     : Screen(session, std::string(id), "Head Description") {
   addText("A14headdesctext", "Head Description").tooltip = "Printed above the design conditions";
-  addButton("Command1", "Close");
-  setCloseAction(Verb::Click, "Command1");
-  setMainButton("Command1");
-  setEscapeCloses();
+  addCloseButton("Command1", "Close");
   on(Verb::Click, "Command1", [this] {
     if (auto* app = dynamic_cast<App14Screen*>(navigator().find(std::string(App14Screen::id))))
       app->setHeadDescription(text("A14headdesctext"));

@@ -49,7 +49,6 @@ class App14Screen : public Screen {
   void activate();
   void askPipe(bool shell);
   void lookUp(const char* list, const char* test, const char* design, bool picked);
-  void materialMenu(const std::string& item, const std::string& other, const char* type);
   // Reads the boxes and applies the corrosion allowances (t when `withT`).
   void readBoxes(bool withT);
   // The checks before any formula; false (with the message said) when data
@@ -63,7 +62,9 @@ class App14Screen : public Screen {
   bool allBelow() const;
   void ug45();
   void fillStatus();
-  void reset();
+  // A calculation that cannot go on: no result, no range warning and no
+  // stress colours kept, and the message why.
+  void refuse(const std::string& why, const std::string& title, Icon icon = Icon::Exclamation);
   void calculate();
   void calculateMin();
   void print();

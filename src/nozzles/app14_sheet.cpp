@@ -52,12 +52,7 @@ Sheet App14Screen::sheet() const {
   SheetWriter w(title());
 
   // Page 1.
-  report::companyHeading(w, s);
-  w.blank();
-  w.setFont({9, true, false});
-  w.line(46, "ASME Code Section VIII Div. 1 1992 Ed. A94");
-  w.blank(2);
-  report::jobLines(w, s);
+  report::headerTop(w, s);
   w.setFont({12, true, false});
   w.at(30, "Integral Flat Head with Large Opening");
   w.setFont({8, false, false});

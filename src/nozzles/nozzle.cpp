@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/numbers.h"
+#include "core/side_menu.h"
 #include "materials/material_list.h"
 #include "nozzles/nozzle_file.h"
 
@@ -44,16 +45,23 @@ constexpr const char* kHillOnly[] = {"aptext", "Aaptext", "hill1", "hill2", "hil
                                      "a41ptext", "a42ptext", "a43ptext"};
 constexpr const char* kStyleScreens[] = {"Nozz1", "nozz2", "Nozz3", "nozz4", "nozz5"};
 
-std::string cell(int row, int column) {
-  return "grid1_" + std::to_string(row) + "_" + std::to_string(column);
+// A screen as first shown: every box and list empty, every option and check
+// box cleared and, with `menuMarks`, the menus' check marks too.
+void clearControls(Screen& screen, bool menuMarks) {
+  for (const auto& c : screen.controls()) {
+    switch (c->kind) {
+      case ControlKind::Text:
+      case ControlKind::List: c->text.clear(); c->stale = false; break;
+      case ControlKind::Option:
+      case ControlKind::Check: c->checked = false; break;
+      case ControlKind::Menu: if (menuMarks && c->checkable) c->checked = false; break;
+      default: break;
+    }
+  }
 }
 
-// A number as a box shows it without a format: the print form without its blanks.
-std::string general(double v) {
-  std::string s = numbers::printForm(v);
-  const auto first = s.find_first_not_of(' ');
-  const auto last = s.find_last_not_of(' ');
-  return first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
+std::string cell(int row, int column) {
+  return "grid1_" + std::to_string(row) + "_" + std::to_string(column);
 }
 
 // A box may show a value only when it is a real number.
@@ -219,12 +227,12 @@ NozzleScreen::NozzleScreen(Session& session)
     auto& n = s.nozzle;
     for (const char* name : kLargeOpening) setVisible(name, false);
     n.calcState = 0;
-    if (text("canozzle").empty()) setText("canozzle", general(s.shell.shellCA));
+    if (text("canozzle").empty()) setText("canozzle", numbers::plainForm(s.shell.shellCA));
     materials::fillList(s, control("nozmat"), "P");
     // The efficiency kept from the last nozzle is shown; a first nozzle
     // starts from spot radiography.
     if (n.E <= 0) n.E = 0.85;
-    setText("Epipetext", general(n.E));
+    setText("Epipetext", numbers::plainForm(n.E));
     showHillSide();
     setText(cell(0, 1), "Load");
     setText(cell(0, 2), "Strngth");
@@ -288,21 +296,13 @@ void NozzleScreen::lookUpMaterial() {
 }
 
 void NozzleScreen::materialsMenu(const std::string& item, std::string_view type) {
-  Control& chosen = control(item);
-  chosen.checked = !chosen.checked;
-  if (!chosen.checked) return;
-  for (const char* other : {"pipess", "tube", "plate"})
-    if (item != other) setChecked(other, false);
-  materials::fillList(session(), control("nozmat"), type);
+  materials::typeMenuPick(*this, item, {"pipess", "tube", "plate"}, "nozmat", type);
 }
 
 void NozzleScreen::sideMenu(const std::string& item, const std::string& other, const char* side) {
-  Control& chosen = control(item);
-  chosen.checked = !chosen.checked;
-  setChecked(other, false);
-  auto& d = session().design;
-  d.sideflag = side;
-  d.calcpress = std::string(side) == "TUBE" ? d.designpresstube : d.designpress;
+  // The nozzle's pressure follows the side at once.
+  sideMenuPick(*this, item, other, side);
+  pressureOfSide(session().design);
 }
 
 void NozzleScreen::showHillSide() {
@@ -332,9 +332,7 @@ void NozzleScreen::chooseStyle(int style) {
   auto& n = s.nozzle;
   const StyleInfo& info = styleInfo(style);
   auto& design = s.design;
-  if (design.sideflag == "SHELL") design.calcpress = design.designpress;
-  if (design.sideflag == "TUBE") design.calcpress = design.designpresstube;
-  const double P = design.calcpress;
+  const double P = pressureOfSide(design);
 
   // Everything the style screen builds on is checked before it is shown, so
   // its "Continue" never works on the values of an earlier nozzle.
@@ -387,7 +385,7 @@ void NozzleScreen::chooseStyle(int style) {
   }
   auto wallResult = nozzleWall(P, OD, wall, CA, Sn, E);
   if (!wallResult) {
-    refuse("Sa for Nozzle x Eff must be greater than 0.6 P (" + general(0.6 * P) +
+    refuse("Sa for Nozzle x Eff must be greater than 0.6 P (" + numbers::plainForm(0.6 * P) +
            " psi): the required nozzle wall cannot be worked out");
     return;
   }
@@ -434,7 +432,7 @@ void NozzleScreen::chooseStyle(int style) {
   n.hillSide = hill;
   if (hill) {
     n.dprime = *dprime;
-    setText("dprimetext", general(n.dprime));
+    setText("dprimetext", numbers::plainForm(n.dprime));
   }
   const double fr = strengthRatio(Sn, Sv);
   if (style != 2) n.fr1 = fr;
@@ -473,17 +471,14 @@ void NozzleScreen::activate() {
   auto& n = s.nozzle;
   const bool hx = s.design.vesseltype == "HX";
   setVisible("shelltube", hx);
-  if (hx) {
-    setChecked("shellside", s.design.sideflag == "SHELL");
-    setChecked("tubeside", s.design.sideflag == "TUBE");
-  }
+  if (hx) sideMenuChecks(*this);
   if (checked("Option1")) n.location = "Shell";
   setText("pipeod", s.pipe.pipeSelOD == 0 ? std::string() : shown(s.pipe.pipeSelOD, "##.###"));
   setText("pipewall", s.pipe.pipenomwall == 0 ? std::string() : shown(s.pipe.pipenomwall, "#.###"));
   if (s.pipe.nozzleKind == "PIPE")
     setText("pipedesc", s.pipe.pipesize + " in. SCH " + s.pipe.pipesched);
   else if (s.pipe.nozzleKind == "FAB")
-    setText("pipedesc", general(s.pipe.pipeSelOD) + " in OD x " + general(s.pipe.pipenomwall) +
+    setText("pipedesc", numbers::plainForm(s.pipe.pipeSelOD) + " in OD x " + numbers::plainForm(s.pipe.pipenomwall) +
                             " thk wall");
   if (n.calcState != 0 && (s.pipe.pipeSelOD != usedOD_ || s.pipe.pipenomwall != usedWall_))
     markStale("main");
@@ -592,16 +587,7 @@ void NozzleScreen::ug45() {
 }
 
 void NozzleScreen::reload() {
-  for (const auto& c : controls()) {
-    switch (c->kind) {
-      case ControlKind::Text:
-      case ControlKind::List: c->text.clear(); c->stale = false; break;
-      case ControlKind::Option:
-      case ControlKind::Check: c->checked = false; break;
-      case ControlKind::Menu: if (c->checkable) c->checked = false; break;
-      default: break;
-    }
-  }
+  clearControls(*this, true);
   editStatus().clear();
   usedOD_ = usedWall_ = 0;
   runLoad();
@@ -672,7 +658,7 @@ void NozzleScreen::open() {
   if (r.thruShell) location(true);
   else if (r.thruHead) location(false);
   setText("pointer", r.pointer >= 1 && r.pointer <= 5 ? std::to_string(r.pointer) : "");
-  setText("canozzle", general(numbers::leading(r.canozzle)));
+  setText("canozzle", numbers::plainForm(numbers::leading(r.canozzle)));
   setText("nozmat", r.nozmat);
   s.pipe.pipesize = r.pipesize;
   s.pipe.pipeSelOD = r.pipeSelOD;
@@ -687,15 +673,7 @@ void resetScreen(Screen& screen) {
     nozzle->reload();
     return;
   }
-  for (const auto& c : screen.controls()) {
-    switch (c->kind) {
-      case ControlKind::Text:
-      case ControlKind::List: c->text.clear(); c->stale = false; break;
-      case ControlKind::Option:
-      case ControlKind::Check: c->checked = false; break;
-      default: break;
-    }
-  }
+  clearControls(screen, false);
   screen.runLoad();
 }
 

@@ -53,6 +53,13 @@ Sheet NozzleScreen::sheet() const {
   SheetWriter w(title());
   auto box = [this](const char* name) { return text(name); };
   auto bold = [&w](bool on) { w.setBold(on); };
+  // A part's heading: bold at column 10, a blank line under it.
+  auto heading = [&](const std::string& text) {
+    bold(true);
+    w.line(10, text);
+    bold(false);
+    w.blank();
+  };
 
   // The values as the sheet prints them.
   const std::string d = fmt(n.d, "##.####"), d0 = fmt(n.d0, "##.####");
@@ -125,23 +132,25 @@ Sheet NozzleScreen::sheet() const {
     w.blank();
   }
 
+  // The area required, in either plane.
+  auto areaRequired = [&](const char* dSymbol, const std::string& dd, const std::string& f,
+                          const char* result) {
+    w.line(13, std::string("A = ") + dSymbol + " x tr x F + 2tn x tr x F(1 - fr1)");
+    w.blank();
+    w.at(13, "A = " + dd + " x " + tr + " x " + f + " + 2 x " + tn + " x " + tr + " x " + f +
+                 "(1 - " + fr1 + ")")
+        .at(100, "A = " + box(result) + "  in²");
+    w.endLine();
+  };
   const bool flat = n.location == "Head" && s.head.headKind == "FLAT";
-  bold(true);
-  w.line(10, "Area Required");
-  bold(false);
-  w.blank();
+  heading("Area Required");
   if (flat) {
     w.line(13, "A  = 0.5 x d x tr");
     w.blank();
     w.at(13, "A =  0.5 x " + d0 + " x " + tr).at(100, "A = " + box("atext") + "  in²");
     w.endLine();
   } else {
-    w.line(13, "A = d x tr x F + 2tn x tr x F(1 - fr1)");
-    w.blank();
-    w.at(13, "A = " + d0 + " x " + tr + " x " + num(n.F) + " + 2 x " + tn + " x " + tr + " x " +
-                 num(n.F) + "(1 - " + fr1 + ")")
-        .at(100, "A = " + box("atext") + "  in²");
-    w.endLine();
+    areaRequired("d", d0, num(n.F), "atext");
   }
 
   // The A1 lines, in either plane.
@@ -165,17 +174,11 @@ Sheet NozzleScreen::sheet() const {
   };
 
   w.blank();
-  bold(true);
-  w.line(10, "A-1: Area Available in " + n.location);
-  bold(false);
-  w.blank();
+  heading("A-1: Area Available in " + n.location);
   a1Lines(n.a1Form, d, "d", num(n.F), box("a1text"));
 
   w.blank();
-  bold(true);
-  w.line(10, "A-2: Area Available in Nozzle (Outward)");
-  bold(false);
-  w.blank();
+  heading("A-2: Area Available in Nozzle (Outward)");
   if (n.a2Form == "first") {
     w.line(13, "A2 = 5(tn - trn)fr2 x t");
     w.blank();
@@ -190,10 +193,7 @@ Sheet NozzleScreen::sheet() const {
 
   if (n.A3 > 0) {
     w.blank();
-    bold(true);
-    w.line(10, "A-3: Area Available in Nozzle (Inward)");
-    bold(false);
-    w.blank();
+    heading("A-3: Area Available in Nozzle (Inward)");
     w.line(13, "A3 =  2(tn - CA)fr2 x h");
     w.blank();
     w.at(13, "A3 =  2(" + tn + " - " + CA + ")" + fr2 + " x " + h)
@@ -201,29 +201,20 @@ Sheet NozzleScreen::sheet() const {
     w.endLine();
   }
   w.blank();
-  bold(true);
-  w.line(10, "A-41: Area Available in Weld (Outward)");
-  bold(false);
-  w.blank();
+  heading("A-41: Area Available in Weld (Outward)");
   w.at(13, "A41 = (leg)² fr2   =   (" + num(n.leg41) + ")² x " + fr2)
       .at(100, "A41 = " + box("a41text") + "  in²");
   w.endLine();
   w.blank();
   if (n.A43 > 0) {
-    bold(true);
-    w.line(10, "A-43: Area Available in Weld (Inward)");
-    bold(false);
-    w.blank();
+    heading("A-43: Area Available in Weld (Inward)");
     w.at(13, "A43 = (leg - CA)² fr2   =   (" + num(n.leg43) + "-" + num(n.CAv) + ")² x " + fr2)
         .at(100, "A43 = " + box("a43text") + "  in²");
     w.endLine();
     w.blank();
   }
   if (n.A42 > 0) {
-    bold(true);
-    w.line(10, "A-42: Area Available in Weld (Outer Reinforcement)");
-    bold(false);
-    w.blank();
+    heading("A-42: Area Available in Weld (Outer Reinforcement)");
     w.at(13, "A42 = (leg)² fr4   =   (" + num(n.leg42) + ")² x " + fr4)
         .at(100, "A42 = " + box("a42text") + "  in²");
     w.endLine();
@@ -242,10 +233,7 @@ Sheet NozzleScreen::sheet() const {
   if (style != 2) secondPage();
   if ((style == 4 || style == 5) && n.A5 > 0) {
     w.blank();
-    bold(true);
-    w.line(10, "A-5: Area Available in Reinforcement Pad");
-    bold(false);
-    w.blank();
+    heading("A-5: Area Available in Reinforcement Pad");
     w.line(13, "Reinf Pad Material:  " + n.padMaterial + "     Allowable Stress:  " + num(n.Sp) +
                    " psi");
     w.line(13, "Pad thickness (te):  " + num(n.te) + "    Pad O.D. (Dp):  " + num(n.Dp));
@@ -267,15 +255,15 @@ Sheet NozzleScreen::sheet() const {
       out += (i == from ? "" : glue) + box(boxes[i]);
     return out;
   };
-  bold(true);
-  w.line(10, "Total Area Available");
-  bold(false);
-  w.blank();
-  w.line(13, totals.formula);
-  w.blank();
-  w.at(13, "Aa =  " + joined(totals.boxes, 0, " + "))
-      .at(totalColumn, "Aa =  " + box("Aatext") + "  in²");
-  w.endLine();
+  // The total available, in either plane.
+  auto totalLines = [&](const std::vector<const char*>& boxes, const char* result) {
+    heading("Total Area Available");
+    w.line(13, totals.formula);
+    w.blank();
+    w.at(13, "Aa =  " + joined(boxes, 0, " + ")).at(totalColumn, "Aa =  " + box(result) + "  in²");
+    w.endLine();
+  };
+  totalLines(totals.boxes, "Aatext");
 
   if (n.largeFlag == "Y" && n.limitFlag == 0) {
     w.blank();
@@ -309,21 +297,10 @@ Sheet NozzleScreen::sheet() const {
     w.line(8, "NOZZLE OPEINING IN PLANE PERPENDICULAR TO SHELL LONG AXIS");
     w.setFont({10, false, false});
     w.blank();
-    bold(true);
-    w.line(10, "Area Required");
-    bold(false);
+    heading("Area Required");
+    areaRequired("d'", dprime, num(n.Fp), "aptext");
     w.blank();
-    w.line(13, "A = d' x tr x F + 2tn x tr x F(1 - fr1)");
-    w.blank();
-    w.at(13, "A = " + dprime + " x " + tr + " x " + num(n.Fp) + " + 2 x " + tn + " x " + tr +
-                 " x " + num(n.Fp) + "(1 - " + fr1 + ")")
-        .at(100, "A = " + box("aptext") + "  in²");
-    w.endLine();
-    w.blank();
-    bold(true);
-    w.line(10, "A-1: Area Available in " + n.location);
-    bold(false);
-    w.blank();
+    heading("A-1: Area Available in " + n.location);
     a1Lines(n.a1pForm, dprime, "d'", num(n.Fp), box("a1ptext"));
     w.blank();
     auto areaLine = [&](const char* heading, const char* symbol, const char* name) {
@@ -340,15 +317,7 @@ Sheet NozzleScreen::sheet() const {
     areaLine("A-41: Area Available in Weld (Outward)", "A41 = ", "a41ptext");
     if (n.A43 > 0) areaLine("A-43: Area Available in Weld (Inward)", "A43 = ", "a43ptext");
     if (n.A42 > 0) areaLine("A-42: Area Available in Weld (Outer Reinforcement)", "A42 = ", "a42ptext");
-    bold(true);
-    w.line(10, "Total Area Available");
-    bold(false);
-    w.blank();
-    w.line(13, totals.formula);
-    w.blank();
-    w.at(13, "Aa =  " + joined(totals.perpBoxes, 0, " + "))
-        .at(totalColumn, "Aa =  " + box("Aaptext") + "  in²");
-    w.endLine();
+    totalLines(totals.perpBoxes, "Aaptext");
   }
   return w.finish();
 }

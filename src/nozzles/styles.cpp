@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/numbers.h"
 #include "materials/material_list.h"
@@ -19,13 +20,6 @@ bool padded(int style) { return style >= 4; }
 // A weld leg smaller than the corrosion allowance leaves no weld after
 // corrosion; squaring the difference would count one.
 double corrodedLeg(double leg, double CAv) { return leg > CAv ? leg - CAv : 0; }
-
-std::string general(double v) {
-  std::string s = numbers::printForm(v);
-  const auto first = s.find_first_not_of(' ');
-  const auto last = s.find_last_not_of(' ');
-  return first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
-}
 
 }  // namespace
 
@@ -75,21 +69,24 @@ void continueStyle(NozzleValues& n, const StyleInputs& in, double pipeSelOD, dou
   if (projects(style)) h = std::min({h, 2.5 * t, 2.5 * tn});
   n.h = h;
 
-  const double shellExcess = E1 * t - F * tr;
-  const double first = d * shellExcess - 2 * tn * shellExcess * (1 - fr1);
-  const double second = 2 * (t + tn) * shellExcess - 2 * tn * shellExcess * (1 - fr1);
+  // A1 by its two formulas in a plane of chord dd and correction factor f:
+  // over the opening, and over the walls.
+  auto a1Forms = [&](double dd, double f) {
+    const double excess = E1 * t - f * tr;
+    return std::pair{dd * excess - 2 * tn * excess * (1 - fr1),
+                     2 * (t + tn) * excess - 2 * tn * excess * (1 - fr1)};
+  };
+  const auto [first, second] = a1Forms(d, F);
   const bool useFirst = style == 2 ? first >= second : first > second;
   n.A1 = useFirst ? first : second;
   n.a1Form = useFirst ? "first" : "second";
 
   n.A1prime = 0;
   if (n.largeFlag == "Y" && n.limitFlag == 0)
-    n.A1prime = (2 * 0.75 * d - d) * shellExcess - 2 * tn * shellExcess * (1 - fr1);
+    n.A1prime = a1Forms(2 * 0.75 * d - d, F).first;
 
   n.Fp = perpendicularFactor(style);
-  const double perpExcess = E1 * t - n.Fp * tr;
-  const double firstP = n.dprime * perpExcess - 2 * tn * perpExcess * (1 - fr1);
-  const double secondP = 2 * (t + tn) * perpExcess - 2 * tn * perpExcess * (1 - fr1);
+  const auto [firstP, secondP] = a1Forms(n.dprime, n.Fp);
   n.A1p = firstP > secondP ? firstP : secondP;
   n.a1pForm = firstP > secondP ? "first" : "second";
 
@@ -149,7 +146,7 @@ void continueStyle(NozzleValues& n, const StyleInputs& in, double pipeSelOD, dou
     n.pathStatus2 = path2 >= W22 ? "OK" : "NOT OK";
     if (style == 2)
       n.weldNote = "Path 2: groove weld size g taken as the outward weld leg (" +
-                   general(n.leg41) + " in.)";
+                   numbers::plainForm(n.leg41) + " in.)";
   }
 }
 
@@ -204,7 +201,7 @@ void StyleScreen::leavePadDiameter() {
   const auto& n = session().nozzle;
   const double Dmax = maxPadDiameter(n.d0, n.tn, n.t);
   if (number("Dptext") > Dmax)
-    message("Pad OD is greater than Max Effective of " + general(Dmax), "Pad Diameter",
+    message("Pad OD is greater than Max Effective of " + numbers::plainForm(Dmax), "Pad Diameter",
             Icon::Information);
 }
 

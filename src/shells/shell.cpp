@@ -6,6 +6,7 @@
 
 #include "core/factors.h"
 #include "core/numbers.h"
+#include "core/side_menu.h"
 #include "materials/material_list.h"
 #include "shells/pipes.h"
 
@@ -213,18 +214,15 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
   on(Verb::Menu, "plates", [this] { materialsMenu("plates", "S"); });
   on(Verb::Menu, "pipem", [this] { materialsMenu("pipem", "P"); });
   on(Verb::Menu, "tube", [this] { materialsMenu("tube", "T"); });
-  on(Verb::Menu, "shellside", [this] { sideMenu("shellside", "tubeside", "SHELL"); });
-  on(Verb::Menu, "tubeside", [this] { sideMenu("tubeside", "shellside", "TUBE"); });
+  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, "shellside", "tubeside", "SHELL"); });
+  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, "tubeside", "shellside", "TUBE"); });
 }
 
 void ShellScreen::activate() {
   Session& s = session();
   const bool hx = s.design.vesseltype == "HX";
   setEnabled("shelltube", hx);
-  if (hx) {
-    setChecked("shellside", s.design.sideflag == "SHELL");
-    setChecked("tubeside", s.design.sideflag == "TUBE");
-  }
+  if (hx) sideMenuChecks(*this);
   setText("shelldiatext", numbers::format(s.design.vesseldia, "###.####"));
   setText("Pastext", numbers::format(s.shell.extPa, "###.##"));
   // A Pa finished since the last activation is current with the wall it
@@ -260,28 +258,14 @@ void ShellScreen::lookUpMaterial(bool picked) {
 }
 
 void ShellScreen::materialsMenu(const std::string& item, std::string_view type) {
-  Control& chosen = control(item);
-  chosen.checked = !chosen.checked;
-  if (!chosen.checked) return;
-  for (const char* other : {"plates", "pipem", "tube"})
-    if (item != other) setChecked(other, false);
-  materials::fillList(session(), control("shellmaterial"), type);
-}
-
-void ShellScreen::sideMenu(const std::string& item, const std::string& other, const char* side) {
-  Control& chosen = control(item);
-  chosen.checked = !chosen.checked;
-  setChecked(other, false);
-  session().design.sideflag = side;
+  materials::typeMenuPick(*this, item, {"plates", "pipem", "tube"}, "shellmaterial", type);
 }
 
 void ShellScreen::calculate() {
   Session& s = session();
   auto& d = s.design;
   auto& shell = s.shell;
-  if (d.sideflag == "SHELL") d.calcpress = d.designpress;
-  if (d.sideflag == "TUBE") d.calcpress = d.designpresstube;
-  P_ = d.calcpress;
+  P_ = pressureOfSide(d);
   D_ = d.vesseldia;
 
   S_ = number("SaSdtext");
@@ -521,10 +505,7 @@ ShellDescriptionScreen::ShellDescriptionScreen(Session& session)
     : Screen(session, std::string(id), "Shell Description") {
   addText("shelldescriptiontext", "Shell Component Description:").tooltip =
       "What this shell course is, for the sheet's section title";
-  addButton("Command1", "Close");
-  setCloseAction(Verb::Click, "Command1");
-  setMainButton("Command1");
-  setEscapeCloses();
+  addCloseButton("Command1", "Close");
   on(Verb::Click, "Command1", [this] {
     this->session().shell.shelldesc = text("shelldescriptiontext");
     navigator().hide(std::string(id));

@@ -103,7 +103,6 @@ class ShellScreen : public Screen {
   void activate();
   void lookUpMaterial(bool picked);
   void materialsMenu(const std::string& item, std::string_view type);
-  void sideMenu(const std::string& item, const std::string& other, const char* side);
   // tcorr and Do for the external-pressure check, from the boxes as they stand.
   void refreshHandOver();
   // The pipe flag, under-tolerance and the pipe rows.

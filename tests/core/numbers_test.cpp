@@ -356,6 +356,17 @@ TEST(NumbersPrintForm, ReadsBackThroughLeading) {
     }
 }
 
+TEST(NumbersPlainForm, ThePrintFormWithoutItsBlanks) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{12.25, "12.25"}, {0.375, ".375"}, {-0.25, "-.25"}, {48, "48"},
+                 {0, "0"},         {1.5e20, "1.5E+20"},
+                 // A float is widened first and keeps its error, as the boxes showed it.
+                 {single(0.85), ".850000023841858"}};
+    for (const auto& c : cases) EXPECT_EQ(plainForm(c.value), c.text) << c.text;
+}
+
 // ------------------------------------------------------------- robustness
 
 TEST(NumbersRobustness, HugeAndBinaryInputs) {

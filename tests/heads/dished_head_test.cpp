@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/numbers.h"
+
 #include <cmath>
 #include <optional>
 #include <string>
@@ -63,10 +65,10 @@ TEST(HeadFormulas, NoThicknessFromAFailedOrNegativeDivisor) {
 }
 
 TEST(PlainNumber, AsABoxShowsAnUnformattedNumber) {
-  EXPECT_EQ(plainNumber(48), "48");
-  EXPECT_EQ(plainNumber(0.125), ".125");
-  EXPECT_EQ(plainNumber(60 - 1 - double(0.2f)), "58.7999999970198");
-  EXPECT_EQ(plainNumber(-2.5), "-2.5");
+  EXPECT_EQ(numbers::plainForm(48), "48");
+  EXPECT_EQ(numbers::plainForm(0.125), ".125");
+  EXPECT_EQ(numbers::plainForm(60 - 1 - double(0.2f)), "58.7999999970198");
+  EXPECT_EQ(numbers::plainForm(-2.5), "-2.5");
 }
 
 // ---- the screens -------------------------------------------------------------

@@ -31,6 +31,40 @@ TEST_F(MaterialListTest, FillListsOneTypeAfterTheOtherInFileOrder) {
   EXPECT_TRUE(h.messages.all.empty());
 }
 
+// A material-type menu of three items, one checked at most.
+class TypeMenu : public Screen {
+ public:
+  explicit TypeMenu(Session& s) : Screen(s, "TypeMenu", "TypeMenu") {
+    addList("mat");
+    addMenu("types", "&Materials");
+    for (const char* item : {"plates", "pipem", "tube"}) addMenuItem(item, item, "types", true);
+  }
+};
+
+TEST_F(MaterialListTest, ATypeMenuPickChecksOneTypeAndFillsTheListWithIt) {
+  std::string stresses;
+  for (int i = 0; i < 24; ++i) stresses += ",17500";
+  testing::writeFile(dir / "m.txt", "\"PLATE-1\",\"S\",\"CS-2\",\"\"" + stresses + "\r\n" +
+                                        "\"PIPE-1\",\"P\",\"CS-2\",\"\"" + stresses + "\r\n");
+  h.session.global.materialFile = (dir / "m.txt").string();
+  TypeMenu screen(h.session);
+  const auto pick = [&](const char* item, const char* types) {
+    materials::typeMenuPick(screen, item, {"plates", "pipem", "tube"}, "mat", types);
+  };
+  pick("plates", "S");
+  EXPECT_TRUE(screen.checked("plates"));
+  EXPECT_EQ(screen.control("mat").items, std::vector<std::string>{"PLATE-1"});
+  pick("pipem", "P");
+  EXPECT_TRUE(screen.checked("pipem"));
+  EXPECT_FALSE(screen.checked("plates"));
+  EXPECT_EQ(screen.control("mat").items, std::vector<std::string>{"PIPE-1"});
+  // Unchecking the checked type leaves the list as it is.
+  pick("pipem", "P");
+  EXPECT_FALSE(screen.checked("pipem"));
+  EXPECT_EQ(screen.control("mat").items, std::vector<std::string>{"PIPE-1"});
+  EXPECT_FALSE(screen.checked("plates") || screen.checked("tube"));
+}
+
 TEST_F(MaterialListTest, AMissingFileIsSaidOnceAndTheListStaysEmpty) {
   h.session.global.materialFile = (dir / "nowhere.txt").string();
   fillList(h.session, list, "PS");
