@@ -14,11 +14,9 @@
 namespace plandor {
 namespace {
 
-struct ClosureViews : ::testing::Test {
+struct ClosureViews : testing::ProgramTest {
   void SetUp() override {
-    testing::guiApp();
-    program = std::make_unique<gui::GuiProgram>();
-    program->session().services.messages = &messages;
+    ProgramTest::SetUp();
     run({{"Main", "menu", "designc", ""},
          {"design", "type", "Pressure", "150"},
          {"design", "leave", "Pressure", ""},
@@ -32,10 +30,6 @@ struct ClosureViews : ::testing::Test {
     if (const char* folder = std::getenv("PLANDOR_GRAB"))
       program->view(id)->grab().save(QString::fromStdString(std::string(folder) + "/" + id + ".png"));
   }
-  struct Quiet : MessageSink {
-    void show(const Message&) override {}
-  } messages;
-  std::unique_ptr<gui::GuiProgram> program;
 };
 
 TEST_F(ClosureViews, TheRingSketchShowsItsBoxesOnTheDrawing) {

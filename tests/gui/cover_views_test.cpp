@@ -14,19 +14,12 @@
 namespace plandor {
 namespace {
 
-struct CoverViews : ::testing::Test {
+struct CoverViews : testing::ProgramTest {
   void SetUp() override {
-    testing::guiApp();
-    program = std::make_unique<gui::GuiProgram>();
-    program->session().services.messages = &messages;
+    ProgramTest::SetUp();
     program->desktop().dispatch({"Main", "menu", "designc", ""});
     program->desktop().dispatch({"design", "menu", "close", ""});
   }
-  struct Collect : MessageSink {
-    std::vector<Message> all;
-    void show(const Message& m) override { all.push_back(m); }
-  } messages;
-  std::unique_ptr<gui::GuiProgram> program;
 };
 
 TEST_F(CoverViews, MonoCapShowsTheShellSideRowsOnlyWhenAsked) {

@@ -13,21 +13,11 @@
 namespace plandor {
 namespace {
 
-struct FlangeTables : ::testing::Test {
-  void SetUp() override {
-    testing::guiApp();
-    program = std::make_unique<gui::GuiProgram>();
-    program->session().services.messages = &messages;
-  }
+struct FlangeTables : testing::ProgramTest {
   // Pictures of the shown windows for a look, when a folder is named.
   void grab() {
     if (const char* folder = std::getenv("PLANDOR_GRAB_DIR")) program->grabWindows(folder);
   }
-  struct Collect : MessageSink {
-    std::vector<Message> all;
-    void show(const Message& m) override { all.push_back(m); }
-  } messages;
-  std::unique_ptr<gui::GuiProgram> program;
 };
 
 int pixelsOf(const QImage& image, QColor colour) {

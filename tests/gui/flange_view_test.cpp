@@ -12,11 +12,9 @@
 namespace plandor {
 namespace {
 
-struct FlangeView : ::testing::Test {
+struct FlangeView : testing::ProgramTest {
   void SetUp() override {
-    testing::guiApp();
-    program = std::make_unique<gui::GuiProgram>();
-    program->session().services.messages = &messages;
+    ProgramTest::SetUp();
     Desktop& d = program->desktop();
     for (const char* line : {"Main menu designc", "design menu close", "Main menu Flange1"}) {
       const auto words = split(line);
@@ -37,11 +35,6 @@ struct FlangeView : ::testing::Test {
   void act(const std::string& verb, const std::string& control, const std::string& value = {}) {
     program->desktop().dispatch({"flange", verb, control, value});
   }
-  struct Collect : MessageSink {
-    std::vector<Message> all;
-    void show(const Message& m) override { all.push_back(m); }
-  } messages;
-  std::unique_ptr<gui::GuiProgram> program;
 };
 
 TEST_F(FlangeView, SketchFollowsTheType) {

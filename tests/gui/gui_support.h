@@ -3,10 +3,16 @@
 #pragma once
 
 #include <QApplication>
+#include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <memory>
 #include <string>
+
+#include "core/journal.h"
+#include "gui/gui_program.h"
+#include "test_support.h"
 
 namespace plandor::testing {
 
@@ -37,5 +43,21 @@ inline QApplication& guiApp() {
   static QApplication* app = new QApplication(argc, argv);
   return *app;
 }
+
+// A GUI test with the whole program: its windows, its desktop and the
+// messages it raised, collected rather than shown (a message box would wait
+// for a click).
+struct ProgramTest : ::testing::Test {
+  void SetUp() override {
+    guiApp();
+    program = std::make_unique<gui::GuiProgram>();
+    program->session().services.messages = &messages;
+  }
+  // Journal lines, replayed through the desktop as the windows would send them.
+  void run(const std::string& journal) { replay(program->desktop(), parseJournal(journal)); }
+
+  RecordedMessages messages;
+  std::unique_ptr<gui::GuiProgram> program;
+};
 
 }  // namespace plandor::testing

@@ -49,20 +49,9 @@ void answerNext(QMessageBox::StandardButton button, QString* said) {
   });
 }
 
-struct Jobs : ::testing::Test {
-  void SetUp() override {
-    testing::guiApp();
-    program = std::make_unique<gui::GuiProgram>();
-    program->session().services.messages = &messages;
-  }
-  struct Collect : MessageSink {
-    std::vector<Message> all;
-    void show(const Message& m) override { all.push_back(m); }
-  } messages;
-  std::unique_ptr<gui::GuiProgram> program;
+struct Jobs : testing::ProgramTest {
 
   gui::ScreenView* main() { return program->view("Main"); }
-  void run(const std::string& journal) { replay(program->desktop(), parseJournal(journal)); }
 };
 
 TEST_F(Jobs, TheFileMenuHoldsTheJobCommands) {

@@ -30,22 +30,12 @@
 namespace plandor {
 namespace {
 
-struct Keyboard : ::testing::Test {
+struct Keyboard : testing::ProgramTest {
   void SetUp() override {
-    testing::guiApp();
-    program = std::make_unique<gui::GuiProgram>();
-    program->session().services.messages = &messages;
+    ProgramTest::SetUp();
     program->session().global.materialFile = testing::sampleMaterialFile();
   }
-  struct Collect : MessageSink {
-    std::vector<Message> all;
-    void show(const Message& m) override { all.push_back(m); }
-  } messages;
-  std::unique_ptr<gui::GuiProgram> program;
 
-  void run(const std::string& journal) {
-    replay(program->desktop(), parseJournal(journal));
-  }
   QWidget* widget(const std::string& screen, const char* name) {
     gui::ScreenView* v = program->view(screen);
     return v ? v->findChild<QWidget*>(name) : nullptr;

@@ -28,19 +28,11 @@
 namespace plandor {
 namespace {
 
-struct Review : ::testing::Test {
+struct Review : testing::ProgramTest {
   void SetUp() override {
-    testing::guiApp();
-    program = std::make_unique<gui::GuiProgram>();
-    program->session().services.messages = &messages;
+    ProgramTest::SetUp();
     program->session().global.materialFile = testing::sampleMaterialFile();
   }
-  struct Collect : MessageSink {
-    std::vector<Message> all;
-    void show(const Message& m) override { all.push_back(m); }
-  } messages;
-  std::unique_ptr<gui::GuiProgram> program;
-  void run(const std::string& journal) { replay(program->desktop(), parseJournal(journal)); }
   // The control that has the focus in a screen's window (a list for the
   // line edit of an editable list).
   std::string focused(const std::string& screen) {

@@ -86,17 +86,11 @@ class KeptDevice : public QPaintDevice {
   QSize size_;
 };
 
-struct SketchLabels : ::testing::Test {
+struct SketchLabels : testing::ProgramTest {
   void SetUp() override {
-    testing::guiApp();
-    program = std::make_unique<gui::GuiProgram>();
-    program->session().services.messages = &messages;
+    ProgramTest::SetUp();
     program->session().global.materialFile = testing::sampleMaterialFile();
   }
-  struct Quiet : MessageSink {
-    void show(const Message&) override {}
-  } messages;
-  std::unique_ptr<gui::GuiProgram> program;
 };
 
 // A large opening from the pipe table: a 30 in. shell and a 20 in. nozzle,

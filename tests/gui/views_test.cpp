@@ -22,18 +22,7 @@
 namespace plandor {
 namespace {
 
-struct Views : ::testing::Test {
-  void SetUp() override {
-    testing::guiApp();
-    program = std::make_unique<gui::GuiProgram>();
-    // Message boxes would wait for a click: collect them instead.
-    program->session().services.messages = &messages;
-  }
-  struct Collect : MessageSink {
-    std::vector<Message> all;
-    void show(const Message& m) override { all.push_back(m); }
-  } messages;
-  std::unique_ptr<gui::GuiProgram> program;
+struct Views : testing::ProgramTest {
 };
 
 TEST_F(Views, EveryScreenBindsEveryControl) {
