@@ -22,7 +22,7 @@ struct App14Geometry {
   double P = 0, A = 0, Bs = 0, g0s = 0, g1s = 0, Bn = 0, g0n = 0, g1n = 0, t = 0, Sa = 0;
 };
 
-// Steps 5 to 15: K, the lever arms, loads and moments, the factors of both
+// K, the lever arms, loads and moments, the factors of both
 // sides, the starred nozzle-ring stresses, MH, X1 and the six stresses with
 // their allowables, written into `out`. Returns why it cannot be done
 // (a factor that cannot be formed, a zero divisor), or empty.
@@ -57,7 +57,8 @@ class App14Screen : public Screen {
   // The range messages; false when the nozzle is too large to go on.
   bool rangeChecks();
   bool nozzleWall();
-  // Steps 5 to 16 with the corroded head thickness t; false on a failure.
+  // The stresses and their allowables with the corroded head thickness t;
+  // false on a failure.
   bool stresses(double t);
   bool allBelow() const;
   void ug45();

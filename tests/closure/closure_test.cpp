@@ -23,7 +23,8 @@ struct ClosureRun {
   }
   Screen& s(const std::string& id) { return h.screen(id); }
   ClosureValues& c() { return h.session.closure; }
-  // The ring of the worked example: G 48, SA-516-70 (17500 psi), the defaults.
+  // A 48 in. gasket diameter ring of SA-516-70 (17500 psi) at 150 psi, 200 F,
+  // the other boxes as the screen presets them.
   void ring(const std::string& lugs = "12") {
     h.run("Vornak type Gtext 48\nVornak pick ringmaterial SA-516-70\nVornak type Nlugtext " +
           lugs + "\nVornak click Command1\nVornak click Command2\n");
@@ -80,7 +81,7 @@ TEST(Vornak, FitCheckWarnsAndGoesOn) {
   }
 }
 
-TEST(Vornak, WorkedRing) {
+TEST(Vornak, A48InchRingByHand) {
   ClosureRun r;
   r.ring();
   Screen& v = r.s("Vornak");
@@ -127,7 +128,7 @@ TEST(Vornak, MissingOrImpossibleDataComputesNothing) {
   }
 }
 
-TEST(Wedge, WorkedExampleProposesTheStraightFiveEighthsWedge) {
+TEST(Wedge, A48InchRingAt150PsiProposesTheStraightFiveEighthsWedge) {
   EXPECT_NEAR(wedgeLoads(48, 150, kPi, 12).H, 271434, 0.5);
   ClosureRun r;
   r.ring();
@@ -221,7 +222,7 @@ TEST(Vornak, PrintNeedsTheWedgesOfTheRingAsItStands) {
   EXPECT_EQ(r.h.printed.sheets.size(), 1u);
 }
 
-TEST(VornakSheet, WorkedExample) {
+TEST(VornakSheet, A48InchRingWithItsWedges) {
   ClosureRun r;
   r.h.run(testing::kSampleJob);
   r.h.run("Main menu lockring\n");

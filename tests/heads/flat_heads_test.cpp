@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/status.h"
-#include "heads/flat_heads_example.h"
+#include "heads/cover_flange.h"
 #include "heads/head4.h"
 #include "heads/head5.h"
 #include "heads/monocap.h"
@@ -24,7 +24,7 @@ using Lines = std::vector<std::string>;
 
 // ---- formulas ---------------------------------------------------------------
 
-TEST(FlatHeadFormulas, WorkedExamples) {
+TEST(FlatHeadFormulas, ATwentyInchBoltedCoverByHand) {
   // G 20, hG 1.5, Wm1 60000, W 80000, P 150, S = St = 17500.
   auto tp = boltedCoverPressureThickness(150, 17500, 60000, 1.5, 20);
   ASSERT_TRUE(tp);
@@ -71,7 +71,7 @@ TEST(FlatHeadRatings, UnstayedHeadPutBackGivesTheWallLeft) {
   struct Case {
     double t, d, CA, C, S, E;
   } cases[] = {
-      {1.125, 24, 0.125, 0.33, 17500, 1},     // the worked head, 1.25 used
+      {1.125, 24, 0.125, 0.33, 17500, 1},     // the 24 in. head, 1.25 used
       {0.5, 12, 0, 0.2, 20000, 0.85},          // no allowance
       {2.75, 60, 0.25, 0.33, 13800, 0.7},
       {0.0625, 4, 0.0625, 0.17, 17500, 1},      // a thin cap on a small diameter
@@ -86,7 +86,7 @@ TEST(FlatHeadRatings, UnstayedHeadPutBackGivesTheWallLeft) {
     EXPECT_NEAR(*screen, c.t, c.t * kSingleRoot);
     EXPECT_NEAR((c.d + 2 * c.CA) * std::sqrt(c.C * P / (c.S * c.E)), c.t, 1e-9);
   }
-  // The worked head's requirement at 100 psi rates at 100 psi, to the
+  // The 24 in. head's requirement at 100 psi rates at 100 psi, to the
   // single-precision rounding under the screen's root.
   EXPECT_NEAR(unstayedFlatHeadPressure(*unstayedFlatHeadThickness(24, 0.125, 0.33, 100, 17500, 1),
                                        24, 0.125, 0.33, 17500, 1),
@@ -97,7 +97,7 @@ TEST(FlatHeadRatings, BoltedCoverPutBackGivesTheWallLeft) {
   struct Case {
     double t, S, Wm1, hG, G;
   } cases[] = {
-      {1.2317, 17500, 60000, 1.5, 20},  // the worked cover at its requirement
+      {1.2317, 17500, 60000, 1.5, 20},  // the 20 in. cover at its requirement
       {1.375, 17500, 60000, 1.5, 20},
       {0.75, 20000, 12000, 0.75, 10},
       {2.5, 15000, 250000, 2.25, 36},
@@ -113,7 +113,7 @@ TEST(FlatHeadRatings, BoltedCoverPutBackGivesTheWallLeft) {
     EXPECT_NEAR(c.G * std::sqrt(0.3 * P / c.S + 1.9 * c.Wm1 * c.hG / (c.S * std::pow(c.G, 3))),
                 c.t, 1e-9);
   }
-  // The worked cover needs 1.2317 at 150 psi, so it rates there, to the
+  // The 20 in. cover needs 1.2317 at 150 psi, so it rates there, to the
   // single-precision rounding of the sum under the screen's root.
   EXPECT_NEAR(boltedCoverPressure(*boltedCoverPressureThickness(150, 17500, 60000, 1.5, 20),
                                   17500, 60000, 1.5, 20),
@@ -154,12 +154,12 @@ struct FlatRun {
           "\ndesign leave Pressure\ndesign type Temp 200\ndesign menu close\n");
     h.messages.clear();
   }
-  // The flange of the worked example.
-  void flange() { workedExampleFlange(h.session.flange); }
+  // A 20 in. gasket flange with its bolt loads, as a flange screen leaves it.
+  void flange() { twentyInchCoverFlange(h.session.flange); }
   Screen& s(const std::string& id) { return h.screen(id); }
 };
 
-TEST(Head4, TakesTheFlangeOnEveryActivationAndWorksTheExample) {
+TEST(Head4, TakesTheFlangeOnEveryActivationAndSizesTheCover) {
   FlatRun r;
   r.flange();
   r.h.run("Main menu bolthd\n");
@@ -263,7 +263,7 @@ TEST(Head4, AboutTellsToCalculateTheFlangeFirst) {
   EXPECT_FALSE(r.h.desktop->isShown("abouthead4"));
 }
 
-TEST(Head5, WorkedExampleAndTheFactorPreset) {
+TEST(Head5, A24InchHeadAt100PsiAndTheFactorPreset) {
   FlatRun r("100");
   r.h.run("Main menu flathead\n");
   Screen& s = r.s("head5");
@@ -284,7 +284,7 @@ TEST(Head5, WorkedExampleAndTheFactorPreset) {
 }
 
 TEST(Head5, StatusLineRatesTheThicknessUsedAgainstTheDesignPressure) {
-  // The worked head at 100 psi needs 1.17805 in.; each thickness typed after
+  // The 24 in. head at 100 psi needs 1.17805 in.; each thickness typed after
   // the Calculate is rechecked and rated: P = S E ((tused - CA) / 24.25)^2 / C
   // hot and corroded, P = St E (tused / 24)^2 / C new and cold.
   struct Case {
@@ -499,7 +499,7 @@ TEST(Monocap, ShellSidePlateReplacesTheCoverWhenLarger) {
 }
 
 TEST(Monocap, StatusLineRatesTheTubeSidePressure) {
-  // The worked cover needs 1.3567 in. at 150 psi on the tube side. Rated by
+  // The 20 in. cover needs 1.3567 in. at 150 psi on the tube side. Rated by
   // P = (S ((tused - CA) / 20)^2 - 1.9 x 60000 x 1.5 / 20^3) / 0.3, and new
   // and cold on tused itself.
   struct Case {

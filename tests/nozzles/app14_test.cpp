@@ -75,7 +75,7 @@ TEST(App14, MaterialListsAndTheirLookups) {
   EXPECT_TRUE(has("nozzlematerial", "SA-106-B"));
 }
 
-TEST(App14, StraightHubsWorkedExample) {
+TEST(App14, StraightHubsByHand) {
   App14Run r;
   r.type("app14 click Command2\n");
   Screen& s = r.s();
@@ -121,7 +121,7 @@ TEST(App14, StraightHubsWorkedExample) {
   EXPECT_TRUE(s.status().acceptable());
 }
 
-TEST(App14, TaperedHubsWorkedExample) {
+TEST(App14, TaperedHubsByHand) {
   // The 20 in. SCH 40 nozzle in a 30 in. SCH STD shell with quarter-inch
   // welds, CA .125 on both, t 2.5: worked out apart from this program with
   // the Table 2-7.1 chain written out afresh.

@@ -1,12 +1,13 @@
-// The flange calculation of the bolted covers' worked example, as the
-// screen and the sheet tests set it.
+// A flange on a 20 in. gasket (G 20, hG 1.5, Wm1 60000 lb, W 80000 lb) as
+// the flange screen leaves it for the bolted cover: the covers' screen and
+// sheet tests start from it.
 #pragma once
 
 #include "flanges/values.h"
 
 namespace plandor::heads {
 
-inline void workedExampleFlange(FlangeValues& f) {
+inline void twentyInchCoverFlange(FlangeValues& f) {
   f.flgWm1 = 60000;
   f.flgW = 80000;
   f.flgG = 20;
