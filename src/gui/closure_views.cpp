@@ -32,7 +32,7 @@ QGroupBox* headed(Screen& m, const char* label, QGridLayout*& grid) {
   return box;
 }
 
-QWidget* vornakView(Screen& m) {
+QWidget* lockingRingView(Screen& m) {
   auto* central = new QWidget;
   auto* outer = new QVBoxLayout(central);
   auto* columns = new QHBoxLayout;
@@ -190,7 +190,7 @@ class RingSketchView : public QWidget {
 }  // namespace
 
 void registerClosureViews() {
-  registerViewBuilder("Vornak", vornakView);
+  registerViewBuilder("Vornak", lockingRingView);
   registerViewBuilder("wedge", wedgeView);
   registerViewBuilder("vornakpr", [](Screen& m) -> QWidget* { return new RingSketchView(m); });
 }

@@ -11,7 +11,7 @@
 
 #include "gui/drawing.h"
 #include "gui/gui_program.h"
-#include "heads/head5.h"
+#include "heads/flat_head.h"
 
 namespace plandor::gui {
 
@@ -98,8 +98,8 @@ void unstayedHead(QPainter& p, const QRectF& r, const Screen& m) {
 
   p.setPen(kOutline);
   label(p, r, QPointF(r.center().x(), r.bottom() - 8),
-        QString::fromUtf8(heads::Head5Screen::sketchCaption.data(),
-                          static_cast<int>(heads::Head5Screen::sketchCaption.size())));
+        QString::fromUtf8(heads::FlatHeadScreen::sketchCaption.data(),
+                          static_cast<int>(heads::FlatHeadScreen::sketchCaption.size())));
 }
 
 // The mono cap in an axial section: the cover plate bolted between the
@@ -211,7 +211,7 @@ class BandedBackground : public QWidget {
   }
 };
 
-QWidget* aboutHead4View(Screen& m) {
+QWidget* aboutBoltedCoverView(Screen& m) {
   auto* central = new BandedBackground;
   auto* text = static_cast<QLabel*>(makeWidget(m.control("Label1"), central));
   text->setWordWrap(true);
@@ -238,7 +238,7 @@ void registerCoverViews() {
   registerSketch("head5", unstayedHead);
   registerSketch("Monocap1", monoCap);
   registerSketch("tubesht1", tubePatterns);
-  registerViewBuilder("abouthead4", aboutHead4View);
+  registerViewBuilder("abouthead4", aboutBoltedCoverView);
 }
 
 }  // namespace plandor::gui

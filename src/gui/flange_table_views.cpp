@@ -124,7 +124,7 @@ QWidget* gasketView(Screen& m) {
   return central;
 }
 
-QWidget* stdflgView(Screen& m) {
+QWidget* drillingTableView(Screen& m) {
   auto* central = new QWidget;
   auto* outer = new QHBoxLayout(central);
   outer->addWidget(optionColumns(m, "sizeframe", 8), 0, Qt::AlignTop);
@@ -216,7 +216,7 @@ QWidget* flangeDrawingView(Screen& m) {
 void registerFlangeTableViews() {
   registerViewBuilder("bolts", boltsView);
   registerViewBuilder("Gasket", gasketView);
-  registerViewBuilder("stdflg", stdflgView);
+  registerViewBuilder("stdflg", drillingTableView);
   registerViewBuilder("flangedwg", flangeDrawingView);
 }
 

@@ -448,7 +448,7 @@ TEST(Styles, ContinueWithoutAChoiceIsRefused) {
   EXPECT_EQ(r.n().styleNo, 2);
 }
 
-TEST(Fabnoz, PipeWallUnderToleranceAndMissingData) {
+TEST(FabricatedNozzle, PipeWallUnderToleranceAndMissingData) {
   struct Case {
     std::string od, wall, option;
     double stored;

@@ -1,11 +1,11 @@
-#include "nozzles/app14_screens.h"
+#include "nozzles/large_opening_screens.h"
 
-#include "nozzles/app14.h"
+#include "nozzles/large_opening.h"
 
 namespace plandor::nozzles {
 
-void registerApp14Screens(ScreenRegistry& registry) {
-  registry.add<App14Screen>();
+void registerLargeOpeningScreens(ScreenRegistry& registry) {
+  registry.add<LargeOpeningScreen>();
   registry.add<FabShellScreen>();
   registry.add<FabNozzleScreen>();
   registry.add<HeadDescriptionScreen>();

@@ -13,12 +13,12 @@
 
 #include "core/screen.h"
 #include "core/sheet.h"
-#include "nozzles/app14_values.h"
+#include "nozzles/large_opening_values.h"
 
 namespace plandor::nozzles {
 
 // Corroded dimensions and the pressure, as the stress formulas take them.
-struct App14Geometry {
+struct LargeOpeningGeometry {
   double P = 0, A = 0, Bs = 0, g0s = 0, g1s = 0, Bn = 0, g0n = 0, g1n = 0, t = 0, Sa = 0;
 };
 
@@ -26,17 +26,17 @@ struct App14Geometry {
 // sides, the starred nozzle-ring stresses, MH, X1 and the six stresses with
 // their allowables, written into `out`. Returns why it cannot be done
 // (a factor that cannot be formed, a zero divisor), or empty.
-std::string app14Stresses(const App14Geometry& g, App14Values& out);
+std::string largeOpeningStresses(const LargeOpeningGeometry& g, LargeOpeningValues& out);
 
 // trn = (P Bn / 2) / (Sn E - 0.6 P); nothing when the divisor is not positive.
 std::optional<double> nozzleRequiredWall(double P, double Bn, double Sn, float E);
 
-class App14Screen : public Screen {
+class LargeOpeningScreen : public Screen {
  public:
   static constexpr std::string_view id = "app14";
-  explicit App14Screen(Session& session);
+  explicit LargeOpeningScreen(Session& session);
 
-  const App14Values& values() const { return v_; }
+  const LargeOpeningValues& values() const { return v_; }
   Sheet sheet() const;
 
   // From the side screens: a fabricated shell or nozzle described, served
@@ -70,7 +70,7 @@ class App14Screen : public Screen {
   void calculateMin();
   void print();
 
-  App14Values v_;
+  LargeOpeningValues v_;
   // The pipe requests: where the last one came from ("none", "pipe",
   // "FAB") and whether the shell's and the nozzle's are pending.
   std::string source_ = "none";

@@ -13,10 +13,10 @@
 
 namespace plandor::heads {
 
-class Head4Screen : public Screen {
+class BoltedCoverScreen : public Screen {
  public:
   static constexpr std::string_view id = "head4";
-  explicit Head4Screen(Session& session);
+  explicit BoltedCoverScreen(Session& session);
 
   Sheet sheet() const;
   double pressureThickness() const { return tp_; }
@@ -37,10 +37,10 @@ class Head4Screen : public Screen {
   std::string description_, material_;
 };
 
-class AboutHead4Screen : public Screen {
+class AboutBoltedCoverScreen : public Screen {
  public:
   static constexpr std::string_view id = "abouthead4";
-  explicit AboutHead4Screen(Session& session);
+  explicit AboutBoltedCoverScreen(Session& session);
 };
 
 }  // namespace plandor::heads

@@ -1,4 +1,4 @@
-#include "heads/head5.h"
+#include "heads/flat_head.h"
 
 #include "core/numbers.h"
 #include "heads/dished_head.h"
@@ -21,7 +21,7 @@ double qualityFactor(const Screen& s) {
 }
 }  // namespace
 
-Head5Screen::Head5Screen(Session& session)
+FlatHeadScreen::FlatHeadScreen(Session& session)
     : Screen(session, std::string(id), "Unstayed Flat Head  [UG-34]") {
   addCheck("Check1", "Use Data from shell");
   addList("headmaterial", "Material");
@@ -87,7 +87,7 @@ Head5Screen::Head5Screen(Session& session)
   on(Verb::Menu, "tubeside", [this] { chooseSide(*this, "tubeside", "shellside", "TUBE"); });
 }
 
-void Head5Screen::takeShellData(bool on) {
+void FlatHeadScreen::takeShellData(bool on) {
   const Session& s = session();
   if (on) {
     setText("CAhtext", s.shell.shellCAtext);
@@ -102,17 +102,17 @@ void Head5Screen::takeShellData(bool on) {
   }
 }
 
-void Head5Screen::readThicknessUsed() {
+void FlatHeadScreen::readThicknessUsed() {
   tused_ = number("thead5usedtext");
   session().head.headTused = tused_;
   updateStatus();
 }
 
-void Head5Screen::warnIfThin() const {
+void FlatHeadScreen::warnIfThin() const {
   if (tused_ < tmin_) message(kThin, kTitle);
 }
 
-void Head5Screen::calculate() {
+void FlatHeadScreen::calculate() {
   Session& s = session();
   P_ = pressureBySide(s);
   T_ = s.design.calctemp;
@@ -154,7 +154,7 @@ void Head5Screen::calculate() {
   updateStatus();
 }
 
-void Head5Screen::updateStatus() {
+void FlatHeadScreen::updateStatus() {
   ComponentStatus& status = editStatus();
   if (!status.calculated) return;
   // The pressure the head holds with the thickness used: hot and corroded
@@ -168,7 +168,7 @@ void Head5Screen::updateStatus() {
   status.outlined = status.acceptable() ? "" : "thead5usedtext";
 }
 
-void Head5Screen::print() {
+void FlatHeadScreen::print() {
   readThicknessUsed();
   session().head.headKind = "FLAT";
   warnIfThin();

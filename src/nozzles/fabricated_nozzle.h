@@ -8,10 +8,10 @@
 
 namespace plandor::nozzles {
 
-class FabnozScreen : public Screen {
+class FabricatedNozzleScreen : public Screen {
  public:
   static constexpr std::string_view id = "Fabnoz";
-  explicit FabnozScreen(Session& session);
+  explicit FabricatedNozzleScreen(Session& session);
 
  private:
   void ok();

@@ -11,10 +11,10 @@ namespace plandor::flanges {
 
 struct FlangeClass;
 
-class StdflgScreen : public Screen {
+class DrillingTableScreen : public Screen {
  public:
   static constexpr std::string_view id = "stdflg";
-  explicit StdflgScreen(Session& session);
+  explicit DrillingTableScreen(Session& session);
 
  private:
   void choose(std::size_t classIndex);

@@ -1,10 +1,10 @@
-#include "nozzles/fabnoz.h"
+#include "nozzles/fabricated_nozzle.h"
 
 #include <cmath>
 
 namespace plandor::nozzles {
 
-FabnozScreen::FabnozScreen(Session& session)
+FabricatedNozzleScreen::FabricatedNozzleScreen(Session& session)
     : Screen(session, std::string(id), "Fabricated Nozzle") {
   addText("odpipetext", "Outside Dia", "in").tooltip = "Outside diameter of the nozzle";
   addText("pwalltext", "Wall thickness", "in").tooltip = "Nominal wall of the nozzle";
@@ -20,7 +20,7 @@ FabnozScreen::FabnozScreen(Session& session)
   on(Verb::Click, "Command2", [this] { navigator().hide(std::string(id)); });
 }
 
-void FabnozScreen::ok() {
+void FabricatedNozzleScreen::ok() {
   auto& pipe = session().pipe;
   const double OD = number("odpipetext");
   double wall = number("pwalltext");

@@ -1,4 +1,4 @@
-#include "nozzles/app14.h"
+#include "nozzles/large_opening.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,22 +25,22 @@ struct StressBox {
   const char* calc;
   const char* allow;
   const char* name;  // in the status line
-  double App14Values::*stress;
+  double LargeOpeningValues::*stress;
   bool hub;  // compared with 1.5 Sa
 };
 constexpr StressBox kStresses[] = {
-    {"SHStext", "SHSAtext", "SHS", &App14Values::SHS, true},
-    {"SRStext", "SRSAtext", "SRS", &App14Values::SRS, false},
-    {"STStext", "STSAtext", "STS", &App14Values::STS, false},
-    {"SHOtext", "SHOAtext", "SHO", &App14Values::SHO, true},
-    {"SROtext", "SROAtext", "SRO", &App14Values::SRO, false},
-    {"STOtext", "STOAtext", "STO", &App14Values::STO, false},
+    {"SHStext", "SHSAtext", "SHS", &LargeOpeningValues::SHS, true},
+    {"SRStext", "SRSAtext", "SRS", &LargeOpeningValues::SRS, false},
+    {"STStext", "STSAtext", "STS", &LargeOpeningValues::STS, false},
+    {"SHOtext", "SHOAtext", "SHO", &LargeOpeningValues::SHO, true},
+    {"SROtext", "SROAtext", "SRO", &LargeOpeningValues::SRO, false},
+    {"STOtext", "STOAtext", "STO", &LargeOpeningValues::STO, false},
 };
 
 // The factors of one side: the shape factors of K are shared, the hub and
 // the terms are the side's own.
 std::string sideFactors(const flanges::ShapeFactors& shape, double g0, double g1, double h0,
-                        double t, double B, App14Side& side) {
+                        double t, double B, LargeOpeningSide& side) {
   auto hub = flanges::hubFactors(g0, g1, g0, h0);
   if (!hub) return "the hub factors F, V and f cannot be formed";
   auto terms = flanges::flangeTerms(shape, *hub, g0, h0, t);
@@ -64,7 +64,7 @@ std::optional<double> nozzleRequiredWall(double P, double Bn, double Sn, float E
   return trn;
 }
 
-std::string app14Stresses(const App14Geometry& g, App14Values& v) {
+std::string largeOpeningStresses(const LargeOpeningGeometry& g, LargeOpeningValues& v) {
   if (!(g.Bn > 0) || !(g.t > 0) || !(g.Bs > 0) || !(g.g0s > 0) || !(g.g0n > 0) || !(g.g1s > 0) ||
       !(g.g1n > 0))
     return "a diameter, wall or thickness is not positive";
@@ -128,7 +128,7 @@ std::string app14Stresses(const App14Geometry& g, App14Values& v) {
   return {};
 }
 
-App14Screen::App14Screen(Session& session)
+LargeOpeningScreen::LargeOpeningScreen(Session& session)
     : Screen(session, std::string(id), "Integral Flat Head with Large Opening [App. 14]") {
   addList("headmaterial", "Head Material");
   addText("SaHdtext", "Sa @ Design Temp", "psi").tooltip =
@@ -247,30 +247,30 @@ App14Screen::App14Screen(Session& session)
   });
 }
 
-void App14Screen::lookUp(const char* list, const char* test, const char* design, bool picked) {
+void LargeOpeningScreen::lookUp(const char* list, const char* test, const char* design, bool picked) {
   materials::lookUpListed(session(), control(list), control(test), control(design), picked);
 }
 
-void App14Screen::askPipe(bool shell) {
+void LargeOpeningScreen::askPipe(bool shell) {
   shells::askForPipe(session(), kPipeCaller);
   source_ = "pipe";
   (shell ? shellFlag_ : nozzleFlag_) = "YES";
   navigator().open("Pipes");
 }
 
-void App14Screen::fabricatedShell(const std::string& description) {
+void LargeOpeningScreen::fabricatedShell(const std::string& description) {
   v_.fabShellDescription = description;
   shellFlag_ = "YES";
   source_ = "FAB";
 }
 
-void App14Screen::fabricatedNozzle(const std::string& description) {
+void LargeOpeningScreen::fabricatedNozzle(const std::string& description) {
   v_.fabNozzleDescription = description;
   nozzleFlag_ = "YES";
   source_ = "FAB";
 }
 
-void App14Screen::activate() {
+void LargeOpeningScreen::activate() {
   Session& s = session();
   const auto& pipe = s.pipe;
   // One request is served an activation, the shell's first. A pipe is
@@ -305,7 +305,7 @@ void App14Screen::activate() {
   }
 }
 
-void App14Screen::readBoxes(bool withT) {
+void LargeOpeningScreen::readBoxes(bool withT) {
   const Session& s = session();
   v_.P = s.design.calcpress;
   v_.temperature = s.design.calctemp;
@@ -330,15 +330,15 @@ void App14Screen::readBoxes(bool withT) {
   v_.E = numbers::single(number("Epipetext"));
 }
 
-void App14Screen::refuse(const std::string& why, const std::string& title, Icon icon) {
+void LargeOpeningScreen::refuse(const std::string& why, const std::string& title, Icon icon) {
   v_.done = false;
   rangeWarning_.clear();
   for (const StressBox& b : kStresses) control(b.calc).colour.clear();
   failed("main", why, title, icon);
 }
 
-bool App14Screen::dataComplete(bool withT) {
-  const App14Values& v = v_;
+bool LargeOpeningScreen::dataComplete(bool withT) {
+  const LargeOpeningValues& v = v_;
   const bool ok = v.P > 0 && v.Sa > 0 && v.Sn > 0 && v.E > 0 && v.A > 0 && v.Bs > 0 && v.g0s > 0 &&
                   v.g1s > 0 && v.Bn > 0 && v.g0n > 0 && v.g1n > 0 && (!withT || v.t > 0) &&
                   allFinite({v.P, v.A, v.Bs, v.g0s, v.g1s, v.Bn, v.g0n, v.g1n, v.t, v.Sa, v.Sn}) &&
@@ -348,7 +348,7 @@ bool App14Screen::dataComplete(bool withT) {
   return false;
 }
 
-bool App14Screen::rangeChecks() {
+bool LargeOpeningScreen::rangeChecks() {
   rangeWarning_.clear();
   if (2 * v_.Bn < v_.A) {
     rangeWarning_ =
@@ -364,16 +364,16 @@ bool App14Screen::rangeChecks() {
   return true;
 }
 
-bool App14Screen::nozzleWall() {
+bool LargeOpeningScreen::nozzleWall() {
   v_.trn = *nozzleRequiredWall(v_.P, v_.Bn, v_.Sn, v_.E);
   setText("trntext", numbers::format(v_.trn + v_.CAn, "#.###"));
   return true;
 }
 
-bool App14Screen::stresses(double t) {
+bool LargeOpeningScreen::stresses(double t) {
   v_.t = t;
-  const App14Geometry g{v_.P, v_.A, v_.Bs, v_.g0s, v_.g1s, v_.Bn, v_.g0n, v_.g1n, t, v_.Sa};
-  const std::string why = app14Stresses(g, v_);
+  const LargeOpeningGeometry g{v_.P, v_.A, v_.Bs, v_.g0s, v_.g1s, v_.Bn, v_.g0n, v_.g1n, t, v_.Sa};
+  const std::string why = largeOpeningStresses(g, v_);
   if (!why.empty()) {
     refuse("The head cannot be checked: " + why + ".", kTitle);
     return false;
@@ -395,13 +395,13 @@ bool App14Screen::stresses(double t) {
   return true;
 }
 
-bool App14Screen::allBelow() const {
+bool LargeOpeningScreen::allBelow() const {
   for (const StressBox& b : kStresses)
     if (!(std::fabs(v_.*b.stress) < (b.hub ? v_.allowHub : v_.allow))) return false;
   return true;
 }
 
-void App14Screen::ug45() {
+void LargeOpeningScreen::ug45() {
   // This screen's own nozzle wall against trn and, for a nozzle of pipe
   // taken here, the smaller of its standard wall and the head thickness.
   ug45available_ = number("gonA14text") - v_.CAn;
@@ -414,7 +414,7 @@ void App14Screen::ug45() {
     message("Nozzle wall is less then Required per UG-45", "UG-45 Check", Icon::Critical);
 }
 
-void App14Screen::fillStatus() {
+void LargeOpeningScreen::fillStatus() {
   ComponentStatus& st = editStatus();
   st.clear();
   st.calculated = true;
@@ -432,7 +432,7 @@ void App14Screen::fillStatus() {
                        ug45ok_});
 }
 
-void App14Screen::calculate() {
+void LargeOpeningScreen::calculate() {
   readBoxes(true);
   if (!dataComplete(true) || !nozzleWall() || !rangeChecks() || !stresses(v_.t)) return;
   ug45();
@@ -440,7 +440,7 @@ void App14Screen::calculate() {
   fillStatus();
 }
 
-void App14Screen::calculateMin() {
+void LargeOpeningScreen::calculateMin() {
   readBoxes(false);
   v_.t = 0;
   if (!dataComplete(false) || !rangeChecks() || !nozzleWall()) return;
@@ -480,7 +480,7 @@ void App14Screen::calculateMin() {
   fillStatus();
 }
 
-void App14Screen::print() {
+void LargeOpeningScreen::print() {
   if (!confirmPrint()) return;
   if (auto* printer = session().services.printer) printer->print(sheet());
 }
@@ -520,7 +520,7 @@ FabDescriptionScreen::FabDescriptionScreen(Session& session, std::string id, std
       setText(box, description);
       message("Description too long.", "Descripton Length");
     }
-    if (auto* app = dynamic_cast<App14Screen*>(navigator().find(std::string(App14Screen::id)))) {
+    if (auto* app = dynamic_cast<LargeOpeningScreen*>(navigator().find(std::string(LargeOpeningScreen::id)))) {
       if (shell_)
         app->fabricatedShell(description);
       else
@@ -536,7 +536,7 @@ HeadDescriptionScreen::HeadDescriptionScreen(Session& session)
   addText("A14headdesctext", "Head Description").tooltip = "Printed above the design conditions";
   addCloseButton("Command1", "Close");
   on(Verb::Click, "Command1", [this] {
-    if (auto* app = dynamic_cast<App14Screen*>(navigator().find(std::string(App14Screen::id))))
+    if (auto* app = dynamic_cast<LargeOpeningScreen*>(navigator().find(std::string(LargeOpeningScreen::id))))
       app->setHeadDescription(text("A14headdesctext"));
     navigator().hide(std::string(id));
   });

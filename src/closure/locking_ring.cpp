@@ -1,4 +1,4 @@
-#include "closure/vornak.h"
+#include "closure/locking_ring.h"
 
 #include <cmath>
 
@@ -51,7 +51,7 @@ std::optional<RingThicknesses> ringThicknesses(const RingInputs& in) {
   return t;
 }
 
-VornakScreen::VornakScreen(Session& session) : Screen(session, std::string(id), "Vornak") {
+LockingRingScreen::LockingRingScreen(Session& session) : Screen(session, std::string(id), "Vornak") {
   addLabel("Label1", "Design Conditions");
   addText("Gtext", "Mean Gasket Dia", "in.").tooltip = "The mean gasket diameter G";
   addList("ringmaterial", "Material");
@@ -109,13 +109,13 @@ VornakScreen::VornakScreen(Session& session) : Screen(session, std::string(id), 
   on(Verb::Menu, "wedges", [this] { navigator().open("wedge"); });
 }
 
-void VornakScreen::changeG() {
+void LockingRingScreen::changeG() {
   auto& c = session().closure;
   c.G = number("Gtext");
   setText("nlugstext", numbers::format(recommendedLugs(c.G), "##.#"));
 }
 
-void VornakScreen::showDefaults() {
+void LockingRingScreen::showDefaults() {
   if (text("Nlugtext").empty()) {
     const double lugs = std::trunc(recommendedLugs(session().closure.G));
     const bool shown = std::isfinite(lugs) && std::fabs(lugs) < 1e15;
@@ -127,7 +127,7 @@ void VornakScreen::showDefaults() {
   perform(Verb::Type, "jtext", ".875");
 }
 
-void VornakScreen::takeUse() {
+void LockingRingScreen::takeUse() {
   auto& c = session().closure;
   for (const UseRow& row : kRows) {
     c.*row.useValue = number(row.use);
@@ -136,7 +136,7 @@ void VornakScreen::takeUse() {
   if (c.ringDone) fillStatus();
 }
 
-void VornakScreen::calculateRing() {
+void LockingRingScreen::calculateRing() {
   Session& s = session();
   auto& c = s.closure;
   c.G = number("Gtext");
@@ -173,7 +173,7 @@ void VornakScreen::calculateRing() {
   takeUse();
 }
 
-void VornakScreen::fillStatus() {
+void LockingRingScreen::fillStatus() {
   const auto& c = session().closure;
   ComponentStatus& st = editStatus();
   st.clear();
@@ -194,7 +194,7 @@ void VornakScreen::fillStatus() {
   st.used = text("aacttext");
 }
 
-void VornakScreen::print() {
+void LockingRingScreen::print() {
   if (!confirmPrint()) return;
   if (session().closure.wedgesDone != "yes") {
     message("Wedges not calculated yet", "Print Halted", Icon::Critical);
@@ -203,7 +203,7 @@ void VornakScreen::print() {
   if (auto* printer = session().services.printer) printer->print(sheet());
 }
 
-Sheet VornakScreen::picture() {
+Sheet LockingRingScreen::picture() {
   // The sketch screen shows the ring as it stands now, whether or not it
   // has been opened yet.
   if (auto* shown = dynamic_cast<RingSketchScreen*>(navigator().find("vornakpr"))) shown->refresh();
@@ -212,7 +212,7 @@ Sheet VornakScreen::picture() {
   return w.finish();
 }
 
-void VornakScreen::printPicture() {
+void LockingRingScreen::printPicture() {
   if (!confirmPrint()) return;
   if (auto* printer = session().services.printer) printer->print(picture());
 }

@@ -3,7 +3,7 @@
 // then the stresses at both junctions against their allowables and the
 // nozzle's required wall.
 #include "app/report.h"
-#include "nozzles/app14.h"
+#include "nozzles/large_opening.h"
 
 namespace plandor::nozzles {
 
@@ -44,11 +44,11 @@ void columnHeadings(SheetWriter& w, const char* title) {
 }
 }  // namespace
 
-Sheet App14Screen::sheet() const {
+Sheet LargeOpeningScreen::sheet() const {
   const Session& s = session();
-  const App14Values& v = v_;
-  const App14Side& n = v.nozzle;
-  const App14Side& sh = v.shell;
+  const LargeOpeningValues& v = v_;
+  const LargeOpeningSide& n = v.nozzle;
+  const LargeOpeningSide& sh = v.shell;
   SheetWriter w(title());
 
   // Page 1.

@@ -1,4 +1,4 @@
-#include "heads/head4.h"
+#include "heads/bolted_cover.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kTitle = "Flat Head";
 }  // namespace
 
-Head4Screen::Head4Screen(Session& session)
+BoltedCoverScreen::BoltedCoverScreen(Session& session)
     : Screen(session, std::string(id), "Bolted Flat Head ") {
   addText("head4descriptiontext", "Description").tooltip = "Description printed on the sheet";
   addList("headmaterial", "Material");
@@ -72,7 +72,7 @@ Head4Screen::Head4Screen(Session& session)
   on(Verb::Menu, "head4about", [this] { navigator().open("abouthead4"); });
 }
 
-void Head4Screen::activated() {
+void BoltedCoverScreen::activated() {
   const Session& s = session();
   bool changed = false;
   auto refill = [&](const char* box, std::string value) {
@@ -87,7 +87,7 @@ void Head4Screen::activated() {
   if (changed) markStale("main");
 }
 
-void Head4Screen::calculate() {
+void BoltedCoverScreen::calculate() {
   Session& s = session();
   const double Wm1 = number("Wm1htext"), W = number("Whtext"), CA = number("CAhd4text");
   const double G = number("Ghtext"), hG = number("hglhtext");
@@ -132,7 +132,7 @@ void Head4Screen::calculate() {
   updateStatus();
 }
 
-void Head4Screen::updateStatus() {
+void BoltedCoverScreen::updateStatus() {
   ComponentStatus& status = editStatus();
   if (!status.calculated) return;
   // The sheet leaves the judgement to the user; the status line says it.
@@ -143,12 +143,12 @@ void Head4Screen::updateStatus() {
   status.outlined = status.checks.front().ok ? "" : "thead4";
 }
 
-void Head4Screen::print() {
+void BoltedCoverScreen::print() {
   if (!confirmPrint()) return;
   if (auto* printer = session().services.printer) printer->print(sheet());
 }
 
-AboutHead4Screen::AboutHead4Screen(Session& session)
+AboutBoltedCoverScreen::AboutBoltedCoverScreen(Session& session)
     : Screen(session, std::string(id), "Bolted Flat Head Information") {
   addLabel("Label1",
            "Perform a flange calculation first to  import all the required values.");

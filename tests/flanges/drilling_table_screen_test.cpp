@@ -1,4 +1,4 @@
-#include "flanges/stdflg.h"
+#include "flanges/drilling_table_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ void press(Harness& h, const std::string& size, const std::string& button) {
   h.run(journal + "stdflg click " + button + "\n");
 }
 
-TEST(StdflgScreen, AClassButtonStoresTheDrillingOfTheSize) {
+TEST(DrillingTableScreen, AClassButtonStoresTheDrillingOfTheSize) {
   struct Case {
     const char* size;
     const char* button;
@@ -54,7 +54,7 @@ TEST(StdflgScreen, AClassButtonStoresTheDrillingOfTheSize) {
   }
 }
 
-TEST(StdflgScreen, SizesWithoutDrillingStoreNothingButTheClass) {
+TEST(DrillingTableScreen, SizesWithoutDrillingStoreNothingButTheClass) {
   struct Case {
     const char* size;
     const char* button;
@@ -92,7 +92,7 @@ TEST(StdflgScreen, SizesWithoutDrillingStoreNothingButTheClass) {
   }
 }
 
-TEST(StdflgScreen, TheFirstLoadPresetsTheSizeOfThePipeDiameter) {
+TEST(DrillingTableScreen, TheFirstLoadPresetsTheSizeOfThePipeDiameter) {
   struct Case {
     double pipeOD;
     const char* option;
@@ -114,7 +114,7 @@ TEST(StdflgScreen, TheFirstLoadPresetsTheSizeOfThePipeDiameter) {
   EXPECT_EQ(h.screen("stdflg").selected("sizeframe"), "flg06");
 }
 
-TEST(StdflgScreen, TheFourteenInchPipeFindsItsRingAndTheBoltTableItsSize) {
+TEST(DrillingTableScreen, TheFourteenInchPipeFindsItsRingAndTheBoltTableItsSize) {
   Harness h;
   press(h, "flg13", "Command3");
   h.desktop->open("Gasket");

@@ -2,11 +2,11 @@
 // lower-flange, ring and recess-flange thicknesses beside those used, and
 // the wedges with their bearing stress.
 #include "app/report.h"
-#include "closure/vornak.h"
+#include "closure/locking_ring.h"
 
 namespace plandor::closure {
 
-Sheet VornakScreen::sheet() const {
+Sheet LockingRingScreen::sheet() const {
   using report::fmt;
   using report::num;
   const Session& s = session();

@@ -10,10 +10,10 @@
 
 namespace plandor::heads {
 
-class ExtheadScreen : public Screen {
+class HeadExternalScreen : public Screen {
  public:
   static constexpr std::string_view id = "Exthead1";
-  explicit ExtheadScreen(Session& session);
+  explicit HeadExternalScreen(Session& session);
 
  private:
   void finish();

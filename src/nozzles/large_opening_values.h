@@ -11,7 +11,7 @@
 namespace plandor {
 
 // The factors of one side of the head ring (the nozzle or the shell hub).
-struct App14Side {
+struct LargeOpeningSide {
   flanges::ShapeFactors shape;
   flanges::HubFactors hub;
   flanges::FlangeTerms terms;
@@ -19,7 +19,7 @@ struct App14Side {
   double B1 = 0;  // B + g1 when f is below 1, else B + g0
 };
 
-struct App14Values {
+struct LargeOpeningValues {
   // Inputs as read, and the corroded dimensions the formulas use.
   double P = 0, temperature = 0;
   double A = 0, Bs = 0, g0s = 0, weld1 = 0, g1s = 0;
@@ -30,7 +30,7 @@ struct App14Values {
   // Results.
   double K = 0, h0s = 0, h0n = 0, hD = 0, hT = 0;
   double HD = 0, H = 0, HT = 0, MD = 0, MT = 0, Mo = 0;
-  App14Side nozzle, shell;
+  LargeOpeningSide nozzle, shell;
   double SHstar = 0, SRstar = 0, STstar = 0, EOstar = 0, MH = 0, X1 = 0, Z1 = 0;
   double SHS = 0, SRS = 0, STS = 0, SHO = 0, SRO = 0, STO = 0;
   double allowHub = 0, allow = 0;  // 1.5 Sa and Sa

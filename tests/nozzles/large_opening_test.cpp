@@ -1,4 +1,4 @@
-#include "nozzles/app14.h"
+#include "nozzles/large_opening.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +18,15 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // The design conditions typed, the screen opened from the main menu.
-struct App14Run {
+struct LargeOpeningRun {
   testing::Harness h;
-  App14Run() {
+  LargeOpeningRun() {
     h.run("Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\n"
           "design type Temp 200\ndesign menu close\nMain menu largeopen\n");
     h.messages.clear();
   }
   Screen& s(const std::string& id = "app14") { return h.screen(id); }
-  App14Screen& app() { return static_cast<App14Screen&>(s()); }
+  LargeOpeningScreen& app() { return static_cast<LargeOpeningScreen&>(s()); }
   // A 30 in. shell, 18 in. bore, half-inch walls without hubs, 2 in. head.
   void type(const std::string& extra = {}) {
     h.run("app14 type AA14text 30\napp14 type BsA14text 29\napp14 type gosA14text .5\n"
@@ -37,8 +37,8 @@ struct App14Run {
   }
 };
 
-TEST(App14, FirstLoadShowsNoAllowanceAndTheSpotEfficiency) {
-  App14Run r;
+TEST(LargeOpening, FirstLoadShowsNoAllowanceAndTheSpotEfficiency) {
+  LargeOpeningRun r;
   EXPECT_EQ(r.s().text("CAhtext"), "0");
   EXPECT_EQ(r.s().text("CAntext"), "0");
   EXPECT_EQ(r.s().text("Epipetext"), ".85");
@@ -50,8 +50,8 @@ TEST(App14, FirstLoadShowsNoAllowanceAndTheSpotEfficiency) {
   EXPECT_EQ(r.s().text("g1nA14text"), ".625");
 }
 
-TEST(App14, MaterialListsAndTheirLookups) {
-  App14Run r;
+TEST(LargeOpening, MaterialListsAndTheirLookups) {
+  LargeOpeningRun r;
   Screen& s = r.s();
   auto has = [&](const char* list, const char* name) {
     const auto& items = s.control(list).items;
@@ -75,13 +75,13 @@ TEST(App14, MaterialListsAndTheirLookups) {
   EXPECT_TRUE(has("nozzlematerial", "SA-106-B"));
 }
 
-TEST(App14, StraightHubsByHand) {
-  App14Run r;
+TEST(LargeOpening, StraightHubsByHand) {
+  LargeOpeningRun r;
   r.type("app14 click Command2\n");
   Screen& s = r.s();
   // Worked out by hand from the formulas with F = .90892, V = .550103, f = 1.
   EXPECT_EQ(r.h.messages.lines(), Lines{"UG-45 Check: Nozzle wall Passes UG-45"});
-  const App14Values& v = r.app().values();
+  const LargeOpeningValues& v = r.app().values();
   EXPECT_TRUE(v.nozzle.hub.equalHub);
   EXPECT_TRUE(v.shell.hub.equalHub);
   EXPECT_EQ(v.nozzle.hub.F, 0.90892);
@@ -121,13 +121,13 @@ TEST(App14, StraightHubsByHand) {
   EXPECT_TRUE(s.status().acceptable());
 }
 
-TEST(App14, TaperedHubsByHand) {
+TEST(LargeOpening, TaperedHubsByHand) {
   // The 20 in. SCH 40 nozzle in a 30 in. SCH STD shell with quarter-inch
   // welds, CA .125 on both, t 2.5: worked out apart from this program with
   // the Table 2-7.1 chain written out afresh.
-  App14Values v;
-  const App14Geometry g{150, 30, 29.5, .25, .5, 19.064, .468, .718, 2.375, 17500};
-  ASSERT_EQ(app14Stresses(g, v), "");
+  LargeOpeningValues v;
+  const LargeOpeningGeometry g{150, 30, 29.5, .25, .5, 19.064, .468, .718, 2.375, 17500};
+  ASSERT_EQ(largeOpeningStresses(g, v), "");
   EXPECT_NEAR(v.nozzle.hub.f, 1.70807, 5e-5);
   EXPECT_NEAR(v.shell.hub.f, 3.34134, 5e-5);
   EXPECT_NEAR(v.EOstar, 82596, 0.5);
@@ -138,10 +138,10 @@ TEST(App14, TaperedHubsByHand) {
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(got[i], expected[i], 0.5) << i;
 }
 
-TEST(App14, AHubFactorBelowOneTakesB1WithTheHubAndFOfOne) {
-  App14Run r;
+TEST(LargeOpening, AHubFactorBelowOneTakesB1WithTheHubAndFOfOne) {
+  LargeOpeningRun r;
   r.type("app14 type g1nA14text .55\napp14 click Command2\n");
-  const App14Values& v = r.app().values();
+  const LargeOpeningValues& v = r.app().values();
   ASSERT_LT(v.nozzle.hub.fRaw, 1);
   EXPECT_EQ(v.nozzle.hub.f, 1);
   EXPECT_DOUBLE_EQ(v.nozzle.B1, 18 + .55);
@@ -150,8 +150,8 @@ TEST(App14, AHubFactorBelowOneTakesB1WithTheHubAndFOfOne) {
   EXPECT_DOUBLE_EQ(v.shell.B1, 29.5);
 }
 
-TEST(App14, AStressOverItsAllowableIsRedByMagnitude) {
-  App14Run r;
+TEST(LargeOpening, AStressOverItsAllowableIsRedByMagnitude) {
+  LargeOpeningRun r;
   // Thinner head: the hub stress at the opening rises past 1.5 Sa.
   r.type("app14 type tA14text 1\napp14 click Command2\n");
   EXPECT_EQ(r.s().text("SHOtext"), "45,999");
@@ -169,7 +169,7 @@ TEST(App14, AStressOverItsAllowableIsRedByMagnitude) {
   EXPECT_TRUE(listed);
 }
 
-TEST(App14, EqualToTheAllowableIsGreenAndMagnitudeDecides) {
+TEST(LargeOpening, EqualToTheAllowableIsGreenAndMagnitudeDecides) {
   struct Case {
     double stress, allowable;
     std::string colour;
@@ -179,22 +179,22 @@ TEST(App14, EqualToTheAllowableIsGreenAndMagnitudeDecides) {
     EXPECT_EQ(stressColour(c.stress, c.allowable), c.colour) << c.stress << " " << c.allowable;
   // On the screen: an allowable of exactly the stress shows green, and the
   // thickness search does not stop there (it wants strictly below).
-  App14Values v;
-  const App14Geometry g{150, 30, 29, .5, .5, 18, .5, .5, 2, 17500};
-  ASSERT_EQ(app14Stresses(g, v), "");
-  App14Run r;
+  LargeOpeningValues v;
+  const LargeOpeningGeometry g{150, 30, 29, .5, .5, 18, .5, .5, 2, 17500};
+  ASSERT_EQ(largeOpeningStresses(g, v), "");
+  LargeOpeningRun r;
   r.type("app14 click Command2\n");
   char exact[32];
   std::snprintf(exact, sizeof exact, "%.17g", v.SRS);
   r.h.run(std::string("app14 type SaHdtext ") + exact + "\napp14 click Command2\n");
-  const App14Values& shown = r.app().values();
+  const LargeOpeningValues& shown = r.app().values();
   ASSERT_EQ(shown.allow, shown.SRS);
   EXPECT_EQ(r.s().control("SRStext").colour, "green");
   EXPECT_EQ(r.s().text("SRStext"), r.s().text("SRSAtext"));
 }
 
-TEST(App14, OutOfRangeWarnsAndGoesOn) {
-  App14Run r;
+TEST(LargeOpening, OutOfRangeWarnsAndGoesOn) {
+  LargeOpeningRun r;
   r.type("app14 type AA14text 48\napp14 type BsA14text 47\napp14 type BnA14text 20\n"
          "app14 click Command2\n");
   const Lines m = r.h.messages.lines();
@@ -207,8 +207,8 @@ TEST(App14, OutOfRangeWarnsAndGoesOn) {
   EXPECT_EQ(r.s().status().warnings.size(), 1u);
 }
 
-TEST(App14, ANozzleTooLargeStopsAndEmptiesTheResults) {
-  App14Run r;
+TEST(LargeOpening, ANozzleTooLargeStopsAndEmptiesTheResults) {
+  LargeOpeningRun r;
   r.type("app14 click Command2\napp14 type BnA14text 29\napp14 click Command2\n");
   EXPECT_EQ(r.h.messages.lines().back(), "Nozzle error: Nozzle is too large!");
   for (const char* box : {"hDLA14text", "SHStext", "STOtext", "MoA14text"})
@@ -217,7 +217,7 @@ TEST(App14, ANozzleTooLargeStopsAndEmptiesTheResults) {
   EXPECT_FALSE(r.s().status().calculated);
 }
 
-TEST(App14, MissingDataComputesNothing) {
+TEST(LargeOpening, MissingDataComputesNothing) {
   struct Case {
     const char* what;
     std::string journal;
@@ -231,7 +231,7 @@ TEST(App14, MissingDataComputesNothing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    App14Run r;
+    LargeOpeningRun r;
     r.type("app14 click Command2\n" + c.journal);
     r.h.messages.clear();
     r.h.run("app14 click Command2\n");
@@ -242,8 +242,8 @@ TEST(App14, MissingDataComputesNothing) {
   }
 }
 
-TEST(App14, UG45JudgesThisScreensNozzleAgainstTrn) {
-  App14Run r;
+TEST(LargeOpening, UG45JudgesThisScreensNozzleAgainstTrn) {
+  LargeOpeningRun r;
   // A pipe picked elsewhere does not count: only the wall of this nozzle.
   r.h.session.pipe.pipenomwall = 5;
   r.h.session.pipe.pipestdwall = 0.375;
@@ -259,8 +259,8 @@ TEST(App14, UG45JudgesThisScreensNozzleAgainstTrn) {
   EXPECT_FALSE(r.s().status().acceptable());
 }
 
-TEST(App14, CalculateMinStartsFromTheAllowanceAndStopsWhenAllHold) {
-  App14Run r;
+TEST(LargeOpening, CalculateMinStartsFromTheAllowanceAndStopsWhenAllHold) {
+  LargeOpeningRun r;
   r.type("app14 type CAhtext .125\napp14 type CAntext .125\napp14 type Epipetext \n");
   // Without an efficiency the search is refused rather than run with one
   // left from before.
@@ -273,14 +273,14 @@ TEST(App14, CalculateMinStartsFromTheAllowanceAndStopsWhenAllHold) {
   // The first pass shows .14 (a corroded trial of .015); the search ends at
   // the first thickness with all six strictly below their allowables.
   EXPECT_GT(t, 0.14);
-  const App14Values& v = r.app().values();
+  const LargeOpeningValues& v = r.app().values();
   EXPECT_LT(std::fabs(v.SHO), v.allowHub);
   for (const char* box : {"SHStext", "SRStext", "STStext", "SHOtext", "SROtext", "STOtext"})
     EXPECT_EQ(r.s().control(box).colour, "green") << box;
   // One step thinner fails one of them.
-  App14Values thinner;
-  App14Geometry g{150, 30, 29.25, .375, .375, 18.25, .375, .375, v.t - 0.015, 17500};
-  ASSERT_EQ(app14Stresses(g, thinner), "");
+  LargeOpeningValues thinner;
+  LargeOpeningGeometry g{150, 30, 29.25, .375, .375, 18.25, .375, .375, v.t - 0.015, 17500};
+  ASSERT_EQ(largeOpeningStresses(g, thinner), "");
   const double over[] = {std::fabs(thinner.SHS) / thinner.allowHub, std::fabs(thinner.SRS) / 17500,
                          std::fabs(thinner.STS) / 17500, std::fabs(thinner.SHO) / thinner.allowHub,
                          std::fabs(thinner.SRO) / 17500, std::fabs(thinner.STO) / 17500};
@@ -288,10 +288,10 @@ TEST(App14, CalculateMinStartsFromTheAllowanceAndStopsWhenAllHold) {
   EXPECT_EQ(r.h.messages.lines(), Lines{"UG-45 Check: Nozzle wall Passes UG-45"});
 }
 
-TEST(App14, CalculateMinEndsAtTwelveInchesWithAMessage) {
+TEST(LargeOpening, CalculateMinEndsAtTwelveInchesWithAMessage) {
   // So small an allowable that the search runs to its end: the first pass
   // shows .14, the last trial at most 12 in. stays with a message.
-  App14Run r;
+  LargeOpeningRun r;
   r.type("app14 type CAhtext .125\napp14 type SaHdtext 1\napp14 click Command4\n");
   EXPECT_EQ(r.h.messages.lines(),
             Lines{"Large Opening [App 14]: No head thickness up to 12 in. keeps every stress "
@@ -302,16 +302,16 @@ TEST(App14, CalculateMinEndsAtTwelveInchesWithAMessage) {
   EXPECT_FALSE(r.s().text("SHOtext").empty());
 }
 
-TEST(App14, TheFirstTrialIsPointOneFour) {
+TEST(LargeOpening, TheFirstTrialIsPointOneFour) {
   // A head so strong that the first trial already holds.
-  App14Run r;
+  LargeOpeningRun r;
   r.type("app14 type CAhtext .125\napp14 type SaHdtext 1e9\napp14 click Command4\n");
   EXPECT_EQ(r.s().text("tA14text"), ".14");
   EXPECT_NEAR(r.app().values().t, 0.015, 1e-12);
 }
 
-TEST(App14, PipesAreTakenOnlyWhenTheTableChoseOne) {
-  App14Run r;
+TEST(LargeOpening, PipesAreTakenOnlyWhenTheTableChoseOne) {
+  LargeOpeningRun r;
   r.h.run("app14 type weld1text .25\napp14 click Command1\n");
   ASSERT_EQ(r.h.desktop->active(), "Pipes");
   r.h.run("Pipes click p24\nPipes click schstd\nPipes click Command1\n");
@@ -333,7 +333,7 @@ TEST(App14, PipesAreTakenOnlyWhenTheTableChoseOne) {
   EXPECT_EQ(r.s().text("AA14text"), "24");
 }
 
-TEST(App14, SideScreensCutAtFifteenCharacters) {
+TEST(LargeOpening, SideScreensCutAtFifteenCharacters) {
   struct Case {
     std::string typed, kept;
     Lines messages;
@@ -342,7 +342,7 @@ TEST(App14, SideScreensCutAtFifteenCharacters) {
                {"Ø 24 rolled plt", "Ø 24 rolled plt", {}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    App14Run r;
+    LargeOpeningRun r;
     r.h.run("app14 menu shell14\nshella14 type A14sdtext " + c.typed +
             "\nshella14 click Command1\n");
     EXPECT_EQ(r.h.messages.lines(), c.messages);
@@ -351,13 +351,13 @@ TEST(App14, SideScreensCutAtFifteenCharacters) {
     r.h.run("app14 menu nozzA14\nnoza14 type A14ndtext " + c.typed + "\nnoza14 click Command1\n");
     EXPECT_EQ(r.s().text("A14ndesc"), c.kept);
   }
-  App14Run r;
+  LargeOpeningRun r;
   r.h.run("app14 menu desA14\nA14desc type A14headdesctext Bottom head\nA14desc click Command1\n");
   EXPECT_EQ(r.app().values().headDescription, "Bottom head");
 }
 
-TEST(App14, TheShellsRequestIsServedBeforeTheNozzles) {
-  App14Run r;
+TEST(LargeOpening, TheShellsRequestIsServedBeforeTheNozzles) {
+  LargeOpeningRun r;
   // Both side screens open, the nozzle's saved first: its window hides onto
   // the shell's, so both requests are pending when the head screen comes back.
   r.h.run("app14 menu nozzA14\napp14 menu shell14\nnoza14 type A14ndtext Forged nozzle\n"
@@ -372,8 +372,8 @@ TEST(App14, TheShellsRequestIsServedBeforeTheNozzles) {
   EXPECT_EQ(r.s().text("A14ndesc"), "Forged nozzle");
 }
 
-TEST(App14Sheet, TwoPagesWithTheStressesBesideTheirAllowables) {
-  App14Run r;
+TEST(LargeOpeningSheet, TwoPagesWithTheStressesBesideTheirAllowables) {
+  LargeOpeningRun r;
   r.h.run(testing::kSampleJob);
   r.h.run("Main menu largeopen\n");
   r.type("app14 pick headmaterial SA-516-70\napp14 click Command2\napp14 menu printa14\n");

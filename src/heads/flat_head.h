@@ -10,12 +10,12 @@
 
 namespace plandor::heads {
 
-class Head5Screen : public Screen {
+class FlatHeadScreen : public Screen {
  public:
   static constexpr std::string_view id = "head5";
   // The caption under the sketch of the head's attachment.
   static constexpr std::string_view sketchCaption = "[UG-34 (h)]";
-  explicit Head5Screen(Session& session);
+  explicit FlatHeadScreen(Session& session);
 
   Sheet sheet() const;
   double requiredThickness() const { return t_; }

@@ -1,10 +1,10 @@
-#include "flanges/stdflg.h"
+#include "flanges/drilling_table_screen.h"
 
 #include "flanges/drilling_table.h"
 
 namespace plandor::flanges {
 
-StdflgScreen::StdflgScreen(Session& session) : Screen(session, std::string(id), "ANSI Drilling") {
+DrillingTableScreen::DrillingTableScreen(Session& session) : Screen(session, std::string(id), "ANSI Drilling") {
   addFrame("sizeframe", "Nominal Flange Size");
   for (const DrillingSize& s : drillingSizes())
     addOption(std::string(s.control), std::string(s.caption), "sizeframe");
@@ -22,7 +22,7 @@ StdflgScreen::StdflgScreen(Session& session) : Screen(session, std::string(id), 
   });
 }
 
-void StdflgScreen::choose(std::size_t classIndex) {
+void DrillingTableScreen::choose(std::size_t classIndex) {
   auto& f = session().flange;
   const DrillingSize* size = findDrillingOption(selected("sizeframe"));
   if (size && size->caption == "22") {

@@ -34,10 +34,10 @@ struct RingThicknesses {
 // value under a root is negative.
 std::optional<RingThicknesses> ringThicknesses(const RingInputs& in);
 
-class VornakScreen : public Screen {
+class LockingRingScreen : public Screen {
  public:
   static constexpr std::string_view id = "Vornak";
-  explicit VornakScreen(Session& session);
+  explicit LockingRingScreen(Session& session);
 
   Sheet sheet() const;
   // The ring sketch printed as a page of its own.

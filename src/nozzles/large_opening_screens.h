@@ -5,5 +5,5 @@
 #include "core/desktop.h"
 
 namespace plandor::nozzles {
-void registerApp14Screens(ScreenRegistry& registry);
+void registerLargeOpeningScreens(ScreenRegistry& registry);
 }

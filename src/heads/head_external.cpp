@@ -1,4 +1,4 @@
-#include "heads/exthead.h"
+#include "heads/head_external.h"
 
 #include <cmath>
 #include <optional>
@@ -18,7 +18,7 @@ std::optional<double> radiusRatio(const HeadValues& head) {
 }
 }  // namespace
 
-ExtheadScreen::ExtheadScreen(Session& session)
+HeadExternalScreen::HeadExternalScreen(Session& session)
     : Screen(session, std::string(id), "Head External  ") {
   addResult("Aheadtext", "A =");
   addLabel("Blabel", "From Table Enter the value for B based on A");
@@ -63,7 +63,7 @@ ExtheadScreen::ExtheadScreen(Session& session)
   on(Verb::Click, "Command1", [this] { finish(); });
 }
 
-void ExtheadScreen::finish() {
+void HeadExternalScreen::finish() {
   auto& head = session().head;
   head.headExtB = number("Bheadtext");
   // The screen stays open, Pa as it was, until there is an A to go with B.

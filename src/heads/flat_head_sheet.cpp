@@ -1,10 +1,10 @@
 // The unstayed flat head's sheet: design conditions and the UG-34 section.
 #include "app/report.h"
-#include "heads/head5.h"
+#include "heads/flat_head.h"
 
 namespace plandor::heads {
 
-Sheet Head5Screen::sheet() const {
+Sheet FlatHeadScreen::sheet() const {
   using report::fmt;
   using report::num;
   const Session& s = session();

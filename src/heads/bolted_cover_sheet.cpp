@@ -3,11 +3,11 @@
 // seating.
 #include "app/report.h"
 #include "heads/flat_heads_sheet.h"
-#include "heads/head4.h"
+#include "heads/bolted_cover.h"
 
 namespace plandor::heads {
 
-Sheet Head4Screen::sheet() const {
+Sheet BoltedCoverScreen::sheet() const {
   using report::fmt;
   using report::num;
   const Session& s = session();
