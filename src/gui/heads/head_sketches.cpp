@@ -139,7 +139,7 @@ void cone(QPainter& p, const QRectF& r, const Screen& m) {
 
 }  // namespace
 
-void registerSketches() {
+void registerHeadSketches() {
   registerSketch("head1", [](QPainter& p, const QRectF& r, const Screen& m) { dishedHead(p, r, m, false); });
   registerSketch("head2", [](QPainter& p, const QRectF& r, const Screen& m) { dishedHead(p, r, m, false); });
   registerSketch("HEAD3", [](QPainter& p, const QRectF& r, const Screen& m) { dishedHead(p, r, m, true); });

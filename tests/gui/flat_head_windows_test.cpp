@@ -14,7 +14,7 @@
 namespace plandor {
 namespace {
 
-struct CoverViews : testing::ProgramTest {
+struct FlatHeadWindows : testing::ProgramTest {
   void SetUp() override {
     ProgramTest::SetUp();
     program->desktop().dispatch({"Main", "menu", "designc", ""});
@@ -22,7 +22,7 @@ struct CoverViews : testing::ProgramTest {
   }
 };
 
-TEST_F(CoverViews, MonoCapShowsTheShellSideRowsOnlyWhenAsked) {
+TEST_F(FlatHeadWindows, MonoCapShowsTheShellSideRowsOnlyWhenAsked) {
   program->desktop().dispatch({"Main", "menu", "monohead", ""});
   gui::ScreenView* view = program->view("Monocap1");
   ASSERT_NE(view, nullptr);
@@ -37,7 +37,7 @@ TEST_F(CoverViews, MonoCapShowsTheShellSideRowsOnlyWhenAsked) {
   }
 }
 
-TEST_F(CoverViews, InformationWindowOnBlueBands) {
+TEST_F(FlatHeadWindows, InformationWindowOnBlueBands) {
   program->desktop().dispatch({"Main", "menu", "bolthd", ""});
   program->desktop().dispatch({"head4", "menu", "head4about", ""});
   gui::ScreenView* view = program->view("abouthead4");
@@ -53,7 +53,7 @@ TEST_F(CoverViews, InformationWindowOnBlueBands) {
   EXPECT_NEAR(middle.blue(), 128, 3);
 }
 
-TEST_F(CoverViews, EnterInTheBBoxWorksThePressureOut) {
+TEST_F(FlatHeadWindows, EnterInTheBBoxWorksThePressureOut) {
   Desktop& desktop = program->desktop();
   desktop.dispatch({"Main", "menu", "tubecalc", ""});
   for (const auto& [box, value] : std::vector<std::pair<std::string, std::string>>{

@@ -234,7 +234,7 @@ QWidget* aboutBoltedCoverView(Screen& m) {
 
 }  // namespace
 
-void registerCoverViews() {
+void registerFlatHeadSketches() {
   registerSketch("head5", unstayedHead);
   registerSketch("Monocap1", monoCap);
   registerSketch("tubesht1", tubePatterns);

@@ -89,7 +89,7 @@ void headSection(QPainter& p, const QRectF& r, const Screen& m) {
 
 }  // namespace
 
-QWidget* app14View(Screen& m) {
+QWidget* largeOpeningView(Screen& m) {
   auto* central = new QWidget;
   auto* outer = new QVBoxLayout(central);
   auto* columns = new QHBoxLayout;
@@ -186,6 +186,6 @@ QWidget* app14View(Screen& m) {
   return central;
 }
 
-void registerApp14View() { registerViewBuilder("app14", app14View); }
+void registerLargeOpeningView() { registerViewBuilder("app14", largeOpeningView); }
 
 }  // namespace plandor::gui
