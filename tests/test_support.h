@@ -12,6 +12,7 @@
 #include "core/desktop.h"
 #include "core/journal.h"
 #include "core/sheet.h"
+#include "session/session.h"
 
 namespace plandor::testing {
 

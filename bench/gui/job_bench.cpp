@@ -13,6 +13,7 @@
 #include "app/program.h"
 #include "gui/sheet_painter.h"
 #include "materials/sample.h"
+#include "session/session.h"
 
 #ifndef PLANDOR_BENCH_JOB
 #define PLANDOR_BENCH_JOB "bench/every_component.pvj"

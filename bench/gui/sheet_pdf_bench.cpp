@@ -8,9 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "app/report.h"
+#include "report/report.h"
 #include "core/sheet.h"
 #include "gui/sheet_painter.h"
+#include "session/session.h"
 
 namespace {
 

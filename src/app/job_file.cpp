@@ -20,6 +20,7 @@
 #include "app/main_screen.h"
 #include "app/program.h"
 #include "core/numbers.h"
+#include "session/session.h"
 
 namespace plandor::app {
 

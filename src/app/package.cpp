@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "app/coverpage.h"
-#include "app/report.h"
+#include "report/report.h"
 
 namespace plandor::app {
 
