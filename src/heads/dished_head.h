@@ -105,8 +105,8 @@ class DishedHeadScreen : public Screen {
   // rather than directly.
   virtual bool descriptionInPrintZone() const { return false; }
 
-  // Calculate, step 1 and 2: the boxes, the kind, the pressure by side and
-  // E; the shared head values every Calculate leaves.
+  // What every Calculate reads first: the boxes, the kind, the pressure by
+  // side and E; the shared head values every Calculate leaves.
   void readInputs();
   // "Not Enough Data Entered".
   void refuse() const;
