@@ -91,10 +91,7 @@ void FlatHeadScreen::takeShellData(bool on) {
   const Session& s = session();
   if (on) {
     setText("CAhtext", s.shell.shellCAtext);
-    const double d = s.shell.shellDiaBasis == "I.D."
-                         ? 2 * s.shell.shellRi
-                         : s.design.vesseldia - 2 * s.shell.shellTused;
-    setText("shelldiatext", numbers::plainForm(d));
+    setText("shelldiatext", numbers::plainForm(shellInsideDiameter(s)));
     setText("tstext", numbers::plainForm(s.shell.shellTused));
   } else {
     setText("CAhtext", "");
