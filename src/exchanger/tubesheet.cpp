@@ -100,9 +100,9 @@ TubesheetScreen::TubesheetScreen(Session& session)
   addText("tubeodtext", "Tube Dia", "in.").tooltip = "Tube Outside Diameter";
   addText("tubepitchtext", "Tube Pitch", "in.").tooltip = "Tube pitch";
   addList("tubeshtmaterial", "Tube Sheet Material");
-  addText("SaTsdtext", "Sa @ Design Temp", "PSI").tooltip =
+  addText("SaTsdtext", "Sa @ Design Temp", "psi").tooltip =
       "Allowable stress at the higher of the two design temperatures";
-  addText("SaTsttext", "Sa @ Test Temp", "PSI").tooltip =
+  addText("SaTsttext", "Sa @ Test Temp", "psi").tooltip =
       "Allowable stress at the test temperature";
   addButton("Command1", "Calculate");
   addResult("TSPtext", "Design Pressure", "psig");
