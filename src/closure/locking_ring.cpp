@@ -55,9 +55,9 @@ LockingRingScreen::LockingRingScreen(Session& session) : Screen(session, std::st
   addLabel("Label1", "Design Conditions");
   addText("Gtext", "Mean Gasket Dia", "in.").tooltip = "The mean gasket diameter G";
   addList("ringmaterial", "Material");
-  addText("SaRdtext", "Sa @ Design Temp", "PSI").tooltip =
+  addText("SaRdtext", "Sa @ Design Temp", "psi").tooltip =
       "Allowable stress of the ring material at the design temperature";
-  addText("SaRttext", "Sa @ Test Temp", "PSI").tooltip =
+  addText("SaRttext", "Sa @ Test Temp", "psi").tooltip =
       "Allowable stress of the ring material at the test temperature";
   addLabel("Label2", "Door && Ring Lugs");  // "&&" shows one ampersand
   addText("Nlugtext", "No of Lugs").tooltip = "Number of lugs N on the door and on the ring";

@@ -126,7 +126,7 @@ Sheet FlangeScreen::sheet() const {
     w.at(13, "Hub Thks  {Shell} (g0) :     " + num(c.g0 + c.CA) + "  in.")
         .at(55, "Hub Thks  {Base} (g1) :   " + num(c.g1 + c.CA) + "   in.");
     w.endLine();
-    w.at(13, "Hub Lenght   (h) :      " + num(c.h) + "  in.")
+    w.at(13, "Hub Length   (h) :      " + num(c.h) + "  in.")
         .at(55, "Flange Thks  (t) :     " + text("tassumedtext") + "  in.");
     w.endLine();
   }
@@ -293,7 +293,7 @@ Sheet FlangeScreen::sheet() const {
          "Sr   =   (1.33 x t x e + 1) x M) / (Lr x t\u00B2 x B')"},
         {"Tangential Flg", "St   =   (M x Y) / (t\u00B2 - (Z x Sr))",
          tangential[c.firstTangential[k] ? 0 : 1]},
-        {"Combined", "Sc   =   lgr(Sh + Sr)/2 or (Sh + St)/2", "Sc   =   lgr(Sh + Sr)/2 or (Sh + St)/2"},
+        {"Combined", "Sc   =   larger of (Sh + Sr)/2", "Sc   =   larger of (Sh + Sr)/2"},
     };
     for (int i = 0; i < 4; ++i) {
       const bool seatingRadial = reverse && k == 1 && i == 1;
@@ -303,6 +303,12 @@ Sheet FlangeScreen::sheet() const {
           .at(value, text(kStressBoxes[k][i].stress) + "  psi")
           .at(seatingRadial ? 96 : allow, text(kStressBoxes[k][i].allowable) + "  psi");
       w.endLine();
+      // The combined stress is the larger of two averages; the second goes
+      // under the first so the values keep their column.
+      if (i == 3) {
+        w.at(39, "or (Sh + St)/2");
+        w.endLine();
+      }
     }
   }
   w.blank();

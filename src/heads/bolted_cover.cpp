@@ -16,9 +16,9 @@ BoltedCoverScreen::BoltedCoverScreen(Session& session)
     : Screen(session, std::string(id), "Bolted Flat Head ") {
   addText("head4descriptiontext", "Description").tooltip = "Description printed on the sheet";
   addList("headmaterial", "Material");
-  addText("SaHdtext", "Sa @ Design Temp", "PSI").tooltip =
+  addText("SaHdtext", "Sa @ Design Temp", "psi").tooltip =
       "Allowable stress of the cover at the design temperature";
-  addText("SaHttext", "Sa @ Test Temp", "PSI").tooltip =
+  addText("SaHttext", "Sa @ Test Temp", "psi").tooltip =
       "Allowable stress of the cover at the test temperature";
   addText("CAhd4text", "C.A.", "in.").tooltip =
       "Corrosion allowance; the flange's until you change it here";

@@ -25,9 +25,9 @@ FlatHeadScreen::FlatHeadScreen(Session& session)
     : Screen(session, std::string(id), "Unstayed Flat Head  [UG-34]") {
   addCheck("Check1", "Use Data from shell");
   addList("headmaterial", "Material");
-  addText("SaHdtext", "Sa @ Design Temp", "PSI").tooltip =
+  addText("SaHdtext", "Sa @ Design Temp", "psi").tooltip =
       "Allowable stress of the head at the design temperature";
-  addText("SaHttext", "Sa @ Test Temp", "PSI").tooltip =
+  addText("SaHttext", "Sa @ Test Temp", "psi").tooltip =
       "Allowable stress of the head at the test temperature";
   addFrame("Frame2", "Quality Factor");
   addOption("radfull", "1.0", "Frame2");
@@ -91,10 +91,7 @@ void FlatHeadScreen::takeShellData(bool on) {
   const Session& s = session();
   if (on) {
     setText("CAhtext", s.shell.shellCAtext);
-    const double d = s.shell.shellDiaBasis == "I.D."
-                         ? 2 * s.shell.shellRi
-                         : s.design.vesseldia - 2 * s.shell.shellTused;
-    setText("shelldiatext", numbers::plainForm(d));
+    setText("shelldiatext", numbers::plainForm(shellInsideDiameter(s)));
     setText("tstext", numbers::plainForm(s.shell.shellTused));
   } else {
     setText("CAhtext", "");

@@ -141,7 +141,7 @@ QWidget* designView(Screen& m) {
   place("pressurelabel", 1, 0);
   place("Pressure", 1, 2);
   place("pressuretube", 1, 3);
-  unit("psi", 1);
+  unit("psig", 1);
   place("diameterlabel", 2, 0);
   place("Diameter", 2, 2);
   unit("in.", 2);
