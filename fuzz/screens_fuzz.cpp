@@ -10,6 +10,7 @@
 #include "app/program.h"
 #include "core/kept_services.h"
 #include "core/sheet.h"
+#include "session/session.h"
 
 namespace {
 
