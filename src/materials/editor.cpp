@@ -1,5 +1,4 @@
 #include "materials/editor.h"
-#include "session/session.h"
 
 #include <algorithm>
 #include <array>
@@ -7,6 +6,9 @@
 #include <cmath>
 #include <iterator>
 #include <utility>
+
+#include "materials/material_model.h"
+#include "session/session.h"
 
 namespace plandor::materials {
 
@@ -274,6 +276,7 @@ bool MaterialsScreen::rewrite() {
     message(result.error + ".\nThe file was not changed.", kTitle);
     return false;
   }
+  forgetMaterialsInUse(sessionBase());
   return true;
 }
 
