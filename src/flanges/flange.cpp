@@ -13,7 +13,9 @@ namespace plandor::flanges {
 namespace {
 
 constexpr const char* kTitle = "Flange";
-const std::string kLoose = "LOOSE", kWeldNeck = "WELDNECK", kReverse = "REVERSE";
+const std::string& kLoose = flangeTypeText(FlangeKind::Loose);
+const std::string& kWeldNeck = flangeTypeText(FlangeKind::WeldNeck);
+const std::string& kReverse = flangeTypeText(FlangeKind::Reverse);
 
 using numbers::format;
 
@@ -77,15 +79,6 @@ std::string boltCountText(double n) {
 }
 
 }  // namespace
-
-double seatingWidth(double N) {
-  const double b0 = N / 2;
-  return b0 > 0.25 ? 0.5 * std::sqrt(b0) : b0;
-}
-
-double boltSpacing(double C, double n) {
-  return C * std::sin((360 / n / 2) * 3.14159 / 180);
-}
 
 FlangeScreen::FlangeScreen(Session& session)
     : Screen(session, std::string(id), "Loose Type Flange - No Hub") {
@@ -567,74 +560,62 @@ void FlangeScreen::update() {
   f.boltSpacingText = format(c.boltSpace, "##.####");
   if (c.boltSpace < f.boltMinSpacing) warn("Bolt spacing too close for wrench clearance", kTitle);
   // Bolt loads, with the pass-rib gasket area.
-  const double P = c.P, G = c.G, b = c.b;
+  const double P = c.P, G = c.G;
   c.ribArea = f.passRibFlag == "Y" ? f.passRibArea : 0;
-  c.Wm2 = (b * kFlangePi * G + 0.5 * c.ribArea) * c.y;
-  c.Hp = (2 * b * kFlangePi * G + c.ribArea) * c.m * P;
-  c.H = G * G * kFlangePi * P / 4;
-  c.Wm1 = c.Hp + c.H;
+  const BoltLoads bolts = boltLoads(P, G, c.b, c.m, c.y, c.ribArea, c.Sa, c.Sb);
+  c.Wm2 = bolts.Wm2;
+  c.Hp = bolts.Hp;
+  c.H = bolts.H;
+  c.Wm1 = bolts.Wm1;
+  c.Am = bolts.Am;
+  c.amBy = bolts.amBy;
   setText("Wm2text", format(c.Wm2, "#,###,###"));
   setText("Wm1text", format(c.Wm1, "#,###,###"));
   f.flgWm1 = c.Wm1;
   f.flgWm2 = c.Wm2;
-  const double byWm1 = c.Wm1 / c.Sb, byWm2 = c.Wm2 / c.Sa;
-  c.Am = byWm2 > byWm1 ? byWm2 : byWm1;
-  c.amBy = byWm1 > byWm2 ? 1 : byWm2 > byWm1 ? 2 : 0;
   setText("Amtext", format(c.Am, "###.###"));
   // The narrowest gasket the bolt load does not crush.
   c.rootArea = f.boltRootArea;
   c.boltDia = f.boltDia;
   c.Ab = f.boltRootArea * f.boltCount;
-  double Nmin = 0;
-  c.NminText = "0";
-  if (c.y > 0) {
-    Nmin = c.Ab * c.Sa / (2 * c.y * kFlangePi * G);
-    c.NminText = format(Nmin, "#.###");
-  }
+  const double Nmin = minimumGasketWidth(c.Ab, c.Sa, c.y, G).value_or(0);
+  c.NminText = c.y > 0 ? format(Nmin, "#.###") : "0";
   if (Nmin > c.N) warn("WARNING - Gasket width < min of " + c.NminText, "Gasket");
   // The gasket's inside diameter.
   c.gasketID = c.gasketOD - 2 * c.N;
   // The bolt area against the area the bolt loads need.
   if (c.Am > c.Ab) warn("Bolt Area < req'd Area Am", "Bolting");
   // Flange design bolt load.
-  c.W = 0.5 * (c.Am + c.Ab) * c.Sa;
+  c.W = flangeDesignBoltLoad(c.Am, c.Ab, c.Sa);
   setText("Wtext", format(c.W, "#,###,###"));
   setText("WHgtext", format(c.W, "#,###,###"));
   f.flgW = c.W;
   // The end, gasket and face loads.
-  c.HD = kFlangePi * c.B * c.B * P / 4;
-  c.HG = c.Wm1 - c.H;
-  c.HT = c.H - c.HD;
+  const FlangeLoads loads = flangeLoads(P, c.B, c.H, c.Wm1);
+  c.HD = loads.HD;
+  c.HG = loads.HG;
+  c.HT = loads.HT;
   setText("Hdtext", format(c.HD, "#,###,###"));
   setText("Hgtext", format(c.HG, "#,###,###"));
   setText("Httext", format(c.HT, "#,###,###"));
   // Lever arms.
-  c.hG = (c.C - G) / 2;
-  if (loose) {
-    c.hD = (c.C - c.B) / 2;
-    c.hT = (c.hD + c.hG) / 2;
-  } else if (weldNeck) {
-    const double R = (c.C - c.B) / 2 - c.g1;
-    c.hD = R + c.g1 / 2;
-    c.hT = (R + c.g1 + c.hG) / 2;
-    c.h0 = std::sqrt(c.B * c.g0);
-  } else if (reverse) {
-    c.hD = (c.C + c.g1 - 2 * c.g0 - c.B) / 2;
-    c.hT = 0.5 * (c.C - (c.B + G) / 2);
-    c.h0 = std::sqrt(c.A * c.g0);
-  }
+  const LeverArms arms = leverArms(flangeKind(c.type), c.A, c.B, c.C, G, c.g0, c.g1);
+  c.hD = arms.hD;
+  c.hG = arms.hG;
+  c.hT = arms.hT;
+  c.h0 = arms.h0;
   setText("hDltext", format(c.hD, "#0.000"));
   setText("hGltext", format(c.hG, "#0.000"));
   setText("hTltext", format(c.hT, "#0.000"));
   setText("hGl2text", format(c.hG, "#0.000"));
   f.flghG = c.hG;
   // Moments.
-  c.MD = c.HD * c.hD;
-  c.MG = c.HG * c.hG;
-  c.MT = c.HT * c.hT;
-  c.Mo = c.MD + c.MG + c.MT;
-  c.Mg = c.W * c.hG;
-  if (reverse) c.Mo = std::fabs(c.Mo);
+  const FlangeMoments moments = flangeMoments(loads, arms, c.W, reverse);
+  c.MD = moments.MD;
+  c.MG = moments.MG;
+  c.MT = moments.MT;
+  c.Mo = moments.Mo;
+  c.Mg = moments.Mg;
   setText("MDtext", format(c.MD, "#,###,###"));
   setText("MGtext", format(c.MG, "#,###,###"));
   setText("MTtext", format(c.MT, "#,###,###"));
@@ -755,17 +736,19 @@ bool FlangeScreen::integralFlange() {
   auto terms = flangeTerms(c.shape, c.hub, c.g0, c.h0, c.t);
   if (!terms) return fail("The flange factors cannot be found - the flange stresses are not calculated.");
   c.terms = *terms;
-  const double K = c.K, t = c.t, e = c.terms.e, T = c.shape.T, Z = c.shape.Z, U = c.shape.U,
-               Y = c.shape.Y, V = c.hub.V, ff = c.hub.f;
+  const double K = c.K, t = c.t, e = c.terms.e, Z = c.shape.Z, Y = c.shape.Y, ff = c.hub.f;
+  ReverseFactors rf;
   if (reverse) {
-    c.alphaR = (1 + 0.668 * (K + 1) / Y) / (K * K);
-    c.Tr = ((Z + 0.3) / (Z - 0.3)) * c.alphaR * T;
-    c.Ur = c.alphaR * U;
-    c.Yr = c.alphaR * Y;
-    c.dr = (c.Ur / V) * c.h0 * c.g0 * c.g0;
-    c.Lr = (t * e + 1) / c.Tr + t * t * t / c.dr;
-    if (!allFinite({c.alphaR, c.Tr, c.Ur, c.Yr, c.dr, c.Lr}) || c.Lr == 0)
+    auto factors = reverseFactors(K, c.shape, c.hub.V, c.h0, c.g0, t, e);
+    if (!factors)
       return fail("The reverse flange factors cannot be found - the flange stresses are not calculated.");
+    rf = *factors;
+    c.alphaR = rf.alphaR;
+    c.Tr = rf.Tr;
+    c.Ur = rf.Ur;
+    c.Yr = rf.Yr;
+    c.dr = rf.dr;
+    c.Lr = rf.Lr;
   }
   // Bolt-spacing correction of the moments.
   c.MoC = c.Mo;
@@ -780,12 +763,9 @@ bool FlangeScreen::integralFlange() {
   }
   const double g1 = c.g1;
   for (int k = 0; k < 2; ++k) {
-    double SH, SR, ST;
+    FlangeStresses st;
     if (!reverse) {
-      const double M = k == 0 ? c.M1 : c.M2;
-      SH = ff * M / (c.terms.lambda * g1 * g1);
-      SR = c.terms.beta * M / (c.terms.lambda * t * t);
-      ST = M * Y / (t * t) - Z * SR;
+      st = integralStresses(k == 0 ? c.M1 : c.M2, ff, c.terms, Y, Z, g1, t);
     } else {
       // A corrected moment below the plain one gives way to it, the
       // gasket-seating moment with it.
@@ -795,17 +775,10 @@ bool FlangeScreen::integralFlange() {
         Mo = c.Mo;
         Mg = c.Mg;
       }
-      const double M = k == 0 ? Mo : Mg;
-      const double Bp = c.Bprime;
-      SH = ff * M / (c.Lr * g1 * g1 * Bp);
-      SR = (1.33 * t * e + 1) * M / (c.Lr * t * t * Bp);
-      const double ST1 = c.Yr * M / (t * t * Bp) - Z * SR * (0.67 * t * e + 1) / (1.33 * t * e + 1);
-      const double ST2 =
-          (M / (t * t * Bp)) * (Y - 2 * K * K * (1 + 0.66667 * t * e) / ((K * K - 1) * c.Lr));
-      ST = ST1 > ST2 ? ST1 : ST2;
-      c.firstTangential[k] = ST1 >= ST2;
+      st = reverseStresses(k == 0 ? Mo : Mg, ff, rf, K, Y, Z, g1, t, e, c.Bprime);
+      c.firstTangential[k] = st.firstTangential;
     }
-    const double SC = (SH + SR) / 2 > (SH + ST) / 2 ? (SH + SR) / 2 : (SH + ST) / 2;
+    const double SH = st.SH, SR = st.SR, ST = st.ST, SC = st.SC;
     if (!allFinite({SH, SR, ST, SC})) return fail("The flange stresses cannot be found.");
     const double S = k == 0 ? c.Sfo : c.Sfa;
     c.hub_[k] = {SH, 1.5 * S};
@@ -829,9 +802,7 @@ void FlangeScreen::warn(const std::string& text, const std::string& title, Icon 
 
 void FlangeScreen::looseThickness() {
   FlangeCalc& c = calc_;
-  const double to = std::sqrt(std::fabs(c.M1) * c.Y / c.Sfo);
-  const double tg = std::sqrt(std::fabs(c.M2) * c.Y / c.Sfa);
-  c.treq = to > tg ? to : tg;
+  c.treq = looseRequiredThickness(c.M1, c.M2, c.Y, c.Sfo, c.Sfa);
   c.treqText = format(c.treq, "#.####");
   session().flange.flgTreq = c.treq;
   setText("tfreqtext", c.treqText);
@@ -840,12 +811,11 @@ void FlangeScreen::looseThickness() {
 bool FlangeScreen::correctsSpacing(double t) {
   auto& f = session().flange;
   FlangeCalc& c = calc_;
-  const double a = f.boltDia;
-  const double limit = f.boltSpaceRule == "TEMA" ? 2 * a + 6 * t / (c.m + 0.5) : 2 * a + t;
   c.CF = 1;
-  if (!(std::isfinite(limit) && limit > 0 && c.boltSpace > limit)) return false;
+  const auto CF = spacingCorrection(c.boltSpace, f.boltDia, t, c.m, f.boltSpaceRule == "TEMA");
+  if (!CF) return false;
   f.spaceCorrected = 1;
-  c.CF = std::sqrt(c.boltSpace / limit);
+  c.CF = *CF;
   f.spaceFactorText = format(c.CF, "##.####");
   return true;
 }

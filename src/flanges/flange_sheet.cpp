@@ -53,7 +53,9 @@ Sheet FlangeScreen::sheet() const {
   const auto& f = s.flange;
   const FlangeCalc& c = calc_;
   const std::string& type = f.flangeType;
-  const bool loose = type == "LOOSE", weldNeck = type == "WELDNECK", reverse = type == "REVERSE";
+  const FlangeKind kind = flangeKind(type);
+  const bool loose = kind == FlangeKind::Loose, weldNeck = kind == FlangeKind::WeldNeck,
+             reverse = kind == FlangeKind::Reverse;
   // The B the results used: the corroded bore.
   const std::string B = num(c.B);
   SheetWriter w(title());
@@ -160,10 +162,10 @@ Sheet FlangeScreen::sheet() const {
   w.line(13, "H   =   \u00BC (G\u00B2 pi P)   =    \u00BC (" + text("Gtext") + "\u00B2  x  pi  x  " +
                  num(c.P) + ")   =   " + H);
   w.line(13, "Wm1   =   Hp + H    =    " + Hp + "  +  " + H + "   =   " + text("Wm1text"));
-  if (c.amBy == 2)
+  if (c.amBy == AreaBy::Seating)
     w.line(13, "Am   =   Wm2 / Sa    =    " + text("Wm2text") + " / " + num(c.Sa) + "   =   " +
                    text("Amtext"));
-  else if (c.amBy == 1)
+  else if (c.amBy == AreaBy::Operating)
     w.line(13, "Am   =   Wm1 / Sb    =    " + text("Wm1text") + " / " + num(c.Sb) + "   =   " +
                    text("Amtext"));
   // No bolt area prints as 0 (the box stays empty).

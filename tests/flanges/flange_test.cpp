@@ -143,7 +143,7 @@ TEST(Update, LooseFlangeLoadsAndThickness) {
   EXPECT_EQ(r.v().flgWm1, c.Wm1);
   // Ab = 12 x .302 = 3.624 > Am = Wm2 / 25000.
   EXPECT_NEAR(c.Ab, 3.624, 1e-12);
-  EXPECT_EQ(c.amBy, 2);
+  EXPECT_EQ(c.amBy, AreaBy::Seating);
   EXPECT_DOUBLE_EQ(c.Am, c.Wm2 / 25000);
   EXPECT_DOUBLE_EQ(r.v().flgW, 0.5 * (c.Am + c.Ab) * 25000);
   // The corroded bore: B = 12.25; hD = (17 - 12.25) / 2.
@@ -183,7 +183,7 @@ TEST(Update, AmTieTakesWm1AndPrintsNoAmLine) {
   const auto& c = r.calc();
   ASSERT_TRUE(c.loads);
   EXPECT_EQ(c.Wm2 / c.Sa, c.Wm1 / c.Sb);
-  EXPECT_EQ(c.amBy, 0);
+  EXPECT_EQ(c.amBy, AreaBy::Equal);
   EXPECT_DOUBLE_EQ(c.Am, c.Wm1 / c.Sb);
   const std::string sheet = r.sheetText();
   EXPECT_FALSE(sheetHas(sheet, "Am   =   Wm"));
