@@ -77,6 +77,7 @@ class FlangeScreen : public Screen {
 
  private:
   void build();
+  void addControls();
   void load();
   void activate();
   void chooseType(const std::string& type);
@@ -89,6 +90,9 @@ class FlangeScreen : public Screen {
   // The bolt-load preview; `leaving` when the gasket OD box was left.
   void preview(bool leaving);
   void update();
+  FlangeCalc readUpdateInputs(double& typedB, double& typedH);
+  bool loadsAndMoments(FlangeCalc& c, double typedB);
+  void flangeStep(double typedH);
   bool integralFlange();
   void finalCalc();
   void newFlange();
