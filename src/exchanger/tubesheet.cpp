@@ -114,9 +114,9 @@ TubesheetScreen::TubesheetScreen(Session& session)
   addText("tubeodtext", "Tube Dia", "in.").tooltip = "Tube Outside Diameter";
   addText("tubepitchtext", "Tube Pitch", "in.").tooltip = "Tube pitch";
   addList("tubeshtmaterial", "Tube Sheet Material");
-  addText("SaTsdtext", "Sa @ Design Temp", "PSI").tooltip =
+  addText("SaTsdtext", "Sa @ Design Temp", "psi").tooltip =
       "Allowable stress at the higher of the two design temperatures";
-  addText("SaTsttext", "Sa @ Test Temp", "PSI").tooltip =
+  addText("SaTsttext", "Sa @ Test Temp", "psi").tooltip =
       "Allowable stress at the test temperature";
   addText("tsPerimetertext", "Tube layout perimeter C", "in.").tooltip =
       "Perimeter of the tube layout, stepped one pitch at a time through the outermost tube "

@@ -42,7 +42,7 @@ TEST_P(ExchangerSheets, PrintAsTheGoldenText) {
 INSTANTIATE_TEST_SUITE_P(
     Sheets, ExchangerSheets,
     ::testing::Values(
-        // The worked example, not bolted.
+        // A 30 in. stationary tubesheet, not bolted.
         SheetCase{"tubesheet.txt",
                   "Main menu tubefloat\ntubesht1 type tubesheetdesctext Stationary\n"
                   "tubesht1 click TStype1\ntubesht1 type CATSstext .125\n"

@@ -59,7 +59,7 @@ TEST(TubesheetPressure, NotBolted) {
   EXPECT_NEAR(boltingPressure(100000, 1, 20), 6.2 * 100000 / 8000, 1e-9);
 }
 
-TEST(TubesheetThickness, WorkedExampleAndClassMinimum) {
+TEST(TubesheetThickness, A30InchTriangularPatternAndClassMinimum) {
   const double n = patternFactor(0.907, 0.9375, 0.75);
   EXPECT_NEAR(n, 0.41952, 5e-6);
   auto T = bendingThickness(1, 30, 150, n, 17500);
@@ -73,8 +73,9 @@ TEST(TubesheetThickness, WorkedExampleAndClassMinimum) {
   for (const auto& c : cases) EXPECT_EQ(temaCMinimum(c.Do), c.minimum) << "Do " << c.Do;
 }
 
-// The worked example typed into the screen; `extra` changes it before
-// Calculate.
+// A 30 in. tubesheet of .75 in. tubes on a .9375 in. triangular pitch,
+// tube side 150 psi, shell side 100 psi, typed into the screen; `extra`
+// changes it before Calculate.
 struct SheetRun {
   testing::Harness h;
   SheetRun() {
@@ -93,7 +94,7 @@ struct SheetRun {
   TubesheetScreen& s() { return static_cast<TubesheetScreen&>(h.screen("tubesht1")); }
 };
 
-TEST(Tubesheet, WorkedExampleOfClassC) {
+TEST(Tubesheet, A30InchTubesheetOfClassC) {
   SheetRun r;
   EXPECT_EQ(r.s().temaClass(), "C");
   EXPECT_TRUE(r.s().checked("temac"));

@@ -87,7 +87,7 @@ struct HeadRun {
   const HeadValues& head() const { return h.session.head; }
 };
 
-TEST(Head1, WorkedExampleAndTheRefusals) {
+TEST(Head1, A48InchHeadAndTheRefusals) {
   struct Case {
     const char* what;
     std::string diameter;  // vesseldia
@@ -96,7 +96,7 @@ TEST(Head1, WorkedExampleAndTheRefusals) {
     Lines messages;
     std::string headthk;
   } cases[] = {
-      {"the worked example", "48", "20000", "radfull", {}, ".3375"},
+      {"a 48 in. head at 20000 psi", "48", "20000", "radfull", {}, ".3375"},
       {"no allowable stress at the temperature", "48", "> Max Allow", "radfull",
        {"F&D Head: Not Enough Data Entered"}, ".125"},
       {"no vessel diameter", "0", "20000", "radfull", {"F&D Head: Not Enough Data Entered"},
@@ -304,7 +304,7 @@ TEST(Head2, EveryActivationPutsTheKnuckleRadiusBack) {
   EXPECT_EQ(s.text("r"), "4.32");
 }
 
-TEST(Head3, WorkedExampleAndTheOutsideRadiusAfterTheThickness) {
+TEST(Head3, A60InchHeadAt150PsiAndTheOutsideRadiusAfterTheThickness) {
   HeadRun r("HD3", "150", "60");
   r.h.run("HEAD3 type SaHdtext 17500\nHEAD3 click radspot\nHEAD3 type CAhtext .125\n"
           "HEAD3 type headdiatext 60\nHEAD3 click headcalc\n");
