@@ -6,6 +6,7 @@
 #include "core/side_menu.h"
 #include "materials/material_list.h"
 #include "nozzles/nozzle_file.h"
+#include "nozzles/size_checks.h"
 
 namespace plandor::nozzles {
 
@@ -253,6 +254,10 @@ NozzleScreen::NozzleScreen(Session& session)
   });
   onActivate([this] { activate(); });
 
+  for (const SizeBox& b : kNozzleBoxes)
+    on(Verb::Leave, b.box, [this, b] {
+      if (number(b.box) < 0) message(negativeMessage(b), kCheckTitle);
+    });
   on(Verb::Click, "Option1", [this] { location(true); });
   on(Verb::Click, "Option2", [this] { location(false); });
   on(Verb::Leave, "canozzle", [this] { this->session().nozzle.CAtext = text("canozzle"); });
@@ -348,6 +353,10 @@ void NozzleScreen::chooseStyle(int style) {
   const double E = number("Epipetext");
   const double OD = s.pipe.pipeSelOD;
   const double wall = s.pipe.pipenomwall;
+  if (const std::string why = firstNegative(*this, kNozzleBoxes); !why.empty()) {
+    refuse(why);
+    return;
+  }
   if (OD == 0) {
     refuse("Nozzle Data not entered");
     return;

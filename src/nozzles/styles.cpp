@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "materials/material_list.h"
 #include "nozzles/nozzle.h"
+#include "nozzles/size_checks.h"
 
 namespace plandor::nozzles {
 
@@ -263,6 +264,11 @@ StyleScreen::StyleScreen(Session& session, std::string id, int style)
     if (style_ == 2) select("Option2");
     if (padded(style_)) materials::fillList(this->session(), control("padmaterial"), "S");
   });
+  for (const SizeBox& b : kStyleBoxes)
+    if (has(b.box))
+      on(Verb::Leave, b.box, [this, b] {
+        if (number(b.box) < 0) message(negativeMessage(b), title());
+      });
   on(Verb::Click, "Command1", [this] { proceed(); });
   if (style >= 4) {
     on(Verb::Pick, "padmaterial", [this] { lookUpPad(); });
@@ -285,6 +291,10 @@ void StyleScreen::leavePadDiameter() {
 
 void StyleScreen::proceed() {
   Session& s = session();
+  if (const std::string why = firstNegative(*this, kStyleBoxes); !why.empty()) {
+    message(why, title());
+    return;
+  }
   StyleInputs in;
   in.style = style_;
   auto read = [this](const char* box) { return has(box) ? number(box) : 0.0; };

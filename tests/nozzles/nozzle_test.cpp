@@ -916,3 +916,88 @@ TEST(NozzleScreen, MaterialMenusRefillTheList) {
 
 }  // namespace
 }  // namespace plandor::nozzles
+
+namespace plandor::nozzles {
+namespace {
+
+// A negative size, allowance or stress is refused where it is typed and
+// again by the command that would use it: a negative leg squared into area
+// (-.375 gives A41 = .1205 in² of weld that is not there) and a negative
+// allowance thickening the wall (.337 + .1 = .437 in.) are never worked
+// with.
+TEST(NegativeSizes, RefusedOnLeavingAndByTheCommand) {
+  struct Case {
+    const char* what;
+    const char* screen;   // where the box is
+    const char* open;     // how that screen comes up
+    const char* box;
+    const char* message;  // on leaving, and again on the command
+    const char* command;  // the command refused while the value stands
+  } cases[] = {
+      {"outward leg, style 1", "Nozz1", "Nozzle click Style1\n", "weld41",
+       "Nozzle Style 1: Weld leg (outward): the size cannot be negative.", "Command1"},
+      {"inward leg, style 3", "Nozz3", "Nozzle click style3\n", "weld43",
+       "Nozzle Style 3: Weld leg (inward): the size cannot be negative.", "Command1"},
+      {"projection, style 5", "nozz5", "Nozzle click style5\n", "htext",
+       "Nozzle Style 5: Inward projection: the size cannot be negative.", "Command1"},
+      {"pad edge leg, style 4", "nozz4", "Nozzle click Style4\n", "weld42",
+       "Nozzle Style 4: Weld leg (pad edge): the size cannot be negative.", "Command1"},
+      {"pad thickness, style 4", "nozz4", "Nozzle click Style4\n", "tetext",
+       "Nozzle Style 4: Pad thickness: the size cannot be negative.", "Command1"},
+      {"pad stress, style 5", "nozz5", "Nozzle click style5\n", "SaPdtext",
+       "Nozzle Style 5: Sa for Pad: the stress cannot be negative.", "Command1"},
+      {"groove weld, style 3", "Nozz3", "Nozzle click style3\n", "grweldtext",
+       "Nozzle Style 3: Groove weld: the size cannot be negative.", "Command1"},
+      {"fabricated wall", "Fabnoz", "Nozzle click Command2\nFabnoz type odpipetext 8.625\n",
+       "pwalltext", "Fabricated Nozzle: Wall thickness: the size cannot be negative.",
+       "Command1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    NozzleRun r;
+    r.pipe(4.5, 0.337);
+    r.inputs();
+    r.h.run(c.open);
+    r.h.messages.clear();
+    r.h.run(std::string(c.screen) + " type " + c.box + " -.375\n" + c.screen + " leave " + c.box +
+            "\n");
+    EXPECT_EQ(r.h.messages.lines(), Lines{c.message});
+    r.h.messages.clear();
+    const int before = r.n().styleNo;
+    r.h.run(std::string(c.screen) + " click " + c.command + "\n");
+    EXPECT_EQ(r.h.messages.lines(), Lines{c.message});
+    EXPECT_TRUE(r.h.desktop->isShown(c.screen));  // the screen stays for the mend
+    EXPECT_EQ(r.n().styleNo, before);
+    // Mended, leaving the box says nothing.
+    r.h.messages.clear();
+    r.h.run(std::string(c.screen) + " type " + c.box + " .375\n" + c.screen + " leave " + c.box +
+            "\n");
+    EXPECT_TRUE(r.h.messages.lines().empty());
+  }
+}
+
+TEST(NegativeSizes, TheNozzleScreensOwnBoxesStopTheStyleChoice) {
+  struct Case {
+    const char* box;
+    const char* message;
+  } cases[] = {
+      {"canozzle", "Nozzle Check: Nozzle C.A.: the allowance cannot be negative."},
+      {"Santext", "Nozzle Check: Sa for Nozzle: the stress cannot be negative."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    NozzleRun r;
+    r.pipe(4.5, 0.337);
+    r.inputs();
+    r.h.run(std::string("Nozzle type ") + c.box + " -.1\nNozzle leave " + c.box + "\n");
+    EXPECT_EQ(r.h.messages.lines(), Lines{c.message});
+    r.h.messages.clear();
+    r.h.run("Nozzle click Style1\n");
+    EXPECT_EQ(r.h.messages.lines(), Lines{c.message});
+    EXPECT_FALSE(r.h.desktop->isShown("Nozz1"));
+    EXPECT_EQ(r.n().calcState, 0);
+  }
+}
+
+}  // namespace
+}  // namespace plandor::nozzles
