@@ -19,6 +19,7 @@
 #include "app/job_file.h"
 #include "app/package.h"
 #include "app/program.h"
+#include "core/files.h"
 #include "core/journal.h"
 #include "core/sheet.h"
 #include "gui/gui_program.h"
@@ -154,10 +155,12 @@ bool parseDate(const std::string& text, Date& date) {
   return true;
 }
 
-bool writeText(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  return static_cast<bool>(out.flush());
+// Every output is written whole or not at all; a failure names the file and
+// the system's reason, and the old file stays.
+bool writeOutput(const std::string& path, const std::string& text) {
+  const files::Written w = files::writeWhole(path, text);
+  if (!w.ok) std::cerr << "plandor: " << w.error << "\n";
+  return w.ok;
 }
 
 int replayJournal(const Options& o) {
@@ -218,15 +221,12 @@ int replayJournal(const Options& o) {
       if (i > 0) text += '\f';
       text += renderText(sheets.all[i]);
     }
-    if (!writeText(o.text, text)) {
-      std::cerr << "plandor: cannot write " << o.text << "\n";
-      status = 2;
-    }
+    if (!writeOutput(o.text, text)) status = 2;
   }
   if (!o.pdf.empty()) {
     std::string error;
     if (!gui::writePdf(o.pdf, sheets.all, &error)) {
-      std::cerr << "plandor: cannot write " << o.pdf << ": " << error << "\n";
+      std::cerr << "plandor: " << error << "\n";
       status = 2;
     }
   }
@@ -243,14 +243,12 @@ int replayJournal(const Options& o) {
     for (const auto& m : package.messages) messages.show(m);
     std::string error;
     if (!gui::writePdf(o.package, {package.sheet}, &error)) {
-      std::cerr << "plandor: cannot write " << o.package << ": " << error << "\n";
+      std::cerr << "plandor: " << error << "\n";
       status = 2;
     }
   }
-  if (!o.dump.empty() && !writeText(o.dump, desktop.dump() + app::summaryText(desktop))) {
-    std::cerr << "plandor: cannot write " << o.dump << "\n";
+  if (!o.dump.empty() && !writeOutput(o.dump, desktop.dump() + app::summaryText(desktop)))
     status = 2;
-  }
   return status;
 }
 

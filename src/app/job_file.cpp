@@ -19,6 +19,7 @@
 
 #include "app/main_screen.h"
 #include "app/program.h"
+#include "core/files.h"
 #include "core/numbers.h"
 
 namespace plandor::app {
@@ -417,45 +418,9 @@ RebuildReport rebuild(Desktop& desktop, Session& session, const Job& job) {
 }
 
 bool writeJobFile(const std::string& path, const std::string& text, std::string* error) {
-  auto fail = [&](const std::string& why) {
-    if (error) *error = "Cannot save the job \"" + path + "\": " + why;
-    return false;
-  };
-  namespace fs = std::filesystem;
-  fs::path target(path);
-  fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string pattern = (folder / (target.filename().string() + ".saving-XXXXXX")).string();
-  int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return fail(std::strerror(errno));
-  size_t written = 0;
-  while (written < text.size()) {
-    ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      std::string why = std::strerror(errno);
-      ::close(fd);
-      ::unlink(pattern.c_str());
-      return fail(why);
-    }
-    written += static_cast<size_t>(n);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    std::string why = std::strerror(errno);
-    ::unlink(pattern.c_str());
-    return fail(why);
-  }
-  // mkstemp makes the file private; a job is as readable as any document.
-  ::chmod(pattern.c_str(), 0644 & ~[] {
-    mode_t m = ::umask(0);
-    ::umask(m);
-    return m;
-  }());
-  if (std::rename(pattern.c_str(), path.c_str()) != 0) {
-    std::string why = std::strerror(errno);
-    ::unlink(pattern.c_str());
-    return fail(why);
-  }
-  return true;
+  const files::Written w = files::writeWhole(path, text);
+  if (!w.ok && error) *error = "Cannot save the job \"" + path + "\": " + files::reason(w.err);
+  return w.ok;
 }
 
 bool readWholeFile(const std::string& path, std::string& text, std::string* error) {
