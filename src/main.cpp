@@ -201,7 +201,7 @@ int replayJournal(const Options& o) {
   desktop.setRecorder([&log](const Action& action) { log.add(action); });
   app::start(desktop);
   try {
-    if (app::isJobText(input)) {
+    if (app::isJobText(input) || app::hasJobName(o.run)) {
       // A job is read whole and checked before any of it runs.
       app::RebuildReport report = app::rebuild(desktop, session, app::parseJob(input, registry));
       for (const auto& m : report.messages) messages.show(m);
@@ -209,6 +209,9 @@ int replayJournal(const Options& o) {
     } else {
       replay(desktop, parseJournal(input));
     }
+  } catch (const app::NotAJobFile& e) {
+    std::cerr << "plandor: " << app::jobFileProblem(o.run, e) << "\n";
+    return 1;
   } catch (const JournalError& e) {
     std::cerr << o.run << ": " << e.what() << "\n";
     return 1;
@@ -294,9 +297,12 @@ int main(int argc, char** argv) {
     buffer << in.rdbuf();
     try {
       const std::string text = buffer.str();
-      replay(program.desktop(), app::isJobText(text)
+      replay(program.desktop(), app::isJobText(text) || app::hasJobName(options.play)
                                     ? app::parseJob(text, program.desktop().registry()).actions
                                     : parseJournal(text));
+    } catch (const app::NotAJobFile& e) {
+      std::cerr << "plandor: " << app::jobFileProblem(options.play, e) << "\n";
+      return 1;
     } catch (const JournalError& e) {
       std::cerr << options.play << ": " << e.what() << "\n";
       return 1;

@@ -109,6 +109,12 @@ bool GuiProgram::openJob(const std::string& path, std::string* error) {
   app::Job job;
   try {
     job = app::parseJob(text, registry_);
+    // Rebuilt aside first: a job the screens do not take whole leaves the
+    // one open as it was.
+    app::checkRebuilds(job, registry_, session_);
+  } catch (const app::NotAJobFile& e) {
+    if (error) *error = app::jobFileProblem(path, e);
+    return false;
   } catch (const JournalError& e) {
     if (error) *error = "Cannot open the job \"" + path + "\": " + e.what();
     return false;
