@@ -282,6 +282,8 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   gui::GuiProgram program;
+  // What the windows hold is kept in a recovery copy until it is saved.
+  program.keepRecoveryCopy();
   if (!options.record.empty() && !program.record(options.record)) {
     std::cerr << "plandor: cannot write the journal " << options.record << "\n";
     return 2;
@@ -324,6 +326,11 @@ int main(int argc, char** argv) {
         QMessageBox::warning(program.view("Main"), "Open Job", QString::fromStdString(error));
       });
     }
+  }
+  if (options.open.empty() && options.play.empty() && !options.quitWhenShown) {
+    // The jobs of programs that did not close normally, once the main
+    // window is up.
+    QTimer::singleShot(0, &app, [&program] { program.offerRecovery(); });
   }
   if (options.quitWhenShown) {
     // Quit once the event loop has painted the main window.
