@@ -14,6 +14,7 @@
 #include "core/screen.h"
 #include "core/sheet.h"
 #include "nozzles/large_opening_values.h"
+#include "session/session.h"
 #include "nozzles/neck_wall.h"
 
 namespace plandor::nozzles {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/report.h"
+#include "report/report.h"
 #include "core/numbers.h"
 #include "shells/pipe_table.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/report.h"
+#include "report/report.h"
 #include "nozzles/nozzle.h"
 #include "nozzles/styles.h"
 

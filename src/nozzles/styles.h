@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/screen.h"
+#include "session/session.h"
 #include "core/sheet.h"
 
 namespace plandor::nozzles {

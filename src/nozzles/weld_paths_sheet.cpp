@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/report.h"
+#include "report/report.h"
 #include "core/numbers.h"
 #include "nozzles/styles.h"
 
