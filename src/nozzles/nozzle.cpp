@@ -339,42 +339,44 @@ bool NozzleScreen::refuse(const std::string& why) {
   return false;
 }
 
-void NozzleScreen::chooseStyle(int style) {
+// What a style choice works with, checked before the style screen shows:
+// the pressure of the side, the nozzle's boxes and pipe, the vessel part's
+// required and used wall, the nozzle's own wall and neck and a hill-side
+// chord. Nothing (the refusal said) where one is missing or impossible.
+std::optional<NozzleScreen::StyleInputs> NozzleScreen::styleInputs() {
   Session& s = session();
-  auto& n = s.nozzle;
-  const StyleInfo& info = styleInfo(style);
-  auto& design = s.design;
-  const double P = pressureOfSide(design);
+  StyleInputs in;
+  const double P = in.P = pressureOfSide(s.design);
 
   // Everything the style screen builds on is checked before it is shown, so
   // its "Continue" never works on the values of an earlier nozzle.
-  const double Sn = number("Santext");
-  const double CA = number("canozzle");
-  const double E = number("Epipetext");
-  const double OD = s.pipe.pipeSelOD;
-  const double wall = s.pipe.pipenomwall;
+  const double Sn = in.Sn = number("Santext");
+  const double CA = in.CA = number("canozzle");
+  const double E = in.E = number("Epipetext");
+  const double OD = in.OD = s.pipe.pipeSelOD;
+  const double wall = in.wall = s.pipe.pipenomwall;
   if (const std::string why = firstNegative(*this, kNozzleBoxes); !why.empty()) {
     refuse(why);
-    return;
+    return std::nullopt;
   }
   if (OD == 0) {
     refuse("Nozzle Data not entered");
-    return;
+    return std::nullopt;
   }
   if (Sn == 0) {
     refuse("Sa for Nozzle not entered");
-    return;
+    return std::nullopt;
   }
   if (!(E > 0)) {
     refuse("Joint efficiency of the nozzle pipe (Eff) must be greater than 0");
-    return;
+    return std::nullopt;
   }
-  const bool shell = checked("Option1"), head = checked("Option2");
+  const bool shell = in.shell = checked("Option1"), head = in.head = checked("Option2");
   if (!shell && !head) {
     refuse("Choose the Nozzle Location: Thru Shell or Thru Head");
-    return;
+    return std::nullopt;
   }
-  double tr = 0, t = 0, Sv = 0;
+  double &tr = in.tr, &t = in.t, &Sv = in.Sv;
   if (shell) {
     tr = s.shell.shellTr;
     t = s.shell.shellTcorr;
@@ -388,22 +390,23 @@ void NozzleScreen::chooseStyle(int style) {
   if (!(Sv > 0) || !(tr > 0)) {
     refuse(std::string("The ") + part + " has not been calculated: calculate the " + part +
            " first (its allowable stress and required thickness are missing)");
-    return;
+    return std::nullopt;
   }
   if (!(t > 0)) {
     refuse(std::string("The ") + part +
            " thickness used, less its corrosion allowance, must be greater than 0");
-    return;
+    return std::nullopt;
   }
   if (!(wall - CA > 0)) {
     refuse("The nozzle corrosion allowance must be less than the nozzle wall");
-    return;
+    return std::nullopt;
   }
   auto wallResult = nozzleWall(P, OD, wall, CA, Sn, E);
+  if (wallResult) in.ownWall = *wallResult;
   if (!wallResult) {
     refuse("Sa for Nozzle x Eff must be greater than 0.6 P (" + numbers::plainForm(0.6 * P) +
            " psi): the required nozzle wall cannot be worked out");
-    return;
+    return std::nullopt;
   }
   // UG-45 with this calculation: the neck against the nozzle's own wall
   // for pressure and the smaller of the vessel's and the standard pipe's.
@@ -417,12 +420,13 @@ void NozzleScreen::chooseStyle(int style) {
       !fabricated && s.pipe.pipestdwall > 0 ? s.pipe.pipestdwall : standardWallForOD(OD);
   neckIn.nominal = wall;
   neckIn.pipe = !fabricated;
-  const NeckWall neck = plandor::nozzles::neckWall(neckIn);
-  const double Ri = s.shell.shellRi == 0 ? static_cast<double>(s.shell.shellOD) / 2 - t
-                                         : s.shell.shellRi;
+  in.neck = plandor::nozzles::neckWall(neckIn);
+  const double Ri = in.Ri = s.shell.shellRi == 0
+                                ? static_cast<double>(s.shell.shellOD) / 2 - t
+                                : s.shell.shellRi;
   const double Rm = Ri + tr / 2;
-  const bool hill = checked("hillside");
-  std::optional<double> dprime;
+  const bool hill = in.hill = checked("hillside");
+  std::optional<double>& dprime = in.dprime;
   if (hill) {
     const double X = number("hillxtext");
     dprime = hillSideChord(X, wallResult->d, Rm);
@@ -430,9 +434,24 @@ void NozzleScreen::chooseStyle(int style) {
       refuse("The hill-side nozzle does not lie within the vessel: |X| + d/2 = " +
              numbers::format(std::fabs(X) + wallResult->d / 2, "##.####") +
              " must be less than Rm = " + numbers::format(Rm, "##.####") + " in.");
-      return;
+      return std::nullopt;
     }
   }
+  return in;
+}
+
+void NozzleScreen::chooseStyle(int style) {
+  const auto in = styleInputs();
+  if (!in) return;
+  Session& s = session();
+  auto& n = s.nozzle;
+  const StyleInfo& info = styleInfo(style);
+  const double Sn = in->Sn, CA = in->CA, E = in->E, OD = in->OD, wall = in->wall;
+  const double tr = in->tr, t = in->t, Sv = in->Sv, Ri = in->Ri;
+  const bool shell = in->shell, head = in->head, hill = in->hill;
+  const auto& wallResult = in->ownWall;
+  const std::optional<double>& dprime = in->dprime;
+  const NeckWall& neck = in->neck;
 
   // Steps of the calculation, in order.
   setText("pointer", std::to_string(style));
@@ -448,12 +467,12 @@ void NozzleScreen::chooseStyle(int style) {
   n.Sv = Sv;
   n.location = shell ? "Shell" : "Head";
   n.CAv = shell ? s.shell.shellCA : s.head.headCA;
-  n.tn = wallResult->tn;
-  n.d = wallResult->d;
+  n.tn = wallResult.tn;
+  n.d = wallResult.d;
   n.d0 = n.d;
-  n.trn = wallResult->trn;
-  n.trnE = wallResult->trnE;
-  n.trnCA = wallResult->trnCA;
+  n.trn = wallResult.trn;
+  n.trnE = wallResult.trnE;
+  n.trnCA = wallResult.trnCA;
   setText("tnrtext", numbers::format(info.showsTrn ? n.trn : n.trnCA, "#.###"));
   // The inside radius from the outside diameter when the shell left none;
   // never a radius of nothing or less.
