@@ -36,11 +36,6 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& q) { return q.toStdString(); }
 
-std::map<std::string, ViewBuilder>& builders() {
-  static std::map<std::string, ViewBuilder> all;
-  return all;
-}
-
 // Leaving a box is a move of the focus inside the window; a focus lost to
 // another window, a popup or a message box is not.
 bool isLeave(const QFocusEvent* e) {
@@ -159,14 +154,10 @@ void setStyleFlag(QWidget* w, const char* name, bool on) {
 
 constexpr const char* kStaleTip = "Inputs changed since the last calculation";
 
-std::map<std::string, SketchPainter>& sketches() {
-  static std::map<std::string, SketchPainter> all;
-  return all;
-}
 }  // namespace
 
-void registerSketch(const std::string& screenId, SketchPainter painter) {
-  sketches()[screenId] = std::move(painter);
+void registerSketch(ViewRegistry& views, const std::string& screenId, SketchPainter painter) {
+  views.sketches[screenId] = std::move(painter);
 }
 
 SketchWidget::SketchWidget(const Screen& model, SketchPainter painter, QWidget* parent)
@@ -185,13 +176,13 @@ void SketchWidget::paintEvent(QPaintEvent*) {
   painter_(p, area.adjusted(10, 10, -10, -10), model_);
 }
 
-void registerViewBuilder(const std::string& screenId, ViewBuilder builder) {
-  builders()[screenId] = std::move(builder);
+void registerViewBuilder(ViewRegistry& views, const std::string& screenId, ViewBuilder builder) {
+  views.builders[screenId] = std::move(builder);
 }
 
-QWidget* buildCentral(Screen& model) {
-  auto it = builders().find(model.id());
-  return it != builders().end() ? it->second(model) : buildDefaultForm(model);
+QWidget* buildCentral(const ViewRegistry& views, Screen& model) {
+  auto it = views.builders.find(model.id());
+  return it != views.builders.end() ? it->second(model) : buildDefaultForm(views, model);
 }
 
 QWidget* makeWidget(const Control& c, QWidget* parent) {
@@ -227,7 +218,7 @@ QWidget* makeWidget(const Control& c, QWidget* parent) {
   return w;
 }
 
-QWidget* buildDefaultForm(Screen& model) {
+QWidget* buildDefaultForm(const ViewRegistry& views, Screen& model) {
   auto* central = new QWidget;
   auto* outer = new QVBoxLayout(central);
   auto* columns = new QHBoxLayout;
@@ -345,13 +336,13 @@ QWidget* buildDefaultForm(Screen& model) {
   }
   form->setRowStretch(row, 1);
   form->setColumnStretch(1, 1);
-  auto sketch = sketches().find(model.id());
-  if (sketch != sketches().end())
+  auto sketch = views.sketches.find(model.id());
+  if (sketch != views.sketches.end())
     side->addWidget(new SketchWidget(model, sketch->second), 1);
   else
     side->addStretch();
   columns->addLayout(form, 3);
-  if (!frames.empty() || sketch != sketches().end()) columns->addLayout(side, 2);
+  if (!frames.empty() || sketch != views.sketches.end()) columns->addLayout(side, 2);
   if (row > 0 || frameRow == nullptr)
     outer->addLayout(columns);
   else
@@ -361,8 +352,12 @@ QWidget* buildDefaultForm(Screen& model) {
 }
 
 ScreenView::ScreenView(Screen& model, Desktop& desktop, QWidget* central,
+                       WindowSystemState& windowSystem,
                        std::function<bool(const std::string&)> takesActivation)
-    : model_(model), desktop_(desktop), takesActivation_(std::move(takesActivation)) {
+    : model_(model),
+      desktop_(desktop),
+      windowSystem_(windowSystem),
+      takesActivation_(std::move(takesActivation)) {
   setObjectName(q(model.id()));
   setWindowTitle(q(model.title()));
   setCentralWidget(central);
@@ -699,15 +694,12 @@ void ScreenView::refreshStatus() {
   statusLine_->setToolTip(model_.stale() ? tr(kStaleTip) : QString());
 }
 
-bool ScreenView::followsWindowSystem = true;
-bool ScreenView::windowSystemActivating = false;
-
 bool ScreenView::event(QEvent* e) {
-  if (followsWindowSystem && e->type() == QEvent::WindowActivate && desktop_.isShown(model_.id()) &&
+  if (windowSystem_.followed && e->type() == QEvent::WindowActivate && desktop_.isShown(model_.id()) &&
       desktop_.active() != model_.id() && (!takesActivation_ || takesActivation_(model_.id()))) {
-    windowSystemActivating = true;
+    windowSystem_.activating = true;
     desktop_.dispatch({model_.id(), "activate", {}, {}});
-    windowSystemActivating = false;
+    windowSystem_.activating = false;
   }
   return QMainWindow::event(e);
 }

@@ -461,6 +461,6 @@ QWidget* flangeView(Screen& m) {
 
 }  // namespace
 
-void registerFlangeViews() { registerViewBuilder("flange", flangeView); }
+void registerFlangeViews(ViewRegistry& views) { registerViewBuilder(views, "flange", flangeView); }
 
 }  // namespace plandor::gui

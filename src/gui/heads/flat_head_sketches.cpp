@@ -234,11 +234,11 @@ QWidget* aboutBoltedCoverView(Screen& m) {
 
 }  // namespace
 
-void registerFlatHeadSketches() {
-  registerSketch("head5", unstayedHead);
-  registerSketch("Monocap1", monoCap);
-  registerSketch("tubesht1", tubePatterns);
-  registerViewBuilder("abouthead4", aboutBoltedCoverView);
+void registerFlatHeadSketches(ViewRegistry& views) {
+  registerSketch(views, "head5", unstayedHead);
+  registerSketch(views, "Monocap1", monoCap);
+  registerSketch(views, "tubesht1", tubePatterns);
+  registerViewBuilder(views, "abouthead4", aboutBoltedCoverView);
 }
 
 }  // namespace plandor::gui

@@ -139,11 +139,11 @@ void cone(QPainter& p, const QRectF& r, const Screen& m) {
 
 }  // namespace
 
-void registerHeadSketches() {
-  registerSketch("head1", [](QPainter& p, const QRectF& r, const Screen& m) { dishedHead(p, r, m, false); });
-  registerSketch("head2", [](QPainter& p, const QRectF& r, const Screen& m) { dishedHead(p, r, m, false); });
-  registerSketch("HEAD3", [](QPainter& p, const QRectF& r, const Screen& m) { dishedHead(p, r, m, true); });
-  registerSketch("Cone", cone);
+void registerHeadSketches(ViewRegistry& views) {
+  registerSketch(views, "head1", [](QPainter& p, const QRectF& r, const Screen& m) { dishedHead(p, r, m, false); });
+  registerSketch(views, "head2", [](QPainter& p, const QRectF& r, const Screen& m) { dishedHead(p, r, m, false); });
+  registerSketch(views, "HEAD3", [](QPainter& p, const QRectF& r, const Screen& m) { dishedHead(p, r, m, true); });
+  registerSketch(views, "Cone", cone);
 }
 
 }  // namespace plandor::gui

@@ -186,6 +186,6 @@ QWidget* largeOpeningView(Screen& m) {
   return central;
 }
 
-void registerLargeOpeningView() { registerViewBuilder("app14", largeOpeningView); }
+void registerLargeOpeningView(ViewRegistry& views) { registerViewBuilder(views, "app14", largeOpeningView); }
 
 }  // namespace plandor::gui
