@@ -106,6 +106,7 @@ GuiProgram::GuiProgram() : registry_(app::allScreens()) {
   registerHeadSketches(layouts_);
   registerFlangeViews(layouts_);
   registerFlatHeadSketches(layouts_);
+  registerTubePatternSketch(layouts_);
   registerNozzleViews(layouts_);
   registerFlangeTableViews(layouts_);
   registerLargeOpeningView(layouts_);

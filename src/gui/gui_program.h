@@ -162,9 +162,11 @@ void registerCustomViews(ViewRegistry& views);
 void registerHeadSketches(ViewRegistry& views);
 // Registers the bolted flange's window with its sketches.
 void registerFlangeViews(ViewRegistry& views);
-// Registers the drawings of the flat heads, the mono cap and the tube
-// patterns, and the bolted flat head's information window.
+// Registers the drawings of the unstayed flat head and the mono cap, and the
+// bolted flat head's information window.
 void registerFlatHeadSketches(ViewRegistry& views);
+// Registers the drawing of the tubesheet's tube patterns.
+void registerTubePatternSketch(ViewRegistry& views);
 // Registers the nozzle window with its configuration pictures.
 void registerNozzleViews(ViewRegistry& views);
 // Registers the windows of the flange's bolt, gasket and drilling tables and

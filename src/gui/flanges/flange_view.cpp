@@ -35,33 +35,6 @@ double value(const Screen& m, const char* box) {
   return std::isfinite(v) ? v : 0;
 }
 
-// A text kept inside the frame, centred on `at` unless aligned otherwise.
-void text(QPainter& p, const QRectF& frame, QPointF at, const QString& s,
-          Qt::Alignment align = Qt::AlignHCenter) {
-  const QFontMetricsF fm(p.font());
-  const double w = fm.horizontalAdvance(s) + 4, h = fm.height();
-  double x = at.x() - w / 2;
-  if (align & Qt::AlignLeft) x = at.x();
-  if (align & Qt::AlignRight) x = at.x() - w;
-  x = std::clamp(x, frame.left(), std::max(frame.left(), frame.right() - w));
-  const double y = std::clamp(at.y() - h / 2, frame.top(), std::max(frame.top(), frame.bottom() - h));
-  p.drawText(QRectF(x, y, w, h), Qt::AlignCenter, s);
-}
-
-void arrow(QPainter& p, QPointF a, QPointF b) {
-  p.drawLine(a, b);
-  for (auto [from, to] : {std::pair{a, b}, std::pair{b, a}}) {
-    QLineF back(to, from);
-    if (back.length() < 8) continue;
-    back.setLength(6);
-    QLineF left = back, right = back;
-    left.setAngle(back.angle() + 22);
-    right.setAngle(back.angle() - 22);
-    p.drawLine(left);
-    p.drawLine(right);
-  }
-}
-
 enum class Kind { Loose, WeldNeck, Reverse };
 
 // The dimensions a sketch is drawn to: the typed ones where they make a
@@ -134,7 +107,7 @@ void flangeSketch(QPainter& p, const QRectF& frame, const Screen& m, Kind kind) 
   const double axisX = frame.left() + 8;
   p.setPen(QPen(kOutline, 1, Qt::DashDotLine));
   p.drawLine(QPointF(axisX, frame.top() + 4), QPointF(axisX, frame.bottom() - 4));
-  text(p, frame, QPointF(axisX + 2, frame.bottom() - 8), QString::fromUtf8("\u2104"), Qt::AlignLeft);
+  label(p, frame, QPointF(axisX + 2, frame.bottom() - 8), QString::fromUtf8("\u2104"), Qt::AlignLeft);
 
   // Metal: the ring with its hub or its pipe.
   p.setPen(QPen(kOutline, 1.6));
@@ -185,13 +158,13 @@ void flangeSketch(QPainter& p, const QRectF& frame, const Screen& m, Kind kind) 
 
   // Dimensions: diameters from the axis, above the section.
   p.setPen(QPen(kDimension, 1));
-  auto diameter = [&](double radius, double yScreen, const QString& label) {
+  auto diameter = [&](double radius, double yScreen, const QString& caption) {
     const QPointF end(P(radius, 0).x(), yScreen);
-    arrow(p, QPointF(axisX, yScreen), end);
+    arrowLine(p, QPointF(axisX, yScreen), end);
     p.setPen(QPen(kDimension, 1, Qt::DotLine));
     p.drawLine(end, QPointF(end.x(), P(0, y0).y()));
     p.setPen(QPen(kDimension, 1));
-    text(p, frame, QPointF(end.x() - 4, yScreen - 7), label, Qt::AlignRight);
+    label(p, frame, QPointF(end.x() - 4, yScreen - 7), caption, Qt::AlignRight);
   };
   const double top = frame.top() + 10;
   diameter(s.A / 2, top + 2, dimension(m, "Atext", "A"));
@@ -205,27 +178,27 @@ void flangeSketch(QPainter& p, const QRectF& frame, const Screen& m, Kind kind) 
   // The bore below the section.
   const double yBottom = frame.bottom() - 10;
   const double bRadius = reverse ? s.B / 2 : inner;
-  arrow(p, QPointF(axisX, yBottom), QPointF(P(bRadius, 0).x(), yBottom));
+  arrowLine(p, QPointF(axisX, yBottom), QPointF(P(bRadius, 0).x(), yBottom));
   p.setPen(QPen(kDimension, 1, Qt::DotLine));
   p.drawLine(QPointF(P(bRadius, 0).x(), yBottom), P(bRadius, s.t + hubLength));
   p.setPen(QPen(kDimension, 1));
-  text(p, frame, QPointF(P(bRadius, 0).x() + 4, yBottom - 8), dimension(m, "Btext", "B"),
+  label(p, frame, QPointF(P(bRadius, 0).x() + 4, yBottom - 8), dimension(m, "Btext", "B"),
        Qt::AlignLeft);
   // The thickness at the ring's outside.
   const double xt = P(s.A / 2, 0).x() + 10;
-  arrow(p, QPointF(xt, P(0, 0).y()), QPointF(xt, P(0, s.t).y()));
-  text(p, frame, QPointF(xt + 3, P(0, s.t / 2).y()), "t", Qt::AlignLeft);
+  arrowLine(p, QPointF(xt, P(0, 0).y()), QPointF(xt, P(0, s.t).y()));
+  label(p, frame, QPointF(xt + 3, P(0, s.t / 2).y()), "t", Qt::AlignLeft);
   // The gasket width.
-  text(p, frame, QPointF(P(gOuter - gWidth / 2, 0).x(), P(0, y0).y() - 8), "N");
+  label(p, frame, QPointF(P(gOuter - gWidth / 2, 0).x(), P(0, y0).y() - 8), "N");
   if (!loose) {
     const double face = reverse ? s.B / 2 : inner;
-    text(p, frame, QPointF(P(face + s.g1, s.t).x() + 4, P(0, s.t).y() + 8),
+    label(p, frame, QPointF(P(face + s.g1, s.t).x() + 4, P(0, s.t).y() + 8),
          dimension(m, "g1text", QString::fromUtf8("g\u2081")), Qt::AlignLeft);
-    text(p, frame, QPointF(P(face + s.g0, 0).x() + 4, P(0, s.t + s.h).y()),
+    label(p, frame, QPointF(P(face + s.g0, 0).x() + 4, P(0, s.t + s.h).y()),
          dimension(m, "gotext", QString::fromUtf8("g\u2080")), Qt::AlignLeft);
     const double xh = P(face, 0).x() - 8;
-    arrow(p, QPointF(xh, P(0, s.t).y()), QPointF(xh, P(0, s.t + s.h).y()));
-    text(p, frame, QPointF(xh - 3, P(0, s.t + s.h / 2).y()), dimension(m, "htext", "h"),
+    arrowLine(p, QPointF(xh, P(0, s.t).y()), QPointF(xh, P(0, s.t + s.h).y()));
+    label(p, frame, QPointF(xh - 3, P(0, s.t + s.h / 2).y()), dimension(m, "htext", "h"),
          Qt::AlignRight);
   }
 }
