@@ -23,9 +23,7 @@ Sheet TubeScreen::sheet() const {
   w.setFont({10, false, false});
   report::condition(w, "Design Pressure (Int):    ", num(Pt_), "   psig");
   report::condition(w, "Design Pressure (Ext):    ", num(Ps_), "   psig");
-  report::condition(w, "Design Temperature:    ",
-                    num(s.design.calctemp) + "  max   " + num(s.design.designtempmin),
-                    "  min  F");
+  report::designTemperature(w, s, "Design Temperature:    ");
   report::condition(w, "Material:              ", material_);
   report::condition(w, "Allow Stress (Operating):      ", num(S_), "    psi");
   report::condition(w, "Allow Stress (Test):           ", num(St_), "   psi");

@@ -35,9 +35,7 @@ Sheet TubesheetScreen::sheet() const {
   const std::string G = fmt(G_, "###.###");
   report::condition(w, "Design Pressure Tube (Pt):    ", num(Pt_), "   psig");
   report::condition(w, "Design Pressure Shell (Ps):   ", num(Ps_), "   psig");
-  report::condition(w, "Design Temperature:       ",
-                    num(s.design.calctemp) + "  max   " + num(s.design.designtempmin),
-                    "  min  F");
+  report::designTemperature(w, s, "Design Temperature:       ");
   report::condition(w, "Material:                   ", material_);
   report::condition(w, "Allow Stress (Operating):        ", num(S_), "    psi");
   report::condition(w, "Allow Stress (Test):           ", num(St_), "   psi");

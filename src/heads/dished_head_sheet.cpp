@@ -33,8 +33,7 @@ Sheet DishedHeadScreen::sheet() const {
   report::header(w, s);
 
   report::condition(w, "Design Pressure:    ", num(P_), "   psig");
-  report::condition(w, "Design Temperature:  ",
-                    num(s.design.calctemp) + "  max   " + num(s.design.designtempmin), "  min  F");
+  report::designTemperature(w, s, "Design Temperature:  ");
   report::condition(w, "Quality Factor:      ", num(E_));
   report::condition(w, "Material:       ", material_);
   report::condition(w, "Allow Stress (Operating):    ", num(S_), "   psi");
