@@ -47,12 +47,19 @@ constexpr const char* kPipeRows[] = {"wallacttext", "pipedesc"};
 
 }  // namespace
 
+ShellDivisors shellDivisors(double P, double S, float E, float Ec, bool outside) {
+  ShellDivisors d;
+  d.circumferential = outside ? S * static_cast<double>(E) + 0.4 * P
+                              : S * static_cast<double>(E) - 0.6 * P;
+  d.longitudinal = 2 * S * static_cast<double>(Ec) + 0.4 * P;
+  d.withoutJoint = outside ? S + 0.4 * P : S - 0.6 * P;
+  return d;
+}
+
 std::optional<ShellThickness> thicknessByOutsideDiameter(double P, double D, double S, double CA,
                                                          float E, float Ec) {
   const double Ro = D / 2;
-  const double circumferential = S * static_cast<double>(E) + 0.4 * P;
-  const double longitudinal = 2 * S * static_cast<double>(Ec) + 0.4 * P;
-  const double withoutJoint = S + 0.4 * P;
+  const auto [circumferential, longitudinal, withoutJoint] = shellDivisors(P, S, E, Ec, true);
   if (!usableDivisor(circumferential) || !usableDivisor(longitudinal) ||
       !usableDivisor(withoutJoint))
     return std::nullopt;
@@ -68,9 +75,7 @@ std::optional<ShellThickness> thicknessByOutsideDiameter(double P, double D, dou
 std::optional<ShellThickness> thicknessByInsideDiameter(double P, double D, double S, double CA,
                                                         float E, float Ec) {
   const double R = D / 2 + CA;
-  const double circumferential = S * static_cast<double>(E) - 0.6 * P;
-  const double longitudinal = 2 * S * static_cast<double>(Ec) + 0.4 * P;
-  const double withoutJoint = S - 0.6 * P;
+  const auto [circumferential, longitudinal, withoutJoint] = shellDivisors(P, S, E, Ec, false);
   if (!usableDivisor(circumferential) || !usableDivisor(longitudinal) ||
       !usableDivisor(withoutJoint))
     return std::nullopt;
@@ -338,13 +343,13 @@ void ShellScreen::calculate() {
 }
 
 std::string whyNoThickness(double P, double S, float E, float Ec, bool outside) {
-  const double Sd = S * static_cast<double>(E);
-  if (outside ? !(Sd + 0.4 * P > 0) : !(Sd - 0.6 * P > 0))
+  const ShellDivisors d = shellDivisors(P, S, E, Ec, outside);
+  if (!(d.circumferential > 0))
     return outside ? "The allowable stress is too low for this pressure: S E + 0.4 P is not positive."
                    : "The allowable stress is too low for this pressure: S E - 0.6 P is not positive.";
-  if (!(2 * S * static_cast<double>(Ec) + 0.4 * P > 0))
+  if (!(d.longitudinal > 0))
     return "The allowable stress is too low for this pressure: 2 S E + 0.4 P is not positive.";
-  if (!(S + (outside ? 0.4 : -0.6) * P > 0))
+  if (!(d.withoutJoint > 0))
     return std::string("The allowable stress is too low for this pressure: S ") +
            (outside ? "+ 0.4" : "- 0.6") + " P is not positive.";
   return "The required thickness is too large to work out; check the pressure, the diameter "

@@ -62,8 +62,17 @@ struct UnderTolerance {
 };
 UnderTolerance pipeUnderTolerance(double tn);
 
+// The divisors of the shell formulas: circumferential S E - 0.6 P (by the
+// outside diameter S E + 0.4 P), longitudinal 2 S Ec + 0.4 P and without a
+// joint S - 0.6 P (S + 0.4 P).
+struct ShellDivisors {
+  double circumferential = 0, longitudinal = 0, withoutJoint = 0;
+};
+ShellDivisors shellDivisors(double P, double S, float E, float Ec, bool outside);
+
 // Why no thickness came out of the formulas for these inputs, in the words
-// the shell says it with ("... S E - 0.6 P is not positive.").
+// the shell says it with ("... S E - 0.6 P is not positive."): the first of
+// the divisors that is not positive.
 std::string whyNoThickness(double P, double S, float E, float Ec, bool outside);
 
 // Everything the shell sheet prints from the shell screen; the design
