@@ -125,14 +125,11 @@ class ShellScreen : public Screen {
   // The status line from the last calculation and the boxes as they stand.
   void updateStatus();
 
-  // Values of the last calculation.
-  double P_ = 0, D_ = 0, S_ = 0, St_ = 0, CA_ = 0, Pe_ = 0;
-  float E_ = 0, Ec_ = 0;
-  std::string longText_, girthText_;
-  std::string basis_, reference_;
-  double tc_ = 0, tl_ = 0, t_ = 0, treq_ = 0, R_ = 0;
+  // The last calculation, as its sheet prints it.
+  ShellSheetData calc_;
+  double tc_ = 0;
   // The thickness used and what follows from it.
-  double tn_ = 0, tcorr_ = 0, Do_ = 0, ut_ = 0, tnet_ = 0;
+  double tn_ = 0, tcorr_ = 0, Do_ = 0;
   std::string pipeFlag_ = "N";
   int extChecksSeen_ = 0;  // external checks finished when last activated
 };
