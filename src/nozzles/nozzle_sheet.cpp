@@ -1,11 +1,16 @@
 // The nozzle sheet: the nozzle and vessel data, the area required and each
 // area available with its formula, the totals (on a second page for the
 // styles with inward parts or a pad), the large-opening check and, for a
-// hill-side nozzle, the same in the plane perpendicular to the vessel axis.
+// hill-side nozzle, the same in the plane perpendicular to the vessel axis;
+// then the UG-45 neck wall and the weld-strength paths.
+#include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
-#include "app/report.h"
+#include "report/report.h"
 #include "nozzles/nozzle.h"
+#include "nozzles/styles.h"
 
 namespace plandor::nozzles {
 
@@ -202,7 +207,10 @@ Sheet NozzleScreen::sheet() const {
   }
   w.blank();
   heading("A-41: Area Available in Weld (Outward)");
-  w.at(13, "A41 = (leg)² fr2   =   (" + num(n.leg41) + ")² x " + fr2)
+  // On a pad the outward weld joins the nozzle to the pad and takes fr3.
+  const bool pad = n.styleNo >= 4;
+  w.at(13, std::string(pad ? "A41 = (leg)² fr3   =   (" : "A41 = (leg)² fr2   =   (") +
+               num(n.leg41) + ")² x " + (pad ? fr3 : fr2))
       .at(100, "A41 = " + box("a41text") + "  in²");
   w.endLine();
   w.blank();
@@ -221,14 +229,17 @@ Sheet NozzleScreen::sheet() const {
     w.blank();
   }
 
-  auto secondPage = [&] {
+  int page = 1;
+  auto nextPage = [&] {
     w.newPage();
     report::continuationHeader(w, s);
     w.setFont({10, true, false});
-    w.line(8, "Nozzle Reinforcement Calculation  -  Pg. 2  -   Nozzle:  " + id);
+    w.line(8, "Nozzle Reinforcement Calculation  -  Pg. " + std::to_string(++page) +
+                  "  -   Nozzle:  " + id);
     w.setFont({10, false, false});
     w.blank(3);
   };
+  auto secondPage = nextPage;
   const int style = n.styleNo;
   if (style != 2) secondPage();
   if ((style == 4 || style == 5) && n.A5 > 0) {
@@ -284,9 +295,45 @@ Sheet NozzleScreen::sheet() const {
     w.blank();
     w.line(13, "A1'  =  " + A1prime + "   in²");
     w.blank();
+    // Only what lies within the limit from the nozzle axis counts: the pad
+    // and its edge weld are cut off there.
+    const std::string limit = fmt(n.largeLimit, "##.####");
+    w.line(13, "Limit from the nozzle axis  =  larger of 3/4 d and Rn + tn + t");
+    w.at(13, "Limit  =  larger of .75 x " + d + " and " + fmt(n.d / 2, "##.####") + " + " + tn +
+                 " + " + t)
+        .at(100, "Limit = " + limit + "  in.");
+    w.endLine();
+    w.blank();
+    const bool pad = style == 4 || style == 5;
+    auto area = [](double v) { return std::fabs(v) < 5e-5 ? std::string("0") : fmt(v, "##.####"); };
+    if (pad) {
+      const double a = std::clamp(n.largeLimit - n.Dp / 2, 0.0, std::max(n.leg42, 0.0));
+      w.line(13, "A5'  =  ((lesser of Dp and 2 x limit) - d - 2 tn) te x fr4");
+      w.at(13, "A5'  =  ((" + num(std::min(n.Dp, 2 * n.largeLimit)) + " - " + d + ") - 2 x " + tn +
+                   ") x " + num(n.te) + " x " + fr4)
+          .at(100, "A5' = " + area(n.A5prime) + "  in²");
+      w.endLine();
+      w.line(13, "A42'  =  (2 leg a - a²) fr4,   a = limit - Dp/2, from 0 to leg");
+      w.at(13, "A42'  =  (2 x " + num(n.leg42) + " x " + num(a) + " - " + num(a) + "²) x " + fr4)
+          .at(100, "A42' = " + area(n.A42prime) + "  in²");
+      w.endLine();
+      w.blank();
+    }
     const bool two = style == 2;
-    w.line(13, std::string(totals.largeFormula) + A1prime + "  +  " +
-                   joined(totals.boxes, 1, two ? "  +  " : " + ") + (two ? "    =   " : "   =   ") +
+    std::string rest;
+    for (std::size_t i = 1; i < totals.boxes.size(); ++i) {
+      const std::string name = totals.boxes[i];
+      std::string value = box(totals.boxes[i]);
+      if (pad && name == "a42text") value = area(n.A42prime);
+      if (pad && name == "a5text") value = area(n.A5prime);
+      rest += (i == 1 ? "" : (two ? "  +  " : " + ")) + value;
+    }
+    std::string formula = totals.largeFormula;
+    if (pad) {
+      formula.replace(formula.find("A42"), 3, "A42'");
+      formula.replace(formula.find("A5 "), 3, "A5' ");
+    }
+    w.line(13, formula + A1prime + "  +  " + rest + (two ? "    =   " : "   =   ") +
                    box("AaUG36text") + "  in² ");
   }
 
@@ -319,6 +366,14 @@ Sheet NozzleScreen::sheet() const {
     if (n.A42 > 0) areaLine("A-42: Area Available in Weld (Outer Reinforcement)", "A42 = ", "a42ptext");
     totalLines(totals.perpBoxes, "Aaptext");
   }
+
+  // The neck wall and the attachment welds, on a page of their own.
+  nextPage();
+  if (neckDone_) {
+    writeNeckWall(w, neck_);
+    w.blank(2);
+  }
+  writeWeldPaths(w, n);
   return w.finish();
 }
 
