@@ -441,7 +441,9 @@ void checkRebuilds(const Job& job, const ScreenRegistry& registry, const Session
   Session session;
   CollectedMessages messages;
   DroppedSheets printer;
-  MemorySettings settings;
+  // The settings read as the real rebuild reads them, stored nowhere.
+  UnstoredSettings settings;
+  settings.stored = like.services.settings;
   session.services = {&messages, nullptr, like.services.clock, &printer, &settings};
   session.global.materialFile = like.global.materialFile;
   Desktop desktop(session, registry);

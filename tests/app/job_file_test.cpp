@@ -114,6 +114,8 @@ TEST_P(EveryJournal, SavedAsAJobReopensScreenForScreenAndSheetForSheet) {
   const std::string text = formatJob(job);
   const Job reread = parseJob(text, before.registry);
   EXPECT_EQ(formatJob(reread), text) << "a job reads back as it was written";
+  // A job as saved is one the screens take whole when it is opened.
+  EXPECT_NO_THROW(checkRebuilds(reread, before.registry, before.session));
 
   ProgramRun after(materials.path());
   RebuildReport report = rebuild(*after.desktop, after.session, reread);
