@@ -150,6 +150,9 @@ namespace {
 void checkWholeFile(std::string_view text) {
   if (text.empty()) throw NotAJobFile(1, "is empty");
   if (startsWith(text, "\xef\xbb\xbf")) text.remove_prefix(3);
+  // Cut off inside its first line, a job file is still the start of one.
+  if (text.find('\n') == std::string_view::npos && !text.empty() && startsWith(kJobFormat, text))
+    throw NotAJobFile(1, "ends before its end mark: the file is incomplete");
   if (!isJobText(text.substr(0, text.find('\n')))) throw NotAJobFile(1, "is not a PLANDOR job file");
   int lines = 0;
   bool ended = false;
