@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,14 +11,11 @@
 #include <set>
 #include <sstream>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "app/main_screen.h"
 #include "app/program.h"
-#include "core/kept_services.h"
 #include "core/files.h"
+#include "core/kept_services.h"
 #include "core/numbers.h"
 #include "session/session.h"
 
