@@ -2,10 +2,6 @@
 // pdftotext, and the print preview window.
 #include <gtest/gtest.h>
 
-#include <csignal>
-
-#include <sys/resource.h>
-
 #include <QStandardPaths>
 
 #include <QDir>
@@ -35,6 +31,7 @@
 #include "report/report.h"
 #include "gui/print_preview.h"
 #include "gui/sheet_painter.h"
+#include "file_faults.h"
 #include "gui_support.h"
 #include "test_support.h"
 
@@ -323,15 +320,9 @@ TEST(SheetPdf, AFullDiskKeepsTheOldPdf) {
   std::string error;
   bool written = true;
   {
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved;
-    limit.rlim_cur = before.size() + 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    testing::FileSizeLimit full(before.size() + 100);
+    ASSERT_TRUE(full.active());
     written = gui::writePdf(path.string(), {w.finish()}, &error);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, handler);
   }
   EXPECT_FALSE(written);
   EXPECT_EQ(error, "Could not write " + path.string() + ": file too large");
@@ -382,15 +373,11 @@ TEST(PrintPreview, SaveAsPdfOnAFullDiskKeepsTheOldPdfAndSaysWhy) {
     }
   });
   watcher.start(20);
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limit = saved;
-  limit.rlim_cur = before.size() + 100;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-  window->findChild<QAction*>("savepdf")->trigger();
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, handler);
+  {
+    testing::FileSizeLimit full(before.size() + 100);
+    ASSERT_TRUE(full.active());
+    window->findChild<QAction*>("savepdf")->trigger();
+  }
   watcher.stop();
 
   EXPECT_EQ(said.toStdString(), "Could not write " + path.string() + ": file too large");
