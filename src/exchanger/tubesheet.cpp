@@ -50,6 +50,13 @@ EffectivePressure unboltedPressure(double Pt, double Ps, bool uTube) {
   return {Ps, "P  =  Ps"};
 }
 
+Side governingSide(const std::string& formula) {
+  // The first pressure after the equals sign is the one that governs.
+  const std::size_t from = formula.find('=');
+  const std::size_t t = formula.find("Pt", from), s = formula.find("Ps", from);
+  return s < t ? Side::Shell : Side::Tube;
+}
+
 double boltingPressure(double M, double F, double G) { return 6.2 * M / (F * F * G * G * G); }
 
 double patternFactor(double k, double pitch, double Do) {
@@ -255,6 +262,9 @@ void TubesheetScreen::calculate() {
     reference_ = "RCB-7.132";
   }
   P_ = std::fabs(P_);
+  // The tubesheet stands between the chambers; its status names the side
+  // whose pressure governs it.
+  standOn(governingSide(formula_));
   if (!std::isfinite(P_)) {
     failed("pressure", "", kTitle);
     failed("main", "The effective pressure cannot be worked out from these values.", kTitle);

@@ -25,6 +25,8 @@ EffectivePressure boltedPressure(double Pt, double Ps, double PBt, double PBs);
 // Not bolted: a supported tubesheet takes Pt (plus |Ps| under vacuum on the
 // shell side); a U-tube tubesheet the larger side (plus the other's vacuum).
 EffectivePressure unboltedPressure(double Pt, double Ps, bool uTube);
+// The side whose pressure an effective-pressure formula starts from.
+Side governingSide(const std::string& formula);
 // PB = 6.2 M / (F^2 G^3).
 double boltingPressure(double M, double F, double G);
 // n = 1 - k / (pitch / Do)^2.

@@ -267,8 +267,23 @@ void FlangeScreen::build() {
     staleAll();
     navigator().open("flgpassrib");
   });
-  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, "shellside", "tubeside", "SHELL"); });
-  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, "tubeside", "shellside", "TUBE"); });
+  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
+  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
+  onSideChange([this, &f] {
+    Session& s = this->session();
+    // The boxes' values are what the calculation reads, as after a pick.
+    if (materials::lookUpAgain(s, control("flangematerial"), control("SaFttext"),
+                               control("SaFdtext"))) {
+      f.flgSfo = number("SaFdtext");
+      f.flgSfa = number("SaFttext");
+    }
+    if (materials::lookUpAgain(s, control("boltmaterial"), control("SaBttext"),
+                               control("SaBdtext"))) {
+      f.flgSb = number("SaBdtext");
+      f.flgSa = number("SaBttext");
+    }
+    staleAll();
+  });
 }
 
 void FlangeScreen::load() {
@@ -460,13 +475,12 @@ void FlangeScreen::failFlange(const std::string& why) {
 void FlangeScreen::update() {
   Session& s = session();
   auto& f = s.flange;
-  auto& d = s.design;
   const auto& g = s.global;
   warnings_.clear();
   // 1. The pressure of the side in use.
   FlangeCalc c;
   c.type = f.flangeType;
-  c.P = pressureOfSide(d);
+  c.P = sidePressure();
   const bool loose = c.type == kLoose, weldNeck = c.type == kWeldNeck, reverse = c.type == kReverse;
   // 2. The boxes Update reads.
   c.g0 = number("gotext");

@@ -63,6 +63,8 @@ ExtheadScreen::ExtheadScreen(Session& session)
   on(Verb::Click, "Command1", [this] { finish(); });
 }
 
+std::string ExtheadScreen::sideHost() const { return session().head.headExtFor; }
+
 void ExtheadScreen::finish() {
   auto& head = session().head;
   head.headExtB = number("Bheadtext");

@@ -14,6 +14,8 @@ class ExtheadScreen : public Screen {
  public:
   static constexpr std::string_view id = "Exthead1";
   explicit ExtheadScreen(Session& session);
+  // The check belongs to the head that handed its wall over.
+  std::string sideHost() const override;
 
  private:
   void finish();

@@ -1,6 +1,7 @@
 #include "heads/head5.h"
 
 #include "core/numbers.h"
+#include "core/side_menu.h"
 #include "heads/dished_head.h"
 #include "heads/flat_heads.h"
 #include "materials/material_list.h"
@@ -83,8 +84,11 @@ Head5Screen::Head5Screen(Session& session)
     readThicknessUsed();
     navigator().hide(std::string(id));
   });
-  on(Verb::Menu, "shellside", [this] { chooseSide(*this, "shellside", "tubeside", "SHELL"); });
-  on(Verb::Menu, "tubeside", [this] { chooseSide(*this, "tubeside", "shellside", "TUBE"); });
+  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
+  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
+  onSideChange([this] {
+    materials::lookUpAgain(this->session(), control("headmaterial"), control("SaHttext"), control("SaHdtext"));
+  });
 }
 
 void Head5Screen::takeShellData(bool on) {
@@ -114,7 +118,7 @@ void Head5Screen::warnIfThin() const {
 
 void Head5Screen::calculate() {
   Session& s = session();
-  P_ = pressureBySide(s);
+  P_ = sidePressure();
   T_ = s.design.calctemp;
   C_ = number("cfactortext");
   d_ = number("shelldiatext");
@@ -122,6 +126,7 @@ void Head5Screen::calculate() {
   CA_ = number("CAhtext");
   E_ = qualityFactor(*this);
   s.head.headKind = "FLAT";
+  s.head.headFor = std::string(id);
   t_ = tmin_ = 0;
   if (E_ == 0) {
     failed("main", "Select Quality Factor", kTitle);
@@ -171,6 +176,7 @@ void Head5Screen::updateStatus() {
 void Head5Screen::print() {
   readThicknessUsed();
   session().head.headKind = "FLAT";
+  session().head.headFor = std::string(id);
   warnIfThin();
   if (!confirmPrint()) return;
   if (auto* printer = session().services.printer) printer->print(sheet());

@@ -36,6 +36,8 @@ void continueStyle(NozzleValues& n, const StyleInputs& in, double pipeSelOD, dou
 class StyleScreen : public Screen {
  public:
   int style() const { return style_; }
+  // A pad is looked up at the nozzle's side's temperature.
+  std::string sideHost() const override { return "Nozzle"; }
 
  protected:
   StyleScreen(Session& session, std::string id, int style);
