@@ -53,6 +53,9 @@ void contentsHead(SheetWriter& w, const Session& s, bool continued) {
 
 Sheet contentsPage(const Session& s, const std::vector<SummaryRow>& rows,
                    const std::vector<int>& firstPages, const std::vector<std::string>& vessel) {
+  // A heat exchanger's rows say which chamber each component stands in, in
+  // a column cut from the description's room.
+  const bool exchanger = s.design.vesseltype == "HX";
   // Columns at 8 points, each wide enough for its longest usual text (a
   // column counts lower-case letters; figures and capitals take more); the
   // captions are underlined rather than bold, so that they stand at the very
@@ -61,12 +64,14 @@ Sheet contentsPage(const Session& s, const std::vector<SummaryRow>& rows,
     int at, width;
     const char* caption;
   };
-  constexpr Column kCols[] = {{10, 18, "Component"}, {31, 14, "Description"},
+  const Column kCols[] = {{10, 18, "Component"},
+                          exchanger ? Column{37, 9, "Description"} : Column{31, 14, "Description"},
                               {48, 11, "Material"},  {63, 7, "Required"},
                               {73, 6, "Used"},       {81, 14, "External"},
                               {98, 8, "MAWP"},       {107, 8, "MAP"},
                               {116, 15, "Status"},   {132, 4, "Page"}};
   constexpr int kMawp = 6, kMap = 7;
+  constexpr Column kSide{31, 5, "Side"};
   // Table lines a Letter page holds below the head, with room to spare.
   constexpr int kLinesPerPage = 60;
 
@@ -75,7 +80,10 @@ Sheet contentsPage(const Session& s, const std::vector<SummaryRow>& rows,
   auto head = [&](bool continued) {
     contentsHead(w, s, continued);
     w.setFont({8, false, true});
-    for (const auto& c : kCols) w.at(c.at, c.caption);
+    for (const auto& c : kCols) {
+      if (exchanger && c.at == kCols[1].at) w.at(kSide.at, kSide.caption);
+      w.at(c.at, c.caption);
+    }
     w.endLine();
     w.setFont({8, false, false});
     w.blank();
@@ -100,9 +108,11 @@ Sheet contentsPage(const Session& s, const std::vector<SummaryRow>& rows,
       texts[kMap].clear();
       mawpWidth = kCols[kMap].at + kCols[kMap].width - kCols[kMawp].at;
     }
-    for (size_t k = 0; k < std::size(kCols); ++k)
+    for (size_t k = 0; k < std::size(kCols); ++k) {
+      if (k == 1 && exchanger && !r.side.empty()) w.at(kSide.at, fit(r.side, kSide.width));
       if (!texts[k].empty())
         w.at(kCols[k].at, fit(texts[k], k == kMawp ? mawpWidth : kCols[k].width));
+    }
     w.endLine();
     if (!r.reason.empty()) w.line(28, fit(r.reason, 110));
     lines += needs;
@@ -201,7 +211,7 @@ Package buildPackage(Desktop& desktop, Session& session) {
   // The contents page is laid out once to know its length; the numbers it
   // shows do not change it.
   std::vector<int> firstPages(sheets.size(), 0);
-  const std::vector<std::string> vessel = vesselRating(desktop).lines();
+  const std::vector<std::string> vessel = vesselLines(desktop);
   Sheet contents = contentsPage(session, package.rows, firstPages, vessel);
   int page = coverPages + static_cast<int>(contents.pages.size()) + 1;
   for (size_t i = 0; i < sheets.size(); ++i) {
