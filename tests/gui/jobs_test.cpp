@@ -226,6 +226,20 @@ TEST_F(Jobs, TheSummaryMarksRowsInRedAndBringsTheirScreenToTheFront) {
   summary->setRows({good, bad});
   emit summary->table()->cellDoubleClicked(0, 0);
   EXPECT_EQ(program->desktop().active(), "Shellf");
+
+  // A heat exchanger's rows get a Side column after the component; the
+  // others move along one.
+  good.side = "shell";
+  bad.side = "tube";
+  summary->setRows({good, bad});
+  ASSERT_EQ(summary->table()->columnCount(), 11);
+  EXPECT_EQ(summary->table()->horizontalHeaderItem(1)->text(), "Side");
+  EXPECT_EQ(summary->table()->item(1, 1)->text(), "tube");
+  EXPECT_EQ(summary->table()->item(0, 7)->text(), "183.7");
+  EXPECT_EQ(summary->table()->item(1, 10)->text(), "Pa 10.2 psi < 15 psi");
+  good.side = bad.side = "";
+  summary->setRows({good, bad});
+  EXPECT_EQ(summary->table()->columnCount(), 10);
   summary->close();
 }
 
