@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "app/coverpage.h"
+#include "app/nameplate.h"
 #include "app/report.h"
 
 namespace plandor::app {
@@ -195,6 +196,9 @@ Package buildPackage(Desktop& desktop, Session& session) {
   }
   Sheet coverSheet =
       cover ? static_cast<const CoverPageScreen*>(cover)->sheet() : Sheet{};
+  const auto coverAnswers =
+      cover ? static_cast<const CoverPageScreen*>(cover)->answers()
+            : std::vector<std::pair<std::string, std::string>>{};
 
   std::vector<Sheet> sheets;
   for (const Screen* c : components(desktop)) {
@@ -218,6 +222,11 @@ Package buildPackage(Desktop& desktop, Session& session) {
     firstPages[i] = sheets[i].pages.empty() ? 0 : page;
     page += static_cast<int>(sheets[i].pages.size());
   }
+  // The nameplate data close the package.
+  std::vector<const ComponentStatus*> statuses;
+  for (const Screen* c : components(desktop)) statuses.push_back(&c->status());
+  Sheet nameplate = nameplatePage(session, vesselRatings(desktop), statuses, coverAnswers);
+  page += static_cast<int>(nameplate.pages.size());
   const int total = page - 1;
   contents = contentsPage(session, package.rows, firstPages, vessel);
   package.firstPages = firstPages;
@@ -229,6 +238,7 @@ Package buildPackage(Desktop& desktop, Session& session) {
     number += static_cast<int>(s->pages.size());
     for (auto& p : s->pages) package.sheet.pages.push_back(std::move(p));
   }
+  sheets.push_back(std::move(nameplate));
   for (auto& s : sheets) {
     numberPages(s, number, total);
     number += static_cast<int>(s.pages.size());

@@ -59,6 +59,10 @@ struct ComponentStatus {
   bool exchanger = false;
   bool bothSides = false;
   ComponentRating shellRating;
+  // The corrosion allowance the calculation took, in. (the nameplate states
+  // each chamber's largest); a part with a face in each chamber has one for
+  // each face.
+  std::optional<double> allowance, shellAllowance, tubeAllowance;
 
   // "tube side" on a heat exchanger, "" on a vessel of one chamber.
   std::string sideText() const {

@@ -220,6 +220,7 @@ void TubeScreen::calculate() {
   ComponentStatus& status = editStatus();
   status.calculated = true;
   status.material = material_;
+  status.allowance = status.shellAllowance = status.tubeAllowance = 0;  // tubes have none
   updateStatus();
 }
 

@@ -332,6 +332,9 @@ void TubesheetScreen::calculate() {
   ComponentStatus& status = editStatus();
   status.calculated = true;
   status.material = material_;
+  status.allowance = CAs_ + CAt_;
+  status.shellAllowance = CAs_;
+  status.tubeAllowance = CAt_;
   status.description = text("tubesheetdesctext");
   status.warnings.clear();
   classChecks();

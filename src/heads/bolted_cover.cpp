@@ -139,6 +139,7 @@ void BoltedCoverScreen::calculate() {
   ComponentStatus& status = editStatus();
   status.calculated = true;
   status.material = material_;
+  status.allowance = CA_;
   status.description = description_;
   updateStatus();
 }

@@ -233,6 +233,7 @@ void ConeScreen::updateStatus() {
   st.material = text("conematerial");
   if (text("conethk").empty()) return;
   st.calculated = true;
+  st.allowance = CA_;
   st.required = text("conethk");
   st.used = text("coneT");
   if (!text("coneT").empty()) {

@@ -250,6 +250,7 @@ void DishedHeadScreen::updateStatus() {
   st.material = text("headmaterial");
   if (text("headthk").empty()) return;
   st.calculated = true;
+  st.allowance = CA_;
   st.required = text("headthk");
   st.used = text("headT");
   if (!text("headT").empty()) {

@@ -152,6 +152,7 @@ void FlatHeadScreen::calculate() {
   ComponentStatus& status = editStatus();
   status.calculated = true;
   status.material = material_;
+  status.allowance = CA_;
   status.description = description_;
   updateStatus();
 }

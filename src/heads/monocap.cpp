@@ -165,6 +165,9 @@ void MonocapScreen::calculate() {
   ComponentStatus& status = editStatus();
   status.calculated = true;
   status.material = material_;
+  // The tube side's allowance, and the shell side's where that face is checked.
+  status.allowance = status.tubeAllowance = CA_;
+  if (external_) status.shellAllowance = CAs_;
   status.description = description_;
   if (teGoverns_)
     status.warnings = {"te governs: shell-side external pressure",

@@ -558,6 +558,7 @@ void NozzleScreen::fillStatus() {
   st.calculated = true;
   st.description = text("NozzleID");
   st.material = text("nozmat");
+  st.allowance = n.CA;
   st.required = numbers::format(n.A, "#.####");
   st.used = numbers::format(Aa_, "#.####");
   const bool enough = n.A <= Aa_;

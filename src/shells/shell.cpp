@@ -373,6 +373,7 @@ void ShellScreen::updateStatus() {
   st.description = s.shell.shelldesc;
   st.material = text("shellmaterial");
   if (!done) return;
+  st.allowance = CA_;
   st.calculated = true;
   st.required = text("Shellthkc");
   st.used = text("shellT");

@@ -251,8 +251,8 @@ TEST_F(Jobs, ThePackageOpensInOnePreview) {
   ASSERT_NE(sink->lastWindow(), nullptr);
   const Sheet& sheet = sink->lastWindow()->sheet();
   EXPECT_EQ(sheet.title, "Calculation Package");
-  EXPECT_EQ(sheet.pages.size(), 2u);  // the cover and the contents
-  EXPECT_NE(renderText(sheet).find("Page No.:  2 of 2"), std::string::npos);
+  EXPECT_EQ(sheet.pages.size(), 3u);  // the cover, the contents and the nameplate data
+  EXPECT_NE(renderText(sheet).find("Page No.:  2 of 3"), std::string::npos);
   EXPECT_EQ(sink->lastWindow()->defaultPdfName().toStdString(), "K-77 Calculation Package.pdf");
   sink->lastWindow()->close();
 }
