@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/report.h"
+#include "report/report.h"
 #include "core/numbers.h"
-#include "core/session.h"
+#include "session/session.h"
 
 namespace plandor::app {
 

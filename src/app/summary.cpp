@@ -68,7 +68,7 @@ std::vector<SummaryRow> summarize(const Desktop& desktop) {
 std::vector<VesselRating> vesselRatings(const Desktop& desktop) {
   std::vector<const ComponentStatus*> statuses;
   for (const Screen* s : components(desktop)) statuses.push_back(&s->status());
-  return rateChambers(statuses, desktop.session().design.vesseltype == "HX");
+  return rateChambers(statuses, desktop.sessionBase().design.vesseltype == "HX");
 }
 
 std::vector<std::string> vesselLines(const Desktop& desktop) {

@@ -29,8 +29,8 @@ bool parseVerb(std::string_view word, Verb& verb) {
   return false;
 }
 
-Screen::Screen(Session& session, std::string id, std::string title)
-    : session_(session), id_(std::move(id)), title_(std::move(title)) {}
+Screen::Screen(Session& session, SessionBase& base, std::string id, std::string title)
+    : session_(session), base_(base), id_(std::move(id)), title_(std::move(title)) {}
 
 bool Screen::has(std::string_view name) const { return byName_.find(name) != byName_.end(); }
 
@@ -237,7 +237,7 @@ void Screen::runActivate() {
   takeSide();
   // Only a heat exchanger has a side to choose; the side menu's check marks
   // of any other vessel are cleared.
-  if (session_.design.vesseltype != "HX")
+  if (base_.design.vesseltype != "HX")
     for (const char* side : {"shellside", "tubeside"})
       if (auto it = byName_.find(side); it != byName_.end() && it->second->checkable)
         it->second->checked = false;
@@ -261,7 +261,7 @@ bool Screen::stale() const {
 
 bool Screen::confirmPrint() const {
   if (!stale()) return true;
-  auto* sink = session_.services.messages;
+  auto* sink = base_.services.messages;
   if (!sink) return true;
   return sink->ask({"The results are from before the last change of inputs. Print them anyway?",
                     title_, Icon::Question},
@@ -324,7 +324,7 @@ void Screen::setGroupStale(ResultGroup& group, bool stale) {
 }
 
 std::string Screen::designSignature() const {
-  const DesignValues& d = session_.design;
+  const DesignValues& d = base_.design;
   std::string out;
   for (double v : {d.designpress, d.designpresstube, d.designtemp, d.designtemptube, d.vesseldia})
     out += numbers::printForm(v) + ",";
@@ -333,8 +333,8 @@ std::string Screen::designSignature() const {
 
 void Screen::followHost() {
   const std::string host = sideHost();
-  if (host.empty() || !session_.services.navigator) return;
-  const Screen* found = session_.services.navigator->find(host);
+  if (host.empty() || !base_.services.navigator) return;
+  const Screen* found = base_.services.navigator->find(host);
   if (found && found != this && found->side() != side()) chooseSide(found->side());
 }
 
@@ -343,7 +343,7 @@ void Screen::takeSide() {
   if (!showsStatus_ && sideHost().empty()) return;
   // Each component works with its own side's pressure and temperature,
   // never with the side another screen chose last.
-  DesignValues& d = session_.design;
+  DesignValues& d = base_.design;
   d.calcpress = sidePressure();
   d.calctemp = sideTemperature();
 }
@@ -359,11 +359,11 @@ void Screen::chooseSide(Side side) {
   markAllStale();
   // The stresses of the new side's temperature are looked up with the pair
   // in use set to it.
-  DesignValues& d = session_.design;
+  DesignValues& d = base_.design;
   d.calcpress = sidePressure();
   d.calctemp = sideTemperature();
   if (sideChange_) sideChange_();
-  if (Navigator* navigator = session_.services.navigator)
+  if (Navigator* navigator = base_.services.navigator)
     for (Screen* other : navigator->loaded())
       if (other != this && other->sideHost() == id_) {
         // The follower's side changes; the pair in use stays this screen's.
@@ -375,7 +375,7 @@ void Screen::chooseSide(Side side) {
 }
 
 void Screen::vesselTypeChanged() {
-  DesignValues& d = session_.design;
+  DesignValues& d = base_.design;
   const double calcpress = d.calcpress, calctemp = d.calctemp;
   chooseSide(Side::Shell);
   d.calcpress = calcpress;
@@ -384,13 +384,13 @@ void Screen::vesselTypeChanged() {
 }
 
 double Screen::sidePressure() const {
-  const DesignValues& d = session_.design;
+  const DesignValues& d = base_.design;
   if (!exchanger()) return d.calcpress;
   return side() == Side::Tube ? d.designpresstube : d.designpress;
 }
 
 double Screen::sideTemperature() const {
-  const DesignValues& d = session_.design;
+  const DesignValues& d = base_.design;
   if (!exchanger()) return d.calctemp;
   return side() == Side::Tube ? d.designtemptube : d.designtemp;
 }

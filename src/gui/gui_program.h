@@ -14,6 +14,7 @@
 #include "core/desktop.h"
 #include "gui/summary_window.h"
 #include "gui/view.h"
+#include "session/session.h"
 
 namespace plandor::gui {
 
