@@ -295,3 +295,44 @@ TEST(Chambers, LargestAllowanceOfEachChamber) {
 
 }  // namespace
 }  // namespace plandor
+
+namespace plandor {
+namespace {
+
+// Every component with a side of its own offers the menu on an exchanger,
+// starts on the shell side (the channel's mono cap on the tube side) and
+// takes the chosen side's pressure; the nozzle follows its host instead.
+TEST(Chambers, EveryComponentScreenHasItsSideMenu) {
+  struct Case {
+    const char* opener;
+    const char* screen;
+    Side starts;
+  } cases[] = {
+      {"Shellmenu", "Shellf", Side::Shell}, {"cones", "Cone", Side::Shell},
+      {"HD1", "head1", Side::Shell},        {"HD2", "head2", Side::Shell},
+      {"HD3", "HEAD3", Side::Shell},        {"hemihd", "Hemihead", Side::Shell},
+      {"bolthd", "head4", Side::Shell},     {"flathead", "head5", Side::Shell},
+      {"monohead", "Monocap1", Side::Tube}, {"Flange1", "flange", Side::Shell},
+      {"largeopen", "app14", Side::Shell},  {"lockring", "Vornak", Side::Shell},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    testing::Harness h;
+    h.run(kExchanger);
+    h.run(std::string("Main menu ") + c.opener + "\n");
+    Screen& s = h.screen(c.screen);
+    ASSERT_TRUE(s.usable("tubeside"));
+    EXPECT_EQ(s.side(), c.starts);
+    EXPECT_EQ(s.checked("shellside"), c.starts == Side::Shell);
+    h.run(std::string(c.screen) + " menu tubeside\n");
+    EXPECT_EQ(s.side(), Side::Tube);
+    EXPECT_TRUE(s.checked("tubeside"));
+    EXPECT_EQ(s.sidePressure(), 150);
+    EXPECT_EQ(s.sideTemperature(), 500);
+    h.run(std::string(c.screen) + " menu shellside\n");
+    EXPECT_EQ(s.sidePressure(), 250);
+  }
+}
+
+}  // namespace
+}  // namespace plandor
