@@ -697,7 +697,7 @@ void NozzleScreen::save() {
     message(error, "Save This Nozzle");
     return;
   }
-  message("Nozzle saved to " + file, "Save This Nozzle", Icon::Information);
+  message("Nozzle saved to " + files::shown(file), "Save This Nozzle", Icon::Information);
 }
 
 void NozzleScreen::open() {

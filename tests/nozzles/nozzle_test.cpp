@@ -4,10 +4,15 @@
 
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "core/numbers.h"
+#include "file_faults.h"
 #include "nozzles/nozzle_file.h"
 #include "nozzles/styles.h"
 #include "test_support.h"
@@ -733,16 +738,99 @@ TEST(NozzleFile, QuoteInTheNameIsRefusedAndNothingWritten) {
   r.h.session.job.contractno = "Q";
   r.h.run("Nozzle type NozzleID 4\" inlet\nNozzle menu Savenozz\n");
   EXPECT_EQ(r.h.messages.lines(),
-            Lines{"Save This Nozzle: The nozzle file NQ.dat was not written: The Nozzle "
-                  "Identification may not contain a double quote (\")"});
+            Lines{"Save This Nozzle: The nozzle file " +
+                  (std::filesystem::current_path() / "NQ.dat").string() +
+                  " was not written: The Nozzle Identification may not contain a double quote "
+                  "(\")"});
   EXPECT_FALSE(std::filesystem::exists("NQ.dat"));
 }
 
-TEST(NozzleFile, FailedWriteSaysSo) {
-  InFolder here(testing::tempFolder());
-  std::filesystem::create_directory("NZ.dat");  // a folder where the file should go
-  NozzleRecord r{"N1", "4.5", true, false, 1, ".125", "SA-106-B", "4", 4.5, 0.237, "17100"};
-  EXPECT_NE(appendNozzleRecord("NZ.dat", r), "");
+// The messages name the file with its folder, and on failure the system's
+// reason.
+TEST(NozzleFile, SavingSaysWhereAndAFailureWhy) {
+  const std::filesystem::path folder = testing::tempFolder();
+  InFolder here(folder);
+  NozzleRun r;
+  r.h.session.job.contractno = "NC-77";
+  r.inputs();
+  r.h.run("Nozzle type NozzleID N1\nNozzle menu Savenozz\n");
+  EXPECT_EQ(r.h.messages.lines(),
+            Lines{"Save This Nozzle: Nozzle saved to " + (folder / "NNC-77.dat").string()});
+  r.h.messages.clear();
+  r.h.session.job.contractno = "NZ";
+  std::filesystem::create_directory("NNZ.dat");  // a folder where the file should go
+  r.h.run("Nozzle menu Savenozz\n");
+  EXPECT_EQ(r.h.messages.lines(), Lines{"Save This Nozzle: Could not write " +
+                                        (folder / "NNZ.dat").string() + ": is a directory"});
+}
+
+TEST(NozzleFile, AWriteThatFailsAtAnyByteLeavesTheFileAsItWas) {
+  const std::filesystem::path folder = testing::tempFolder();
+  const NozzleRecord r{"N2", "6.625", true, false, 2, ".125", "SA-106-B", "6", 6.625, 0.28, "17100"};
+  const std::string first = "\"N1\",\"4.5\",-1,0,1,\".125\",\"SA-106-B\",\"4\",4.5,.237,\"17100\"";
+  const std::size_t line = formatNozzleRecord(r).size() + 2;
+  struct Case {
+    std::string before;  // the file's bytes, or "-" for no file
+    long failAt;
+    int err;
+    const char* why;
+  } cases[] = {
+      {first + "\r\n", 0, ENOSPC, "no space left on device"},
+      {first + "\r\n", static_cast<long>(line) - 1, ENOSPC, "no space left on device"},
+      {first, 1, EIO, "input/output error"},  // after the line end it had to add
+      {"-", 5, EDQUOT, "disk quota exceeded"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failAt);
+    const std::string path = (folder / "NK.dat").string();
+    std::filesystem::remove(path);
+    if (c.before != "-") testing::writeFile(path, c.before);
+    testing::FailingWrites faults;
+    faults.failAt = c.failAt;
+    faults.err = c.err;
+    EXPECT_EQ(appendNozzleRecord(path, r, &faults), "Could not write " + path + ": " + c.why);
+    if (c.before == "-")
+      EXPECT_FALSE(std::filesystem::exists(path));
+    else
+      EXPECT_EQ(testing::readFile(path), c.before);
+  }
+}
+
+// Two programs saving nozzles of one job at once: every record whole, on its
+// own line.
+TEST(NozzleFile, ProgramsSavingAtOnceKeepEveryRecordWhole) {
+  const std::string path = (testing::tempFolder() / "NJ.dat").string();
+  constexpr int programs = 4, each = 25;
+  std::vector<pid_t> children;
+  std::fflush(nullptr);
+  for (int p = 0; p < programs; ++p) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      for (int k = 0; k < each; ++k) {
+        const NozzleRecord r{"P" + std::to_string(p) + "-" + std::to_string(k), "4.5", true, false,
+                             1, ".125", "SA-106-B", "4", 4.5, 0.237, "17100"};
+        if (!appendNozzleRecord(path, r).empty()) ::_exit(2);
+      }
+      ::_exit(0);
+    }
+    children.push_back(child);
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const auto lines = testing::linesOf(testing::readFile(path));
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(programs * each));
+  std::set<std::string> ids;
+  for (const auto& l : lines) {
+    NozzleRecord back;
+    std::string text = l;
+    while (!text.empty() && text.back() == '\r') text.pop_back();
+    ASSERT_TRUE(parseNozzleRecord(text, back)) << l;
+    ids.insert(back.nozzleID);
+  }
+  EXPECT_EQ(ids.size(), static_cast<std::size_t>(programs * each));
 }
 
 }  // namespace
