@@ -23,7 +23,8 @@ Sheet TubeScreen::sheet() const {
   w.setFont({10, false, false});
   report::condition(w, "Design Pressure (Int):    ", num(Pt_), "   psig");
   report::condition(w, "Design Pressure (Ext):    ", num(Ps_), "   psig");
-  report::designTemperature(w, s, "Design Temperature:    ");
+  // The temperature the stresses and the chart were taken at.
+  report::designTemperature(w, s, "Design Temperature:    ", T_);
   report::condition(w, "Material:              ", material_);
   report::condition(w, "Allow Stress (Operating):      ", num(S_), "    psi");
   report::condition(w, "Allow Stress (Test):           ", num(St_), "   psi");

@@ -1,6 +1,7 @@
 // The tubesheet's sheet: design conditions, the effective design pressure
 // (with the bolting pressures of a flanged extension), the pattern factor
 // and the thicknesses for bending and for shear.
+#include "exchanger/allowable.h"
 #include "report/report.h"
 #include "exchanger/sheet_lines.h"
 #include "exchanger/tubesheet.h"
@@ -35,7 +36,8 @@ Sheet TubesheetScreen::sheet() const {
   const std::string G = fmt(G_, "###.###");
   report::condition(w, "Design Pressure Tube (Pt):    ", num(Pt_), "   psig");
   report::condition(w, "Design Pressure Shell (Ps):   ", num(Ps_), "   psig");
-  report::designTemperature(w, s, "Design Temperature:       ");
+  // The temperature the stresses were taken at: the higher of the two.
+  report::designTemperature(w, s, "Design Temperature:       ", exchangerTemperature(s));
   report::condition(w, "Material:                   ", material_);
   report::condition(w, "Allow Stress (Operating):        ", num(S_), "    psi");
   report::condition(w, "Allow Stress (Test):           ", num(St_), "   psi");

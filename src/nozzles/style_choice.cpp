@@ -19,7 +19,8 @@ using namespace detail;
 std::optional<NozzleScreen::StyleInputs> NozzleScreen::styleInputs() {
   Session& s = session();
   StyleInputs in;
-  const double P = in.P = pressureOfSide(s.design);
+  followHost();
+  const double P = in.P = sidePressure();
 
   // Everything the style screen builds on is checked before it is shown, so
   // its "Continue" never works on the values of an earlier nozzle.

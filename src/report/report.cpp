@@ -83,8 +83,12 @@ void pressureAndTemperature(SheetWriter& w, const SessionBase& s, std::string_vi
 }
 
 void designTemperature(SheetWriter& w, const SessionBase& s, std::string_view caption) {
-  condition(w, caption, num(s.design.calctemp) + "  max   " + num(s.design.designtempmin),
-            "  min  F");
+  designTemperature(w, s, caption, s.design.calctemp);
+}
+
+void designTemperature(SheetWriter& w, const SessionBase& s, std::string_view caption,
+                       double temperature) {
+  condition(w, caption, num(temperature) + "  max   " + num(s.design.designtempmin), "  min  F");
 }
 
 void section(SheetWriter& w, std::string_view title, std::string_view reference) {

@@ -219,8 +219,12 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
   on(Verb::Menu, "plates", [this] { materialsMenu("plates", "S"); });
   on(Verb::Menu, "pipem", [this] { materialsMenu("pipem", "P"); });
   on(Verb::Menu, "tube", [this] { materialsMenu("tube", "T"); });
-  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, "shellside", "tubeside", "SHELL"); });
-  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, "tubeside", "shellside", "TUBE"); });
+  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
+  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
+  onSideChange([this] {
+    materials::lookUpAgain(this->session(), control("shellmaterial"), control("SaSttext"),
+                           control("SaSdtext"));
+  });
 }
 
 void ShellScreen::activate() {
@@ -270,7 +274,7 @@ void ShellScreen::calculate() {
   Session& s = session();
   auto& d = s.design;
   auto& shell = s.shell;
-  calc_.P = pressureOfSide(d);
+  calc_.P = sidePressure();
   calc_.D = d.vesseldia;
 
   calc_.S = number("SaSdtext");
@@ -374,6 +378,7 @@ void ShellScreen::updateStatus() {
   st.description = s.shell.shelldesc;
   st.material = text("shellmaterial");
   if (!done) return;
+  st.allowance = calc_.CA;
   st.calculated = true;
   st.required = text("Shellthkc");
   st.used = text("shellT");
@@ -388,7 +393,7 @@ void ShellScreen::updateStatus() {
     const bool od = calc_.basis == "O.D.";
     const double tn = number("shellT");
     rate(st, shellPressure(od, calc_.D, calc_.S, calc_.CA, calc_.E, calc_.Ec, tn, used - calc_.CA),
-         shellPressure(od, calc_.D, calc_.St, 0, calc_.E, calc_.Ec, tn, used), calc_.P, sideTemperature(s.design), calc_.S, calc_.St);
+         shellPressure(od, calc_.D, calc_.St, 0, calc_.E, calc_.Ec, tn, used), calc_.P, sideTemperature(), calc_.S, calc_.St);
     for (const auto& check : st.checks)
       if (!check.ok) st.outlined = "shellT";
   }
