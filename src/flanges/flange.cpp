@@ -572,7 +572,7 @@ void FlangeScreen::update() {
   c.M2 = std::fabs(c.Mg / c.B);
   f.flgM1 = c.M1;
   f.flgM2 = c.M2;
-  f.spaceCorrected = 0;
+  f.spaceCorrected = false;
   calc_ = c;
   signature_ = inputSignature();
 

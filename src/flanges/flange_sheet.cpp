@@ -57,7 +57,7 @@ class FlangeSheet {
     reverse = kind == FlangeKind::Reverse;
     B = num(c.B);  // the B the results used: the corroded bore
     tema = f.boltSpaceRule == "TEMA";
-    corrected = f.spaceCorrected == 1;
+    corrected = f.spaceCorrected;
   }
 
   Sheet write() {

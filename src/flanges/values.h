@@ -30,7 +30,7 @@ struct FlangeValues {
   double flghG = 0;
   double flgMo = 0, flgMg = 0;
   double flgM1 = 0, flgM2 = 0;
-  int spaceCorrected = 0;
+  bool spaceCorrected = false;  // the moments were corrected for the bolt spacing
   std::string spaceFactorText, boltSpacingText;
   double flgK = 0, flgY = 0;
   std::string flgDescText;
