@@ -184,7 +184,7 @@ class FlangeSheet {
   void bolting() {
     heading(w, "Bolting Calculations:");
     const std::string Hp = fmt(c.Hp, "#,###,###"), H = fmt(c.H, "#,###,###");
-    if (f.passRibFlag != "Y") {
+    if (!f.passRib) {
       w.line(13, "Wm2   =   b pi Gy   =   " + text("bbtext") + "  x  pi  x  " + text("Gtext") +
                      "  x  " + text("ytext") + "    =   " + text("Wm2text"));
       w.line(13, "Hp   =   2b pi GmP    =    2  x  " + text("bbtext") + "  x  pi  x  " +

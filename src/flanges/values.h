@@ -19,7 +19,7 @@ struct FlangeValues {
   double flgG = 0;
   std::string gasketDesc;
   std::string gasketRecalc;  // "Y" when the gasket table has just supplied N and OD
-  std::string passRibFlag;
+  bool passRib = false;  // a pass-rib gasket: its area joins the bolt loads
   double passRibArea = 0;
   double boltCount = 0;
   double boltRootArea = 0, boltDia = 0, boltMinSpacing = 0, boltRadialR = 0, boltEdgeE = 0,
