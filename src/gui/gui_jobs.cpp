@@ -147,7 +147,7 @@ bool GuiProgram::offerRecovery(const std::string& folder,
       case RecoveryAnswer::Restore: break;
     }
     std::string error;
-    if (!openJob(job.path, &error)) {
+    if (!openJob(job.path, &error, tr("Restoring the unsaved job"))) {
       QMessageBox::warning(view("Main"), tr("Restore"), q(error));
       return false;
     }
@@ -197,7 +197,7 @@ void GuiProgram::showJobTitle() {
   main->setWindowModified(dirty_);
 }
 
-bool GuiProgram::openJob(const std::string& path, std::string* error) {
+bool GuiProgram::openJob(const std::string& path, std::string* error, const QString& title) {
   std::string text, why;
   if (!app::readWholeFile(path, text, &why)) {
     if (error) *error = why;
@@ -253,7 +253,9 @@ bool GuiProgram::openJob(const std::string& path, std::string* error) {
     lastReport_ = tr("The job could be rebuilt only up to %1.").arg(q(failure)) +
                   (lastReport_.isEmpty() ? QString() : "\n\n" + lastReport_);
   if (!lastReport_.isEmpty())
-    showReport(view("Main"), tr("Opening %1").arg(QFileInfo(q(path)).fileName()), lastReport_);
+    showReport(view("Main"),
+               title.isEmpty() ? tr("Opening %1").arg(QFileInfo(q(path)).fileName()) : title,
+               lastReport_);
   return true;
 }
 

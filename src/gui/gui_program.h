@@ -86,7 +86,9 @@ class GuiProgram : public QObject, public DesktopObserver {
   // Jobs. Opening replaces the whole session with the job's; a file that
   // cannot be opened leaves the job that was open as it was and says why in
   // `error`. Messages the rebuild raised are shown together in one window.
-  bool openJob(const std::string& path, std::string* error);
+  // `title` names the window of what the rebuild said ("Opening tank.pvj"
+  // when empty).
+  bool openJob(const std::string& path, std::string* error, const QString& title = {});
   bool saveJob(const std::string& path, std::string* error);
   const std::string& jobPath() const { return jobPath_; }
   bool unsavedChanges() const { return dirty_; }
