@@ -113,8 +113,15 @@ void GuiProgram::writeRecoveryCopy() {
   recoveryTimer_->stop();
   const app::Job job = app::makeJob(log_.actions(), registry_, session_);
   std::string error;
-  if (!recovery_->write(app::formatJob(job), jobPath_, &error))
-    std::fprintf(stderr, "plandor: the recovery copy was not kept: %s\n", error.c_str());
+  if (recovery_->write(app::formatJob(job), jobPath_, &error)) return;
+  std::fprintf(stderr, "plandor: the recovery copy was not kept: %s\n", error.c_str());
+  // Said once a run: the engineer must know the job is not being kept.
+  if (recoveryFailureSaid_ || !session_.services.messages) return;
+  recoveryFailureSaid_ = true;
+  session_.services.messages->show(
+      {"The unsaved job cannot be kept for recovery after a crash: " + error +
+           ". Save the job to keep it.",
+       "PLANDOR"});
 }
 
 bool GuiProgram::offerRecovery(const std::string& folder,

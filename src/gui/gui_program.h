@@ -156,6 +156,7 @@ class GuiProgram : public QObject, public DesktopObserver {
   std::unique_ptr<app::RecoveryCopy> recovery_;
   QTimer* recoveryTimer_ = nullptr;  // the 30 s after a change that is no calculation
   bool copyPending_ = false;         // a write after the action is over
+  bool recoveryFailureSaid_ = false;
   void recoveryChange(const Action& action);
 };
 
