@@ -26,6 +26,7 @@ Sheet VornakScreen::sheet() const {
   w.blank();
 
   w.setFont({12, true, false});
+  w.setTitle("Locking Ring");
   w.line(35, "Locking Ring");
   w.blank();
   w.setFont({10, true, false});

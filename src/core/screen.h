@@ -156,6 +156,8 @@ class Screen {
   void onActivate(std::function<void()> handler) { activate_ = std::move(handler); }
   void setCloseAction(Verb verb, std::string controlName);
 
+  // A window whose title follows what is chosen in it (the flange's type).
+  void setTitle(std::string title) { title_ = std::move(title); }
   // A message box titled and iconned as named.
   void message(const std::string& text, const std::string& title,
                Icon icon = Icon::Exclamation) const {

@@ -15,6 +15,7 @@ Sheet TubeScreen::sheet() const {
   report::headerTop(w, s);
   w.blank();
   w.setFont({12, true, false});
+  w.setTitle("TUBE Calculation");
   w.line(39, "TUBE Calculation");
   w.blank();
   w.setFont({10, true, false});

@@ -23,6 +23,7 @@ Sheet TubesheetScreen::sheet() const {
   report::headerTop(w, s);
   w.blank();
   w.setFont({12, true, false});
+  w.setTitle("TEMA Tubesheet Design");
   w.line(35, "TEMA Tubesheet Design [RCB - 7]");
   w.blank();
   w.setFont(kBold);

@@ -88,7 +88,7 @@ double boltSpacing(double C, double n) {
 }
 
 FlangeScreen::FlangeScreen(Session& session)
-    : Screen(session, std::string(id), "Loose Type Flange - No Hub") {
+    : Screen(session, std::string(id), "Bolted Flange - Choose a Type") {
   build();
 }
 
@@ -345,6 +345,10 @@ void FlangeScreen::chooseType(const std::string& type) {
   setChecked("loose", loose);
   setChecked("weldneck", weldNeck);
   setChecked("reverse", reverse);
+  setTitle(loose      ? "Loose Type Flange - No Hub"
+           : weldNeck ? "Weld Neck Type Flange - Integral Hub"
+           : reverse  ? "Reverse Type Flange - Integral Hub"
+                      : "Bolted Flange - Choose a Type");
   setVisible("Picture1", loose);
   setVisible("Picture2", weldNeck);
   setVisible("Picture3", reverse);
@@ -996,6 +1000,7 @@ void FlangeScreen::newFlange() {
   signature_.clear();
   warnings_.clear();
   s.flange.flangeType.clear();
+  setTitle(fresh.title());
   failed("main", "", kTitle);
   failed("flange", "", kTitle);
   load();

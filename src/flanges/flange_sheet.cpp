@@ -56,7 +56,7 @@ Sheet FlangeScreen::sheet() const {
   const bool loose = type == "LOOSE", weldNeck = type == "WELDNECK", reverse = type == "REVERSE";
   // The B the results used: the corroded bore.
   const std::string B = num(c.B);
-  SheetWriter w(title());
+  SheetWriter w("Flange Design");
 
   // 1. Company lines, Code line, job lines.
   report::companyHeading(w, s);
@@ -68,9 +68,12 @@ Sheet FlangeScreen::sheet() const {
   w.blank();
   // 2. Title and Code reference.
   if (loose || weldNeck || reverse) {
+    const char* heading = loose      ? "Loose type Flange Design"
+                          : weldNeck ? "Weld Neck type Flange Design"
+                                     : "Reverse type Flange Design";
+    w.setTitle(heading);
     w.setFont({12, true, false});
-    w.line(35, loose ? "Loose type Flange Design"
-                     : weldNeck ? "Weld Neck type Flange Design" : "Reverse type Flange Design");
+    w.line(35, heading);
     w.setFont(kRegular8);
     w.line(67, loose ? "[App 2-7 (b)  Fig 2-4 (3a)]"
                      : weldNeck ? "[App 2-4 (2)  Fig 2-4 (6)]" : "[App 2-13   Fig 2-13]");
@@ -242,7 +245,8 @@ Sheet FlangeScreen::sheet() const {
 
   // Page 2.
   w.newPage();
-  w.blank(2);
+  // A page that comes apart from the first still says whose it is.
+  report::continuationHeader(w, s);
   report::jobLines(w, s);
   w.blank();
   w.setFont({12, true, false});

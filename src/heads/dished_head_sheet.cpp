@@ -47,6 +47,8 @@ Sheet DishedHeadScreen::sheet() const {
   w.setFont(kBold);
   const std::string title = form_.kind + " HEAD - Internal Pressure";
   w.at(10, title);
+  w.setTitle(description_.find_first_not_of(' ') == std::string::npos ? title
+                                                                       : title + " " + description_);
   const std::string description = "        " + description_;
   if (descriptionInPrintZone())
     w.at(nextPrintZone(10 + characterCount(title)), description);

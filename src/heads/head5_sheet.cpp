@@ -23,7 +23,11 @@ Sheet Head5Screen::sheet() const {
 
   w.blank(2);
   w.setFont({10, true, false});
-  w.line(10, " UNSTAYED FLAT HEAD - " + description_ + "  - Internal Pressure");
+  const std::string heading = description_.find_first_not_of(' ') == std::string::npos
+                                  ? std::string(" UNSTAYED FLAT HEAD - Internal Pressure")
+                                  : " UNSTAYED FLAT HEAD - " + description_ + "  - Internal Pressure";
+  w.setTitle(heading);
+  w.line(10, heading);
   w.setFont({8, false, false});
   w.line(20, "[UG-34]");
   w.setFont({10, false, false});

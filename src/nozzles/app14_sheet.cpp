@@ -54,6 +54,7 @@ Sheet App14Screen::sheet() const {
   // Page 1.
   report::headerTop(w, s);
   w.setFont({12, true, false});
+  w.setTitle("Integral Flat Head with Large Opening");
   w.at(30, "Integral Flat Head with Large Opening");
   w.setFont({8, false, false});
   w.at(73, "[App 14]");
@@ -183,7 +184,8 @@ Sheet App14Screen::sheet() const {
 
   // Page 2.
   w.newPage();
-  w.blank(2);
+  // A page that comes apart from the first still says whose it is.
+  report::continuationHeader(w, s);
   report::jobLines(w, s);
   w.blank();
   w.setFont({12, true, false});

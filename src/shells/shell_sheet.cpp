@@ -65,7 +65,12 @@ Sheet shellSheet(const Session& session, const ShellSheetData& d) {
   report::condition(w, "Shell Diameter:        ", num(d.D), "   in. " + d.basis);
   if (external) report::condition(w, "External Design Press:  ", num(d.Pe), "   psig");
 
-  report::section(w, "SHELL Internal Pressure  -   " + session.shell.shelldesc, d.reference);
+  // A shell without a description has no dash left hanging after its title.
+  const std::string heading = session.shell.shelldesc.find_first_not_of(' ') == std::string::npos
+                                  ? std::string("SHELL Internal Pressure")
+                                  : "SHELL Internal Pressure  -   " + session.shell.shelldesc;
+  w.setTitle(heading);
+  report::section(w, heading, d.reference);
   const std::string P = num(d.P);
   const std::string S = num(d.S);
   if (d.basis == "O.D.") {
