@@ -58,7 +58,7 @@ Sheet FlangeScreen::sheet() const {
   const std::string B = num(c.B);
   SheetWriter w("Flange Design");
 
-  // 1. Company lines, Code line, job lines.
+  // Company lines, Code line, job lines.
   report::companyHeading(w, s);
   w.blank();
   w.setFont({9, true, false});
@@ -66,7 +66,7 @@ Sheet FlangeScreen::sheet() const {
   w.blank();
   report::jobLines(w, s);
   w.blank();
-  // 2. Title and Code reference.
+  // Title and Code reference.
   if (loose || weldNeck || reverse) {
     const char* heading = loose      ? "Loose type Flange Design"
                           : weldNeck ? "Weld Neck type Flange Design"
@@ -79,14 +79,14 @@ Sheet FlangeScreen::sheet() const {
                      : weldNeck ? "[App 2-4 (2)  Fig 2-4 (6)]" : "[App 2-13   Fig 2-13]");
   }
   w.blank();
-  // 3.
+  // The flange's description and the headings of the conditions and allowables.
   w.setFont(kBold10);
   w.line(10, f.flgDescText);
   w.blank();
   w.at(10, "Design Conditions:").at(50, "Allowable Stresses:");
   w.endLine();
   smallGap(w);
-  // 4 - 8.
+  // Pressure, temperature and materials beside the flange and bolt allowables.
   w.at(13, "Design Pressure:      " + num(c.P) + "  psig")
       .at(55, "Flange:")
       .at(67, "Design Temp  (Sfo) =")
@@ -106,7 +106,7 @@ Sheet FlangeScreen::sheet() const {
       .at(90, text("SaBttext") + "  psi");
   w.endLine();
   w.line(13, "Corrosion Allowance:    " + num(c.CA) + "  in.");
-  // 9 - 13. Geometry.
+  // Geometry.
   heading(w, "Flange Geometry:");
   w.at(13, "Flange O.D.  (A) :      " + text("Atext") + "  in.")
       .at(55, "Bolt Dia  (a):   " + num(c.boltDia) + "  in.");
@@ -133,7 +133,7 @@ Sheet FlangeScreen::sheet() const {
         .at(55, "Flange Thks  (t) :     " + text("tassumedtext") + "  in.");
     w.endLine();
   }
-  // 14 - 17. Gasket.
+  // Gasket.
   heading(w, "Gasket Details:");
   w.at(13, "Gasket Width (N) =  " + num(c.N) + "  in.").at(55, "G =  " + text("Gtext") + "  in.");
   w.endLine();
@@ -144,7 +144,7 @@ Sheet FlangeScreen::sheet() const {
   w.endLine();
   w.line(13, "Description:  " + text("gasketODtext") + "  OD  x  " + num(c.gasketID) + "  ID  x  " +
                  f.gasketDesc);
-  // 18 - 24. Bolting.
+  // Bolting.
   heading(w, "Bolting Calculations:");
   const std::string Hp = fmt(c.Hp, "#,###,###"), H = fmt(c.H, "#,###,###");
   if (f.passRibFlag != "Y") {
@@ -175,7 +175,7 @@ Sheet FlangeScreen::sheet() const {
                  "( No of Bolts)   =   " + Ab);
   w.line(13, "W   =   .5(Am + Ab)Sa   =   .5(" + text("Amtext") + "  +  " + Ab + ") " +
                  text("SaBttext") + "    =    " + text("Wtext"));
-  // 25 - 29. Loads and moments.
+  // Loads and moments.
   heading(w, "Loads and Moments:");
   w.at(13, "Operating Condition").at(66, "Gasket Seating");
   w.endLine();
@@ -201,7 +201,7 @@ Sheet FlangeScreen::sheet() const {
   w.setFont(kBold10);
   const bool tema = f.boltSpaceRule == "TEMA";
   const bool corrected = f.spaceCorrected == 1;
-  // 30. The loose flange.
+  // The loose flange.
   if (loose) {
     w.line(10, "Shape Constants and Stress Formulas:");
     smallGap(w);
@@ -223,7 +223,7 @@ Sheet FlangeScreen::sheet() const {
   }
   if (!weldNeck && !reverse) return w.finish();
 
-  // 31. The factors of an integral or reverse flange.
+  // The factors of an integral or reverse flange.
   auto f3 = [](double v) { return fmt(v, "##.###"); };
   const FlangeTerms& t = c.terms;
   const HubFactors& hub = c.hub;

@@ -105,6 +105,16 @@ std::optional<double> ellipsoidalK1(double D) {
   return factorK1(D / (2 * h));
 }
 
+double shellInsideDiameter(const Session& s) {
+  if (s.shell.shellDiaBasis == "I.D.") return 2 * s.shell.shellRi;
+  return s.design.vesseldia - 2 * s.shell.shellTused;
+}
+
+double shellOutsideDiameter(const Session& s) {
+  if (s.shell.shellDiaBasis == "I.D.") return 2 * s.shell.shellRi + 2 * s.shell.shellTused;
+  return s.design.vesseldia;
+}
+
 DishedHeadScreen::DishedHeadScreen(Session& session, std::string id, std::string title,
                                    HeadForm form)
     : Screen(session, std::move(id), std::move(title)), form_(std::move(form)) {
