@@ -373,6 +373,7 @@ ScreenView::ScreenView(Screen& model, Desktop& desktop, QWidget* central,
       if (int at = accessKeyAt(q(c->text)); at >= 0) usedKeys_[keyGroup(*c)] += q(c->text)[at].toLower();
   buildMenus();
   bindWidgets();
+  followReadingOrder();
   if (model_.showsStatus()) {
     statusLine_ = new QLabel(this);
     statusLine_->setObjectName("statusline");
@@ -381,6 +382,25 @@ ScreenView::ScreenView(Screen& model, Desktop& desktop, QWidget* central,
     statusBar()->setSizeGripEnabled(false);
   }
   refresh();
+}
+
+void ScreenView::followReadingOrder() {
+  // A form laid out in columns is read down each column; the widgets were
+  // made row by row, so Tab is told. Other windows keep the order they
+  // were made in, which is already the reading order.
+  const std::vector<std::string> order = model_.readingOrder();
+  bool reordered = false;
+  for (std::size_t i = 0; i < order.size(); ++i) reordered = reordered || order[i] != model_.controls()[i]->name;
+  if (!reordered) return;
+  QWidget* previous = nullptr;
+  for (const std::string& name : order) {
+    const Control& c = model_.control(name);
+    if (!((c.kind == ControlKind::Text && !c.readOnly) || c.kind == ControlKind::List)) continue;
+    auto* w = findChild<QWidget*>(q(name));
+    if (!w) continue;
+    if (previous) QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
 }
 
 QString ScreenView::captionOf(const Control& c) {

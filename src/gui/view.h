@@ -55,6 +55,7 @@ class ScreenView : public QMainWindow {
  private:
   void buildMenus();
   void bindWidgets();
+  void followReadingOrder();
   void send(Verb verb, const std::string& control, const std::string& value = {});
   // Presses the button or menu item named, as a click or a menu choice.
   void press(const std::string& name);
