@@ -73,6 +73,7 @@ Sheet TubeScreen::sheet() const {
     w.line(13, "Pa =   4(" + B + ") / 3(" + ratio + ")   =   " + Pa + "   psig");
   }
   w.blank();
+  report::verdict(w, status());
   return w.finish();
 }
 

@@ -126,6 +126,7 @@ Sheet TubesheetScreen::sheet() const {
                  fmt(Tr_, "#.####") + "  in.");
   w.blank();
   w.line(13, "T  used   =   " + num(tused_) + "  in.");
+  report::verdict(w, status());
   return w.finish();
 }
 

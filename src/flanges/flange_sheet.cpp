@@ -219,9 +219,13 @@ Sheet FlangeScreen::sheet() const {
     smallGap(w);
     w.line(13, "Gasket Seat:  ST  =  M2 * Y / t \u00B2   =   " + M2 + "  x  " + c.YText + "  /  " +
                    num(c.tused) + " \u00B2    =    " + f.stGasketText + "   psi");
+    report::verdict(w, status());
     return w.finish();
   }
-  if (!weldNeck && !reverse) return w.finish();
+  if (!weldNeck && !reverse) {
+    report::verdict(w, status());
+    return w.finish();
+  }
 
   // The factors of an integral or reverse flange.
   auto f3 = [](double v) { return fmt(v, "##.###"); };
@@ -316,6 +320,7 @@ Sheet FlangeScreen::sheet() const {
     }
   }
   w.blank();
+  report::verdict(w, status());
   return w.finish();
 }
 

@@ -49,6 +49,7 @@ Sheet ConeScreen::sheet() const {
                  fmt(treq_, "#.####") + "  in.");
   w.blank();
   w.line(13, "Thickness used  =   " + num(tused_) + "  in.");
+  report::verdict(w, status());
   return w.finish();
 }
 

@@ -90,6 +90,7 @@ Sheet DishedHeadScreen::sheet() const {
     else if (Pext_ > head.headPa)
       w.line(20, "Pa < External Design Pressure:  (" + head.headPaText + " < " + num(Pext_) + ")");
   }
+  report::verdict(w, status());
   return w.finish();
 }
 

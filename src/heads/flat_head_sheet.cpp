@@ -41,6 +41,7 @@ Sheet FlatHeadScreen::sheet() const {
                  fmt(tmin_, "##.####") + "   in.");
   w.blank();
   w.line(13, "t used  =   " + num(tused_) + "   in.");
+  report::verdict(w, status());
   return w.finish();
 }
 

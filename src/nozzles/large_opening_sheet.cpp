@@ -226,6 +226,7 @@ Sheet LargeOpeningScreen::sheet() const {
   w.blank();
   w.line(13, "trn   =   " + fmt(v.trn, "#.####") + "  +  " + num(v.CAn) + " C.A.     =     " +
                  text("trntext") + "   in.");
+  report::verdict(w, status());
   return w.finish();
 }
 

@@ -322,6 +322,7 @@ Sheet NozzleScreen::sheet() const {
     if (n.A42 > 0) areaLine("A-42: Area Available in Weld (Outer Reinforcement)", "A42 = ", "a42ptext");
     totalLines(totals.perpBoxes, "Aaptext");
   }
+  report::verdict(w, status());
   return w.finish();
 }
 

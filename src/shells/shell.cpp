@@ -498,6 +498,7 @@ void ShellScreen::print() {
   data.ut = ut_;
   data.tnet = tnet_;
   data.pipeDescription = text("pipedesc");
+  data.status = status();
   if (auto* printer = session().services.printer) printer->print(shellSheet(session(), data));
 }
 

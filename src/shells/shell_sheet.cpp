@@ -14,7 +14,9 @@ void externalPressureSection(SheetWriter& w, const Session& session, double Pe) 
   w.setFont({10, false, false});
   w.blank();
   w.setFont({10, true, false});
-  w.line(10, "SHELL External Pressure  -   " + x.shelldesc);
+  w.line(10, x.shelldesc.find_first_not_of(' ') == std::string::npos
+                 ? std::string("SHELL External Pressure")
+                 : "SHELL External Pressure  -   " + x.shelldesc);
   w.setFont({8, false, false});
   w.blank();
   w.line(20, "[UG-28]");
@@ -103,6 +105,7 @@ Sheet shellSheet(const Session& session, const ShellSheetData& d) {
   }
 
   if (external) externalPressureSection(w, session, d.Pe);
+  report::verdict(w, d.status);
   return w.finish();
 }
 
