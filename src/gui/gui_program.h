@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 
 #include "app/job_file.h"
@@ -104,6 +105,7 @@ class GuiProgram : public QObject, public DesktopObserver {
   ScreenRegistry registry_;
   std::unique_ptr<Desktop> desktop_;
   std::map<std::string, ScreenView*> views_;
+  std::set<std::string> placed_;  // screens whose window was placed once
   // Brings the screen the program opened in the last action to the front
   // with the focus in its first box.
   void bringUpPending();

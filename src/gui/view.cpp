@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -442,11 +443,40 @@ void ScreenView::focusFirstInput() {
     if (combo->lineEdit()) combo->lineEdit()->selectAll();
 }
 
-void ScreenView::fitOnScreen(QScreen* screen) {
+QMargins ScreenView::frameMargins() const {
+  const QRect outer = frameGeometry(), inner = geometry();
+  return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                  outer.bottom() - inner.bottom());
+}
+
+void ScreenView::placeNew(QScreen* screen, QPoint origin, int cascade, QMargins frameGuess) {
   if (!screen) return;
   const QRect area = screen->availableGeometry();
-  // The frame the window system adds, where it is known yet.
-  const QSize frame = frameGeometry().size() - size();
+  const QMargins frame = frameMargins().isNull() ? frameGuess : frameMargins();
+  const QSize room = area.size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+  if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
+  const QSize outer = size().grownBy(frame);
+  const QPoint step(48 + 28 * cascade, 56 + 28 * cascade);
+  // A step down the cascade from the main window, else from the screen's
+  // corner, where the whole frame fits; else the middle of the screen.
+  QPoint at = origin + step;
+  if (!area.contains(QRect(at, outer))) at = area.topLeft() + step;
+  if (!area.contains(QRect(at, outer)))
+    at = QPoint(area.left() + std::max(0, (area.width() - outer.width()) / 2),
+                area.top() + std::max(0, (area.height() - outer.height()) / 2));
+  move(at);  // the frame's top left corner
+  placedOn_ = screen;
+  frameGuess_ = frameGuess;
+  placedAt_ = QDateTime::currentMSecsSinceEpoch();
+}
+
+void ScreenView::fitOnScreen(QScreen* screen, QMargins frameGuess) {
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  // The frame the window system adds, where it is known yet; else the one
+  // it gave the main window.
+  const QMargins margins = frameMargins().isNull() ? frameGuess : frameMargins();
+  const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
   const QSize room = area.size() - frame;
   // Content larger than the screen scrolls rather than leave it.
   const QSize least = minimumSizeHint();
@@ -722,6 +752,17 @@ bool ScreenView::followsWindowSystem = true;
 bool ScreenView::windowSystemActivating = false;
 
 bool ScreenView::event(QEvent* e) {
+  // While the window manager frames a window just placed (it may move it,
+  // and its frame's size becomes known only now), the whole frame is kept
+  // on the screen; later moves are the engineer's own.
+  if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && placedOn_ && placedAt_ >= 0) {
+    if (QDateTime::currentMSecsSinceEpoch() - placedAt_ < 2000)
+      QTimer::singleShot(0, this, [this] {
+        if (placedOn_) fitOnScreen(placedOn_, frameGuess_);
+      });
+    else
+      placedAt_ = -1;
+  }
   if (followsWindowSystem && e->type() == QEvent::WindowActivate && desktop_.isShown(model_.id()) &&
       desktop_.active() != model_.id() && (!takesActivation_ || takesActivation_(model_.id()))) {
     windowSystemActivating = true;
