@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
@@ -37,6 +38,7 @@ using plandor::testing::xQuery;
 
 std::string whyNoWindowManager;
 std::string screenSize = "1400x1000";
+std::string shotsFolder;  // --shots=FOLDER: the whole screen after each window, to look at
 
 // The main menu's items that open a screen, in the menu's order, with the
 // screen each opens.
@@ -119,6 +121,8 @@ void expectOnScreen(plandor::gui::GuiProgram& program, const std::string& screen
   EXPECT_TRUE(area.contains(outer)) << "frame " << outer.x() << "," << outer.y() << " " << outer.width() << "x"
                                     << outer.height() << " ends at " << outer.right() + 1 << ","
                                     << outer.bottom() + 1 << " on " << area.width() << "x" << area.height();
+  if (!shotsFolder.empty())
+    view->screen()->grabWindow(0).save(QString::fromStdString(shotsFolder + "/" + screenSize + "-" + screen + ".png"));
   if (auto* status = view->findChild<QLabel*>("statusline"); status && status->isVisible()) {
     const QRect line(status->mapToGlobal(QPoint(0, 0)), status->size());
     EXPECT_TRUE(area.contains(line) && f.client.adjusted(-1, -1, 1, 1).contains(line))
@@ -236,6 +240,7 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   for (int i = 1; i < argc; ++i)
     if (std::string(argv[i]).rfind("--screen=", 0) == 0) screenSize = std::string(argv[i]).substr(9);
+    else if (std::string(argv[i]).rfind("--shots=", 0) == 0) shotsFolder = std::string(argv[i]).substr(8);
   whyNoWindowManager = plandor::testing::startXSession(screenSize);
   char pattern[] = "/tmp/plandor-placement-XXXXXX";
   if (const char* home = mkdtemp(pattern)) {
