@@ -12,7 +12,6 @@
 namespace plandor::heads {
 
 namespace {
-constexpr const char* kCalcTitle = "F&D Head";
 constexpr const char* kMissing = "Not Enough Data Entered";
 
 // Table 1-4.2 as the screen uses it: the upper bound of each L/r band and
@@ -154,7 +153,9 @@ void DishedHeadScreen::addLowerPart() {
   addMenu(form_.settingsMenu, "&Settings");
   setCloseAction(Verb::Menu, form_.closeItem);
   setMainButton("headcalc");
-  showStatus(form_.kind == "2:1 Elliptical" ? "2:1 Head" : "F&D Head");
+  showStatus(!form_.component.empty()           ? form_.component
+             : form_.kind == "2:1 Elliptical" ? "2:1 Head"
+                                              : "F&D Head");
   ownsResults("main", {"headthk"}, inputs);
   geometry.push_back("headT");
   ownsResults("external", {"Paheadtext"}, geometry);
@@ -223,11 +224,10 @@ std::string DishedHeadScreen::whyNoThickness(const std::string& divisorName, dou
 
 void DishedHeadScreen::fail(const std::string& why) {
   t_ = tmin_ = 0;
-  failed("main", why, kCalcTitle);
+  failed("main", why, form_.messageTitle);
 }
 
 void DishedHeadScreen::updateStatus() {
-  const auto& head = session().head;
   ComponentStatus& st = editStatus();
   const std::string component = st.component;
   st = ComponentStatus{};
@@ -251,10 +251,16 @@ void DishedHeadScreen::updateStatus() {
   if (Pext_ > 0 && !text("headT").empty() && !(number("headT") - CA_ > 0)) {
     st.checks.push_back({"No metal left after corrosion for the external pressure", false});
     st.outlined = "headT";
-  } else if (Pext_ > 0 && head.headPaFor == id() && !text("Paheadtext").empty()) {
-    st.checks.push_back(externalCheck(head.headPa, Pext_));
-    st.external = "Pa " + numbers::format(head.headPa, "###.##") + " psi";
+  } else if (auto Pa = ownPa(); Pext_ > 0 && Pa && !text("Paheadtext").empty()) {
+    st.checks.push_back(externalCheck(*Pa, Pext_));
+    st.external = "Pa " + numbers::format(*Pa, "###.##") + " psi";
   }
+}
+
+std::optional<double> DishedHeadScreen::ownPa() const {
+  const auto& head = session().head;
+  if (head.headPaFor != id()) return std::nullopt;
+  return head.headPa;
 }
 
 void DishedHeadScreen::showPa() {
@@ -278,7 +284,7 @@ void DishedHeadScreen::readInputs() {
   s.head.headCA = CA_;
 }
 
-void DishedHeadScreen::refuse() const { message(kMissing, kCalcTitle); }
+void DishedHeadScreen::refuse() const { message(kMissing, form_.messageTitle); }
 
 void DishedHeadScreen::showMinimum() {
   double tmin = t_ + CA_;
@@ -315,7 +321,7 @@ void DishedHeadScreen::leaveThickness() {
     failed("external",
            "No metal is left after corrosion: the thickness used less the corrosion allowance "
            "is zero or less.",
-           kCalcTitle);
+           form_.messageTitle);
     updateStatus();
     return;
   }

@@ -8,6 +8,7 @@
 #include "heads/bolted_cover.h"
 #include "heads/flat_head.h"
 #include "heads/headset.h"
+#include "heads/hemihead.h"
 #include "heads/monocap.h"
 
 namespace plandor::heads {
@@ -16,6 +17,7 @@ void registerScreens(ScreenRegistry& registry) {
   registry.add<Head1Screen>();
   registry.add<Head2Screen>();
   registry.add<Head3Screen>();
+  registry.add<HemiheadScreen>();
   registry.add<HeadsetScreen>();
   registry.add<HeadExternalScreen>();
   registry.add<ConeScreen>();

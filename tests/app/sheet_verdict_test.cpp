@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/report.h"
+#include "report/report.h"
 #include "core/screen.h"
 #include "core/sheet.h"
 #include "test_support.h"
