@@ -240,7 +240,13 @@ void FlangeScreen::build() {
   on(Verb::Click, "update", [this] { update(); });
   on(Verb::Click, "Command2", [this] { finalCalc(); });
   on(Verb::Click, "Command6", [this, &f] {
+    // The sketch shows the flange as typed, before or after Update.
     f.flgWeld = number("weldtext");
+    f.flgG0 = number("gotext");
+    f.flgG1 = number("g1text");
+    f.flgHubH = number("htext");
+    f.flgBprime = number("Bprimetext");
+    f.flgT = number("tassumedtext");
     navigator().open("flangedwg");
   });
   for (const auto& [opener, screen] : kOpeners) {
