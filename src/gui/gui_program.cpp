@@ -111,6 +111,7 @@ GuiProgram::GuiProgram() : registry_(app::allScreens()) {
   registerFlangeTableViews();
   registerLargeOpeningView();
   registerClosureViews();
+  registerChartViews();
   // Result boxes look different from the boxes the engineer types into.
   // A result out of date with its inputs is greyed; the box that fails the
   // component's check is outlined red.

@@ -171,5 +171,7 @@ void registerFlangeTableViews();
 void registerLargeOpeningView();
 // Registers the windows of the locking-ring closure.
 void registerClosureViews();
+// Registers the external-pressure chart of the external checks and the tubes.
+void registerChartViews();
 
 }  // namespace plandor::gui

@@ -208,8 +208,11 @@ void paintDrawing(QPainter& painter, const QRectF& area, const Drawing& drawing)
   for (const Label& l : drawing.labels) {
     const QRectF frame(at(l.x, l.y), at(l.x + l.width, l.y + l.height));
     if (l.framed) {
+      // A framed label stands on white over whatever lines run behind it.
       painter.setPen(QPen(Qt::black, std::max(1.0, 0.6 * scale)));
+      painter.setBrush(Qt::white);
       painter.drawRect(frame);
+      painter.setBrush(Qt::NoBrush);
     }
     QFont font = sheetFont({10, l.bold, false});
     font.setPixelSize(std::max(1, int(l.size * scale)));

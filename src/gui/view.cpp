@@ -164,10 +164,15 @@ std::map<std::string, SketchPainter>& sketches() {
   static std::map<std::string, SketchPainter> all;
   return all;
 }
+std::map<std::string, QSize>& sketchSizes() {
+  static std::map<std::string, QSize> all;
+  return all;
+}
 }  // namespace
 
-void registerSketch(const std::string& screenId, SketchPainter painter) {
+void registerSketch(const std::string& screenId, SketchPainter painter, QSize least) {
   sketches()[screenId] = std::move(painter);
+  if (least.isValid()) sketchSizes()[screenId] = least;
 }
 
 SketchWidget::SketchWidget(const Screen& model, SketchPainter painter, QWidget* parent)
@@ -347,8 +352,13 @@ QWidget* buildDefaultForm(Screen& model) {
   form->setRowStretch(row, 1);
   form->setColumnStretch(1, 1);
   auto sketch = sketches().find(model.id());
-  if (sketch != sketches().end())
-    side->addWidget(new SketchWidget(model, sketch->second), 1);
+  if (sketch != sketches().end()) {
+    auto* widget = new SketchWidget(model, sketch->second);
+    widget->setObjectName("sketch");
+    if (auto least = sketchSizes().find(model.id()); least != sketchSizes().end())
+      widget->setMinimumSize(least->second);
+    side->addWidget(widget, 1);
+  }
   else
     side->addStretch();
   columns->addLayout(form, 3);

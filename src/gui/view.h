@@ -107,7 +107,8 @@ QWidget* buildDefaultForm(Screen& model);
 // A drawing of the component, made from the screen's current values and
 // redrawn after every action.
 using SketchPainter = std::function<void(QPainter&, const QRectF&, const Screen&)>;
-void registerSketch(const std::string& screenId, SketchPainter painter);
+// `least` is the size below which it cannot be read (none: the default).
+void registerSketch(const std::string& screenId, SketchPainter painter, QSize least = {});
 
 class SketchWidget : public QWidget {
  public:

@@ -3,6 +3,8 @@
 // the external-pressure section once a check was handed over.
 #include "report/report.h"
 #include "heads/dished_head.h"
+#include "materials/material_list.h"
+#include "shells/chart_picture.h"
 
 namespace plandor::heads {
 
@@ -71,6 +73,18 @@ Sheet DishedHeadScreen::sheet() const {
 
   if (externalCheck_) writeExternal(w);
   report::verdict(w, status());
+  // The chart of the head's material, with the A and B the head external
+  // check worked with (a head that reads its chart itself has none here).
+  if (externalCheck_ && !head.headExtAText.empty() && head.headExtFor == id()) {
+    Session& s = session();
+    const std::string chart =
+        materials::lookup(materials::readForScreen(s).records, material_, s.design.calctemp,
+                          s.global.interpflag == "Y")
+            .chart;
+    shells::chartPage(w, s, form_.kind + " HEAD External Pressure  -  Chart " + chart,
+                      shells::chartPicture(chart, s.design.calctemp, numbers::leading(head.headExtAText),
+                                           head.headExtB > 0 ? std::optional<double>(head.headExtB) : std::nullopt));
+  }
   return w.finish();
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/numbers.h"
+#include "materials/material_list.h"
 
 namespace plandor::heads {
 
@@ -39,6 +40,14 @@ HeadExternalScreen::HeadExternalScreen(Session& session)
       for_ = head.headExtFor;
       setText("Bheadtext", "");
       head.headExtB = 0;
+    }
+    // The chart the engineer reads B from: the head material's.
+    chart_.clear();
+    if (const Screen* forHead = navigator().find(head.headExtFor); forHead && forHead->has("headmaterial")) {
+      Session& s = this->session();
+      chart_ = materials::lookup(materials::readForScreen(s).records, forHead->text("headmaterial"),
+                                 s.design.calctemp, s.global.interpflag == "Y")
+                   .chart;
     }
     if (head.headExtT < 0) {
       failed("A",
@@ -86,6 +95,11 @@ void HeadExternalScreen::finish() {
   ++head.headPaCount;
   head.headPaText = numbers::format(Pa, "###.##");
   navigator().hide(std::string(id));
+}
+
+Drawing HeadExternalScreen::chartPicture() const {
+  return shells::chartPicture(chart_, session().design.calctemp, shells::boxNumber(*this, "Aheadtext"),
+                              shells::boxNumber(*this, "Bheadtext"));
 }
 
 }  // namespace plandor::heads

@@ -1,6 +1,7 @@
 // The shell's calculation sheet: every formula first in symbols, then with
 // the numbers put in.
 #include "report/report.h"
+#include "shells/chart_picture.h"
 #include "shells/external.h"
 #include "shells/shell.h"
 
@@ -106,6 +107,14 @@ Sheet shellSheet(const Session& session, const ShellSheetData& d) {
 
   if (external) externalPressureSection(w, session, d.Pe);
   report::verdict(w, d.status);
+  if (external) {
+    // The chart B was read from, as the external check's window shows it.
+    const ShellValues& x = session.shell;
+    chartPage(w, session, "SHELL External Pressure  -  Chart " + x.matchart,
+              chartPicture(x.matchart, session.design.calctemp,
+                           x.extA > 0 ? std::optional<double>(x.extA) : std::nullopt,
+                           x.extB > 0 ? std::optional<double>(x.extB) : std::nullopt));
+  }
   return w.finish();
 }
 

@@ -28,15 +28,16 @@ std::string plain(const std::string& text) {
   return out;
 }
 
-// The sheet's lines from its last "Result:" on, blanks collapsed; empty
-// when it has none.
+// The sheet's lines from its last "Result:" to the end of that page (a
+// chart may follow on a page of its own), blanks collapsed; empty when it
+// has none.
 std::vector<std::string> verdictLines(const plandor::Sheet& sheet) {
   std::vector<std::string> all;
   for (const auto& line : plandor::testing::linesOf(plandor::renderText(sheet))) all.push_back(plain(line));
   std::vector<std::string> out;
   for (size_t i = all.size(); i-- > 0;)
     if (all[i].rfind("Result:", 0) == 0) {
-      for (size_t k = i; k < all.size(); ++k)
+      for (size_t k = i; k < all.size() && (all[k].empty() || all[k][0] != '\f'); ++k)
         if (!all[k].empty()) out.push_back(all[k]);
       break;
     }
