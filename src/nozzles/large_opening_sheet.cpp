@@ -90,8 +90,14 @@ Sheet LargeOpeningScreen::sheet() const {
   w.setFont({8, false, false});
   w.blank();
   w.setFont({10, false, false});
-  w.at(13, "SHELL   -   " + text("A14sdesc"))
-      .at(50, "NOZZLE  -   " + text("A14ndesc"))
+  // A part without a description has no dash left after its name.
+  auto named = [this](const char* part, const char* dash, const char* box) {
+    const std::string description = text(box);
+    return description.find_first_not_of(' ') == std::string::npos ? std::string(part)
+                                                                  : std::string(part) + dash + description;
+  };
+  w.at(13, named("SHELL", "   -   ", "A14sdesc"))
+      .at(50, named("NOZZLE", "  -   ", "A14ndesc"))
       .at(85, "Head Thickness:    " + text("tA14text") + "   in.");
   w.endLine();
   pair(50, "Shell OD  (A):    " + text("AA14text") + "   in.",
