@@ -71,14 +71,37 @@ class Sketch {
     for (int row = 0; row < 8 && overlaps({at.x, at.y, w, h}); ++row) at.y += 1.1 * h;
     label(at, text, w);
   }
-  // A diameter's name at the top of its radius line, a row higher for each
-  // name it would otherwise run into.
+  // A diameter's name over its radius line; where another name is in the
+  // way it moves aside, then up a row, its leader bending to the line so
+  // that it crosses no name.
   void diameterMark(double x, double yTop, double yFace, const std::string& text) {
     const double w = width(text), h = 1.4 * size();
-    double y = yTop;
-    for (int row = 0; row < 8 && overlaps({x - w / 2, y, w, h}); ++row) y -= 1.6 * size();
-    line({x, y + 1.5 * size()}, {x, yFace}, thin());
-    label({x - w / 2, y}, text, w);
+    const Point foot{x, yTop + h + 0.1 * size()};
+    Label box{x - w / 2, yTop, w, h};
+    bool found = false;
+    for (int row = 0; row < 8 && !found; ++row)
+      for (double shift : {0.0, 0.6, -0.6, 1.2, -1.2}) {
+        box = {x - w / 2 + shift * w, yTop - row * 1.6 * size(), w, h};
+        const Point top{box.x + w / 2, box.y + h};
+        if (!overlaps(box) && !crosses(top, foot)) {
+          found = true;
+          break;
+        }
+      }
+    const Point top{box.x + w / 2, box.y + h};
+    if (std::abs(top.x - foot.x) > 1e-9 || std::abs(top.y - foot.y) > 1e-9) line(top, foot, thin());
+    line(foot, {x, yFace}, thin());
+    label({box.x, box.y}, text, w);
+  }
+  // Whether a straight leader from a to b runs through a name.
+  bool crosses(Point a, Point b) const {
+    for (int i = 1; i < 20; ++i) {
+      const double s = i / 20.0;
+      const Point p{a.x + s * (b.x - a.x), a.y + s * (b.y - a.y)};
+      for (const Label& l : labels_)
+        if (p.x > l.x && p.x < l.x + l.width && p.y > l.y && p.y < l.y + l.height) return true;
+    }
+    return false;
   }
   bool overlaps(const Label& box) const {
     for (const Label& l : labels_)

@@ -129,22 +129,23 @@ FlangeValues typed(const char* type) {
 }
 
 // Each type drawn (the loose and weld neck from A 19, B 12, C 17, t 1.5; the
-// reverse A 44, B 38, C 36, t 2): its dimensions named with their values,
-// every label inside the drawing's frame and none over another, and the
-// marks as far apart as the flange's own radii: A to C (19 - 17) / 2 = 1
-// in. and A to B (19 - 12) / 2 = 3.5 in., for the reverse (44 - 36) / 2 = 4
-// and (44 - 38) / 2 = 3; on a hub the g0 mark sits g0 / 2 = .25 in. out
-// from B.
+// reverse A 44, B 38, C 36, B' 20, t 2): its dimensions named with their
+// values, every label inside the drawing's frame and none over another,
+// and drawn to scale: the t dimension as long as t, the diameter marks
+// meeting the face as far apart as the ring's radii, A to its bore (19 -
+// 12) / 2 = 3.5 in. ((44 - 20) / 2 = 12 for the reverse), the bolt circle's
+// (19 - 17) / 2 = 1 in. inside A ((44 - 36) / 2 = 4), and a hub's g0 and g1
+// dimensions .5 and 1 in. long.
 TEST(FlangeDrawing, EachTypeIsDrawnToScaleWithItsDimensionsInsideTheFrame) {
   const struct {
     const char* type;
     std::vector<std::string> names;
     const char *A, *t;
-    double AtoC, AtoB;
+    double thickness, AtoC, AtoBore;
   } cases[] = {
-      {"LOOSE", {"A", "B", "C", "t"}, "A = 19", "t = 1.5", 1, 3.5},
-      {"WELDNECK", {"A", "B", "C", "t", "g0", "g1", "h"}, "A = 19", "t = 1.5", 1, 3.5},
-      {"REVERSE", {"A", "B", "B'", "C", "t", "g0", "g1", "h"}, "A = 44", "t = 2", 4, 3},
+      {"LOOSE", {"A", "B", "C", "t"}, "A = 19", "t = 1.5", 1.5, 1, 3.5},
+      {"WELDNECK", {"A", "B", "C", "t", "g0", "g1", "h"}, "A = 19", "t = 1.5", 1.5, 1, 3.5},
+      {"REVERSE", {"A", "B", "B'", "C", "t", "g0", "g1", "h"}, "A = 44", "t = 2", 2, 4, 12},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
@@ -169,9 +170,36 @@ TEST(FlangeDrawing, EachTypeIsDrawnToScaleWithItsDimensionsInsideTheFrame) {
     }
     for (const Stroke& s : d.strokes)
       for (double v : {s.x1, s.x2}) EXPECT_TRUE(v >= 0 && v <= d.width);
-    EXPECT_NEAR(centreX(*labelOf(d, "A")) - centreX(*labelOf(d, "C")), c.AtoC, 1e-9);
-    EXPECT_NEAR(centreX(*labelOf(d, "A")) - centreX(*labelOf(d, "B")), c.AtoB, 1e-9);
-    if (const Label* g0 = labelOf(d, "g0")) EXPECT_NEAR(centreX(*g0) - centreX(*labelOf(d, "B")), 0.25, 1e-9);
+    // The t dimension: the vertical stroke right of all others, t long.
+    const Stroke* tDim = nullptr;
+    for (const Stroke& s : d.strokes)
+      if (s.x1 == s.x2 && (!tDim || s.x1 > tDim->x1) && std::abs(std::abs(s.y2 - s.y1) - c.thickness) < 1e-9)
+        tDim = &s;
+    ASSERT_NE(tDim, nullptr);
+    const double face = std::min(tDim->y1, tDim->y2);
+    // The marks coming down onto the face, and the bolt circle's, which
+    // stops a quarter of t above it.
+    double faceLo = 1e300, faceHi = -1e300, boltX = -1;
+    for (const Stroke& s : d.strokes) {
+      if (s.x1 != s.x2 || std::max(s.y1, s.y2) > face + 1e-9) continue;
+      if (std::abs(std::max(s.y1, s.y2) - face) < 1e-9) {
+        faceLo = std::min(faceLo, s.x1);
+        faceHi = std::max(faceHi, s.x1);
+      }
+    }
+    for (const Stroke& s : d.strokes)
+      if (s.x1 == s.x2 && std::abs(std::min(s.y1, s.y2) - (face - 0.25 * c.thickness)) < 1e-9) boltX = s.x1;
+    EXPECT_NEAR(faceHi - faceLo, c.AtoBore, 1e-9);
+    EXPECT_NEAR(faceHi - boltX, c.AtoC, 1e-9);
+    if (labelOf(d, "g0")) {
+      bool g0 = false, g1 = false;
+      for (const Stroke& s : d.strokes)
+        if (s.y1 == s.y2) {
+          g0 = g0 || std::abs(std::abs(s.x2 - s.x1) - 0.5) < 1e-9;
+          g1 = g1 || std::abs(std::abs(s.x2 - s.x1) - 1.0) < 1e-9;
+        }
+      EXPECT_TRUE(g0 && g1);
+    }
   }
 }
 
