@@ -74,6 +74,8 @@ HeadExternalScreen::HeadExternalScreen(Session& session)
   on(Verb::Click, "Command1", [this] { finish(); });
 }
 
+std::string HeadExternalScreen::sideHost() const { return session().head.headExtFor; }
+
 void HeadExternalScreen::finish() {
   auto& head = session().head;
   head.headExtB = number("Bheadtext");
@@ -98,7 +100,7 @@ void HeadExternalScreen::finish() {
 }
 
 Drawing HeadExternalScreen::chartPicture() const {
-  return shells::chartPicture(chart_, session().design.calctemp, shells::boxNumber(*this, "Aheadtext"),
+  return shells::chartPicture(chart_, sideTemperature(), shells::boxNumber(*this, "Aheadtext"),
                               shells::boxNumber(*this, "Bheadtext"));
 }
 

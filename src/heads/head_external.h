@@ -18,6 +18,8 @@ class HeadExternalScreen : public Screen, public shells::ShowsChart {
   explicit HeadExternalScreen(Session& session);
   // The head material's chart at the design temperature, A and B as shown.
   Drawing chartPicture() const override;
+  // The check belongs to the head that handed its wall over.
+  std::string sideHost() const override;
 
  private:
   void finish();

@@ -170,7 +170,13 @@ std::optional<double> boxNumber(const Screen& screen, const char* box) {
 
 void chartPage(SheetWriter& w, const Session& s, const std::string& title, Drawing picture) {
   w.newPage();
-  report::continuationHeader(w, s, title);
+  // Headed and numbered as every page of a sheet.
+  report::continuationHeader(w, s);
+  report::jobLines(w, s);
+  w.blank();
+  w.setFont({10, true, false});
+  w.line(10, title);
+  w.setFont({10, false, false});
   w.blank();
   w.drawing(std::move(picture));
 }

@@ -31,7 +31,7 @@ class ShowsChart {
 };
 
 // The chart as a page of its own at the end of a sheet: the company heading,
-// `title` and the picture.
+// the job lines, `title` and the picture.
 void chartPage(SheetWriter& w, const Session& s, const std::string& title, Drawing picture);
 
 }  // namespace plandor::shells

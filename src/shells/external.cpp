@@ -147,7 +147,7 @@ void ExternalScreen::finish() {
 
 Drawing ExternalScreen::chartPicture() const {
   const Session& s = session();
-  return shells::chartPicture(s.shell.matchart, s.design.calctemp, boxNumber(*this, "TableAtext"),
+  return shells::chartPicture(s.shell.matchart, sideTemperature(), boxNumber(*this, "TableAtext"),
                               boxNumber(*this, "TableBtext"));
 }
 

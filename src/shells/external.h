@@ -27,6 +27,8 @@ class ExternalScreen : public Screen, public ShowsChart {
   explicit ExternalScreen(Session& session);
   // The shell material's chart at the design temperature, A and B as typed.
   Drawing chartPicture() const override;
+  // The shell's external check reads its chart at the shell's temperature.
+  std::string sideHost() const override { return "Shellf"; }
 
  private:
   void calcRatios();
