@@ -64,13 +64,28 @@ TEST_F(Pictures, TheExternalCheckShowsItsChartLegiblyBesideItsBoxes) {
 }
 
 TEST_F(Pictures, APreviewIsNamedByTheJobAndTheSheetsOwnHeading) {
-  run(journal("closure.jnl"));
-  run("Main menu lockring\nVornak menu printpic\n");
-  auto* sink = dynamic_cast<gui::PrintPreviewSink*>(program->session().services.printer);
-  ASSERT_NE(sink, nullptr);
-  ASSERT_NE(sink->lastWindow(), nullptr);
-  EXPECT_EQ(sink->lastWindow()->windowTitle().toStdString(), "V-48 Autoclave Locking Ring Sketch - Print Preview");
-  sink->lastWindow()->close();
+  const struct {
+    const char* journal;
+    const char* then;  // lines after the journal, "" for the package
+    const char* title;
+  } cases[] = {
+      {"closure.jnl", "Main menu lockring\nVornak menu printpic\n", "V-48 Autoclave Locking Ring Sketch - Print Preview"},
+      {"flange_weldneck.jnl", "Main menu Flange1\nflange menu printflange\n",
+       "K-101 Weld Neck type Flange Design - Print Preview"},
+      {"flange_weldneck.jnl", "", "K-101 Calculation Package - Print Preview"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    SetUp();  // a program of its own
+    run(journal(c.journal));
+    if (*c.then) run(c.then);
+    else program->printPackage();
+    auto* sink = dynamic_cast<gui::PrintPreviewSink*>(program->session().services.printer);
+    ASSERT_NE(sink, nullptr);
+    ASSERT_NE(sink->lastWindow(), nullptr);
+    EXPECT_EQ(sink->lastWindow()->windowTitle().toStdString(), c.title);
+    sink->lastWindow()->close();
+  }
 }
 
 }  // namespace
