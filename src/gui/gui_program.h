@@ -10,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 
 #include "app/job_file.h"
@@ -89,7 +90,9 @@ class GuiProgram : public QObject, public DesktopObserver {
   // Jobs. Opening replaces the whole session with the job's; a file that
   // cannot be opened leaves the job that was open as it was and says why in
   // `error`. Messages the rebuild raised are shown together in one window.
-  bool openJob(const std::string& path, std::string* error);
+  // `title` names the window of what the rebuild said ("Opening tank.pvj"
+  // when empty).
+  bool openJob(const std::string& path, std::string* error, const QString& title = {});
   bool saveJob(const std::string& path, std::string* error);
   const std::string& jobPath() const { return jobPath_; }
   bool unsavedChanges() const { return dirty_; }
@@ -137,6 +140,7 @@ class GuiProgram : public QObject, public DesktopObserver {
   std::map<std::string, ScreenView*> views_;
   ViewRegistry layouts_;  // the windows' own arrangements and sketches
   WindowSystemState windowSystem_;
+  std::set<std::string> placed_;  // screens whose window was placed once
   // Brings the screen the program opened in the last action to the front
   // with the focus in its first box.
   void bringUpPending();
@@ -159,6 +163,7 @@ class GuiProgram : public QObject, public DesktopObserver {
   std::unique_ptr<app::RecoveryCopy> recovery_;
   QTimer* recoveryTimer_ = nullptr;  // the 30 s after a change that is no calculation
   bool copyPending_ = false;         // a write after the action is over
+  bool recoveryFailureSaid_ = false;
   void recoveryChange(const Action& action);
 };
 
@@ -182,5 +187,7 @@ void registerFlangeTableViews(ViewRegistry& views);
 void registerLargeOpeningView(ViewRegistry& views);
 // Registers the windows of the locking-ring closure.
 void registerClosureViews(ViewRegistry& views);
+// Registers the external-pressure chart of the external checks and the tubes.
+void registerChartViews(ViewRegistry& views);
 
 }  // namespace plandor::gui

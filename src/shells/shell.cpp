@@ -489,6 +489,7 @@ void ShellScreen::print() {
   calc_.materialName = text("shellmaterial");
   calc_.thicknessUsedText = text("shellT");
   calc_.pipeDescription = text("pipedesc");
+  calc_.status = status();
   if (auto* printer = session().services.printer) printer->print(shellSheet(session(), calc_));
 }
 
