@@ -24,6 +24,7 @@ Sheet TubesheetScreen::sheet() const {
   report::headerTop(w, s);
   w.blank();
   w.setFont({12, true, false});
+  w.setTitle("TEMA Tubesheet Design");
   w.line(35, "TEMA Tubesheet Design [RCB - 7]");
   w.blank();
   w.setFont(kBold);
@@ -37,9 +38,7 @@ Sheet TubesheetScreen::sheet() const {
   report::condition(w, "Design Pressure Tube (Pt):    ", num(Pt_), "   psig");
   report::condition(w, "Design Pressure Shell (Ps):   ", num(Ps_), "   psig");
   // The temperature the stresses were taken at: the higher of the two.
-  report::condition(w, "Design Temperature:       ",
-                    num(exchangerTemperature(s)) + "  max   " + num(s.design.designtempmin),
-                    "  min  F");
+  report::designTemperature(w, s, "Design Temperature:       ", exchangerTemperature(s));
   report::condition(w, "Material:                   ", material_);
   report::condition(w, "Allow Stress (Operating):        ", num(S_), "    psi");
   report::condition(w, "Allow Stress (Test):           ", num(St_), "   psi");
@@ -127,6 +126,7 @@ Sheet TubesheetScreen::sheet() const {
                  fmt(Tr_, "#.####") + "  in.");
   w.blank();
   w.line(13, "T  used   =   " + num(tused_) + "  in.");
+  report::verdict(w, status());
   return w.finish();
 }
 

@@ -1,6 +1,7 @@
 #include "gui/gui_program.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -102,14 +103,16 @@ std::string startingMaterialFile(const SettingsStore& settings) {
 }
 
 GuiProgram::GuiProgram() : registry_(app::allScreens()) {
-  registerCustomViews();
-  registerHeadSketches();
-  registerFlangeViews();
-  registerFlatHeadSketches();
-  registerNozzleViews();
-  registerFlangeTableViews();
-  registerLargeOpeningView();
-  registerClosureViews();
+  registerCustomViews(layouts_);
+  registerHeadSketches(layouts_);
+  registerFlangeViews(layouts_);
+  registerFlatHeadSketches(layouts_);
+  registerTubePatternSketch(layouts_);
+  registerNozzleViews(layouts_);
+  registerFlangeTableViews(layouts_);
+  registerLargeOpeningView(layouts_);
+  registerClosureViews(layouts_);
+  registerChartViews(layouts_);
   // Result boxes look different from the boxes the engineer types into.
   // A result out of date with its inputs is greyed; the box that fails the
   // component's check is outlined red.
@@ -182,24 +185,30 @@ void GuiProgram::grabWindows(const std::string& folder) {
 void GuiProgram::shown(Screen& screen) {
   ScreenView*& view = views_[screen.id()];
   if (!view) {
-    view = new ScreenView(screen, *desktop_, buildCentral(screen),
+    view = new ScreenView(screen, *desktop_, buildCentral(layouts_, screen), windowSystem_,
                           [this](const std::string& id) { return takesActivation(id); });
     if (screen.id() == "Main") installJobMenu(*view);
-    // Each new window opens a step down and to the right of the main
-    // window, so none hides another entirely (a window manager may still
-    // place it as it likes).
-    if (ScreenView* main = this->view("Main"); main && main != view) {
-      const int step = static_cast<int>(views_.size() - 2) % 8;  // Main and this one are in
-      view->move(main->pos() + QPoint(48 + 28 * step, 56 + 28 * step));
-    }
   }
+  const bool placed = placed_.count(screen.id()) > 0;
   view->refresh();
   if (screen.id() == "Main") showJobTitle();
   view->adjustSize();
+  ScreenView* main = this->view("Main");
+  QScreen* on = main && main->screen() ? main->screen() : view->screen();
+  // Every window is framed as the main window was; until it has its own
+  // frame that one stands for it.
+  const QMargins frame = main && main != view ? main->frameMargins() : QMargins();
+  if (!placed) {
+    placed_.insert(screen.id());
+    // Each new window opens a step down and to the right of the main
+    // window, so none hides another entirely, and wholly on the screen.
+    const int step = static_cast<int>(placed_.size() - 2 + 8) % 8;  // Main and this one are in
+    if (main && main != view) view->placeNew(on, main->frameGeometry().topLeft(), step, frame);
+    else view->placeNew(on, on ? on->availableGeometry().topLeft() : QPoint(), 0, frame);
+  }
   view->show();
   // Entirely on the screen the main window is on, sized to its content.
-  ScreenView* main = this->view("Main");
-  view->fitOnScreen(main && main->screen() ? main->screen() : view->screen());
+  view->fitOnScreen(on, frame);
   view->raise();
   view->activateWindow();
   focusPending_ = screen.id();
@@ -211,7 +220,7 @@ void GuiProgram::activated(Screen& screen) {
   // The program brought this screen up (not the user clicking its window,
   // nor the return to it when the one in front was hidden): it comes to
   // the front with the focus in its first box once the action is over.
-  if (!ScreenView::windowSystemActivating && !returning_) focusPending_ = screen.id();
+  if (!windowSystem_.activating && !returning_) focusPending_ = screen.id();
   if (ScreenView* v = view(screen.id()); v && v->isVisible()) {
     v->raise();
     v->activateWindow();

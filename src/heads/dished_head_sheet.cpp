@@ -1,8 +1,11 @@
 // The calculation sheet the three dished heads share: design conditions,
 // the internal-pressure section around each head's own formula lines, and
 // the external-pressure section once a check was handed over.
+#include "heads/head_sheet.h"
 #include "report/report.h"
 #include "heads/dished_head.h"
+#include "materials/material_list.h"
+#include "shells/chart_picture.h"
 
 namespace plandor::heads {
 
@@ -32,14 +35,7 @@ Sheet DishedHeadScreen::sheet() const {
   SheetWriter w(title());
   report::header(w, s);
 
-  report::condition(w, "Design Pressure:    ", num(P_), "   psig");
-  report::condition(w, "Design Temperature:  ",
-                    num(s.design.calctemp) + "  max   " + num(s.design.designtempmin), "  min  F");
-  report::condition(w, "Quality Factor:      ", num(E_));
-  report::condition(w, "Material:       ", material_);
-  report::condition(w, "Allow Stress (Operating):    ", num(S_), "   psi");
-  report::condition(w, "Allow Stress (Test):           ", num(St_), "   psi");
-  report::condition(w, "Corrosion Allowance:    ", num(CA_), "   in.");
+  headConditions(w, s, P_, num(E_), material_, S_, St_, CA_);
   report::condition(w, "Head Diameter:     ", num(D_), "   in. " + basis_);
   if (externalCheck_) report::condition(w, "External Design Press: ", num(Pext_), "   psig");
 
@@ -47,6 +43,8 @@ Sheet DishedHeadScreen::sheet() const {
   w.setFont(kBold);
   const std::string title = form_.kind + " HEAD - Internal Pressure";
   w.at(10, title);
+  w.setTitle(description_.find_first_not_of(' ') == std::string::npos ? title
+                                                                       : title + " " + description_);
   const std::string description = "        " + description_;
   if (descriptionInPrintZone())
     w.at(nextPrintZone(10 + characterCount(title)), description);
@@ -68,6 +66,19 @@ Sheet DishedHeadScreen::sheet() const {
   w.line(13, "Thickness used = " + num(tused_) + "  in. " + head.headThicknessBasis);
 
   if (externalCheck_) writeExternal(w);
+  report::verdict(w, status());
+  // The chart of the head's material, with the A and B the head external
+  // check worked with (a head that reads its chart itself has none here).
+  if (externalCheck_ && !head.headExtAText.empty() && head.headExtFor == id()) {
+    Session& s = session();
+    const std::string chart =
+        materials::lookup(materials::readForScreen(s).records, material_, s.design.calctemp,
+                          s.global.interpflag == "Y")
+            .chart;
+    shells::chartPage(w, s, form_.kind + " HEAD External Pressure  -  Chart " + chart,
+                      shells::chartPicture(chart, s.design.calctemp, numbers::leading(head.headExtAText),
+                                           head.headExtB > 0 ? std::optional<double>(head.headExtB) : std::nullopt));
+  }
   return w.finish();
 }
 

@@ -1,4 +1,5 @@
 // The unstayed flat head's sheet: design conditions and the UG-34 section.
+#include "heads/head_sheet.h"
 #include "report/report.h"
 #include "heads/flat_head.h"
 
@@ -10,20 +11,16 @@ Sheet FlatHeadScreen::sheet() const {
   const Session& s = session();
   SheetWriter w(title());
   report::header(w, s);
-  report::condition(w, "Design Pressure:    ", num(P_), "   psig");
-  report::condition(w, "Design Temperature:  ",
-                    num(s.design.calctemp) + "  max   " + num(s.design.designtempmin),
-                    "  min  F");
-  report::condition(w, "Quality Factor:      ", num(E_));
-  report::condition(w, "Material:       ", material_);
-  report::condition(w, "Allow Stress (Operating):    ", num(S_), "   psi");
-  report::condition(w, "Allow Stress (Test):           ", num(St_), "   psi");
-  report::condition(w, "Corrosion Allowance:    ", num(CA_), "   in.");
+  headConditions(w, s, P_, num(E_), material_, S_, St_, CA_);
   report::condition(w, "Diameter short span:     ", num(d_), "   in. ");
 
   w.blank(2);
   w.setFont({10, true, false});
-  w.line(10, " UNSTAYED FLAT HEAD - " + description_ + "  - Internal Pressure");
+  const std::string heading = description_.find_first_not_of(' ') == std::string::npos
+                                  ? std::string(" UNSTAYED FLAT HEAD - Internal Pressure")
+                                  : " UNSTAYED FLAT HEAD - " + description_ + "  - Internal Pressure";
+  w.setTitle(heading);
+  w.line(10, heading);
   w.setFont({8, false, false});
   w.line(20, "[UG-34]");
   w.setFont({10, false, false});
@@ -37,6 +34,7 @@ Sheet FlatHeadScreen::sheet() const {
                  fmt(tmin_, "##.####") + "   in.");
   w.blank();
   w.line(13, "t used  =   " + num(tused_) + "   in.");
+  report::verdict(w, status());
   return w.finish();
 }
 

@@ -79,8 +79,16 @@ void condition(SheetWriter& w, std::string_view caption, std::string_view value,
 void pressureAndTemperature(SheetWriter& w, const SessionBase& s, std::string_view pressureCaption,
                             std::string_view temperatureCaption) {
   condition(w, pressureCaption, num(s.design.calcpress), "   psig");
-  condition(w, temperatureCaption,
-            num(s.design.calctemp) + "  max   " + num(s.design.designtempmin), "  min  F");
+  designTemperature(w, s, temperatureCaption);
+}
+
+void designTemperature(SheetWriter& w, const SessionBase& s, std::string_view caption) {
+  designTemperature(w, s, caption, s.design.calctemp);
+}
+
+void designTemperature(SheetWriter& w, const SessionBase& s, std::string_view caption,
+                       double temperature) {
+  condition(w, caption, num(temperature) + "  max   " + num(s.design.designtempmin), "  min  F");
 }
 
 void section(SheetWriter& w, std::string_view title, std::string_view reference) {
@@ -103,6 +111,26 @@ void formula(SheetWriter& w, std::string_view text) {
 void subHeading(SheetWriter& w, std::string_view text) {
   w.blank();
   w.line(12, text);
+}
+
+std::string ratingLine(const ComponentRating& r) {
+  const std::string mawp = r.mawp ? "MAWP " + ratingText(r.mawp) + " psi at " +
+                                        numbers::plainForm(r.designTemperature) + " F"
+                                  : "MAWP: no positive rating";
+  const std::string map = r.map ? "MAP " + ratingText(r.map) + " psi (new and cold)"
+                                : "MAP (new and cold): no positive rating";
+  return mawp + ", " + map;
+}
+
+void verdict(SheetWriter& w, const ComponentStatus& status) {
+  if (!status.calculated || status.checks.empty()) return;
+  w.setFont({10, false, false});
+  w.blank();
+  w.setFont({10, true, false});
+  w.line(10, std::string("Result:   ") + (status.acceptable() ? "Acceptable" : "Not acceptable"));
+  w.setFont({10, false, false});
+  for (const StatusCheck& check : status.checks) w.line(13, check.text);
+  if (status.rating.rated) w.line(13, ratingLine(status.rating));
 }
 
 }  // namespace plandor::report

@@ -11,6 +11,7 @@
 #include "core/numbers.h"
 #include "core/session.h"
 #include "core/sheet.h"
+#include "core/status.h"
 
 namespace plandor::report {
 
@@ -52,6 +53,14 @@ void continuationHeader(SheetWriter& w, const SessionBase& s, std::string_view t
 void condition(SheetWriter& w, std::string_view caption, std::string_view value,
                std::string_view unit = {});
 
+// "Design Temperature:" + calctemp + "  max   " + designtempmin + "  min  F",
+// the caption's blanks as the sheet prints them.
+void designTemperature(SheetWriter& w, const SessionBase& s, std::string_view caption);
+// The same with the temperature the calculation was made at (an exchanger's
+// higher one) in place of calctemp.
+void designTemperature(SheetWriter& w, const SessionBase& s, std::string_view caption,
+                       double temperature);
+
 // "Design Pressure:" + calcpress + "   psig" and "Design Temperature:" +
 // calctemp + "  max   " + designtempmin + "  min  F", with the captions'
 // blanks as the screen prints them.
@@ -67,6 +76,14 @@ void section(SheetWriter& w, std::string_view title, std::string_view reference 
 void formula(SheetWriter& w, std::string_view text);
 // A blank line, then a sub-heading at column 12.
 void subHeading(SheetWriter& w, std::string_view text);
+
+// The end of a component's sheet: the verdict its status record holds
+// ("Result:  Acceptable" or "Not acceptable"), each check as the status
+// line gives it, and for a rated component its MAWP at the design
+// temperature and MAP new and cold. Nothing before any calculation.
+void verdict(SheetWriter& w, const ComponentStatus& status);
+// "MAWP 262.5 psi at 675 F, MAP 310.1 psi (new and cold)".
+std::string ratingLine(const ComponentRating& rating);
 
 // Plain numbers in print form (" 150 ", " .85 ").
 inline std::string num(double v) { return numbers::printForm(v); }

@@ -20,6 +20,7 @@
 #include <QPdfWriter>
 #include <QPointer>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 
 #include <cstdio>
 #include <memory>
@@ -143,6 +144,33 @@ TEST(SheetLayout, ALongTextWrapsBeforeTheNextColumnAndWithinThePage) {
   EXPECT_EQ(heading.text, "PLANDOR ENGINEERING");
   const double width = QFontMetricsF(heading.font, &d.pdf).horizontalAdvance(heading.text);
   EXPECT_NEAR(heading.origin.x() + width / 2, d.pdf.width() / 2.0, 1.0);
+}
+
+// A sheet's page longer than the paper goes on onto another page, which
+// opens with the same company heading as the first, and then the lines
+// that did not fit, in order.
+TEST(SheetLayout, APageThatRunsOverRepeatsTheCompanyHeading) {
+  PdfDevice d;
+  SheetWriter w("t");
+  w.setFont({16, true, false});
+  w.centred(28, "ACME VESSELS");
+  w.setFont({10, true, false});
+  w.centred(51, "Pressure Vessel Calculations");
+  w.setFont({10, false, false});
+  for (int i = 1; i <= 120; ++i) w.line(13, "line " + std::to_string(i));
+  const auto pages = gui::layoutSheet(w.finish(), d.pdf, d.pdf.height());
+  ASSERT_GE(pages.size(), 2u);
+  for (size_t p = 0; p < pages.size(); ++p) {
+    SCOPED_TRACE(p);
+    ASSERT_GE(pages[p].runs.size(), 3u);
+    EXPECT_EQ(pages[p].runs[0].text, "ACME VESSELS");
+    EXPECT_EQ(pages[p].runs[1].text, "Pressure Vessel Calculations");
+    EXPECT_LT(pages[p].runs[1].origin.y(), pages[p].runs[2].origin.y());
+  }
+  // The second page goes on from the line after the first page's last.
+  const QString last = pages[0].runs.back().text;
+  EXPECT_EQ(pages[1].runs[2].text, "line " + QString::number(last.mid(5).toInt() + 1));
+  EXPECT_EQ(pages.back().runs.back().text, "line 120");
 }
 
 TEST(SheetLayout, ColumnsCountAverageCharacterWidthsOfTheRunsFont) {
@@ -383,6 +411,37 @@ TEST(PrintPreview, SaveAsPdfOnAFullDiskKeepsTheOldPdfAndSaysWhy) {
   EXPECT_EQ(said.toStdString(), "Could not write " + path.string() + ": file too large");
   EXPECT_EQ(testing::readFile(path), before);
   window->close();
+}
+
+// The print dialog's "Print to File": a PDF file printed whole or not at all.
+TEST(PrintPreview, PrintingToAPdfFileKeepsTheOldOneOnAFullDisk) {
+  testing::guiApp();
+  SheetWriter w("Shell");
+  for (int i = 0; i < 400; ++i) w.line(10, "row " + std::to_string(i) + " of a long sheet");
+  const std::vector<Sheet> sheets{w.finish()};
+  const auto folder = testing::tempFolder();
+  const auto path = folder / "printed.pdf";
+  testing::writeFile(path, "%PDF the old print");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(path.string()));
+  std::string error;
+  {
+    testing::FileSizeLimit full(2000);
+    ASSERT_TRUE(full.active());
+    EXPECT_FALSE(gui::printSheets(printer, sheets, &error));
+  }
+  EXPECT_EQ(error, "Could not write " + path.string() + ": file too large");
+  EXPECT_EQ(testing::readFile(path), "%PDF the old print");
+  EXPECT_EQ(printer.outputFileName().toStdString(), path.string()) << "the printer keeps its file";
+  int files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder)) ++files;
+  EXPECT_EQ(files, 1);
+  // With room the print replaces it, whole.
+  ASSERT_TRUE(gui::printSheets(printer, sheets, &error)) << error;
+  const std::string now = testing::readFile(path);
+  EXPECT_EQ(now.rfind("%PDF-", 0), 0u);
+  EXPECT_NE(now.find("%%EOF"), std::string::npos);
 }
 
 TEST(PdfFileName, JobNumberAndTitleMakeAFileName) {
