@@ -406,7 +406,7 @@ RebuildReport rebuild(Desktop& desktop, Session& session, const Job& job) {
     report.materialDifferences.push_back(file.error);
     return report;
   }
-  const bool interpolate = session.global.interpflag == "Y";
+  const bool interpolate = session.global.interpflag;
   std::vector<double> temperatures{100};
   for (double t : {session.design.designtemp, session.design.designtemptube,
                    session.design.calctemp})

@@ -81,7 +81,7 @@ MainScreen::MainScreen(Session& session) : Screen(session, std::string(id), "PLA
   on(Verb::Menu, "stressint", [this] {
     Control& item = control("stressint");
     item.checked = !item.checked;
-    this->session().global.interpflag.assign(1, item.checked ? 'Y' : 'N');
+    this->session().global.interpflag = item.checked;
   });
   on(Verb::Menu, "itt", [this] { companyOption("itt", "     YOUR NAME", "    Your Address"); });
   on(Verb::Menu, "bell",

@@ -29,7 +29,7 @@ constexpr StandardWedge kWedges[] = {
      "W-239/W-583  CS/SS  w = .625"},
     {"Option4", "W-264/W-2690", "CS/SS", "3/4", "2.5", "Straight  > 24 in. dia.", 0.75,
      "W-264/W-2690  CS/SS  w = .75"},
-    {"Option5", "W-871", "Nitr. 60", "", "1.5", "", 0, "W-871  Nitronic 60  w =  "},
+    {wedge::kNitronicWedge, "W-871", "Nitr. 60", "", "1.5", "", 0, "W-871  Nitronic 60  w =  "},
 };
 
 // A row of the fixed-width columns under the headings.
@@ -59,34 +59,34 @@ WedgeLoads wedgeLoads(double G, double P, double pi, double N) {
 double bearingStress(double F, double w) { return F / (w * kWedgeContact); }
 
 WedgeScreen::WedgeScreen(Session& session) : Screen(session, std::string(id), "Vornak Wedge") {
-  addResult("Swedgetext", "Bearing Stress", "psi");
-  addResult("SaWedgetext", "Allowable Stress", "psi");
-  addFrame("Frame1", row("Wedge Dwg", "Mat", "Width", "Ang", "Useage"));
+  addResult(wedge::kBearingStress, "Bearing Stress", "psi");
+  addResult(wedge::kAllowableStress, "Allowable Stress", "psi");
+  addFrame(wedge::kWedgeFrame, row("Wedge Dwg", "Mat", "Width", "Ang", "Useage"));
   for (const auto& w : kWedges)
-    addOption(w.option, row(w.drawings, w.material, w.width, w.angle, w.usage), "Frame1");
-  addOption("Option6", "", "Frame1");
-  addText("WedgewidthNtext", "W-871 width", "in.").tooltip = "Width w of the Nitronic 60 wedge";
-  addText("Wedgedwgtext", "Wedge Dwg").tooltip = "Drawing of the wedge described";
-  addText("Wedgemattext", "Mat").tooltip = "Material of the wedge described";
-  addText("Wedgewidthtext", "Width", "in.").tooltip = "Width w of the wedge described";
-  addText("wedgeangtext", "Ang").tooltip = "Angle of the wedge described";
-  addMenu("Closewedge", "&Close");
-  setCloseAction(Verb::Menu, "Closewedge");
+    addOption(w.option, row(w.drawings, w.material, w.width, w.angle, w.usage), wedge::kWedgeFrame);
+  addOption(wedge::kDescribedWedge, "", wedge::kWedgeFrame);
+  addText(wedge::kNitronicWidth, "W-871 width", "in.").tooltip = "Width w of the Nitronic 60 wedge";
+  addText(wedge::kDescribedDrawing, "Wedge Dwg").tooltip = "Drawing of the wedge described";
+  addText(wedge::kDescribedMaterial, "Mat").tooltip = "Material of the wedge described";
+  addText(wedge::kDescribedWidth, "Width", "in.").tooltip = "Width w of the wedge described";
+  addText(wedge::kDescribedAngle, "Ang").tooltip = "Angle of the wedge described";
+  addMenu(wedge::kClose, "&Close");
+  setCloseAction(Verb::Menu, wedge::kClose);
   setEscapeCloses();
 
   onActivate([this] { activate(); });
   for (const auto& w : kWedges) on(Verb::Click, w.option, [this, o = std::string(w.option)] { choose(o); });
-  on(Verb::Click, "Option6", [this] { chooseTyped("Option6"); });
+  on(Verb::Click, wedge::kDescribedWedge, [this] { chooseTyped(wedge::kDescribedWedge); });
   // A width typed for the wedge chosen takes effect at once.
   for (Verb v : {Verb::Type, Verb::Leave})
-    on(v, "WedgewidthNtext", [this] {
-      if (checked("Option5")) chooseTyped("Option5");
+    on(v, wedge::kNitronicWidth, [this] {
+      if (checked(wedge::kNitronicWedge)) chooseTyped(wedge::kNitronicWedge);
     });
-  for (const char* box : {"Wedgedwgtext", "Wedgemattext", "Wedgewidthtext", "wedgeangtext"})
+  for (const char* box : {wedge::kDescribedDrawing, wedge::kDescribedMaterial, wedge::kDescribedWidth, wedge::kDescribedAngle})
     on(Verb::Type, box, [this] {
-      if (checked("Option6")) chooseTyped("Option6");
+      if (checked(wedge::kDescribedWedge)) chooseTyped(wedge::kDescribedWedge);
     });
-  on(Verb::Menu, "Closewedge", [this] {
+  on(Verb::Menu, wedge::kClose, [this] {
     auto& c = this->session().closure;
     // Only wedges worked out for a calculated ring count as calculated.
     if (c.ringDone && !c.wedgeDescription.empty()) c.wedgesDone = "yes";
@@ -100,8 +100,8 @@ void WedgeScreen::activate() {
   // Before a ring is calculated, or with no lugs, there is no force per
   // wedge to show or to propose a wedge for.
   if (!c.ringDone || !(c.N > 0)) {
-    setText("Swedgetext", "");
-    setText("SaWedgetext", "");
+    setText(wedge::kBearingStress, "");
+    setText(wedge::kAllowableStress, "");
     return;
   }
   const WedgeLoads loads = wedgeLoads(c.G, c.P, c.pi, c.N);
@@ -124,13 +124,13 @@ void WedgeScreen::activate() {
     select(option);
     choose(option);
   }
-  setText("SaWedgetext", numbers::format(c.allowable, "###,###"));
+  setText(wedge::kAllowableStress, numbers::format(c.allowable, "###,###"));
   showStress();
 }
 
 void WedgeScreen::showStress() {
   const auto& c = session().closure;
-  setText("Swedgetext", c.ringDone && std::isfinite(c.Sb) ? numbers::format(c.Sb, "###,###") : "");
+  setText(wedge::kBearingStress, c.ringDone && std::isfinite(c.Sb) ? numbers::format(c.Sb, "###,###") : "");
 }
 
 void WedgeScreen::choose(const std::string& option) {
@@ -146,15 +146,15 @@ void WedgeScreen::choose(const std::string& option) {
 
 void WedgeScreen::chooseTyped(const std::string& option) {
   auto& c = session().closure;
-  const bool nitronic = option == "Option5";
-  const double w = number(nitronic ? "WedgewidthNtext" : "Wedgewidthtext");
+  const bool nitronic = option == wedge::kNitronicWedge;
+  const double w = number(nitronic ? wedge::kNitronicWidth : wedge::kDescribedWidth);
   // Without a width there is no wedge to take: the one chosen before stays.
   if (!(w > 0) || !std::isfinite(w)) return;
   c.wedgeWidth = w;
   c.wedgeDescription =
-      nitronic ? std::string(standard("Option5")->description) + text("WedgewidthNtext")
-               : text("Wedgedwgtext") + "    " + text("Wedgemattext") + "    " +
-                     text("Wedgewidthtext") + "    " + text("wedgeangtext");
+      nitronic ? std::string(standard(wedge::kNitronicWedge)->description) + text(wedge::kNitronicWidth)
+               : text(wedge::kDescribedDrawing) + "    " + text(wedge::kDescribedMaterial) + "    " +
+                     text(wedge::kDescribedWidth) + "    " + text(wedge::kDescribedAngle);
   c.Sb = c.ringDone && c.N > 0 ? bearingStress(c.F, c.wedgeWidth) : 0;
   showStress();
 }

@@ -22,6 +22,22 @@ WedgeLoads wedgeLoads(double G, double P, double pi, double N);
 // F / (w l), l = 3.25 in.
 double bearingStress(double F, double w);
 
+// The wedge screen's controls: their names are the journal's and the job
+// file's words (the standard wedges' options are in the table of wedges).
+namespace wedge {
+inline constexpr const char* kBearingStress = "Swedgetext";
+inline constexpr const char* kAllowableStress = "SaWedgetext";
+inline constexpr const char* kWedgeFrame = "Frame1";
+inline constexpr const char* kNitronicWedge = "Option5";
+inline constexpr const char* kDescribedWedge = "Option6";
+inline constexpr const char* kNitronicWidth = "WedgewidthNtext";
+inline constexpr const char* kDescribedDrawing = "Wedgedwgtext";
+inline constexpr const char* kDescribedMaterial = "Wedgemattext";
+inline constexpr const char* kDescribedWidth = "Wedgewidthtext";
+inline constexpr const char* kDescribedAngle = "wedgeangtext";
+inline constexpr const char* kClose = "Closewedge";
+}  // namespace wedge
+
 class WedgeScreen : public Screen {
  public:
   static constexpr std::string_view id = "wedge";

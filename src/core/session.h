@@ -45,7 +45,7 @@ struct JobValues {
 struct GlobalSettings {
   std::string companyline1 = "     PLANDOR ENGINEERING";
   std::string companyline2 = "   Pressure Vessel Calculations";
-  std::string interpflag = "Y";
+  bool interpflag = true;  // allowable stresses interpolated between temperatures
   std::string msginvalid = "Invalid Input ";
   std::string msggtzero = " - Value must be greater than 0";
   std::string msgnumeric = " - Input value must be NUMERIC";

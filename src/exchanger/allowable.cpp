@@ -16,7 +16,7 @@ materials::Allowable lookUpAtExchangerTemperature(Session& session, const Contro
   const materials::FileContents& contents = materials::readForScreen(session);
   materials::Allowable found = materials::lookup(contents.records, list.text,
                                                  exchangerTemperature(session),
-                                                 session.global.interpflag == "Y");
+                                                 session.global.interpflag);
   if (!found.found) return found;
   testBox.text = numbers::format(found.test, "#####");
   designBox.text =

@@ -372,6 +372,30 @@ void FlangeScreen::failFlange(const std::string& why) {
   failed("flange", why, kTitle);
 }
 
+// The program-wide values an Update leaves, written from its record in one
+// place each: the dimensions as typed (before the corroded condition), then
+// the loads and moments the bolted covers take.
+void FlangeScreen::publishInputs(const FlangeCalc& c) {
+  auto& f = session().flange;
+  f.flgWeld = c.weld;
+  f.flgG0 = c.g0;
+  f.flgG1 = c.g1;
+  f.flgHubH = c.h;
+  f.flgBprime = c.Bprime;
+  f.flgT = c.t;
+  f.gasketOD = c.gasketOD;
+}
+
+void FlangeScreen::publishLoads(const FlangeCalc& c) {
+  auto& f = session().flange;
+  f.flgWm1 = c.Wm1;
+  f.flgWm2 = c.Wm2;
+  f.flgW = c.W;
+  f.flghG = c.hG;
+  f.flgMo = c.Mo;
+  f.flgMg = c.Mg;
+}
+
 // What Update reads: the pressure of the side in use, the boxes, the
 // corroded condition, the bolting and the gasket reaction diameter G.
 FlangeCalc FlangeScreen::readUpdateInputs(double& typedB, double& typedH) {
@@ -393,13 +417,7 @@ FlangeCalc FlangeScreen::readUpdateInputs(double& typedB, double& typedH) {
   typedB = c.B;
   c.t = number("tassumedtext");
   c.gasketOD = number("gasketODtext");
-  f.flgWeld = c.weld;
-  f.flgG0 = c.g0;
-  f.flgG1 = c.g1;
-  f.flgHubH = c.h;
-  f.flgBprime = c.Bprime;
-  f.flgT = c.t;
-  f.gasketOD = c.gasketOD;
+  publishInputs(c);
   c.A = f.flgA;
   c.C = f.flgC;
   // The corroded condition.
@@ -503,8 +521,6 @@ bool FlangeScreen::loadsAndMoments(FlangeCalc& c, double typedB) {
   c.amBy = bolts.amBy;
   setText("Wm2text", format(c.Wm2, "#,###,###"));
   setText("Wm1text", format(c.Wm1, "#,###,###"));
-  f.flgWm1 = c.Wm1;
-  f.flgWm2 = c.Wm2;
   setText("Amtext", format(c.Am, "###.###"));
   // The narrowest gasket the bolt load does not crush.
   c.rootArea = f.boltRootArea;
@@ -521,7 +537,6 @@ bool FlangeScreen::loadsAndMoments(FlangeCalc& c, double typedB) {
   c.W = flangeDesignBoltLoad(c.Am, c.Ab, c.Sa);
   setText("Wtext", format(c.W, "#,###,###"));
   setText("WHgtext", format(c.W, "#,###,###"));
-  f.flgW = c.W;
   // The end, gasket and face loads.
   const FlangeLoads loads = flangeLoads(P, c.B, c.H, c.Wm1);
   c.HD = loads.HD;
@@ -540,7 +555,6 @@ bool FlangeScreen::loadsAndMoments(FlangeCalc& c, double typedB) {
   setText("hGltext", format(c.hG, "#0.000"));
   setText("hTltext", format(c.hT, "#0.000"));
   setText("hGl2text", format(c.hG, "#0.000"));
-  f.flghG = c.hG;
   // Moments.
   const FlangeMoments moments = flangeMoments(loads, arms, c.W, reverse);
   c.MD = moments.MD;
@@ -553,8 +567,7 @@ bool FlangeScreen::loadsAndMoments(FlangeCalc& c, double typedB) {
   setText("MTtext", format(c.MT, "#,###,###"));
   setText("Mo1text", format(c.Mo, "#,###,###"));
   setText("Mo2text", format(c.Mg, "#,###,###"));
-  f.flgMo = c.Mo;
-  f.flgMg = c.Mg;
+  publishLoads(c);
   if (!allFinite({c.Wm1, c.Wm2, c.Am, c.W, c.HD, c.HG, c.HT, c.Mo, c.Mg}))
     return refuse(g.msgmissing);
   c.loads = true;

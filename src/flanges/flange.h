@@ -91,6 +91,8 @@ class FlangeScreen : public Screen {
   void preview(bool leaving);
   void update();
   FlangeCalc readUpdateInputs(double& typedB, double& typedH);
+  void publishInputs(const FlangeCalc& c);
+  void publishLoads(const FlangeCalc& c);
   bool loadsAndMoments(FlangeCalc& c, double typedB);
   void flangeStep(double typedH);
   bool integralFlange();

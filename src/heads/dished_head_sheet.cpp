@@ -73,7 +73,7 @@ Sheet DishedHeadScreen::sheet() const {
     Session& s = session();
     const std::string chart =
         materials::lookup(materials::readForScreen(s).records, material_, s.design.calctemp,
-                          s.global.interpflag == "Y")
+                          s.global.interpflag)
             .chart;
     shells::chartPage(w, s, form_.kind + " HEAD External Pressure  -  Chart " + chart,
                       shells::chartPicture(chart, s.design.calctemp, numbers::leading(head.headExtAText),

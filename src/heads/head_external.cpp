@@ -46,7 +46,7 @@ HeadExternalScreen::HeadExternalScreen(Session& session)
     if (const Screen* forHead = navigator().find(head.headExtFor); forHead && forHead->has("headmaterial")) {
       Session& s = this->session();
       chart_ = materials::lookup(materials::readForScreen(s).records, forHead->text("headmaterial"),
-                                 s.design.calctemp, s.global.interpflag == "Y")
+                                 s.design.calctemp, s.global.interpflag)
                    .chart;
     }
     if (head.headExtT < 0) {

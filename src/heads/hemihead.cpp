@@ -164,7 +164,7 @@ void HemiheadScreen::calculate() {
   auto& s = session();
   const auto& contents = materials::readForScreen(s);
   chart_ = materials::lookup(contents.records, material_, s.design.calctemp,
-                             s.global.interpflag == "Y")
+                             s.global.interpflag)
                .chart;
   T_ = s.design.calctemp;
   Pext_ = number("Pextheadtext");

@@ -57,7 +57,7 @@ Allowable lookupInto(Session& session, std::string_view name, Control& testBox,
                      Control& designBox) {
   const FileContents& contents = readForScreen(session);
   Allowable found = lookup(contents.records, name, session.design.calctemp,
-                           session.global.interpflag == "Y");
+                           session.global.interpflag);
   if (!found.found) return found;
   testBox.text = numbers::format(found.test, "#####");
   designBox.text = found.design == 0 ? kOverMax : numbers::format(found.design, "#####");

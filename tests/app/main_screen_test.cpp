@@ -14,10 +14,10 @@ TEST(MainScreen, InterpolationToggles) {
   Screen& m = h.screen("Main");
   EXPECT_TRUE(m.checked("stressint"));
   h.run("Main menu stressint\n");
-  EXPECT_EQ(h.session.global.interpflag, "N");
+  EXPECT_FALSE(h.session.global.interpflag);
   EXPECT_FALSE(m.checked("stressint"));
   h.run("Main menu stressint\n");
-  EXPECT_EQ(h.session.global.interpflag, "Y");
+  EXPECT_TRUE(h.session.global.interpflag);
   EXPECT_TRUE(m.checked("stressint"));
 }
 

@@ -257,7 +257,7 @@ TEST(Tubesheet, ShearByTheTubeLayout) {
       said = said || check.text == "Shear may govern: enter the tube-layout perimeter and area";
     EXPECT_EQ(said, !c.acceptable);
   }
-  // The worked example at 150 psi: P / S = 150 / 17500 = 0.0086, far under
+  // The 30 in. tubesheet at 150 psi: P / S = 150 / 17500 = 0.0086, far under
   // 0.064: no layout is needed.
   SheetRun low;
   low.calculate();

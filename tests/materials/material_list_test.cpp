@@ -163,7 +163,7 @@ TEST_P(SampleLookup, ShowsTheColumnTheTemperatureFalls) {
   testing::Harness h;
   Control test, design;
   h.session.design.calctemp = GetParam().T;
-  h.session.global.interpflag = GetParam().interpolate ? "Y" : "N";
+  h.session.global.interpflag = GetParam().interpolate;
   auto found = lookupInto(h.session, GetParam().name, test, design);
   EXPECT_TRUE(found.found);
   EXPECT_EQ(test.text, GetParam().testText);
@@ -230,7 +230,7 @@ TEST(MaterialLookup, TheDesignStressBoxSaysWhereItsValueCameFrom) {
     SCOPED_TRACE(c.T);
     testing::Harness h;
     h.session.design.calctemp = c.T;
-    h.session.global.interpflag = c.interpolate ? "Y" : "N";
+    h.session.global.interpflag = c.interpolate;
     Control test, design;
     ASSERT_TRUE(materials::lookupInto(h.session, "SA-516-70", test, design).found);
     EXPECT_EQ(design.tooltip, c.tip);
