@@ -12,6 +12,7 @@
 #include "core/screen.h"
 #include "core/sheet.h"
 #include "session/session.h"
+#include "shells/chart_drawing.h"
 
 namespace plandor::exchanger {
 
@@ -46,6 +47,9 @@ class TubeScreen : public Screen {
   double wall() const { return wall_; }
   double factorA() const { return A_; }
   double allowablePressure() const { return Pa_; }
+  // The material's chart at the design temperature with the A and B of the
+  // last check (B on the elastic line when A fell left of the chart).
+  shells::ChartReading chartReading() const;
 
  private:
   void activated();

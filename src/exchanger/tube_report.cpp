@@ -3,6 +3,7 @@
 #include "report/report.h"
 #include "exchanger/sheet_lines.h"
 #include "exchanger/tube.h"
+#include "shells/charts.h"
 #include "shells/external.h"
 
 namespace plandor::exchanger {
@@ -72,7 +73,12 @@ Sheet TubeScreen::sheet() const {
     w.line(13, "Pa =   4(" + B + ") / 3(" + ratio + ")   =   " + Pa + "   psig");
   }
   w.blank();
+  if (shells::isKnownChart(chart_) && A_ > 0) w.drawing(shells::chartDrawing(chartReading()));
   return w.finish();
+}
+
+shells::ChartReading TubeScreen::chartReading() const {
+  return {chart_, session().design.calctemp, A_, B_, elastic_};
 }
 
 }  // namespace plandor::exchanger

@@ -109,6 +109,7 @@ GuiProgram::GuiProgram() : registry_(app::allScreens()) {
   registerNozzleViews();
   registerFlangeTableViews();
   registerLargeOpeningView();
+  registerChartViews();
   registerClosureViews();
   // Result boxes look different from the boxes the engineer types into.
   // A result out of date with its inputs is greyed; the box that fails the

@@ -165,6 +165,9 @@ void registerNozzleViews();
 // Registers the windows of the flange's bolt, gasket and drilling tables and
 // its scale sketch.
 void registerFlangeTableViews();
+// Registers the external-pressure, head external and tube windows with the
+// chart they read.
+void registerChartViews();
 // Registers the window of the large opening in a flat head.
 void registerLargeOpeningView();
 // Registers the windows of the locking-ring closure.

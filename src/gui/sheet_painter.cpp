@@ -161,6 +161,14 @@ std::vector<PlacedPage> layoutSheet(const Sheet& sheet, QPaintDevice& device,
       y += height * (1 + extraLines);
     }
     if (!page.drawing.empty()) {
+      // A drawing squeezed into the foot of a full page is too small to
+      // read: with less than this share of the page left it goes on at the
+      // top of the next page.
+      constexpr double kLeastDrawingShare = 0.4;
+      if (y > top && pageHeight - y < kLeastDrawingShare * pageHeight) {
+        pages.emplace_back();
+        y = top;
+      }
       pages.back().drawing = &page.drawing;
       pages.back().drawingTop = y;
     }
@@ -185,7 +193,9 @@ void paintDrawing(QPainter& painter, const QRectF& area, const Drawing& drawing)
   painter.save();
   painter.setBrush(Qt::NoBrush);
   for (const Stroke& s : drawing.strokes) {
-    painter.setPen(QPen(Qt::black, std::max(1.0, s.width * scale), Qt::SolidLine, Qt::FlatCap));
+    const double grey = std::clamp(s.shade, 0.0, 0.95);
+    painter.setPen(QPen(QColor::fromRgbF(grey, grey, grey), std::max(1.0, s.width * scale),
+                        Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(at(s.x1, s.y1), at(s.x2, s.y2));
   }
   for (const Label& l : drawing.labels) {

@@ -58,6 +58,7 @@ struct PlacedPage {
   std::vector<PlacedRun> runs;
   const Drawing* drawing = nullptr;  // the page's drawing, if it has one
   double drawingTop = 0;             // where it may begin: below the lines
+  // (at the top of a page of its own when the lines leave too little room)
 };
 
 // Paints a drawing scaled to fit `area`, keeping its proportions, centred

@@ -158,6 +158,8 @@ class DishedHeadScreen : public Screen {
   void takeShellData(bool on);
   void leaveThickness();
   void print() const;
+  // The external-pressure chart of the material named.
+  std::string materialChart();
 };
 
 }  // namespace plandor::heads

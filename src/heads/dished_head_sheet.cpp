@@ -3,6 +3,9 @@
 // the external-pressure section once a check was handed over.
 #include "report/report.h"
 #include "heads/dished_head.h"
+#include "core/numbers.h"
+#include "shells/chart_drawing.h"
+#include "shells/charts.h"
 
 namespace plandor::heads {
 
@@ -92,6 +95,9 @@ void DishedHeadScreen::writeExternal(SheetWriter& w) const {
     w.line(20, "Pa > External Design Pressure:  (" + head.headPaText + " > " + num(Pext_) + ")");
   else if (Pext_ > head.headPa)
     w.line(20, "Pa < External Design Pressure:  (" + head.headPaText + " < " + num(Pext_) + ")");
+  if (shells::isKnownChart(head.headExtChart))
+    w.drawing(shells::chartDrawing({head.headExtChart, session().design.calctemp,
+                                    numbers::leading(head.headExtAText), head.headExtB, false}));
 }
 
 }  // namespace plandor::heads

@@ -63,6 +63,11 @@ HeadExternalScreen::HeadExternalScreen(Session& session)
   on(Verb::Click, "Command1", [this] { finish(); });
 }
 
+shells::ChartReading HeadExternalScreen::chartReading() const {
+  const Session& s = session();
+  return {s.head.headExtChart, s.design.calctemp, number("Aheadtext"), number("Bheadtext"), false};
+}
+
 void HeadExternalScreen::finish() {
   auto& head = session().head;
   head.headExtB = number("Bheadtext");

@@ -8,6 +8,7 @@
 
 #include "core/screen.h"
 #include "session/session.h"
+#include "shells/chart_drawing.h"
 
 namespace plandor::heads {
 
@@ -15,6 +16,10 @@ class HeadExternalScreen : public Screen {
  public:
   static constexpr std::string_view id = "Exthead1";
   explicit HeadExternalScreen(Session& session);
+
+  // The chart of the head's material at the design temperature, with the A
+  // worked out and the B typed.
+  shells::ChartReading chartReading() const;
 
  private:
   void finish();

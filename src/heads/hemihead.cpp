@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "core/side_menu.h"
 #include "materials/material_list.h"
+#include "shells/chart_drawing.h"
 #include "shells/charts.h"
 #include "shells/external.h"
 
@@ -315,6 +316,7 @@ void HemiheadScreen::writeExternal(SheetWriter& w) const {
     w.line(20, "Pa > External Design Pressure:  (" + Pa + " > " + num(Pext_) + ")");
   else if (Pext_ > e.Pa)
     w.line(20, "Pa < External Design Pressure:  (" + Pa + " < " + num(Pext_) + ")");
+  w.drawing(shells::chartDrawing({chart_, T_, e.A, e.B.value_or(0), !e.B}));
 }
 
 }  // namespace plandor::heads

@@ -60,6 +60,12 @@ ExternalScreen::ExternalScreen(Session& session)
   on(Verb::Click, "Command2", [this] { finish(); });
 }
 
+ChartReading ExternalScreen::chartReading() const {
+  const Session& s = session();
+  return {s.shell.matchart, s.design.calctemp, number("TableAtext"), number("TableBtext"),
+          checked("Check1")};
+}
+
 void ExternalScreen::showLimitNote() {
   const Session& s = session();
   setVisible("limitnote", aboveChartLimit(s.shell.matchart, s.design.calctemp));

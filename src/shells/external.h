@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/screen.h"
+#include "shells/chart_drawing.h"
 #include "session/session.h"
 
 namespace plandor::shells {
@@ -24,6 +25,11 @@ class ExternalScreen : public Screen {
  public:
   static constexpr std::string_view id = "External";
   explicit ExternalScreen(Session& session);
+
+  // The chart of the shell's material at the design temperature, with the A
+  // and B of the boxes (B on the elastic line when the box says A falls to
+  // the left of the chart).
+  ChartReading chartReading() const;
 
  private:
   void calcRatios();

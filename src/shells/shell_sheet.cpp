@@ -1,6 +1,8 @@
 // The shell's calculation sheet: every formula first in symbols, then with
 // the numbers put in.
 #include "report/report.h"
+#include "shells/chart_drawing.h"
+#include "shells/charts.h"
 #include "shells/external.h"
 #include "shells/shell.h"
 
@@ -44,6 +46,8 @@ void externalPressureSection(SheetWriter& w, const Session& session, double Pe) 
     w.line(20, "Pa > External Design Pressure:  (" + Pa + " > " + num(Pe) + ")");
   else if (Pe > x.extPa)
     w.line(20, "Pa < External Design Pressure:  (" + Pa + " < " + num(Pe) + ")");
+  if (isKnownChart(x.matchart))
+    w.drawing(chartDrawing({x.matchart, session.design.calctemp, x.extA, x.extB, x.extLeftOfChart}));
 }
 
 Sheet shellSheet(const Session& session, const ShellSheetData& d) {
