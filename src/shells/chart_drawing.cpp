@@ -21,6 +21,8 @@ constexpr double kTickSize = 8, kValueSize = 8.5, kTitleSize = 9;
 constexpr double kRowHeight = 10;  // one line of the temperature column
 // A is not drawn below this: so small an A is no chart reading at all.
 constexpr double kSmallestA = 1e-8;
+constexpr double kLeaderLine = 0.45;  // from a curve's end to its temperature
+constexpr double kValueWidth = 78;    // room for "A = " and the value
 
 // Log-log axes: log10 A from x0 at the left edge to x1 at the right, log10
 // B from y0 at the bottom to y1 at the top.
@@ -100,6 +102,13 @@ void drawCurve(Drawing& d, const Axes& axes, const std::vector<ChartPoint>& pts,
 }
 
 void drawGrid(Drawing& d, const Axes& axes) {
+  // A: every decade labelled where there is room for its text, else every
+  // second or third one, counted from the chart's right end.
+  const double perDecade = (kRight - kLeft) / (axes.x1 - axes.x0);
+  const double widest = 0.6 * kTickSize * double(figures(std::pow(10.0, std::ceil(axes.x0))).size());
+  const int step = std::max(1, int(std::ceil((widest + 1) / perDecade)));
+  const double room = std::min(44.0, step * perDecade - 1);
+  const int last = int(std::round(axes.x1));
   for (int k = int(std::floor(axes.x0)); k <= int(std::ceil(axes.x1)); ++k)
     for (int m = 1; m <= 9; ++m) {
       const double A = m * std::pow(10.0, k);
@@ -107,14 +116,15 @@ void drawGrid(Drawing& d, const Axes& axes) {
       if (x < kLeft - 1e-6 || x > kRight + 1e-6) continue;
       if (m == 1) {
         line(d, x, kTop, x, kBottom, kGridLine, 0.55);
-        d.labels.push_back(text(x - 18, kBottom + 2, 36, 10, figures(A), kTickSize));
+        if ((last - k) % step == 0)
+          d.labels.push_back(text(x - room / 2, kBottom + 4, room, 9, figures(A), kTickSize));
       } else {
         line(d, x, kTop, x, kBottom, kGridLine * 0.6, 0.8);
       }
     }
   // B: every decade labelled, and 2 and 5 times one where there is room.
   std::vector<double> labelled;
-  auto room = [&](double y) {
+  auto free = [&](double y) {
     for (double other : labelled)
       if (std::abs(other - y) < 11) return false;
     return true;
@@ -130,9 +140,9 @@ void drawGrid(Drawing& d, const Axes& axes) {
     const double lead = B / std::pow(10.0, std::floor(std::log10(B) + 1e-9));
     const bool named = decade || std::abs(lead - 2) < 1e-6 || std::abs(lead - 5) < 1e-6;
     line(d, kLeft, y, kRight, y, decade ? kGridLine : kGridLine * 0.6, decade ? 0.55 : 0.8);
-    if (named && room(y)) {
+    if (named && free(y)) {
       labelled.push_back(y);
-      d.labels.push_back(text(1, y - 5, kLeft - 3, 10, numbers::format(B, "###,###,###"),
+      d.labels.push_back(text(1, y - 4, kLeft - 3, 8, numbers::format(B, "###,###,###"),
                               kTickSize));
     }
   }
@@ -158,7 +168,7 @@ void drawLegend(Drawing& d, const std::vector<double>& endY, const std::vector<C
   for (std::size_t i : order) {
     const bool used = inUse && *inUse == i;
     const double mid = top[i] + kRowHeight / 2;
-    line(d, kRight, endY[i], kLegend - 1, mid, kGuideLine, used ? 0 : 0.5);
+    line(d, kRight, endY[i], kLegend - 1, mid, kLeaderLine, used ? 0 : 0.5);
     Label l = text(kLegend, top[i], kWidth - kLegend - 1, kRowHeight - 0.5, curves[i].label(),
                    kTickSize, used, false);
     l.framed = used;
@@ -238,11 +248,14 @@ Drawing chartDrawing(const ChartReading& r) {
   line(d, kLeft, kBottom, kLeft, kTop, kFrameLine);
   drawLegend(d, endY, curves, inUse);
 
-  std::string title = "Chart " + r.chart + " at " + numbers::plainForm(r.T) + " F";
-  if (aboveChartLimit(r.chart, r.T)) title += " (above its limit)";
-  d.labels.push_back(text(kLeft, 2, kRight - kLeft, 13, title, kTitleSize, true));
-  d.labels.push_back(text(0, 4, kLeft - 2, 10, "B, psi", kTickSize, true));
-  d.labels.push_back(text(kLeft, kBottom + 13, kRight - kLeft, 10, "Factor A", kTickSize, true));
+  const std::string title = "Chart " + r.chart + " at " + numbers::plainForm(r.T) + " F";
+  d.labels.push_back(text(kLeft, 0, kRight - kLeft, 12, title, kTitleSize, true));
+  d.labels.push_back(text(0, 2, kLeft - 2, 10, "B, psi", kTickSize, true));
+  // The heavy curve is then the band's highest without a multiplier.
+  if (aboveChartLimit(r.chart, r.T))
+    d.labels.push_back(text(kRight - 126, kBottom - 23, 124, 10, "T above the chart's limit",
+                            kTickSize, false, false));
+  d.labels.push_back(text(kLeft, kBottom + 14, kRight - kLeft, 10, "Factor A", kTickSize, true));
 
   if (!haveA) return d;
   const double x = axes.x(r.A);
@@ -253,17 +266,17 @@ Drawing chartDrawing(const ChartReading& r) {
     line(d, kLeft, y, x - 2.2, y, kGuideLine);
     line(d, x, y + 2.2, x, kBottom, kGuideLine);
     const double top = y - 11.5 < kTop + 1 ? y + 1.5 : y - 11.5;
-    d.labels.push_back(text(kLeft + 2, top, 66, 10, "B = " + figures(B), kValueSize, true, false));
+    d.labels.push_back(
+        text(kLeft + 2, top, kValueWidth, 10, "B = " + figures(B), kValueSize, true, false));
     if (top < kTop + 13) elasticLabelTop = top + 11;
   } else {
     // No B yet: the guide runs up to the curve in use, where B is read.
     const auto onUsed = onCurve(used, r.A);
     line(d, x, onUsed ? axes.y(*onUsed) : kTop, x, kBottom, kGuideLine);
   }
-  const double aLeft = x + 68 > kRight ? x - 68 : x + 2;
-  d.labels.push_back(
-      text(std::max(aLeft, kLeft + 1), kBottom - 11, 66, 10, "A = " + figures(r.A), kValueSize,
-           true, false));
+  const double aLeft = x + kValueWidth + 2 > kRight ? x - kValueWidth - 2 : x + 2;
+  d.labels.push_back(text(std::max(aLeft, kLeft + 1), kBottom - 11, kValueWidth, 10,
+                          "A = " + figures(r.A), kValueSize, true, false));
   if (elastic) {
     // The elastic line B = A E / 2 up to where the curves begin.
     line(d, kLeft, axes.y(lowA * kElasticModulus / 2), axes.x(firstA),

@@ -28,6 +28,7 @@
 
 #include "app/coverpage.h"
 #include "report/report.h"
+#include "shells/chart_drawing.h"
 #include "gui/print_preview.h"
 #include "gui/sheet_painter.h"
 #include "gui_support.h"
@@ -141,6 +142,30 @@ TEST(SheetLayout, ALongTextWrapsBeforeTheNextColumnAndWithinThePage) {
   EXPECT_EQ(heading.text, "PLANDOR ENGINEERING");
   const double width = QFontMetricsF(heading.font, &d.pdf).horizontalAdvance(heading.text);
   EXPECT_NEAR(heading.origin.x() + width / 2, d.pdf.width() / 2.0, 1.0);
+}
+
+TEST(SheetLayout, ADrawingLeftTooLittleRoomGoesOnAtTheTopOfTheNextPage) {
+  // A Letter page holds about sixty 10-point lines: after ten the chart
+  // keeps its page; after fifty it would be a strip at the foot, too small
+  // to read, so it starts the next page.
+  struct Case {
+    int lines;
+    std::size_t pages;
+    bool ownPage;
+  };
+  PdfDevice d;
+  const double height = d.pdf.height();
+  for (const Case c : {Case{10, 1, false}, Case{50, 2, true}}) {
+    SCOPED_TRACE(c.lines);
+    SheetWriter w("t");
+    for (int i = 0; i < c.lines; ++i) w.line(13, "line " + std::to_string(i));
+    w.drawing(shells::chartDrawing({"CS-2", 200, 0.0015, 13650, false}));
+    const auto pages = gui::layoutSheet(w.finish(), d.pdf, height);
+    ASSERT_EQ(pages.size(), c.pages);
+    ASSERT_NE(pages.back().drawing, nullptr);
+    EXPECT_EQ(pages.back().runs.empty(), c.ownPage);
+    EXPECT_GE(height - pages.back().drawingTop, 0.4 * height);
+  }
 }
 
 TEST(SheetLayout, ColumnsCountAverageCharacterWidthsOfTheRunsFont) {
