@@ -51,7 +51,9 @@ bool usable(double v) { return std::isfinite(v) && v > 0; }
 std::string figures(double v) {
   const int decimals = std::clamp(3 - int(std::floor(std::log10(v))), 0, 12);
   if (decimals == 0) return numbers::format(v, "#########");
-  return numbers::format(v, "#." + std::string(std::size_t(decimals), '#'));
+  std::string shown = numbers::format(v, "#." + std::string(std::size_t(decimals), '#'));
+  if (shown.size() > 1 && shown.back() == '.') shown.pop_back();  // a whole number
+  return shown;
 }
 
 Label text(double x, double y, double w, double h, std::string s, double size, bool bold = false,
@@ -200,8 +202,11 @@ Drawing chartDrawing(const ChartReading& r) {
     line(d, kRight, kTop, kRight, kBottom, kFrameLine);
     line(d, kRight, kBottom, kLeft, kBottom, kFrameLine);
     line(d, kLeft, kBottom, kLeft, kTop, kFrameLine);
+    // No material picked yet is not a chart missing.
     d.labels.push_back(text(kLeft, (kTop + kBottom) / 2 - 6, kRight - kLeft, 12,
-                            "No External Pressure Chart found.", kValueSize));
+                            r.chart.empty() ? "No material picked yet: no chart to show"
+                                            : "No External Pressure Chart found.",
+                            kValueSize));
     return d;
   }
   const std::optional<std::size_t> inUse = curveFor(r.chart, r.T);
