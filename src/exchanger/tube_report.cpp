@@ -1,6 +1,7 @@
 // The tube sheet of calculations: design conditions, the wall for internal
 // pressure and the UG-28 check under the shell-side pressure.
 #include "report/report.h"
+#include "exchanger/allowable.h"
 #include "exchanger/sheet_lines.h"
 #include "exchanger/tube.h"
 #include "shells/charts.h"
@@ -24,8 +25,9 @@ Sheet TubeScreen::sheet() const {
   w.setFont({10, false, false});
   report::condition(w, "Design Pressure (Int):    ", num(Pt_), "   psig");
   report::condition(w, "Design Pressure (Ext):    ", num(Ps_), "   psig");
+  // The temperature the stresses and the chart were taken at.
   report::condition(w, "Design Temperature:    ",
-                    num(s.design.calctemp) + "  max   " + num(s.design.designtempmin),
+                    num(T_) + "  max   " + num(s.design.designtempmin),
                     "  min  F");
   report::condition(w, "Material:              ", material_);
   report::condition(w, "Allow Stress (Operating):      ", num(S_), "    psi");
@@ -78,7 +80,9 @@ Sheet TubeScreen::sheet() const {
 }
 
 shells::ChartReading TubeScreen::chartReading() const {
-  return {chart_, session().design.calctemp, A_, B_, elastic_};
+  // Read where the last check read it; before one, where it will.
+  const double T = A_ > 0 ? T_ : exchangerTemperature(session());
+  return {chart_, T, A_, B_, elastic_};
 }
 
 }  // namespace plandor::exchanger

@@ -68,6 +68,8 @@ shells::ChartReading HeadExternalScreen::chartReading() const {
   return {s.head.headExtChart, s.design.calctemp, number("Aheadtext"), number("Bheadtext"), false};
 }
 
+std::string HeadExternalScreen::sideHost() const { return session().head.headExtFor; }
+
 void HeadExternalScreen::finish() {
   auto& head = session().head;
   head.headExtB = number("Bheadtext");

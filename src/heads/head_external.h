@@ -16,6 +16,8 @@ class HeadExternalScreen : public Screen {
  public:
   static constexpr std::string_view id = "Exthead1";
   explicit HeadExternalScreen(Session& session);
+  // The check belongs to the head that handed its wall over.
+  std::string sideHost() const override;
 
   // The chart of the head's material at the design temperature, with the A
   // worked out and the B typed.

@@ -25,6 +25,8 @@ class ExternalScreen : public Screen {
  public:
   static constexpr std::string_view id = "External";
   explicit ExternalScreen(Session& session);
+  // The shell's external check reads its chart at the shell's temperature.
+  std::string sideHost() const override { return "Shellf"; }
 
   // The chart of the shell's material at the design temperature, with the A
   // and B of the boxes (B on the elastic line when the box says A falls to

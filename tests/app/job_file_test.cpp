@@ -114,6 +114,8 @@ TEST_P(EveryJournal, SavedAsAJobReopensScreenForScreenAndSheetForSheet) {
   const std::string text = formatJob(job);
   const Job reread = parseJob(text, before.registry);
   EXPECT_EQ(formatJob(reread), text) << "a job reads back as it was written";
+  // A job as saved is one the screens take whole when it is opened.
+  EXPECT_NO_THROW(checkRebuilds(reread, before.registry, before.session));
 
   ProgramRun after(materials.path());
   RebuildReport report = rebuild(*after.desktop, after.session, reread);
@@ -337,6 +339,36 @@ TEST(JobFile, NotQuiteAJobFileIsToldByItsName) {
   EXPECT_FALSE(hasJobName(".pvj"));
 }
 
+// A job file cut at every byte before its end mark is told as incomplete,
+// wherever the cut falls (in the first line, a material record, an action,
+// the end mark itself); cut after the end mark it reads whole.
+TEST(JobFile, CutAtAnyByteItIsIncomplete) {
+  materials::SampleCopy materials;
+  ProgramRun run(materials.path());
+  run.run(std::string(testing::kSampleJob) + testing::kSampleDesign +
+          "Main menu Shellmenu\nShellf pick shellmaterial SA-516-70\nShellf type CAstext .125\n"
+          "Shellf click calcshell\n");
+  const std::string text = formatJob(makeJob(run.log.actions(), run.registry, run.session));
+  ASSERT_NE(text.find("@material"), std::string::npos);
+  const std::size_t whole = text.rfind("@end") + 4;
+  for (std::size_t cut = 1; cut < text.size(); ++cut) {
+    SCOPED_TRACE(cut);
+    const std::string part = text.substr(0, cut);
+    if (cut >= whole) {
+      EXPECT_NO_THROW((void)parseJob(part, run.registry));
+      continue;
+    }
+    try {
+      (void)parseJob(part, run.registry);
+      ADD_FAILURE() << "was read";
+    } catch (const NotAJobFile& e) {
+      EXPECT_EQ(e.reason(), "ends before its end mark: the file is incomplete");
+    } catch (const JournalError& e) {
+      ADD_FAILURE() << e.what();
+    }
+  }
+}
+
 // A job that reads whole but that the screens do not take as it stands is
 // found out before the open job is given up for it.
 TEST(JobFile, AJobTheScreensRefuseIsFoundBeforeAnythingChanges) {
@@ -478,19 +510,23 @@ TEST(Package, CoverContentsAndEveryComponentSheetNumberedOfTheTotal) {
 
   const Package package = buildPackage(*h.desktop, h.session);
   EXPECT_EQ(h.printed.sheets.size(), 1u) << "the package prints nothing on its own";
-  ASSERT_EQ(package.sheet.pages.size(), 4u);  // cover, contents, the probe's two pages
+  // Cover, contents, the probe's two pages, the nameplate data.
+  ASSERT_EQ(package.sheet.pages.size(), 5u);
   ASSERT_EQ(package.rows.size(), 1u);
   EXPECT_EQ(package.firstPages, std::vector<int>{3});
   Sheet page2{"", {package.sheet.pages[1]}};
   Sheet page3{"", {package.sheet.pages[2]}};
   const std::string contents = renderText(page2);
-  EXPECT_NE(contents.find("Page No.:  2 of 4"), std::string::npos) << contents;
+  EXPECT_NE(contents.find("Page No.:  2 of 5"), std::string::npos) << contents;
   for (const char* text : {"Contents", "Probe Part", "Test part", "not acceptable",
                            "Required .5 in. > used .4 in."})
     EXPECT_NE(contents.find(text), std::string::npos) << text << "\n" << contents;
-  EXPECT_NE(renderText(page3).find("Page No.:  3 of 4"), std::string::npos);
+  EXPECT_NE(renderText(page3).find("Page No.:  3 of 5"), std::string::npos);
   EXPECT_NE(renderText(page3).find("Used: .4"), std::string::npos);
   EXPECT_EQ(renderText(package.sheet).find("Page No.: ____"), std::string::npos);
+  const std::string last = renderText(Sheet{"", {package.sheet.pages.back()}});
+  EXPECT_NE(last.find("Nameplate data"), std::string::npos) << last;
+  EXPECT_NE(last.find("Page No.:  5 of 5"), std::string::npos) << last;
 }
 
 // So many components that the contents run onto a second page: the sheets
@@ -512,7 +548,7 @@ TEST(Package, ALongContentsTakesPagesOfItsOwn) {
   }
   const Package package = buildPackage(*h.desktop, h.session);
   ASSERT_EQ(package.rows.size(), 70u);
-  const size_t total = 1 + 2 + 70 * 2;
+  const size_t total = 1 + 2 + 70 * 2 + 1;
   ASSERT_EQ(package.sheet.pages.size(), total);
   EXPECT_EQ(package.firstPages.front(), 4);
   EXPECT_EQ(package.firstPages.back(), 4 + 69 * 2);
@@ -521,11 +557,12 @@ TEST(Package, ALongContentsTakesPagesOfItsOwn) {
   EXPECT_NE(renderText(second).find("Page No.:  3 of " + std::to_string(total)), std::string::npos);
 }
 
-TEST(Package, WithNothingCalculatedHoldsTheCoverAndContents) {
+TEST(Package, WithNothingCalculatedHoldsTheCoverContentsAndNameplate) {
   ProbeRun h;
   const Package package = buildPackage(*h.desktop, h.session);
   EXPECT_TRUE(package.rows.empty());
-  EXPECT_EQ(package.sheet.pages.size(), 2u);
+  EXPECT_EQ(package.sheet.pages.size(), 3u);
+  EXPECT_NE(renderText(package.sheet).find("Vessel: no rated component"), std::string::npos);
   EXPECT_NE(renderText(package.sheet).find("No component has been calculated"), std::string::npos);
 }
 
