@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -162,12 +163,18 @@ std::vector<PlacedPage> layoutSheet(const Sheet& sheet, QPaintDevice& device,
     }
     if (!page.drawing.empty()) {
       // A drawing squeezed into the foot of a full page is too small to
-      // read: with less than this share of the page left it goes on at the
-      // top of the next page.
-      constexpr double kLeastDrawingShare = 0.4;
-      if (y > top && pageHeight - y < kLeastDrawingShare * pageHeight) {
-        pages.emplace_back();
-        y = top;
+      // read: where its smallest letters would print under 7 points it goes
+      // on at the top of the next page.
+      constexpr double kLeastLetterPoints = 7;
+      const Drawing& d = page.drawing;
+      double smallest = HUGE_VAL;
+      for (const Label& l : d.labels) smallest = std::min(smallest, l.size);
+      if (y > top && d.width > 0 && d.height > 0 && smallest < HUGE_VAL) {
+        const double scale = std::min(device.width() / d.width, (pageHeight - y) / d.height);
+        if (smallest * scale < kLeastLetterPoints * device.logicalDpiY() / 72.0) {
+          pages.emplace_back();
+          y = top;
+        }
       }
       pages.back().drawing = &page.drawing;
       pages.back().drawingTop = y;

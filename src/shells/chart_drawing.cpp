@@ -47,14 +47,20 @@ double roundUp(double v) {
 
 bool usable(double v) { return std::isfinite(v) && v > 0; }
 
-// Four significant figures, without a leading zero, as the boxes show them.
+// Three significant figures, without a leading zero; a whole number as it
+// stands.
 std::string figures(double v) {
-  const int decimals = std::clamp(3 - int(std::floor(std::log10(v))), 0, 12);
+  const int decimals = std::clamp(2 - int(std::floor(std::log10(v))), 0, 12);
   if (decimals == 0) return numbers::format(v, "#########");
   std::string shown = numbers::format(v, "#." + std::string(std::size_t(decimals), '#'));
   if (shown.size() > 1 && shown.back() == '.') shown.pop_back();  // a whole number
   return shown;
 }
+
+// The factors as the screens and sheets show them: A to five places (to
+// three figures when smaller than that shows), B in whole psi.
+std::string shownA(double A) { return A >= 0.0001 ? numbers::format(A, "#.#####") : figures(A); }
+std::string shownB(double B) { return B >= 100 ? numbers::format(B, "#######") : figures(B); }
 
 Label text(double x, double y, double w, double h, std::string s, double size, bool bold = false,
            bool centred = true) {
@@ -272,7 +278,7 @@ Drawing chartDrawing(const ChartReading& r) {
     line(d, x, y + 2.2, x, kBottom, kGuideLine);
     const double top = y - 11.5 < kTop + 1 ? y + 1.5 : y - 11.5;
     d.labels.push_back(
-        text(kLeft + 2, top, kValueWidth, 10, "B = " + figures(B), kValueSize, true, false));
+        text(kLeft + 2, top, kValueWidth, 10, "B = " + shownB(B), kValueSize, true, false));
     if (top < kTop + 13) elasticLabelTop = top + 11;
   } else {
     // No B yet: the guide runs up to the curve in use, where B is read.
@@ -281,7 +287,7 @@ Drawing chartDrawing(const ChartReading& r) {
   }
   const double aLeft = x + kValueWidth + 2 > kRight ? x - kValueWidth - 2 : x + 2;
   d.labels.push_back(text(std::max(aLeft, kLeft + 1), kBottom - 11, kValueWidth, 10,
-                          "A = " + figures(r.A), kValueSize, true, false));
+                          "A = " + shownA(r.A), kValueSize, true, false));
   if (elastic) {
     // The elastic line B = A E / 2 up to where the curves begin.
     line(d, kLeft, axes.y(lowA * kElasticModulus / 2), axes.x(firstA),
