@@ -148,8 +148,8 @@ TEST(SheetLayout, ALongTextWrapsBeforeTheNextColumnAndWithinThePage) {
 
 TEST(SheetLayout, ADrawingLeftTooLittleRoomGoesOnAtTheTopOfTheNextPage) {
   // A Letter page holds about sixty 10-point lines: after ten the chart
-  // keeps its page; after fifty it would be a strip at the foot, too small
-  // to read, so it starts the next page.
+  // keeps its page; after fifty it would be a strip at the foot with its
+  // letters too small to read, so it starts the next page.
   struct Case {
     int lines;
     std::size_t pages;
@@ -166,7 +166,12 @@ TEST(SheetLayout, ADrawingLeftTooLittleRoomGoesOnAtTheTopOfTheNextPage) {
     ASSERT_EQ(pages.size(), c.pages);
     ASSERT_NE(pages.back().drawing, nullptr);
     EXPECT_EQ(pages.back().runs.empty(), c.ownPage);
-    EXPECT_GE(height - pages.back().drawingTop, 0.4 * height);
+    // Where it is printed its smallest letters (8 units, the tick labels)
+    // are 7 points or more.
+    const Drawing& chart = *pages.back().drawing;
+    const double scale = std::min(d.pdf.width() / chart.width,
+                                  (height - pages.back().drawingTop) / chart.height);
+    EXPECT_GE(8 * scale, 7 * d.pdf.logicalDpiY() / 72.0);
   }
 }
 
