@@ -12,10 +12,11 @@
 namespace plandor::shells {
 namespace {
 
-// The picture, in drawing units: the plot's frame, the tick labels left of
-// and below it, the curves' temperatures in a column to its right.
-constexpr double kWidth = 300, kHeight = 200;
-constexpr double kLeft = 44, kRight = 222, kTop = 18, kBottom = 164;
+// The picture, in drawing units, a little room left above the title: the
+// plot's frame, the tick labels left of and below it, the curves'
+// temperatures in a column to its right.
+constexpr double kWidth = 300, kHeight = 180;
+constexpr double kLeft = 44, kRight = 222, kTop = 22, kBottom = 146;
 constexpr double kLegend = 227;  // left edge of the temperature column
 constexpr double kTickSize = 8, kValueSize = 8.5, kTitleSize = 9;
 constexpr double kRowHeight = 10;  // one line of the temperature column
@@ -260,8 +261,8 @@ Drawing chartDrawing(const ChartReading& r) {
   drawLegend(d, endY, curves, inUse);
 
   const std::string title = "Chart " + r.chart + " at " + numbers::plainForm(r.T) + " F";
-  d.labels.push_back(text(kLeft, 0, kRight - kLeft, 12, title, kTitleSize, true));
-  d.labels.push_back(text(0, 2, kLeft - 2, 10, "B, psi", kTickSize, true));
+  d.labels.push_back(text(kLeft, 4, kRight - kLeft, 12, title, kTitleSize, true));
+  d.labels.push_back(text(0, 6, kLeft - 2, 10, "B, psi", kTickSize, true));
   // The heavy curve is then the band's highest without a multiplier.
   if (aboveChartLimit(r.chart, r.T))
     d.labels.push_back(text(kRight - 126, kBottom - 23, 124, 10, "T above the chart's limit",

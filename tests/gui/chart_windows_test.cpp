@@ -49,6 +49,7 @@ Shellf leave shellT
 External type lngtext 240
 External click Command1
 Main menu HD3
+HEAD3 pick headmaterial SA-516-70
 HEAD3 type headdiatext 60
 HEAD3 click radfull
 HEAD3 type CAhtext .125

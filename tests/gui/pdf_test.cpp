@@ -148,7 +148,7 @@ TEST(SheetLayout, ALongTextWrapsBeforeTheNextColumnAndWithinThePage) {
 
 TEST(SheetLayout, ADrawingLeftTooLittleRoomGoesOnAtTheTopOfTheNextPage) {
   // A Letter page holds about sixty 10-point lines: after ten the chart
-  // keeps its page; after fifty it would be a strip at the foot with its
+  // keeps its page; after fifty-six it would be a strip at the foot with its
   // letters too small to read, so it starts the next page.
   struct Case {
     int lines;
@@ -157,7 +157,7 @@ TEST(SheetLayout, ADrawingLeftTooLittleRoomGoesOnAtTheTopOfTheNextPage) {
   };
   PdfDevice d;
   const double height = d.pdf.height();
-  for (const Case c : {Case{10, 1, false}, Case{50, 2, true}}) {
+  for (const Case c : {Case{10, 1, false}, Case{56, 2, true}}) {
     SCOPED_TRACE(c.lines);
     SheetWriter w("t");
     for (int i = 0; i < c.lines; ++i) w.line(13, "line " + std::to_string(i));
