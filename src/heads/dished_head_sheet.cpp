@@ -96,7 +96,7 @@ void DishedHeadScreen::writeExternal(SheetWriter& w) const {
   else if (Pext_ > head.headPa)
     w.line(20, "Pa < External Design Pressure:  (" + head.headPaText + " < " + num(Pext_) + ")");
   if (shells::isKnownChart(head.headExtChart))
-    w.drawing(shells::chartDrawing({head.headExtChart, session().design.calctemp,
+    w.drawing(shells::chartDrawing({head.headExtChart, sideTemperature(),
                                     numbers::leading(head.headExtAText), head.headExtB, false}));
 }
 

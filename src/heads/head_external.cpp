@@ -65,7 +65,8 @@ HeadExternalScreen::HeadExternalScreen(Session& session)
 
 shells::ChartReading HeadExternalScreen::chartReading() const {
   const Session& s = session();
-  return {s.head.headExtChart, s.design.calctemp, number("Aheadtext"), number("Bheadtext"), false};
+  // Read at the design temperature of the head's own side.
+  return {s.head.headExtChart, sideTemperature(), number("Aheadtext"), number("Bheadtext"), false};
 }
 
 std::string HeadExternalScreen::sideHost() const { return session().head.headExtFor; }

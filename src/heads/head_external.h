@@ -19,8 +19,8 @@ class HeadExternalScreen : public Screen {
   // The check belongs to the head that handed its wall over.
   std::string sideHost() const override;
 
-  // The chart of the head's material at the design temperature, with the A
-  // worked out and the B typed.
+  // The chart of the head's material at its side's design temperature, with
+  // the A worked out and the B typed.
   shells::ChartReading chartReading() const;
 
  private:
