@@ -28,12 +28,12 @@ class ChartSketch : public SketchWidget {
 };
 
 template <class ScreenType>
-ViewBuilder withChart() {
-  return [](Screen& model) -> QWidget* {
+ViewBuilder withChart(const ViewRegistry& views) {
+  return [&views](Screen& model) -> QWidget* {
     auto* central = new QWidget;
     auto* row = new QHBoxLayout(central);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(buildDefaultForm(model), 0);
+    row->addWidget(buildDefaultForm(views, model), 0);
     row->addWidget(new ChartSketch(model,
                                    [](QPainter& p, const QRectF& r, const Screen& m) {
                                      const auto* screen = dynamic_cast<const ScreenType*>(&m);
@@ -47,11 +47,13 @@ ViewBuilder withChart() {
 
 }  // namespace
 
-void registerChartViews() {
-  registerViewBuilder(std::string(shells::ExternalScreen::id), withChart<shells::ExternalScreen>());
-  registerViewBuilder(std::string(heads::HeadExternalScreen::id),
-                      withChart<heads::HeadExternalScreen>());
-  registerViewBuilder(std::string(exchanger::TubeScreen::id), withChart<exchanger::TubeScreen>());
+void registerChartViews(ViewRegistry& views) {
+  registerViewBuilder(views, std::string(shells::ExternalScreen::id),
+                      withChart<shells::ExternalScreen>(views));
+  registerViewBuilder(views, std::string(heads::HeadExternalScreen::id),
+                      withChart<heads::HeadExternalScreen>(views));
+  registerViewBuilder(views, std::string(exchanger::TubeScreen::id),
+                      withChart<exchanger::TubeScreen>(views));
 }
 
 }  // namespace plandor::gui
