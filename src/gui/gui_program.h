@@ -89,7 +89,9 @@ class GuiProgram : public QObject, public DesktopObserver {
   // Jobs. Opening replaces the whole session with the job's; a file that
   // cannot be opened leaves the job that was open as it was and says why in
   // `error`. Messages the rebuild raised are shown together in one window.
-  bool openJob(const std::string& path, std::string* error);
+  // `title` names the window of what the rebuild said ("Opening tank.pvj"
+  // when empty).
+  bool openJob(const std::string& path, std::string* error, const QString& title = {});
   bool saveJob(const std::string& path, std::string* error);
   const std::string& jobPath() const { return jobPath_; }
   bool unsavedChanges() const { return dirty_; }
@@ -159,6 +161,7 @@ class GuiProgram : public QObject, public DesktopObserver {
   std::unique_ptr<app::RecoveryCopy> recovery_;
   QTimer* recoveryTimer_ = nullptr;  // the 30 s after a change that is no calculation
   bool copyPending_ = false;         // a write after the action is over
+  bool recoveryFailureSaid_ = false;
   void recoveryChange(const Action& action);
 };
 
