@@ -222,7 +222,8 @@ Sheet LockingRingScreen::picture() {
   // The sketch screen shows the ring as it stands now, whether or not it
   // has been opened yet.
   if (auto* shown = dynamic_cast<RingSketchScreen*>(navigator().find("vornakpr"))) shown->refresh();
-  SheetWriter w("Vornak Ring Printout");
+  // Named by the heading the picture carries.
+  SheetWriter w("Autoclave Locking Ring Sketch");
   w.drawing(ringDrawing(ringSketchTexts(session()), true));
   return w.finish();
 }

@@ -26,6 +26,7 @@ Sheet LockingRingScreen::sheet() const {
   w.blank();
 
   w.setFont({12, true, false});
+  w.setTitle("Locking Ring");
   w.line(35, "Locking Ring");
   w.blank();
   w.setFont({10, true, false});
@@ -105,6 +106,7 @@ Sheet LockingRingScreen::sheet() const {
   w.line(13, "Sb  =   " + F + " / ( " + num(c.wedgeWidth) + " x 3.25 )    =    " + Sb + "   psi");
   w.line(13, "Allowable Stress  =  1.6 x Sa   =   1.6 x " + num(c.S) + "  =   " + allowable +
                  "   psi");
+  report::verdict(w, status());
   return w.finish();
 }
 

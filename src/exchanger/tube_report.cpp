@@ -17,6 +17,7 @@ Sheet TubeScreen::sheet() const {
   report::headerTop(w, s);
   w.blank();
   w.setFont({12, true, false});
+  w.setTitle("TUBE Calculation");
   w.line(39, "TUBE Calculation");
   w.blank();
   w.setFont({10, true, false});
@@ -73,7 +74,11 @@ Sheet TubeScreen::sheet() const {
     w.line(13, "Pa =   4(" + B + ") / 3(" + ratio + ")   =   " + Pa + "   psig");
   }
   w.blank();
-  if (shells::isKnownChart(chart_) && A_ > 0) w.drawing(shells::chartDrawing(chartReading()));
+  report::verdict(w, status());
+  // The chart B was read from, as the window shows it.
+  if (shells::isKnownChart(chart_) && A_ > 0)
+    shells::chartPage(w, session(), "TUBE External Pressure  -  Chart " + chart_,
+                      shells::chartDrawing(chartReading()));
   return w.finish();
 }
 

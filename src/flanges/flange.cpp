@@ -80,7 +80,7 @@ std::string boltCountText(double n) {
 }  // namespace
 
 FlangeScreen::FlangeScreen(Session& session)
-    : Screen(session, std::string(id), "Loose Type Flange - No Hub") {
+    : Screen(session, std::string(id), "Bolted Flange - Choose a Type") {
   build();
 }
 
@@ -130,7 +130,13 @@ void FlangeScreen::build() {
   on(Verb::Click, "update", [this] { update(); });
   on(Verb::Click, "Command2", [this] { finalCalc(); });
   on(Verb::Click, "Command6", [this, &f] {
+    // The sketch shows the flange as typed, before or after Update.
     f.flgWeld = number("weldtext");
+    f.flgG0 = number("gotext");
+    f.flgG1 = number("g1text");
+    f.flgHubH = number("htext");
+    f.flgBprime = number("Bprimetext");
+    f.flgT = number("tassumedtext");
     navigator().open("flangedwg");
   });
   for (const auto& [opener, screen] : kOpeners) {
@@ -250,6 +256,10 @@ void FlangeScreen::chooseType(const std::string& type) {
   setChecked("loose", loose);
   setChecked("weldneck", weldNeck);
   setChecked("reverse", reverse);
+  setTitle(loose      ? "Loose Type Flange - No Hub"
+           : weldNeck ? "Weld Neck Type Flange - Integral Hub"
+           : reverse  ? "Reverse Type Flange - Integral Hub"
+                      : "Bolted Flange - Choose a Type");
   setVisible("Picture1", loose);
   setVisible("Picture2", weldNeck);
   setVisible("Picture3", reverse);
@@ -665,6 +675,7 @@ void FlangeScreen::newFlange() {
   signature_.clear();
   warnings_.clear();
   s.flange.flangeType.clear();
+  setTitle(fresh.title());
   failed("main", "", kTitle);
   failed("flange", "", kTitle);
   load();

@@ -1,5 +1,7 @@
 #include "gui/sheet_painter.h"
 
+#include <functional>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QFontMetricsF>
@@ -116,14 +118,30 @@ std::vector<PlacedPage> layoutSheet(const Sheet& sheet, QPaintDevice& device,
   for (const Page& page : sheet.pages) {
     pages.emplace_back();
     double y = top;
+    // The company heading the page opens with (its leading centred lines),
+    // repeated on top of any page its lines run over onto.
+    std::vector<const Line*> heading;
     for (const Line& line : page.lines) {
+      bool centred = !line.runs.empty();
+      for (const Run& run : line.runs) centred = centred && run.centred;
+      if (!centred) break;
+      heading.push_back(&line);
+    }
+    std::function<void(const Line&)> placeLine;
+    // The next page, opened with the heading.
+    const auto turnPage = [&] {
+      pages.emplace_back();
+      y = top;
+      if (!heading.empty()) {
+        for (const Line* h : heading) placeLine(*h);
+        y += measure(Font{}).metrics.lineSpacing() * 2;
+      }
+    };
+    placeLine = [&](const Line& line) {
       const double height = measure(line.font).metrics.lineSpacing();
       // A line that does not fit goes to the next page; a page always takes
       // at least one line, however tall.
-      if (y + height > pageHeight && y > top) {
-        pages.emplace_back();
-        y = top;
-      }
+      if (y + height > pageHeight && y > top) turnPage();
       double x = 0;  // where the previous run ended
       int extraLines = 0;  // lines a wrapped run goes on onto
       for (size_t r = 0; r < line.runs.size(); ++r) {
@@ -160,21 +178,19 @@ std::vector<PlacedPage> layoutSheet(const Sheet& sheet, QPaintDevice& device,
         x = left + m.metrics.horizontalAdvance(text);
       }
       y += height * (1 + extraLines);
-    }
+    };
+    for (const Line& line : page.lines) placeLine(line);
     if (!page.drawing.empty()) {
       // A drawing squeezed into the foot of a full page is too small to
       // read: where its smallest letters would print under 7 points it goes
-      // on at the top of the next page.
+      // on at the top of the next page, below the heading.
       constexpr double kLeastLetterPoints = 7;
       const Drawing& d = page.drawing;
       double smallest = HUGE_VAL;
       for (const Label& l : d.labels) smallest = std::min(smallest, l.size);
       if (y > top && d.width > 0 && d.height > 0 && smallest < HUGE_VAL) {
         const double scale = std::min(device.width() / d.width, (pageHeight - y) / d.height);
-        if (smallest * scale < kLeastLetterPoints * device.logicalDpiY() / 72.0) {
-          pages.emplace_back();
-          y = top;
-        }
+        if (smallest * scale < kLeastLetterPoints * device.logicalDpiY() / 72.0) turnPage();
       }
       pages.back().drawing = &page.drawing;
       pages.back().drawingTop = y;
@@ -208,8 +224,11 @@ void paintDrawing(QPainter& painter, const QRectF& area, const Drawing& drawing)
   for (const Label& l : drawing.labels) {
     const QRectF frame(at(l.x, l.y), at(l.x + l.width, l.y + l.height));
     if (l.framed) {
+      // A framed label stands on white over whatever lines run behind it.
       painter.setPen(QPen(Qt::black, std::max(1.0, 0.6 * scale)));
+      painter.setBrush(Qt::white);
       painter.drawRect(frame);
+      painter.setBrush(Qt::NoBrush);
     }
     QFont font = sheetFont({10, l.bold, false});
     font.setPixelSize(std::max(1, int(l.size * scale)));

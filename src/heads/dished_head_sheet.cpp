@@ -44,6 +44,8 @@ Sheet DishedHeadScreen::sheet() const {
   w.setFont(kBold);
   const std::string title = form_.kind + " HEAD - Internal Pressure";
   w.at(10, title);
+  w.setTitle(description_.find_first_not_of(' ') == std::string::npos ? title
+                                                                       : title + " " + description_);
   const std::string description = "        " + description_;
   if (descriptionInPrintZone())
     w.at(nextPrintZone(10 + characterCount(title)), description);
@@ -65,7 +67,21 @@ Sheet DishedHeadScreen::sheet() const {
   w.line(13, "Thickness used = " + num(tused_) + "  in. " + head.headThicknessBasis);
 
   if (externalCheck_) writeExternal(w);
+  report::verdict(w, status());
+  if (externalCheck_)
+    if (const auto chart = externalChart())
+      shells::chartPage(w, s, form_.kind + " HEAD External Pressure  -  Chart " + chart->chart,
+                        shells::chartDrawing(*chart));
   return w.finish();
+}
+
+std::optional<shells::ChartReading> DishedHeadScreen::externalChart() const {
+  // The head material's chart, read at the head's own side's temperature;
+  // another head's check is no reading for this one.
+  const HeadValues& head = session().head;
+  if (head.headExtFor != id() || !shells::isKnownChart(head.headExtChart)) return std::nullopt;
+  return shells::ChartReading{head.headExtChart, sideTemperature(), numbers::leading(head.headExtAText),
+                              head.headExtB, false};
 }
 
 void DishedHeadScreen::writeExternal(SheetWriter& w) const {
@@ -89,9 +105,6 @@ void DishedHeadScreen::writeExternal(SheetWriter& w) const {
     w.line(20, "Pa > External Design Pressure:  (" + head.headPaText + " > " + num(Pext_) + ")");
   else if (Pext_ > head.headPa)
     w.line(20, "Pa < External Design Pressure:  (" + head.headPaText + " < " + num(Pext_) + ")");
-  if (shells::isKnownChart(head.headExtChart))
-    w.drawing(shells::chartDrawing({head.headExtChart, sideTemperature(),
-                                    numbers::leading(head.headExtAText), head.headExtB, false}));
 }
 
 }  // namespace plandor::heads

@@ -25,6 +25,8 @@ HeadExternalScreen::HeadExternalScreen(Session& session)
   addText("Bheadtext", "B =");
   addButton("Command1", "Finished");
   setMainButton("Command1");
+  // Escape closes the window as its close button does; B stays as typed.
+  setEscapeCloses();
   control("Bheadtext").tooltip = "Factor B read from the material chart for this A";
   // A follows the head's radius and wall, handed over at activation, and no
   // box of this screen: the group names its own result as its only input.

@@ -304,7 +304,13 @@ void HemiheadScreen::writeExternal(SheetWriter& w) const {
     w.line(20, "Pa > External Design Pressure:  (" + Pa + " > " + num(Pext_) + ")");
   else if (Pext_ > e.Pa)
     w.line(20, "Pa < External Design Pressure:  (" + Pa + " < " + num(Pext_) + ")");
-  w.drawing(shells::chartDrawing({chart_, T_, e.A, e.B.value_or(0), !e.B}));
+}
+
+std::optional<shells::ChartReading> HemiheadScreen::externalChart() const {
+  // The check on the present wall, where there is one: left of the chart
+  // B is on the elastic line.
+  if (!external_ || !shells::isKnownChart(chart_)) return std::nullopt;
+  return shells::ChartReading{chart_, T_, external_->A, external_->B.value_or(0), !external_->B};
 }
 
 }  // namespace plandor::heads

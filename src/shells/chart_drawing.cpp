@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/numbers.h"
+#include "report/report.h"
 #include "shells/charts.h"
 #include "shells/external.h"
 
@@ -297,6 +298,18 @@ Drawing chartDrawing(const ChartReading& r) {
                             kTickSize, false, false));
   }
   return d;
+}
+
+void chartPage(SheetWriter& w, const Session& s, const std::string& title, Drawing picture) {
+  w.newPage();
+  report::continuationHeader(w, s);
+  report::jobLines(w, s);
+  w.blank();
+  w.setFont({10, true, false});
+  w.line(10, title);
+  w.setFont({10, false, false});
+  w.blank();
+  w.drawing(std::move(picture));
 }
 
 }  // namespace plandor::shells

@@ -2,13 +2,14 @@
 // chart on log-log axes (A across, B up), the curve of the design
 // temperature drawn heavy, and the factors of the check marked with guide
 // lines to both axes, so the engineer can check a reading by eye. Windows
-// show it beside their boxes and the sheets print it with the external
-// section.
+// show it beside their boxes and the sheets print it on a page of its own
+// after the external section.
 #pragma once
 
 #include <string>
 
 #include "core/sheet.h"
+#include "session/session.h"
 
 namespace plandor::shells {
 
@@ -31,5 +32,10 @@ inline constexpr double kFrameLine = 0.7;    // the axes' frame
 // The chart named in `r` with the reading marked. An unknown chart gives a
 // drawing that says so; a factor that is not a usable number is not marked.
 Drawing chartDrawing(const ChartReading& r);
+
+// The chart as a page of its own at the end of a sheet, headed and with
+// the job lines (so the package numbers it) as every page is: the company
+// heading, the job lines, `title` in bold, then the drawing.
+void chartPage(SheetWriter& w, const Session& s, const std::string& title, Drawing picture);
 
 }  // namespace plandor::shells

@@ -490,6 +490,7 @@ void ShellScreen::print() {
   calc_.thicknessUsedText = text("shellT");
   calc_.pipe = pipeFlag_ == "Y";
   calc_.pipeDescription = text("pipedesc");
+  calc_.status = status();
   if (auto* printer = session().services.printer) printer->print(shellSheet(session(), calc_));
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/screen.h"
 #include "core/sheet.h"
+#include "core/status.h"
 #include "session/session.h"
 
 namespace plandor::shells {
@@ -90,6 +91,7 @@ struct ShellSheetData {
   bool pipe = false;
   double ut = 0, tnet = 0;
   std::string pipeDescription;
+  ComponentStatus status;  // the verdict the sheet ends with
 };
 
 // The shell sheet: header, design conditions, the internal-pressure section

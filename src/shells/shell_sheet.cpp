@@ -16,7 +16,9 @@ void externalPressureSection(SheetWriter& w, const Session& session, double Pe) 
   w.setFont({10, false, false});
   w.blank();
   w.setFont({10, true, false});
-  w.line(10, "SHELL External Pressure  -   " + x.shelldesc);
+  w.line(10, x.shelldesc.find_first_not_of(' ') == std::string::npos
+                 ? std::string("SHELL External Pressure")
+                 : "SHELL External Pressure  -   " + x.shelldesc);
   w.setFont({8, false, false});
   w.blank();
   w.line(20, "[UG-28]");
@@ -46,8 +48,6 @@ void externalPressureSection(SheetWriter& w, const Session& session, double Pe) 
     w.line(20, "Pa > External Design Pressure:  (" + Pa + " > " + num(Pe) + ")");
   else if (Pe > x.extPa)
     w.line(20, "Pa < External Design Pressure:  (" + Pa + " < " + num(Pe) + ")");
-  if (isKnownChart(x.matchart))
-    w.drawing(chartDrawing({x.matchart, session.design.calctemp, x.extA, x.extB, x.extLeftOfChart}));
 }
 
 Sheet shellSheet(const Session& session, const ShellSheetData& d) {
@@ -69,7 +69,12 @@ Sheet shellSheet(const Session& session, const ShellSheetData& d) {
   report::condition(w, "Shell Diameter:        ", num(d.D), "   in. " + d.basis);
   if (external) report::condition(w, "External Design Press:  ", num(d.Pe), "   psig");
 
-  report::section(w, "SHELL Internal Pressure  -   " + session.shell.shelldesc, d.reference);
+  // A shell without a description has no dash left hanging after its title.
+  const std::string heading = session.shell.shelldesc.find_first_not_of(' ') == std::string::npos
+                                  ? std::string("SHELL Internal Pressure")
+                                  : "SHELL Internal Pressure  -   " + session.shell.shelldesc;
+  w.setTitle(heading);
+  report::section(w, heading, d.reference);
   const std::string P = num(d.P);
   const std::string S = num(d.S);
   if (d.basis == "O.D.") {
@@ -102,6 +107,13 @@ Sheet shellSheet(const Session& session, const ShellSheetData& d) {
   }
 
   if (external) externalPressureSection(w, session, d.Pe);
+  report::verdict(w, d.status);
+  const ShellValues& x = session.shell;
+  if (external && isKnownChart(x.matchart)) {
+    // The chart B was read from, as the external check's window shows it.
+    chartPage(w, session, "SHELL External Pressure  -  Chart " + x.matchart,
+              chartDrawing({x.matchart, session.design.calctemp, x.extA, x.extB, x.extLeftOfChart}));
+  }
   return w.finish();
 }
 

@@ -195,7 +195,7 @@ TEST(ChartDrawing, CurvesRiseToTheRightInDrawingUnits) {
     }
 }
 
-TEST(ChartDrawing, EveryLabelInsideTheFrameWithRoomForItsTextAndNoneOverlapping) {
+TEST(ChartDrawing, EveryLabelAndLineInsideTheFrameWithRoomForItsTextAndNoneOverlapping) {
   std::vector<ChartReading> readings;
   for (const Reading& c : kReadings) readings.push_back(c.reading);
   readings.push_back({"HA-1", 1000, 0.09, 16000, false});       // far right, high
@@ -217,6 +217,11 @@ TEST(ChartDrawing, EveryLabelInsideTheFrameWithRoomForItsTextAndNoneOverlapping)
       // squeezed to fit its frame.
       EXPECT_LE(0.6 * l.size * double(l.text.size()), l.width);
     }
+    for (const Stroke& k : d.strokes)
+      for (auto [x, y] : {std::pair{k.x1, k.y1}, {k.x2, k.y2}}) {
+        EXPECT_TRUE(x >= 0 && x <= d.width) << x;
+        EXPECT_TRUE(y >= 0 && y <= d.height) << y;
+      }
     for (std::size_t i = 0; i < d.labels.size(); ++i)
       for (std::size_t j = i + 1; j < d.labels.size(); ++j) {
         const Label& a = d.labels[i];
