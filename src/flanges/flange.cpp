@@ -155,11 +155,11 @@ void FlangeScreen::build() {
   on(Verb::Menu, "temaspace", [this] { toggleRule("temaspace", "checkspace", "TEMA"); });
   on(Verb::Menu, "norib", [this, &f] {
     f.passRibArea = 0;
-    f.passRibFlag = "N";
+    f.passRib = false;
     staleAll();
   });
   on(Verb::Menu, "rib", [this, &f] {
-    f.passRibFlag = "Y";
+    f.passRib = true;
     staleAll();
     navigator().open("flgpassrib");
   });
@@ -219,7 +219,7 @@ std::string FlangeScreen::inputSignature() const {
   for (double v : {f.boltRootArea, f.boltDia, f.boltMinSpacing, f.boltRadialR, f.boltEdgeE,
                    f.nutCorners, f.passRibArea, f.gasketM, f.gasketY, f.gasketN, f.gasketOD})
     out += numbers::printForm(v) + ",";
-  return out + f.boltSizeText + "," + f.boltThreadText + "," + f.passRibFlag + "," +
+  return out + f.boltSizeText + "," + f.boltThreadText + "," + (f.passRib ? "rib," : ",") +
          f.gasketDesc + "," + f.boltSpaceRule;
 }
 
@@ -493,7 +493,7 @@ bool FlangeScreen::loadsAndMoments(FlangeCalc& c, double typedB) {
   if (c.boltSpace < f.boltMinSpacing) warn("Bolt spacing too close for wrench clearance", kTitle);
   // Bolt loads, with the pass-rib gasket area.
   const double P = c.P, G = c.G;
-  c.ribArea = f.passRibFlag == "Y" ? f.passRibArea : 0;
+  c.ribArea = f.passRib ? f.passRibArea : 0;
   const BoltLoads bolts = boltLoads(P, G, c.b, c.m, c.y, c.ribArea, c.Sa, c.Sb);
   c.Wm2 = bolts.Wm2;
   c.Hp = bolts.Hp;
@@ -582,7 +582,7 @@ void FlangeScreen::update() {
   c.M2 = std::fabs(c.Mg / c.B);
   f.flgM1 = c.M1;
   f.flgM2 = c.M2;
-  f.spaceCorrected = 0;
+  f.spaceCorrected = false;
   calc_ = c;
   signature_ = inputSignature();
 

@@ -57,7 +57,7 @@ class FlangeSheet {
     reverse = kind == FlangeKind::Reverse;
     B = num(c.B);  // the B the results used: the corroded bore
     tema = f.boltSpaceRule == "TEMA";
-    corrected = f.spaceCorrected == 1;
+    corrected = f.spaceCorrected;
   }
 
   Sheet write() {
@@ -191,7 +191,7 @@ class FlangeSheet {
   void bolting() {
     heading(w, "Bolting Calculations:");
     const std::string Hp = fmt(c.Hp, "#,###,###"), H = fmt(c.H, "#,###,###");
-    if (f.passRibFlag != "Y") {
+    if (!f.passRib) {
       w.line(13, "Wm2   =   b pi Gy   =   " + text("bbtext") + "  x  pi  x  " + text("Gtext") +
                      "  x  " + text("ytext") + "    =   " + text("Wm2text"));
       w.line(13, "Hp   =   2b pi GmP    =    2  x  " + text("bbtext") + "  x  pi  x  " +

@@ -132,7 +132,6 @@ class ShellScreen : public Screen {
   double tc_ = 0;
   // The thickness used and what follows from it.
   double tn_ = 0, tcorr_ = 0, Do_ = 0;
-  std::string pipeFlag_ = "N";
   int extChecksSeen_ = 0;  // external checks finished when last activated
 };
 

@@ -145,7 +145,7 @@ TEST(NozzleScreen, RefusesWhatItCannotCalculate) {
     if (c.hill) r.h.run("Nozzle click hillside\nNozzle type hillxtext " + c.X + "\n");
     r.h.run("Nozzle click Style1\n");
     EXPECT_EQ(r.h.messages.lines(), Lines{c.message});
-    EXPECT_EQ(r.n().calcState, 0);
+    EXPECT_EQ(r.n().calcState, NozzleCalcState::None);
     EXPECT_EQ(r.n().A, oldA);  // nothing was recomputed
     EXPECT_EQ(r.s().text("atext"), "");
     EXPECT_EQ(r.s().text("Aatext"), "");
@@ -253,7 +253,7 @@ TEST(NozzleScreen, ExemptionComesBeforeTheShortageAndTheShortageOnce) {
             (Lines{"Nozzle Reinforcement: Reinforcement not required per [UG-36 (3)a]",
                    "Nozzle Reinforcement: Areq of reinforcement req'd is greater than area "
                    "available."}));
-  EXPECT_EQ(r.n().calcState, 1);
+  EXPECT_EQ(r.n().calcState, NozzleCalcState::ShortageShown);
   // Closing a message is no activation; a real one brings the exemption only.
   r.h.messages.clear();
   r.h.run("Main activate\nNozzle activate\n");
@@ -869,7 +869,7 @@ TEST(NozzleScreen, ContinuingWithNewWeldsChecksTheAreasAgain) {
   r.pipe(4.5, 0.237);
   r.inputs();
   r.h.run("Nozzle click STYLE2\nnozz2 click Command1\n");
-  ASSERT_EQ(r.n().calcState, 1);
+  ASSERT_EQ(r.n().calcState, NozzleCalcState::ShortageShown);
   r.h.messages.clear();
   r.h.run("Nozzle click STYLE2\nnozz2 type weld41 .1\nnozz2 click Command1\n");
   EXPECT_EQ(r.h.messages.lines(),
@@ -957,7 +957,7 @@ TEST(HillSide, InsideRadiusFromTheOutsideDiameterWhenTheShellLeftNone) {
   none.inputs();
   none.h.run("Nozzle click Option2\nNozzle click Style1\n");
   EXPECT_EQ(none.h.session.shell.shellRi, 0);
-  EXPECT_EQ(none.n().calcState, 2);  // a nozzle in the head needs no shell radius
+  EXPECT_EQ(none.n().calcState, NozzleCalcState::Calculated);  // a nozzle in the head needs no shell radius
 }
 
 }  // namespace
@@ -1086,7 +1086,7 @@ TEST(NegativeSizes, TheNozzleScreensOwnBoxesStopTheStyleChoice) {
     r.h.run("Nozzle click Style1\n");
     EXPECT_EQ(r.h.messages.lines(), Lines{c.message});
     EXPECT_FALSE(r.h.desktop->isShown("Nozz1"));
-    EXPECT_EQ(r.n().calcState, 0);
+    EXPECT_EQ(r.n().calcState, NozzleCalcState::None);
   }
 }
 
@@ -1097,6 +1097,37 @@ namespace plandor::nozzles {
 namespace {
 
 // App 1-7: two thirds of the area within the larger of 3/4 d and
+// Without a pad there is no pad-to-nozzle or pad-to-vessel strength ratio:
+// fr3 and fr4 are nought and the sheet says "0", never a lone decimal point.
+// With a pad of Sp 17500 on a nozzle of Sn 17100 in a shell of Sv 17500:
+// fr3 = min(17100, 17500) / 17500 = .977, fr4 = 17500 / 17500 = 1.
+TEST(NozzleScreen, TheSheetShowsEveryStrengthRatio) {
+  struct Case {
+    const char* what;
+    std::string style;
+    std::string fr3, fr4;
+  } cases[] = {
+      {"fillet welds, no pad",
+       "Nozzle click Style1\nNozz1 type weld41 .375\nNozz1 click Command1\n", "0", "0"},
+      {"with a pad",
+       "Nozzle click Style4\nnozz4 type weld41 .375\nnozz4 type weld42 .375\n"
+       "nozz4 type tetext .5\nnozz4 type Dptext 8\nnozz4 type SaPdtext 17500\n"
+       "nozz4 click Command1\n",
+       ".977", "1."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    NozzleRun r;
+    r.pipe(4.5, 0.237);
+    r.inputs();
+    r.h.run(c.style + "Nozzle menu Nozprint\n");
+    ASSERT_EQ(r.h.printed.sheets.size(), 1u);
+    const std::string text = renderText(r.h.printed.sheets[0]);
+    EXPECT_NE(text.find("fr3: " + c.fr3 + " "), std::string::npos) << text;
+    EXPECT_NE(text.find("fr4: " + c.fr4 + "\n"), std::string::npos) << text;
+  }
+}
+
 // Rn + tn + t from the nozzle axis. A 23.5 in. opening (tn .3, t .5, tr .2,
 // fr1 = fr2 = 6/7) in a 60 in. vessel is large (over 20 in.); the limit is
 // the larger of .75 x 23.5 = 17.625 and 11.75 + .3 + .5 = 12.55: 17.625 in.
