@@ -50,6 +50,7 @@ struct Line {
 struct Stroke {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   double width = 1;  // in drawing units
+  double shade = 0;  // 0 black; towards 1 a lighter grey (grid, lines in the background)
 };
 struct Label {
   double x = 0, y = 0, width = 0, height = 0;  // the frame the text stays inside

@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "core/screen.h"
-#include "shells/chart_picture.h"
 #include "core/sheet.h"
 #include "session/session.h"
+#include "shells/chart_drawing.h"
 
 namespace plandor::exchanger {
 
@@ -37,18 +37,19 @@ double tubePressure(double t, double Do, double S);
 // between the table's points, 2 to 50; nothing outside that range.
 std::optional<double> longTubeFactorA(double Dot);
 
-class TubeScreen : public Screen, public shells::ShowsChart {
+class TubeScreen : public Screen {
  public:
   static constexpr std::string_view id = "tube";
   explicit TubeScreen(Session& session);
-  // The tube material's chart at the design temperature, A and B as shown.
-  Drawing chartPicture() const override;
 
   Sheet sheet() const;
   double requiredWall() const { return tr_; }
   double wall() const { return wall_; }
   double factorA() const { return A_; }
   double allowablePressure() const { return Pa_; }
+  // The material's chart at the design temperature with the A and B of the
+  // last check (B on the elastic line when A fell left of the chart).
+  shells::ChartReading chartReading() const;
 
  private:
   void activated();

@@ -1,9 +1,10 @@
 // The tube sheet of calculations: design conditions, the wall for internal
 // pressure and the UG-28 check under the shell-side pressure.
 #include "report/report.h"
+#include "exchanger/allowable.h"
 #include "exchanger/sheet_lines.h"
 #include "exchanger/tube.h"
-#include "shells/chart_picture.h"
+#include "shells/charts.h"
 #include "shells/external.h"
 
 namespace plandor::exchanger {
@@ -75,11 +76,16 @@ Sheet TubeScreen::sheet() const {
   w.blank();
   report::verdict(w, status());
   // The chart B was read from, as the window shows it.
-  shells::chartPage(w, session(), "TUBE External Pressure  -  Chart " + chart_,
-                    shells::chartPicture(chart_, session().design.calctemp,
-                                         A_ > 0 ? std::optional<double>(A_) : std::nullopt,
-                                         elastic_ || !(B_ > 0) ? std::nullopt : std::optional<double>(B_)));
+  if (shells::isKnownChart(chart_) && A_ > 0)
+    shells::chartPage(w, session(), "TUBE External Pressure  -  Chart " + chart_,
+                      shells::chartDrawing(chartReading()));
   return w.finish();
+}
+
+shells::ChartReading TubeScreen::chartReading() const {
+  // Read where the last check read it; before one, where it will.
+  const double T = A_ > 0 ? T_ : exchangerTemperature(session());
+  return {chart_, T, A_, B_, elastic_};
 }
 
 }  // namespace plandor::exchanger

@@ -111,8 +111,8 @@ GuiProgram::GuiProgram() : registry_(app::allScreens()) {
   registerNozzleViews(layouts_);
   registerFlangeTableViews(layouts_);
   registerLargeOpeningView(layouts_);
-  registerClosureViews(layouts_);
   registerChartViews(layouts_);
+  registerClosureViews(layouts_);
   // Result boxes look different from the boxes the engineer types into.
   // A result out of date with its inputs is greyed; the box that fails the
   // component's check is outlined red.

@@ -183,11 +183,12 @@ void registerNozzleViews(ViewRegistry& views);
 // Registers the windows of the flange's bolt, gasket and drilling tables and
 // its scale sketch.
 void registerFlangeTableViews(ViewRegistry& views);
+// Registers the external-pressure, head external and tube windows with the
+// chart they read.
+void registerChartViews(ViewRegistry& views);
 // Registers the window of the large opening in a flat head.
 void registerLargeOpeningView(ViewRegistry& views);
 // Registers the windows of the locking-ring closure.
 void registerClosureViews(ViewRegistry& views);
-// Registers the external-pressure chart of the external checks and the tubes.
-void registerChartViews(ViewRegistry& views);
 
 }  // namespace plandor::gui

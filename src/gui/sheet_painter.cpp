@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -127,18 +128,20 @@ std::vector<PlacedPage> layoutSheet(const Sheet& sheet, QPaintDevice& device,
       heading.push_back(&line);
     }
     std::function<void(const Line&)> placeLine;
+    // The next page, opened with the heading.
+    const auto turnPage = [&] {
+      pages.emplace_back();
+      y = top;
+      if (!heading.empty()) {
+        for (const Line* h : heading) placeLine(*h);
+        y += measure(Font{}).metrics.lineSpacing() * 2;
+      }
+    };
     placeLine = [&](const Line& line) {
       const double height = measure(line.font).metrics.lineSpacing();
       // A line that does not fit goes to the next page; a page always takes
       // at least one line, however tall.
-      if (y + height > pageHeight && y > top) {
-        pages.emplace_back();
-        y = top;
-        if (!heading.empty()) {
-          for (const Line* h : heading) placeLine(*h);
-          y += measure(Font{}).metrics.lineSpacing() * 2;
-        }
-      }
+      if (y + height > pageHeight && y > top) turnPage();
       double x = 0;  // where the previous run ended
       int extraLines = 0;  // lines a wrapped run goes on onto
       for (size_t r = 0; r < line.runs.size(); ++r) {
@@ -178,6 +181,17 @@ std::vector<PlacedPage> layoutSheet(const Sheet& sheet, QPaintDevice& device,
     };
     for (const Line& line : page.lines) placeLine(line);
     if (!page.drawing.empty()) {
+      // A drawing squeezed into the foot of a full page is too small to
+      // read: where its smallest letters would print under 7 points it goes
+      // on at the top of the next page, below the heading.
+      constexpr double kLeastLetterPoints = 7;
+      const Drawing& d = page.drawing;
+      double smallest = HUGE_VAL;
+      for (const Label& l : d.labels) smallest = std::min(smallest, l.size);
+      if (y > top && d.width > 0 && d.height > 0 && smallest < HUGE_VAL) {
+        const double scale = std::min(device.width() / d.width, (pageHeight - y) / d.height);
+        if (smallest * scale < kLeastLetterPoints * device.logicalDpiY() / 72.0) turnPage();
+      }
       pages.back().drawing = &page.drawing;
       pages.back().drawingTop = y;
     }
@@ -202,7 +216,9 @@ void paintDrawing(QPainter& painter, const QRectF& area, const Drawing& drawing)
   painter.save();
   painter.setBrush(Qt::NoBrush);
   for (const Stroke& s : drawing.strokes) {
-    painter.setPen(QPen(Qt::black, std::max(1.0, s.width * scale), Qt::SolidLine, Qt::FlatCap));
+    const double grey = std::clamp(s.shade, 0.0, 0.95);
+    painter.setPen(QPen(QColor::fromRgbF(grey, grey, grey), std::max(1.0, s.width * scale),
+                        Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(at(s.x1, s.y1), at(s.x2, s.y2));
   }
   for (const Label& l : drawing.labels) {

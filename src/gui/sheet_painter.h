@@ -58,6 +58,8 @@ struct PlacedPage {
   std::vector<PlacedRun> runs;
   const Drawing* drawing = nullptr;  // the page's drawing, if it has one
   double drawingTop = 0;             // where it may begin: below the lines
+  // (on the next page, below its repeated company heading, where the room
+  // left below the lines would print its smallest letters under 7 points)
 };
 
 // Paints a drawing scaled to fit `area`, keeping its proportions, centred

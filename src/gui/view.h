@@ -32,8 +32,6 @@ using SketchPainter = std::function<void(QPainter&, const QRectF&, const Screen&
 struct ViewRegistry {
   std::map<std::string, ViewBuilder> builders;
   std::map<std::string, SketchPainter> sketches;
-  // The size below which a sketch cannot be read (none: the default).
-  std::map<std::string, QSize> sketchSizes;
 };
 
 // How the program takes the window system's activations, held by the
@@ -123,9 +121,7 @@ class ScreenView : public QMainWindow {
 void registerViewBuilder(ViewRegistry& views, const std::string& screenId, ViewBuilder builder);
 QWidget* buildCentral(const ViewRegistry& views, Screen& model);
 QWidget* buildDefaultForm(const ViewRegistry& views, Screen& model);
-// `least` is the size below which it cannot be read (none: the default).
-void registerSketch(ViewRegistry& views, const std::string& screenId, SketchPainter painter,
-                    QSize least = {});
+void registerSketch(ViewRegistry& views, const std::string& screenId, SketchPainter painter);
 
 class SketchWidget : public QWidget {
  public:

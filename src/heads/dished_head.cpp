@@ -340,7 +340,15 @@ void DishedHeadScreen::leaveThickness() {
   }
   externalCheck_ = true;
   session().head.headExtFor = id();
+  session().head.headExtChart = materialChart();
   navigator().open("Exthead1");
+}
+
+std::string DishedHeadScreen::materialChart() {
+  Session& s = session();
+  return materials::lookup(materials::readForScreen(s).records, material_, s.design.calctemp,
+                           s.global.interpflag)
+      .chart;
 }
 
 void DishedHeadScreen::print() const {

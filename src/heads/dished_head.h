@@ -11,6 +11,7 @@
 #include "core/screen.h"
 #include "core/sheet.h"
 #include "session/session.h"
+#include "shells/chart_drawing.h"
 
 namespace plandor::heads {
 
@@ -120,6 +121,11 @@ class DishedHeadScreen : public Screen {
   // The external-pressure section of the sheet, once a check was handed
   // over; by default the head external check's A, B and Pa.
   virtual void writeExternal(SheetWriter& w) const;
+  // The chart the external section read B from, with its A and B, printed
+  // on a page of its own after the sheet's verdict; none where there is no
+  // chart to show. By default the head external check's, where that check
+  // was this head's own.
+  virtual std::optional<shells::ChartReading> externalChart() const;
   // The Pa this head's own external check found, for the status line;
   // by default the head external check's when it was worked out for it.
   virtual std::optional<double> ownPa() const;
@@ -159,6 +165,8 @@ class DishedHeadScreen : public Screen {
   void takeShellData(bool on);
   void leaveThickness();
   void print() const;
+  // The external-pressure chart of the material named.
+  std::string materialChart();
 };
 
 }  // namespace plandor::heads

@@ -4,8 +4,9 @@
 #include "heads/head_sheet.h"
 #include "report/report.h"
 #include "heads/dished_head.h"
-#include "materials/material_list.h"
-#include "shells/chart_picture.h"
+#include "core/numbers.h"
+#include "shells/chart_drawing.h"
+#include "shells/charts.h"
 
 namespace plandor::heads {
 
@@ -67,19 +68,20 @@ Sheet DishedHeadScreen::sheet() const {
 
   if (externalCheck_) writeExternal(w);
   report::verdict(w, status());
-  // The chart of the head's material, with the A and B the head external
-  // check worked with (a head that reads its chart itself has none here).
-  if (externalCheck_ && !head.headExtAText.empty() && head.headExtFor == id()) {
-    Session& s = session();
-    const std::string chart =
-        materials::lookup(materials::readForScreen(s).records, material_, s.design.calctemp,
-                          s.global.interpflag)
-            .chart;
-    shells::chartPage(w, s, form_.kind + " HEAD External Pressure  -  Chart " + chart,
-                      shells::chartPicture(chart, s.design.calctemp, numbers::leading(head.headExtAText),
-                                           head.headExtB > 0 ? std::optional<double>(head.headExtB) : std::nullopt));
-  }
+  if (externalCheck_)
+    if (const auto chart = externalChart())
+      shells::chartPage(w, s, form_.kind + " HEAD External Pressure  -  Chart " + chart->chart,
+                        shells::chartDrawing(*chart));
   return w.finish();
+}
+
+std::optional<shells::ChartReading> DishedHeadScreen::externalChart() const {
+  // The head material's chart, read at the head's own side's temperature;
+  // another head's check is no reading for this one.
+  const HeadValues& head = session().head;
+  if (head.headExtFor != id() || !shells::isKnownChart(head.headExtChart)) return std::nullopt;
+  return shells::ChartReading{head.headExtChart, sideTemperature(), numbers::leading(head.headExtAText),
+                              head.headExtB, false};
 }
 
 void DishedHeadScreen::writeExternal(SheetWriter& w) const {

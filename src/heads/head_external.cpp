@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "core/numbers.h"
-#include "materials/material_list.h"
 
 namespace plandor::heads {
 
@@ -41,14 +40,6 @@ HeadExternalScreen::HeadExternalScreen(Session& session)
       setText("Bheadtext", "");
       head.headExtB = 0;
     }
-    // The chart the engineer reads B from: the head material's.
-    chart_.clear();
-    if (const Screen* forHead = navigator().find(head.headExtFor); forHead && forHead->has("headmaterial")) {
-      Session& s = this->session();
-      chart_ = materials::lookup(materials::readForScreen(s).records, forHead->text("headmaterial"),
-                                 s.design.calctemp, s.global.interpflag)
-                   .chart;
-    }
     if (head.headExtT < 0) {
       failed("A",
              "No metal is left after corrosion: the thickness used less the corrosion "
@@ -74,6 +65,12 @@ HeadExternalScreen::HeadExternalScreen(Session& session)
   on(Verb::Click, "Command1", [this] { finish(); });
 }
 
+shells::ChartReading HeadExternalScreen::chartReading() const {
+  const Session& s = session();
+  // Read at the design temperature of the head's own side.
+  return {s.head.headExtChart, sideTemperature(), number("Aheadtext"), number("Bheadtext"), false};
+}
+
 std::string HeadExternalScreen::sideHost() const { return session().head.headExtFor; }
 
 void HeadExternalScreen::finish() {
@@ -97,11 +94,6 @@ void HeadExternalScreen::finish() {
   ++head.headPaCount;
   head.headPaText = numbers::format(Pa, "###.##");
   navigator().hide(std::string(id));
-}
-
-Drawing HeadExternalScreen::chartPicture() const {
-  return shells::chartPicture(chart_, sideTemperature(), shells::boxNumber(*this, "Aheadtext"),
-                              shells::boxNumber(*this, "Bheadtext"));
 }
 
 }  // namespace plandor::heads

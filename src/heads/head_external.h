@@ -7,23 +7,25 @@
 #include <string_view>
 
 #include "core/screen.h"
-#include "shells/chart_picture.h"
 #include "session/session.h"
+#include "shells/chart_drawing.h"
 
 namespace plandor::heads {
 
-class HeadExternalScreen : public Screen, public shells::ShowsChart {
+class HeadExternalScreen : public Screen {
  public:
   static constexpr std::string_view id = "Exthead1";
   explicit HeadExternalScreen(Session& session);
-  // The head material's chart at the design temperature, A and B as shown.
-  Drawing chartPicture() const override;
   // The check belongs to the head that handed its wall over.
   std::string sideHost() const override;
 
+  // The chart of the head's material at its side's design temperature, with
+  // the A worked out and the B typed.
+  shells::ChartReading chartReading() const;
+
  private:
   void finish();
-  std::string chart_;  // of the head the check is for
+
   std::string for_;  // the head the boxes were last filled for
 };
 

@@ -6,6 +6,7 @@
 #include "report/report.h"
 #include "core/numbers.h"
 #include "materials/material_list.h"
+#include "shells/chart_drawing.h"
 #include "shells/charts.h"
 #include "shells/external.h"
 
@@ -303,6 +304,13 @@ void HemiheadScreen::writeExternal(SheetWriter& w) const {
     w.line(20, "Pa > External Design Pressure:  (" + Pa + " > " + num(Pext_) + ")");
   else if (Pext_ > e.Pa)
     w.line(20, "Pa < External Design Pressure:  (" + Pa + " < " + num(Pext_) + ")");
+}
+
+std::optional<shells::ChartReading> HemiheadScreen::externalChart() const {
+  // The check on the present wall, where there is one: left of the chart
+  // B is on the elastic line.
+  if (!external_ || !shells::isKnownChart(chart_)) return std::nullopt;
+  return shells::ChartReading{chart_, T_, external_->A, external_->B.value_or(0), !external_->B};
 }
 
 }  // namespace plandor::heads

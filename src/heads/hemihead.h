@@ -64,6 +64,7 @@ class HemiheadScreen : public DishedHeadScreen {
   void writeFormula(SheetWriter& w) const override;
   std::string reference() const override;
   void writeExternal(SheetWriter& w) const override;
+  std::optional<shells::ChartReading> externalChart() const override;
   std::optional<double> ownPa() const override;
   void showPa() override;
   std::string diameterFromShell() const override;

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "core/numbers.h"
+
 namespace plandor::shells {
 namespace {
 
@@ -155,6 +157,59 @@ std::optional<double> factorB(std::string_view chart, double T, double A) {
     return std::nullopt;
 }
 
+std::string ChartCurve::label() const {
+    auto degrees = [](double T) { return numbers::plainForm(T); };
+    if (std::isinf(above)) return "up to " + degrees(upTo) + " F";
+    if (std::isinf(upTo)) return "over " + degrees(above) + " F";
+    return degrees(above) + " to " + degrees(upTo) + " F";
+}
+
+namespace {
+// The curves of one band: first the part no multiplier reaches, then one
+// per multiplier whose range lies in the band, in rising temperature.
+void addBandCurves(const Chart& chart, double lower, const Band& band,
+                   std::vector<ChartCurve>& out) {
+    std::vector<Multiplier> inside;
+    for (const Multiplier& m : chart.multipliers)
+        if (m.lowerLimit >= lower && m.upTo <= band.upTo) inside.push_back(m);
+    std::sort(inside.begin(), inside.end(),
+              [](const Multiplier& a, const Multiplier& b) { return a.lowerLimit < b.lowerLimit; });
+    const std::vector<ChartPoint> plain(band.points.begin(), band.points.end());
+    out.push_back({lower, inside.empty() ? band.upTo : inside.front().lowerLimit, plain});
+    for (const Multiplier& m : inside) {
+        std::vector<ChartPoint> scaled = plain;
+        for (ChartPoint& p : scaled) p.b *= m.factor;
+        out.push_back({m.lowerLimit, m.upTo, std::move(scaled)});
+    }
+}
+}  // namespace
+
+std::vector<ChartCurve> chartCurves(std::string_view chart) {
+    std::vector<ChartCurve> curves;
+    const Chart* c = findChart(chart);
+    if (!c) return curves;
+    double lower = -HUGE_VAL;
+    for (const Band& band : c->bands) {
+        addBandCurves(*c, lower, band, curves);
+        lower = band.upTo;
+    }
+    return curves;
+}
+
+std::optional<std::size_t> curveFor(std::string_view chart, double T) {
+    const Chart* c = findChart(chart);
+    if (!c || std::isnan(T)) return std::nullopt;
+    const std::vector<ChartCurve> curves = chartCurves(chart);
+    for (std::size_t i = 0; i < curves.size(); ++i)
+        if (T > curves[i].above && T <= curves[i].upTo) return i;
+    // Above the chart's limit no range holds T: the last band is read
+    // without a multiplier, and that is the band's first curve.
+    const double lastLower = c->bands.size() > 1 ? c->bands[c->bands.size() - 2].upTo : -HUGE_VAL;
+    for (std::size_t i = 0; i < curves.size(); ++i)
+        if (curves[i].above == lastLower) return i;
+    return std::nullopt;
+}
+
 bool aboveChartLimit(std::string_view chart, double T) {
     const Chart* c = findChart(chart);
     if (!c) return false;
@@ -166,36 +221,6 @@ bool aboveChartLimit(std::string_view chart, double T) {
     for (const Multiplier& m : c->multipliers)
         if (m.upTo > limit) limit = m.upTo;
     return T > limit;
-}
-
-std::vector<ChartCurve> chartCurves(std::string_view chart) {
-    std::vector<ChartCurve> out;
-    const Chart* c = findChart(chart);
-    if (!c) return out;
-    double lower = -HUGE_VAL;
-    for (const Band& band : c->bands) {
-        // The band as it stands up to the first multiplier within it, then
-        // once for each multiplier it carries.
-        double plainUpTo = band.upTo;
-        for (const Multiplier& m : c->multipliers)
-            if (m.lowerLimit >= lower && m.lowerLimit < band.upTo) plainUpTo = std::min(plainUpTo, m.lowerLimit);
-        out.push_back({plainUpTo, band.points, 1});
-        for (const Multiplier& m : c->multipliers)
-            if (m.lowerLimit >= lower && m.lowerLimit < band.upTo) out.push_back({m.upTo, band.points, m.factor});
-        lower = band.upTo;
-    }
-    return out;
-}
-
-std::optional<std::size_t> curveFor(std::string_view chart, double T) {
-    const Chart* c = findChart(chart);
-    if (!c || std::isnan(T)) return std::nullopt;
-    const Band* band = bandFor(*c, T);
-    const double factor = multiplierFor(*c, T).value_or(1);
-    const auto curves = chartCurves(chart);
-    for (std::size_t i = 0; i < curves.size(); ++i)
-        if (curves[i].points.data() == band->points.data() && curves[i].multiplier == factor) return i;
-    return std::nullopt;
 }
 
 }  // namespace plandor::shells

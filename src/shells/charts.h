@@ -3,8 +3,10 @@
 // geometry factor A by straight-line interpolation between breakpoints.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,18 +45,25 @@ std::span<const ChartPoint> bandBreakpoints(std::string_view chart, double T);
 // The multiplier factorB applies to B for `chart` at T, or none.
 std::optional<double> chartMultiplier(std::string_view chart, double T);
 
-// One temperature curve of a chart as it is printed: a band's breakpoints,
-// scaled by a multiplier where the chart gives one, for temperatures up to
-// `upTo` (°F; infinite for the open band above the chart's last limit).
+// One curve of a chart as it is drawn: the breakpoints of a band with the
+// multiplier of a temperature range applied, and the temperatures it serves,
+// `above` < T <= `upTo` (upTo is HUGE_VAL for an open band, above is
+// -HUGE_VAL for the chart's lowest curve).
 struct ChartCurve {
-    double upTo = 0;
-    std::span<const ChartPoint> points;
-    double multiplier = 1;
+    double above;
+    double upTo;
+    std::vector<ChartPoint> points;
+    // "up to 300 F", "300 to 500 F", "over 400 F".
+    std::string label() const;
 };
-// Every curve of `chart`, coolest first; empty for an unknown chart.
+
+// The curves of `chart`, coldest first: each band, split where a
+// multiplier's range begins inside it. Empty for an unknown chart.
 std::vector<ChartCurve> chartCurves(std::string_view chart);
-// The index in chartCurves of the curve factorB reads at T, or none for an
-// unknown chart or a temperature that is not a number.
+
+// Which of chartCurves(chart) factorB reads at T: the band holding T with
+// T's multiplier (above the chart's limit, the band's curve without one).
+// None for an unknown chart or a temperature that is not a number.
 std::optional<std::size_t> curveFor(std::string_view chart, double T);
 
 }  // namespace plandor::shells

@@ -60,6 +60,12 @@ ExternalScreen::ExternalScreen(Session& session)
   on(Verb::Click, "Command2", [this] { finish(); });
 }
 
+ChartReading ExternalScreen::chartReading() const {
+  const Session& s = session();
+  return {s.shell.matchart, s.design.calctemp, number("TableAtext"), number("TableBtext"),
+          checked("Check1")};
+}
+
 void ExternalScreen::showLimitNote() {
   const Session& s = session();
   setVisible("limitnote", aboveChartLimit(s.shell.matchart, s.design.calctemp));
@@ -143,12 +149,6 @@ void ExternalScreen::finish() {
   shell.extdone = std::string("Y");
   ++shell.extChecks;
   navigator().hide(std::string(id));
-}
-
-Drawing ExternalScreen::chartPicture() const {
-  const Session& s = session();
-  return shells::chartPicture(s.shell.matchart, sideTemperature(), boxNumber(*this, "TableAtext"),
-                              boxNumber(*this, "TableBtext"));
 }
 
 }  // namespace plandor::shells

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/screen.h"
-#include "shells/chart_picture.h"
+#include "shells/chart_drawing.h"
 #include "session/session.h"
 
 namespace plandor::shells {
@@ -21,14 +21,17 @@ std::optional<double> allowableExternalPressure(double B, double Dot);
 // A left of the material chart: Pa = 2 A E / (3 (Do/t)).
 std::optional<double> allowableExternalPressureElastic(double A, double Dot);
 
-class ExternalScreen : public Screen, public ShowsChart {
+class ExternalScreen : public Screen {
  public:
   static constexpr std::string_view id = "External";
   explicit ExternalScreen(Session& session);
-  // The shell material's chart at the design temperature, A and B as typed.
-  Drawing chartPicture() const override;
   // The shell's external check reads its chart at the shell's temperature.
   std::string sideHost() const override { return "Shellf"; }
+
+  // The chart of the shell's material at the design temperature, with the A
+  // and B of the boxes (B on the elastic line when the box says A falls to
+  // the left of the chart).
+  ChartReading chartReading() const;
 
  private:
   void calcRatios();

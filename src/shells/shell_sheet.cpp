@@ -1,7 +1,8 @@
 // The shell's calculation sheet: every formula first in symbols, then with
 // the numbers put in.
 #include "report/report.h"
-#include "shells/chart_picture.h"
+#include "shells/chart_drawing.h"
+#include "shells/charts.h"
 #include "shells/external.h"
 #include "shells/shell.h"
 
@@ -107,13 +108,11 @@ Sheet shellSheet(const Session& session, const ShellSheetData& d) {
 
   if (external) externalPressureSection(w, session, d.Pe);
   report::verdict(w, d.status);
-  if (external) {
+  const ShellValues& x = session.shell;
+  if (external && isKnownChart(x.matchart)) {
     // The chart B was read from, as the external check's window shows it.
-    const ShellValues& x = session.shell;
     chartPage(w, session, "SHELL External Pressure  -  Chart " + x.matchart,
-              chartPicture(x.matchart, session.design.calctemp,
-                           x.extA > 0 ? std::optional<double>(x.extA) : std::nullopt,
-                           x.extB > 0 ? std::optional<double>(x.extB) : std::nullopt));
+              chartDrawing({x.matchart, session.design.calctemp, x.extA, x.extB, x.extLeftOfChart}));
   }
   return w.finish();
 }

@@ -30,6 +30,7 @@
 
 #include "app/coverpage.h"
 #include "report/report.h"
+#include "shells/chart_drawing.h"
 #include "gui/print_preview.h"
 #include "gui/sheet_painter.h"
 #include "file_faults.h"
@@ -171,6 +172,59 @@ TEST(SheetLayout, APageThatRunsOverRepeatsTheCompanyHeading) {
   const QString last = pages[0].runs.back().text;
   EXPECT_EQ(pages[1].runs[2].text, "line " + QString::number(last.mid(5).toInt() + 1));
   EXPECT_EQ(pages.back().runs.back().text, "line 120");
+}
+
+TEST(SheetLayout, ADrawingLeftTooLittleRoomGoesOnAtTheTopOfTheNextPage) {
+  // A Letter page holds about sixty 10-point lines: after ten the chart
+  // keeps its page; after fifty-six it would be a strip at the foot with its
+  // letters too small to read, so it starts the next page, which opens with
+  // the company heading where the page it came from has one.
+  struct Case {
+    int lines;
+    bool headed;
+    std::size_t pages;
+    std::vector<QString> runsWithDrawing;  // on the drawing's page, none: any
+    bool ownPage;
+  };
+  PdfDevice d;
+  const double height = d.pdf.height();
+  const Case cases[] = {
+      {10, false, 1, {}, false},
+      {56, false, 2, {}, true},
+      {54, true, 2, {"ACME VESSELS", "Pressure Vessel Calculations"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.lines) + (c.headed ? " headed" : ""));
+    SheetWriter w("t");
+    if (c.headed) {
+      w.setFont({16, true, false});
+      w.centred(28, "ACME VESSELS");
+      w.setFont({10, true, false});
+      w.centred(51, "Pressure Vessel Calculations");
+      w.setFont({10, false, false});
+    }
+    for (int i = 0; i < c.lines; ++i) w.line(13, "line " + std::to_string(i));
+    w.drawing(shells::chartDrawing({"CS-2", 200, 0.0015, 13650, false}));
+    const auto pages = gui::layoutSheet(w.finish(), d.pdf, height);
+    ASSERT_EQ(pages.size(), c.pages);
+    ASSERT_NE(pages.back().drawing, nullptr);
+    if (c.ownPage) {
+      std::vector<QString> texts;
+      for (const auto& run : pages.back().runs) texts.push_back(run.text);
+      EXPECT_EQ(texts, c.runsWithDrawing);
+      // Below the heading, not over it.
+      if (!pages.back().runs.empty())
+        EXPECT_GT(pages.back().drawingTop, pages.back().runs.back().origin.y());
+    } else {
+      EXPECT_FALSE(pages.back().runs.empty());
+    }
+    // Where it is printed its smallest letters (8 units, the tick labels)
+    // are 7 points or more.
+    const Drawing& chart = *pages.back().drawing;
+    const double scale = std::min(d.pdf.width() / chart.width,
+                                  (height - pages.back().drawingTop) / chart.height);
+    EXPECT_GE(8 * scale, 7 * d.pdf.logicalDpiY() / 72.0);
+  }
 }
 
 TEST(SheetLayout, ColumnsCountAverageCharacterWidthsOfTheRunsFont) {

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "core/sheet.h"
+#include "heads/head_external.h"
+#include "shells/chart_drawing.h"
 #include "golden.h"
 #include "test_support.h"
 
@@ -73,6 +75,45 @@ INSTANTIATE_TEST_SUITE_P(
       std::string name = info.param.golden;
       return name.substr(0, name.find('.'));
     });
+
+
+// The head external check shows the chart of the head's own material at its
+// own side's temperature: in an exchanger with the shell side at 200 F and
+// the tube side at 650 F, an F&D head on the tube side reads SA-516-70's
+// CS-2 on its 500 to 700 F curve, and its sheet prints that chart.
+TEST(HeadExternalChart, TheHeadsMaterialAtItsOwnSidesTemperature) {
+  testing::Harness h;
+  h.session.shell.shellDiaBasis = "I.D.";
+  h.run(
+      "Main menu designc\ndesign click Option4\ndesign type Pressure 150\n"
+      "design leave Pressure\ndesign type Diameter 60\ndesign type Temp 200\n"
+      "design type pressuretube 150\ndesign leave pressuretube\n"
+      "design type temptubemax 650\ndesign menu close\n"
+      "Main menu HD1\nhead1 menu tubeside\nhead1 pick headmaterial SA-516-70\n"
+      "head1 click radfull\nhead1 type CAhtext .125\nhead1 type headdiatext 60\n"
+      "head1 click headcalc\nhead1 type Pextheadtext 15\nhead1 type headT .5\n"
+      "head1 leave headT\nExthead1 type Bheadtext 7000\n");
+  const Screen& check = h.screen("Exthead1");
+  const auto* exthead = dynamic_cast<const HeadExternalScreen*>(&check);
+  ASSERT_NE(exthead, nullptr);
+  const shells::ChartReading r = exthead->chartReading();
+  EXPECT_EQ(r.chart, "CS-2");
+  EXPECT_EQ(r.T, 650);
+  EXPECT_EQ(r.B, 7000);
+  // A as its box shows it, the one the engineer reads B for.
+  ASSERT_FALSE(check.text("Aheadtext").empty());
+  EXPECT_EQ(r.A, check.number("Aheadtext"));
+  const Drawing d = shells::chartDrawing(r);
+  bool framed = false;
+  for (const Label& l : d.labels)
+    if (l.framed) framed = l.text == "500 to 700 F";
+  EXPECT_TRUE(framed);
+
+  h.run("Exthead1 click Command1\nhead1 menu head1print\n");
+  ASSERT_EQ(h.printed.sheets.size(), 1u);
+  const std::string text = renderText(h.printed.sheets.front());
+  EXPECT_NE(text.find("[drawing]\nChart CS-2 at 650 F\n"), std::string::npos);
+}
 
 }  // namespace
 }  // namespace plandor::heads

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -200,6 +201,67 @@ TEST(ChartLimit, AboveTheHighestStatedTemperature) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(aboveChartLimit(c.chart, c.T), c.above) << c.chart << " T=" << c.T;
+}
+
+
+TEST(ChartCurves, OneCurvePerTemperatureRangeAndTheOneTheLookupReads) {
+    // The temperature ranges of each chart as drawn: the bands, split where
+    // a multiplier's range begins.
+    struct Chart {
+        const char* chart;
+        std::vector<std::string> labels;
+    };
+    const Chart charts[] = {
+        {"CS-1", {"up to 300 F", "300 to 500 F", "500 to 700 F", "700 to 800 F", "800 to 900 F"}},
+        {"CS-2", {"up to 300 F", "300 to 500 F", "500 to 700 F", "700 to 800 F", "800 to 900 F"}},
+        {"HA-1", {"up to 120 F", "120 to 300 F", "300 to 400 F", "400 to 700 F", "700 to 900 F",
+                  "900 to 1200 F"}},
+        {"NFC-3", {"up to 150 F", "150 to 400 F", "over 400 F"}},
+        {"XX-9", {}},
+    };
+    for (const Chart& c : charts) {
+        std::vector<std::string> got;
+        for (const ChartCurve& curve : chartCurves(c.chart)) got.push_back(curve.label());
+        EXPECT_EQ(got, c.labels) << c.chart;
+    }
+
+    // The curve a temperature reads, and B on it at a breakpoint by hand
+    // from the tables (the multiplier applied to the curve's points).
+    struct Case {
+        const char* chart;
+        double T;
+        std::optional<std::size_t> curve;
+        double A, B;
+    };
+    const Case cases[] = {
+        {"CS-1", 300, 0, 0.002, 12400},
+        {"CS-1", 300.5, 1, 0.0025, 10100},
+        {"CS-1", 500, 1, 0.001, 8500},
+        {"CS-1", 650, 2, 0.001, 8500 * 0.8473},
+        {"CS-1", 900, 4, 0.02, 13100 * 0.6595},
+        {"CS-1", 950, 1, 0.001, 8500},  // above the limit: no multiplier
+        {"CS-2", 750, 3, 0.003, 12400 * 0.7294},
+        {"HA-1", 400, 2, 0.002, 8270},
+        {"HA-1", 401, 3, 0.002, 6670},
+        {"HA-1", 1000, 5, 0.01, 8180 * 0.7434},
+        {"HA-1", 1300, 3, 0.01, 8180},
+        {"NFC-2", 5000, 2, 0.03, 5210},
+        {"CS-1", kNaN, std::nullopt, 0, 0},
+        {"XX-9", 200, std::nullopt, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.chart) + " T=" + std::to_string(c.T));
+        const auto got = curveFor(c.chart, c.T);
+        ASSERT_EQ(got, c.curve);
+        if (!got) continue;
+        const ChartCurve curve = chartCurves(c.chart)[*got];
+        const auto at = std::find_if(curve.points.begin(), curve.points.end(),
+                                     [&](const ChartPoint& p) { return p.a == c.A; });
+        ASSERT_NE(at, curve.points.end());
+        EXPECT_NEAR(at->b, c.B, 1e-9 * c.B);
+        // The lookup reads the same curve.
+        EXPECT_NEAR(*factorB(c.chart, c.T, c.A), c.B, 1e-9 * c.B);
+    }
 }
 
 }  // namespace
