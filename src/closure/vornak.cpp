@@ -93,6 +93,15 @@ VornakScreen::VornakScreen(Session& session) : Screen(session, std::string(id), 
               {"Gtext", "ringmaterial", "SaRdtext", "Nlugtext", "LugLtext", "btext", "dtext",
                "jtext"});
 
+  numberBoxes({{"Gtext", BoxKind::Length}, {"SaRdtext", BoxKind::Stress},
+               {"SaRttext", BoxKind::Stress}, {"Nlugtext", BoxKind::Count},
+               {"LugLtext", BoxKind::Length, "Lug Length"},
+               {"btext", BoxKind::Length, "Width (b)"}, {"dtext", BoxKind::Length, "Width (d)"},
+               {"jtext", BoxKind::Length, "Recess (j)"},
+               {"aacttext", BoxKind::Thickness, "Lug thickness used"},
+               {"eacttext", BoxKind::Thickness, "Lower-flange thickness used"},
+               {"facttext", BoxKind::Thickness, "Ring thickness used"},
+               {"gacttext", BoxKind::Thickness, "Recess-flange thickness used"}});
   onLoad([this] { materials::fillList(this->session(), control("ringmaterial"), "S"); });
   on(Verb::Type, "Gtext", [this] { changeG(); });
   on(Verb::Pick, "ringmaterial", [this] {

@@ -12,7 +12,55 @@ constexpr std::pair<Verb, std::string_view> kVerbs[] = {
     {Verb::Pick, "pick"},   {Verb::Enter, "enter"}, {Verb::Menu, "menu"},
     {Verb::Mouse, "mouse"},
 };
+
+struct Range {
+  BoxKind kind;
+  double low, high;
+  const char* unit;
+};
+constexpr Range kRanges[] = {
+    {BoxKind::Plain, -1e6, 1e6, ""},
+    {BoxKind::Pressure, -15, 100'000, " psi"},
+    {BoxKind::Temperature, -460, 1'500, " \u00B0F"},
+    {BoxKind::Length, 0, 10'000, " in."},
+    {BoxKind::Thickness, 0, 100, " in."},
+    {BoxKind::Stress, 0, 200'000, " psi"},
+    {BoxKind::Angle, 0, 90, " degrees"},
+    {BoxKind::Efficiency, 0, 1, ""},
+    {BoxKind::Count, 0, 10'000, ""},
+    {BoxKind::Force, 0, 1e9, " lb"},
+    {BoxKind::Moment, -1e10, 1e10, " in-lb"},
+    {BoxKind::Area, 0, 1e8, " sq. in."},
+};
+
+std::string whole(double v) { return numbers::format(v, "###,###,###,###,##0"); }
+
+std::string_view trimmed(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
 }  // namespace
+
+std::string boxProblem(BoxKind kind, std::string_view caption, std::string_view text) {
+  if (kind == BoxKind::None) return {};
+  const std::string_view t = trimmed(text);
+  if (t.empty()) return {};
+  std::string name(trimmed(caption));
+  while (!name.empty() && (name.back() == ':' || name.back() == '=' || name.back() == ' '))
+    name.pop_back();
+  const std::string quoted = "\"" + std::string(t) + "\"";
+  // The material lookup's own word for a temperature beyond the material's
+  // last column: it reads as no stress, and the calculation says so.
+  if (kind == BoxKind::Stress && t == "> Max Allow") return {};
+  if (!numbers::isNumeric(t)) return name + ": " + quoted + " is not a number.";
+  const double v = numbers::leading(t);
+  for (const Range& r : kRanges)
+    if (r.kind == kind && (v < r.low || v > r.high))
+      return name + ": " + quoted + " is out of range: " + whole(r.low) + " to " + whole(r.high) +
+             r.unit + (std::string_view(r.unit).ends_with('.') ? "" : ".");
+  return {};
+}
 
 std::string_view verbName(Verb verb) {
   for (const auto& [v, name] : kVerbs)
@@ -186,11 +234,122 @@ bool Screen::usable(const std::string& controlName) const {
   return true;
 }
 
-void Screen::perform(Verb verb, const std::string& controlName, const std::string& value) {
+bool Screen::handles(Verb verb, const std::string& controlName) const {
+  if (handlers_.count({verb, controlName}) > 0) return true;
+  // Every number box is checked when it is left.
+  if (verb != Verb::Leave) return false;
+  auto it = byName_.find(controlName);
+  return it != byName_.end() && it->second->box != BoxKind::None;
+}
+
+void Screen::numberBoxes(std::initializer_list<NumberBox> boxes) {
+  for (const NumberBox& b : boxes) {
+    Control& c = control(b.box);
+    c.box = b.kind;
+    c.boxName = b.named;
+  }
+}
+
+void Screen::ownNumberChecks(std::initializer_list<std::string_view> boxes) {
+  for (std::string_view name : boxes) control(name).ownCheck = true;
+}
+
+std::string Screen::refusal(const Control& box) const {
+  std::string name = !box.boxName.empty() ? box.boxName : box.caption;
+  if (trimmed(name).empty()) name = box.tooltip;
+  if (trimmed(name).empty()) name = box.name;
+  return boxProblem(box.box, name, box.text);
+}
+
+const Control* Screen::refusedBox() const {
+  for (const auto& c : controls_)
+    if (auto it = refused_.find(c->name); it != refused_.end() && it->second == c->text &&
+                                          usable(c->name))
+      return c.get();
+  return nullptr;
+}
+
+void Screen::updateRefused() {
+  // A text the screen writes into a refused box (a stress looked up)
+  // corrects it as typing a good one would.
+  for (auto it = refused_.begin(); it != refused_.end();) {
+    Control& c = control(it->first);
+    c.refused = it->second == c.text;
+    it = c.refused ? std::next(it) : refused_.erase(it);
+  }
+}
+
+bool Screen::checkBox(Control& box, const std::string& value) {
+  const bool judged = typed_.erase(box.name) > 0 || refused_.count(box.name) > 0;
+  const std::string problem = judged ? refusal(box) : std::string();
+  if (problem.empty()) {
+    refused_.erase(box.name);
+    box.refused = false;
+    return true;
+  }
+  refused_[box.name] = box.text;
+  box.refused = true;
+  // As a calculation that cannot go on: the results that follow the box
+  // are emptied and no verdict is left behind.
+  bool follows = false;
+  for (auto& [name, group] : groups_)
+    if (isInputOf(group, box.name)) {
+      for (const auto& result : group.results) control(result).text.clear();
+      setGroupStale(group, false);
+      group.fresh = false;
+      follows = true;
+    }
+  if (follows || groups_.empty()) status_.clear();
+  const unsigned long before = session_.messagesShown;
+  if (box.ownCheck)
+    if (auto it = handlers_.find({performing_, box.name}); it != handlers_.end()) {
+      struct Performing {
+        bool& in;
+        ~Performing() { in = false; }
+      } performing{inAction_};
+      inAction_ = true;
+      for (size_t i = 0; i < it->second.size(); ++i) it->second[i](value);
+    }
+  if (session_.messagesShown == before) message(problem, title_);
+  inputRefused();
+  return false;
+}
+
+bool Screen::commandRefused(Verb verb, const std::string& controlName) {
+  if (verb != Verb::Click && verb != Verb::Menu && verb != Verb::Enter) return false;
+  // Closing is never refused, unless the one button that closes a small
+  // screen is also the one that takes its values.
+  if (controlName == closeAction_.control && controlName != mainButton_) return false;
+  if (!handlers_.count({verb, controlName})) return false;
+  const Control* bad = refusedBox();
+  if (!bad) return false;
+  message(refusal(*bad), title_);
+  return true;
+}
+
+bool Screen::perform(Verb verb, const std::string& controlName, const std::string& value) {
+  struct Refresh {
+    Screen& s;
+    ~Refresh() { s.updateRefused(); }
+  } refresh{*this};
   if (verb != Verb::Mouse || controlName != "background") {
     Control& c = control(controlName);
+    // A number box is checked when it is left (or Enter is pressed in it):
+    // a text refused runs none of the screen's own checks or calculations.
+    if ((verb == Verb::Leave || verb == Verb::Enter) && c.box != BoxKind::None) {
+      performing_ = verb;
+      if (!checkBox(c, value)) return false;
+    }
+    // Leaving a good box while another still holds a refused text: the
+    // box's own checks wait, since they may calculate. (No message: the
+    // next command says why it refuses.)
+    if (verb == Verb::Leave && refusedBox()) return true;
+    if (commandRefused(verb, controlName)) return false;
     switch (verb) {
       case Verb::Type:
+        if (c.box != BoxKind::None) typed_.insert(c.name);
+        c.text = value;
+        break;
       case Verb::Pick: c.text = value; break;
       case Verb::Click:
         if (c.kind == ControlKind::Option) select(controlName);
@@ -206,7 +365,15 @@ void Screen::perform(Verb verb, const std::string& controlName, const std::strin
       if (group.fresh && isInputOf(group, controlName)) setGroupStale(group, true);
   }
   auto it = handlers_.find({verb, controlName});
-  if (it == handlers_.end()) return;
+  if (it == handlers_.end()) return true;
+  // A number box typed into runs its typing handlers only for a text that
+  // can still become a number: "17o" is never read as 17.
+  if (verb == Verb::Type && control(controlName).box != BoxKind::None) {
+    const std::string_view t = trimmed(value);
+    if (!t.empty() && !numbers::isNumeric(t) && !numbers::unfinished(t) &&
+        !boxProblem(control(controlName).box, {}, t).empty())
+      return true;
+  }
   struct Performing {
     Verb& verb;
     bool& in;
@@ -221,6 +388,7 @@ void Screen::perform(Verb verb, const std::string& controlName, const std::strin
   inAction_ = true;
   // A handler may add handlers (never remove them); iterate by index.
   for (size_t i = 0; i < it->second.size(); ++i) it->second[i](value);
+  return true;
 }
 
 bool Screen::stillTyping(std::string_view name) const {

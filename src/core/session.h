@@ -142,8 +142,10 @@ struct Session {
 
   void message(const std::string& text, const std::string& title,
                Icon icon = Icon::Exclamation) const {
+    ++messagesShown;
     if (services.messages) services.messages->show({text, title, icon});
   }
+  mutable unsigned long messagesShown = 0;  // so a check can tell whether another spoke
 };
 
 }  // namespace plandor

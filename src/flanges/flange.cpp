@@ -90,6 +90,20 @@ double boltSpacing(double C, double n) {
 FlangeScreen::FlangeScreen(Session& session)
     : Screen(session, std::string(id), "Loose Type Flange - No Hub") {
   build();
+  numberBoxes({{"CAflangetext", BoxKind::Thickness}, {"Atext", BoxKind::Length, "A"},
+               {"Ctext", BoxKind::Length, "C"}, {"Btext", BoxKind::Length, "B"},
+               {"ytext", BoxKind::Stress, "y"}, {"mtext", BoxKind::Plain, "m"},
+               {"Ntext", BoxKind::Length, "N"}, {"gasketODtext", BoxKind::Length, "Gasket OD"},
+               {"bqtytext", BoxKind::Count, "Bolt Qty"},
+               {"SaFdtext", BoxKind::Stress, "Flange Sa @ Design"},
+               {"SaFttext", BoxKind::Stress, "Flange Sa @ Atmos"},
+               {"SaBdtext", BoxKind::Stress, "Bolt Sa @ Design"},
+               {"SaBttext", BoxKind::Stress, "Bolt Sa @ Atmos"},
+               {"weldtext", BoxKind::Thickness, "Weld Size"}, {"tflangetext", BoxKind::Thickness},
+               {"gotext", BoxKind::Thickness, "g0"}, {"g1text", BoxKind::Thickness, "g1"},
+               {"htext", BoxKind::Length, "h"}, {"Bprimetext", BoxKind::Length, "B'"},
+               {"tassumedtext", BoxKind::Thickness}});
+  ownNumberChecks({"Atext", "Ctext", "Btext", "tflangetext", "Ntext", "bqtytext"});
 }
 
 void FlangeScreen::build() {
@@ -447,6 +461,14 @@ void FlangeScreen::preview(bool leaving) {
     f.gasketN = widest;
     setText("Ntext", format(widest, "##.###"));
   }
+}
+
+void FlangeScreen::inputRefused() {
+  auto& f = session().flange;
+  f.stOperText.clear();
+  f.stGasketText.clear();
+  calc_.tused = 0;
+  failFlange({});
 }
 
 void FlangeScreen::failFlange(const std::string& why) {

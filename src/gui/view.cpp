@@ -633,9 +633,12 @@ void ScreenView::refresh() {
       QString tip = q(c.tooltip);
       if (!tip.isEmpty() && !c.unit.empty()) tip += " (" + q(c.unit) + ")";
       if (c.stale) tip = tr(kStaleTip);
+      // A text refused on leaving: the box says why until it is corrected.
+      if (c.refused) tip = q(model_.refusal(c));
       if (w->toolTip() != tip) w->setToolTip(tip);
       setStyleFlag(w, "stale", c.stale);
-      setStyleFlag(w, "outlined", model_.showsStatus() && model_.status().outlined == c.name);
+      setStyleFlag(w, "outlined", c.refused || (model_.showsStatus() &&
+                                                model_.status().outlined == c.name));
     }
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
       // A stress over its allowable in red, within it in green.

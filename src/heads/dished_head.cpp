@@ -119,6 +119,8 @@ DishedHeadScreen::DishedHeadScreen(Session& session, std::string id, std::string
   addOption("radspot", "0.85", "Frame2");
   addOption("radnone", "0.70", "Frame2");
   addText("CAhtext", form_.caCaption, "in.");
+  numberBoxes({{"SaHdtext", BoxKind::Stress}, {"SaHttext", BoxKind::Stress},
+               {"CAhtext", BoxKind::Thickness}});
 }
 
 void DishedHeadScreen::addLowerPart() {
@@ -154,6 +156,7 @@ void DishedHeadScreen::addLowerPart() {
   control("CAhtext").tooltip = "Corrosion allowance";
   control("Pextheadtext").tooltip = "External design pressure; leave empty for none";
   control("headT").tooltip = "Thickness of the head as built";
+  numberBoxes({{"Pextheadtext", BoxKind::Pressure}, {"headT", BoxKind::Thickness}});
 
   onLoad([this] { materials::fillList(session(), control("headmaterial"), "S"); });
   onActivate([this] { activated(); });

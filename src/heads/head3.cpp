@@ -32,6 +32,7 @@ Head3Screen::Head3Screen(Session& session)
   addMenu("shelltube", "Shell or &Tube").visible = false;
   addMenuItem("shellside", "Shell Side", "shelltube", true);
   addMenuItem("tubeside", "Tube Side", "shelltube", true);
+  numberBoxes({{"headdiatext", BoxKind::Length}});
   on(Verb::Menu, "shellside", [this] { chooseSide("shellside", "tubeside", "SHELL"); });
   on(Verb::Menu, "tubeside", [this] { chooseSide("tubeside", "shellside", "TUBE"); });
 }

@@ -21,6 +21,7 @@ class Head5Screen : public Screen {
   double requiredThickness() const { return t_; }
 
  private:
+  void inputRefused() override { t_ = tmin_ = 0; }
   void takeShellData(bool on);
   void readThicknessUsed();
   void warnIfThin() const;

@@ -16,6 +16,7 @@ FabnozScreen::FabnozScreen(Session& session)
   setMainButton("Command1");
   setEscapeCloses();
   setCloseAction(Verb::Click, "Command2");
+  numberBoxes({{"odpipetext", BoxKind::Length}, {"pwalltext", BoxKind::Thickness}});
   on(Verb::Click, "Command1", [this] { ok(); });
   on(Verb::Click, "Command2", [this] { navigator().hide(std::string(id)); });
 }

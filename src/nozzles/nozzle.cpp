@@ -222,6 +222,8 @@ NozzleScreen::NozzleScreen(Session& session)
               {"nozmat", "Santext", "canozzle", "Epipetext", "Option1", "Option2", "hillside",
                "hillxtext"});
 
+  numberBoxes({{"Santext", BoxKind::Stress}, {"canozzle", BoxKind::Thickness},
+               {"Epipetext", BoxKind::Efficiency}, {"hillxtext", BoxKind::Length, "Hill side X"}});
   onLoad([this] {
     Session& s = this->session();
     auto& n = s.nozzle;

@@ -180,6 +180,16 @@ StyleScreen::StyleScreen(Session& session, std::string id, int style)
   }
   addButton("Command1", "Continue");
   setMainButton("Command1");
+  // Each style has its own set of these boxes.
+  for (const NumberBox& b : {NumberBox{"htext", BoxKind::Length, "Inward projection"},
+                             NumberBox{"weld41", BoxKind::Thickness, "Outward weld leg"},
+                             NumberBox{"weld42", BoxKind::Thickness, "Element weld leg"},
+                             NumberBox{"weld43", BoxKind::Thickness, "Inward weld leg"},
+                             NumberBox{"grweldtext", BoxKind::Thickness, "Groove weld"},
+                             NumberBox{"tetext", BoxKind::Thickness},
+                             NumberBox{"Dptext", BoxKind::Length},
+                             NumberBox{"SaPdtext", BoxKind::Stress}})
+    if (has(b.box)) numberBoxes({b});
 
   onLoad([this] {
     if (style_ == 2) select("Option2");

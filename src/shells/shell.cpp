@@ -171,6 +171,9 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
                "radfull", "radspot", "radnone", "radfullg", "radspotg", "radnoneg"});
   ownsResults("external", {"Pastext"}, {"shellT", "CAstext", "odoption", "idoption"});
 
+  numberBoxes({{"SaSdtext", BoxKind::Stress}, {"SaSttext", BoxKind::Stress},
+               {"Pext", BoxKind::Pressure}, {"CAstext", BoxKind::Thickness},
+               {"shellT", BoxKind::Thickness}});
   onLoad([this] {
     for (const char* row : kPipeRows) setVisible(row, false);  // the compact height
     materials::fillList(this->session(), control("shellmaterial"), "PS");

@@ -110,7 +110,6 @@ TEST(Vornak, MissingOrImpossibleDataComputesNothing) {
       {"a stress of > Max Allow", "Vornak type SaRdtext > Max Allow\n"},
       {"no lugs", "Vornak type Nlugtext 0\n"},
       {"no lug length", "Vornak type LugLtext \n"},
-      {"a negative width under the root", "Vornak type btext -1\n"},
       {"no diameter", "Vornak type Gtext \n"},
   };
   for (const auto& c : cases) {
@@ -125,6 +124,18 @@ TEST(Vornak, MissingOrImpossibleDataComputesNothing) {
     EXPECT_FALSE(r.c().ringDone);
     EXPECT_FALSE(r.s("Vornak").status().calculated);
   }
+  // A negative width is refused on leaving its box: nothing is worked out
+  // and the closure keeps what its last calculation left.
+  ClosureRun r;
+  r.ring();
+  r.h.messages.clear();
+  r.h.run("Vornak type btext -1\nVornak click Command2\n");
+  EXPECT_EQ(r.h.messages.lines(),
+            Lines{"Vornak: Width (b): \"-1\" is out of range: 0 to 10,000 in."});
+  for (const char* box : {"atext", "etext", "ftext", "g2text"})
+    EXPECT_EQ(r.s("Vornak").text(box), "") << box;
+  EXPECT_TRUE(r.c().ringDone);
+  EXPECT_FALSE(r.s("Vornak").status().calculated);
 }
 
 TEST(Wedge, WorkedExampleProposesTheStraightFiveEighthsWedge) {

@@ -261,11 +261,14 @@ TEST(Head2, ThicknessWithTheFactorShownAndNoneWithoutOne) {
     const char* what;
     std::string Mbox;  // typed over the lookup, or kept
     bool refused;
+    std::string message = "F&D Head: Not Enough Data Entered";
   } cases[] = {
       {"the looked-up M", "", false},
-      {"ERROR in the box", "ERROR", true},
       {"an emptied box", " ", true},
-      {"text typed into the box", "abc", true},
+      {"ERROR typed into the box", "ERROR", true,
+       "ASME F&D Head DR<OD  [App 1-4 (d)]: Factor M: \"ERROR\" is not a number."},
+      {"text typed into the box", "abc", true,
+       "ASME F&D Head DR<OD  [App 1-4 (d)]: Factor M: \"abc\" is not a number."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -277,9 +280,10 @@ TEST(Head2, ThicknessWithTheFactorShownAndNoneWithoutOne) {
     r.h.run(journal + "head2 click headcalc\n");
     auto& s = static_cast<DishedHeadScreen&>(r.s("head2"));
     if (c.refused) {
-      EXPECT_EQ(r.h.messages.lines(), Lines{"F&D Head: Not Enough Data Entered"});
+      EXPECT_EQ(r.h.messages.lines(), Lines{c.message});
       EXPECT_EQ(s.requiredThickness(), 0);
-      EXPECT_EQ(s.text("headthk"), ".");  // no t yet, no allowance
+      // No t yet, no allowance; a refused box leaves the result empty.
+      EXPECT_EQ(s.text("headthk"), c.Mbox == " " ? "." : "");
     } else {
       EXPECT_TRUE(r.h.messages.lines().empty());
       EXPECT_NEAR(s.requiredThickness(), 100 * 60 * 1.54 / 39980.0, 1e-12);

@@ -206,9 +206,6 @@ TEST(Head4, RefusalsSayWhyAndEmptyTheResults) {
        {"Flat Head: Data Missing - Can not perform calculation"}},
       {"no moment arm", "head4 type hglhtext 0\n",
        {"Flat Head: Data Missing - Can not perform calculation"}},
-      {"a moment arm that leaves a negative sum under the root", "head4 type hglhtext -100\n",
-       {"Flat Head: The cover thickness cannot be worked out from these values: the quantity "
-        "under the square root is negative or out of range."}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -225,6 +222,17 @@ TEST(Head4, RefusalsSayWhyAndEmptyTheResults) {
     // Every press names the kind, computed or not.
     EXPECT_EQ(r.h.session.head.headKind, "FLAT");
   }
+  // A negative moment arm is refused on leaving its box; no press is made.
+  FlatRun r;
+  r.flange();
+  r.h.run("Main menu bolthd\nhead4 type SaHdtext 17500\nhead4 type SaHttext 17500\n"
+          "head4 click Command1\n");
+  r.h.messages.clear();
+  r.h.run("head4 type hglhtext -100\nhead4 click Command1\n");
+  EXPECT_EQ(r.h.messages.lines(),
+            Lines{"Bolted Flat Head : hg: \"-100\" is out of range: 0 to 10,000 in."});
+  EXPECT_EQ(r.s("head4").text("thd4otext"), "");
+  EXPECT_FALSE(r.s("head4").status().calculated);
 }
 
 TEST(Head4, BeforeAnyFlangeTheLoadsAreEmptyAndCalculateRefuses) {
@@ -360,8 +368,9 @@ TEST(Head5, RefusalsSayWhyAndEmptyTheRequirement) {
        "Flat Head: Not Enough Data Entered"},
       {"no diameter (the allowance alone is no requirement)", "head5 type shelldiatext 0\n",
        "Flat Head: Not Enough Data Entered"},
-      {"a negative stress under the root", "head5 type SaHdtext -17500\n",
-       "Flat Head: Not Enough Data Entered"},
+      {"a negative stress, refused on leaving its box", "head5 type SaHdtext -17500\n",
+       "Unstayed Flat Head  [UG-34]: Sa @ Design Temp: \"-17500\" is out of range: 0 to 200,000 "
+       "psi."},
       {"no attachment factor", "head5 type cfactortext 0\n", "Flat Head: Not Enough Data Entered"},
   };
   for (const auto& c : cases) {
@@ -562,23 +571,24 @@ TEST(Monocap, RefusalsSayWhyAndEmptyTheResults) {
   struct Case {
     const char* what;
     std::string journal;
-    std::string message;
+    Lines messages;
   } cases[] = {
       {"no loads from the flange", "Monocap1 click Check2\n",
-       "Flat Head: Data Missing - Can not perform calculation"},
+       {"Flat Head: Data Missing - Can not perform calculation"}},
       {"the shell side without its dimension",
        "Monocap1 click Check1\nMonocap1 type PMStext 100\n",
-       "Flat Head: Data Missing - Can not perform calculation"},
-      {"a negative shell pressure under the root",
+       {"Flat Head: Data Missing - Can not perform calculation"}},
+      // Said on leaving the box, and again by the Calculate it refuses.
+      {"a shell pressure below full vacuum, refused on leaving its box",
        "Monocap1 click Check1\nMonocap1 type PMStext -100\nMonocap1 type Monoddtext 20\n",
-       "Flat Head: The cover thickness cannot be worked out from these values: the quantity "
-       "under the square root is negative or out of range."},
+       {"Mono Cap: Shell Pressure: \"-100\" is out of range: -15 to 100,000 psi.",
+        "Mono Cap: Shell Pressure: \"-100\" is out of range: -15 to 100,000 psi."}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     MonoRun r;
     r.h.run("Monocap1 click Command1\n" + c.journal + "Monocap1 click Command1\n");
-    EXPECT_EQ(r.h.messages.lines(), Lines{c.message});
+    EXPECT_EQ(r.h.messages.lines(), c.messages);
     EXPECT_EQ(r.mono().text("thd4otext"), "");
     EXPECT_EQ(r.mono().text("thd4gtext"), "");
   }
