@@ -20,6 +20,7 @@
 #include "app/package.h"
 #include "app/program.h"
 #include "core/journal.h"
+#include "core/kept_services.h"
 #include "core/sheet.h"
 #include "gui/gui_program.h"
 #include "gui/sheet_painter.h"
@@ -114,7 +115,8 @@ bool parseOptions(int argc, char** argv, Options& o) {
   return true;
 }
 
-// Headless services: messages to standard output, sheets collected.
+// Headless services: messages to standard output; the date, the sheets and
+// the settings as core/kept_services.h keeps them.
 struct PrintedMessages : MessageSink {
   void show(const Message& m) override {
     std::string text = m.text;
@@ -122,25 +124,6 @@ struct PrintedMessages : MessageSink {
       if (c == '\n' || c == '\r') c = ' ';
     std::cout << m.title << ": " << text << std::endl;
   }
-};
-
-struct FixedClock : Clock {
-  Date date;
-  Date today() const override { return date; }
-};
-
-struct Sheets : PrinterSink {
-  std::vector<Sheet> all;
-  void print(const Sheet& sheet) override { all.push_back(sheet); }
-};
-
-struct NoSettings : SettingsStore {
-  std::map<std::string, std::string> values;
-  std::optional<std::string> get(const std::string& key) const override {
-    auto it = values.find(key);
-    return it == values.end() ? std::nullopt : std::optional(it->second);
-  }
-  void set(const std::string& key, const std::string& value) override { values[key] = value; }
 };
 
 bool parseDate(const std::string& text, Date& date) {
@@ -170,8 +153,8 @@ int replayJournal(const Options& o) {
   Session session;
   PrintedMessages messages;
   FixedClock clock;
-  Sheets sheets;
-  NoSettings settings;
+  CollectedSheets sheets;
+  MemorySettings settings;
   if (o.date.empty()) {
     clock.date = gui::SystemClock().today();
   } else if (!parseDate(o.date, clock.date)) {
@@ -214,9 +197,9 @@ int replayJournal(const Options& o) {
   int status = 0;
   if (!o.text.empty()) {
     std::string text;
-    for (size_t i = 0; i < sheets.all.size(); ++i) {
+    for (size_t i = 0; i < sheets.sheets.size(); ++i) {
       if (i > 0) text += '\f';
-      text += renderText(sheets.all[i]);
+      text += renderText(sheets.sheets[i]);
     }
     if (!writeText(o.text, text)) {
       std::cerr << "plandor: cannot write " << o.text << "\n";
@@ -225,7 +208,7 @@ int replayJournal(const Options& o) {
   }
   if (!o.pdf.empty()) {
     std::string error;
-    if (!gui::writePdf(o.pdf, sheets.all, &error)) {
+    if (!gui::writePdf(o.pdf, sheets.sheets, &error)) {
       std::cerr << "plandor: cannot write " << o.pdf << ": " << error << "\n";
       status = 2;
     }

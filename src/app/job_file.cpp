@@ -19,7 +19,9 @@
 
 #include "app/main_screen.h"
 #include "app/program.h"
+#include "core/kept_services.h"
 #include "core/numbers.h"
+#include "session/session.h"
 
 namespace plandor::app {
 
@@ -72,24 +74,8 @@ bool printableValue(const Action& a) {
   return true;
 }
 
-// Quiet services for a desktop of its own: messages kept, sheets dropped,
-// settings kept in memory and never stored.
-struct KeptMessages : MessageSink {
-  std::vector<Message> all;
-  void show(const Message& m) override { all.push_back(m); }
-};
-struct NoPrinter : PrinterSink {
-  void print(const Sheet&) override {}
-};
-struct MemorySettings : SettingsStore {
-  std::map<std::string, std::string> values;
-  std::optional<std::string> get(const std::string& key) const override {
-    auto it = values.find(key);
-    return it == values.end() ? std::nullopt : std::optional(it->second);
-  }
-  void set(const std::string& key, const std::string& value) override { values[key] = value; }
-};
-
+// A desktop of its own has quiet services (core/kept_services.h): messages
+// kept, sheets dropped, settings kept in memory and never stored.
 // While a job is rebuilt: the settings read as stored, but nothing is stored.
 struct UnstoredSettings : SettingsStore {
   const SettingsStore* stored = nullptr;
@@ -296,8 +282,8 @@ Job makeJob(const std::vector<Action>& log, const ScreenRegistry& registry, cons
   }
 
   Session session;
-  KeptMessages messages;
-  NoPrinter printer;
+  CollectedMessages messages;
+  DroppedSheets printer;
   MemorySettings settings;
   session.services = {&messages, nullptr, like.services.clock, &printer, &settings};
   session.global.materialFile = like.global.materialFile;
@@ -360,8 +346,8 @@ RebuildReport rebuild(Desktop& desktop, Session& session, const Job& job) {
   // A job holds no print and no settings change; should a screen print or
   // store a setting on its own while the job is rebuilt, nothing leaves the
   // program.
-  KeptMessages kept;
-  NoPrinter noPrinter;
+  CollectedMessages kept;
+  DroppedSheets noPrinter;
   UnstoredSettings unstored;
   unstored.stored = session.services.settings;
   const Services before = session.services;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "materials/material_list.h"
+#include "session/session.h"
 
 namespace plandor::app {
 
@@ -11,7 +12,8 @@ namespace {
 constexpr std::pair<std::string_view, std::string_view> kOpens[] = {
     {"printcover", "coverpage"}, {"material", "Materials"}, {"jobname", "job"},
     {"designc", "design"},       {"Shellmenu", "Shellf"},   {"HD1", "head1"},
-    {"HD2", "head2"},            {"HD3", "HEAD3"},          {"bolthd", "head4"},
+    {"HD2", "head2"},            {"HD3", "HEAD3"},          {"hemihd", "Hemihead"},
+    {"bolthd", "head4"},
     {"flathead", "head5"},       {"monohead", "Monocap1"},  {"noz", "Nozzle"},
     {"cones", "Cone"},           {"Flange1", "flange"},     {"tubefloat", "tubesht1"},
     {"tubecalc", "tube"},        {"largeopen", "app14"},    {"lockring", "Vornak"},
@@ -46,6 +48,7 @@ MainScreen::MainScreen(Session& session) : Screen(session, std::string(id), "PLA
   addMenuItem("HD1", "ASME F&&D DR=OD", "Headmenu");
   addMenuItem("HD2", "ASME F&&D DR<OD", "Headmenu");
   addMenuItem("HD3", "2:1 Elliptical", "Headmenu");
+  addMenuItem("hemihd", "Hemispherical Head / Sphere", "Headmenu");
   addMenuItem("HD4", "Flat Head", "Headmenu");
   addMenuItem("bolthd", "Bolted Flat Head", "HD4");
   addMenuItem("flathead", "Unstayed Flat Head", "HD4");

@@ -18,6 +18,7 @@
 #include "app/summary.h"
 #include "gui/gui_program.h"
 #include "gui/summary_window.h"
+#include "session/session.h"
 
 namespace plandor::gui {
 

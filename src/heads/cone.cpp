@@ -79,7 +79,7 @@ ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Con
   addText("SaCdtext", "Sa @ Design Temp", "psi");
   addText("SaCttext", "Sa @ Test Temp", "psi");
   addText("CActext", "Corrosion Allow", "in.");
-  addResult("Pextconetext", "External Pressure", "psi");
+  addResult("Pextconetext", "External Pressure", "psig");
   addFrame("Frame2", "Quality Factor");
   addOption("radfull", "1.0", "Frame2");
   addOption("radspot", "0.85", "Frame2");

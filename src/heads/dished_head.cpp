@@ -12,7 +12,6 @@
 namespace plandor::heads {
 
 namespace {
-constexpr const char* kCalcTitle = "F&D Head";
 constexpr const char* kMissing = "Not Enough Data Entered";
 
 // Table 1-4.2 as the screen uses it: the upper bound of each L/r band and
@@ -105,6 +104,16 @@ std::optional<double> ellipsoidalK1(double D) {
   return factorK1(D / (2 * h));
 }
 
+double shellInsideDiameter(const Session& s) {
+  if (s.shell.shellDiaBasis == "I.D.") return 2 * s.shell.shellRi;
+  return s.design.vesseldia - 2 * s.shell.shellTused;
+}
+
+double shellOutsideDiameter(const Session& s) {
+  if (s.shell.shellDiaBasis == "I.D.") return 2 * s.shell.shellRi + 2 * s.shell.shellTused;
+  return s.design.vesseldia;
+}
+
 DishedHeadScreen::DishedHeadScreen(Session& session, std::string id, std::string title,
                                    HeadForm form)
     : Screen(session, std::move(id), std::move(title)), form_(std::move(form)) {
@@ -112,8 +121,8 @@ DishedHeadScreen::DishedHeadScreen(Session& session, std::string id, std::string
   addCheck("Check1", "Use Data ");
   addLabel("fromshelllabel", "from shell");
   addList("headmaterial", "Material");
-  addText("SaHdtext", "Sa @ Design Temp", "PSI");
-  addText("SaHttext", "Sa @ Test Temp", "PSI");
+  addText("SaHdtext", "Sa @ Design Temp", "psi");
+  addText("SaHttext", "Sa @ Test Temp", "psi");
   addFrame("Frame2", "Quality Factor");
   addOption("radfull", "1.0", "Frame2");
   addOption("radspot", "0.85", "Frame2");
@@ -134,7 +143,7 @@ void DishedHeadScreen::addLowerPart() {
     inputs.push_back(c->name);
     if (c->kind == ControlKind::Text && c->name.rfind("Sa", 0) != 0) geometry.push_back(c->name);
   }
-  addText("Pextheadtext", "External Pressure", "PSI");
+  addText("Pextheadtext", "External Pressure", "psig");
   addButton("headcalc", form_.calcCaption);
   addResult("headthk", "Min THK required", "in.");
   addText("headT", "Head THK Used", "in.");
@@ -146,7 +155,9 @@ void DishedHeadScreen::addLowerPart() {
   addMenu(form_.settingsMenu, "&Settings");
   setCloseAction(Verb::Menu, form_.closeItem);
   setMainButton("headcalc");
-  showStatus(form_.kind == "2:1 Elliptical" ? "2:1 Head" : "F&D Head");
+  showStatus(!form_.component.empty()           ? form_.component
+             : form_.kind == "2:1 Elliptical" ? "2:1 Head"
+                                              : "F&D Head");
   ownsResults("main", {"headthk"}, inputs);
   geometry.push_back("headT");
   ownsResults("external", {"Paheadtext"}, geometry);
@@ -216,11 +227,10 @@ std::string DishedHeadScreen::whyNoThickness(const std::string& divisorName, dou
 
 void DishedHeadScreen::fail(const std::string& why) {
   t_ = tmin_ = 0;
-  failed("main", why, kCalcTitle);
+  failed("main", why, form_.messageTitle);
 }
 
 void DishedHeadScreen::updateStatus() {
-  const auto& head = session().head;
   ComponentStatus& st = editStatus();
   const std::string component = st.component;
   st = ComponentStatus{};
@@ -244,10 +254,16 @@ void DishedHeadScreen::updateStatus() {
   if (Pext_ > 0 && !text("headT").empty() && !(number("headT") - CA_ > 0)) {
     st.checks.push_back({"No metal left after corrosion for the external pressure", false});
     st.outlined = "headT";
-  } else if (Pext_ > 0 && head.headPaFor == id() && !text("Paheadtext").empty()) {
-    st.checks.push_back(externalCheck(head.headPa, Pext_));
-    st.external = "Pa " + numbers::format(head.headPa, "###.##") + " psi";
+  } else if (auto Pa = ownPa(); Pext_ > 0 && Pa && !text("Paheadtext").empty()) {
+    st.checks.push_back(externalCheck(*Pa, Pext_));
+    st.external = "Pa " + numbers::format(*Pa, "###.##") + " psi";
   }
+}
+
+std::optional<double> DishedHeadScreen::ownPa() const {
+  const auto& head = session().head;
+  if (head.headPaFor != id()) return std::nullopt;
+  return head.headPa;
 }
 
 void DishedHeadScreen::showPa() {
@@ -271,7 +287,7 @@ void DishedHeadScreen::readInputs() {
   s.head.headCA = CA_;
 }
 
-void DishedHeadScreen::refuse() const { message(kMissing, kCalcTitle); }
+void DishedHeadScreen::refuse() const { message(kMissing, form_.messageTitle); }
 
 void DishedHeadScreen::showMinimum() {
   double tmin = t_ + CA_;
@@ -308,7 +324,7 @@ void DishedHeadScreen::leaveThickness() {
     failed("external",
            "No metal is left after corrosion: the thickness used less the corrosion allowance "
            "is zero or less.",
-           kCalcTitle);
+           form_.messageTitle);
     updateStatus();
     return;
   }

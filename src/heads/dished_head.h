@@ -10,6 +10,7 @@
 
 #include "core/screen.h"
 #include "core/sheet.h"
+#include "session/session.h"
 
 namespace plandor::heads {
 
@@ -56,6 +57,14 @@ double factorK1(double ratio);
 // (h = D/4, ratio D/(2h)); nothing when D is 0.
 std::optional<double> ellipsoidalK1(double D);
 
+// The shell's diameters by the basis the shell was worked out on, for the
+// heads that take their geometry from it: on an inside-diameter basis 2 Ri
+// and 2 Ri + 2 t; on an outside-diameter basis the vessel diameter less
+// twice the thickness used, and the vessel diameter (t the shell's
+// thickness used).
+double shellInsideDiameter(const Session& s);
+double shellOutsideDiameter(const Session& s);
+
 // ---- the shared screen ------------------------------------------------------
 
 // What differs between the dished-head screens apart from their geometry.
@@ -69,6 +78,8 @@ struct HeadForm {
   std::string kind;       // "ASME F&D", printed before " HEAD - ..."
   std::string reference;  // "[UG-32e]"
   std::string basis;      // diameter basis; empty: the shell's
+  std::string component;  // its name in the summary; empty: "2:1 Head" or "F&D Head"
+  std::string messageTitle = "F&D Head";  // the title of its calculation messages
 };
 
 class DishedHeadScreen : public Screen {
@@ -104,16 +115,24 @@ class DishedHeadScreen : public Screen {
   // The description follows the title at the next 14-column print zone
   // rather than directly.
   virtual bool descriptionInPrintZone() const { return false; }
+  // The Code reference under the internal-pressure title.
+  virtual std::string reference() const { return form_.reference; }
+  // The external-pressure section of the sheet, once a check was handed
+  // over; by default the head external check's A, B and Pa.
+  virtual void writeExternal(SheetWriter& w) const;
+  // The Pa this head's own external check found, for the status line;
+  // by default the head external check's when it was worked out for it.
+  virtual std::optional<double> ownPa() const;
 
-  // Calculate, step 1 and 2: the boxes, the kind, the pressure by side and
-  // E; the shared head values every Calculate leaves.
+  // What every Calculate reads first: the boxes, the kind, the pressure by
+  // side and E; the shared head values every Calculate leaves.
   void readInputs();
   // "Not Enough Data Entered".
   void refuse() const;
   // tmin = t + CA into "Min THK required".
   void showMinimum();
   // Pa of the last head external check into its box.
-  void showPa();
+  virtual void showPa();
   // A calculation that worked: its results are current; the status follows.
   void done();
   // A calculation that cannot go on: says why, empties "Min THK required"

@@ -1,7 +1,7 @@
 // The calculation sheet the three dished heads share: design conditions,
 // the internal-pressure section around each head's own formula lines, and
 // the external-pressure section once a check was handed over.
-#include "app/report.h"
+#include "report/report.h"
 #include "heads/dished_head.h"
 
 namespace plandor::heads {
@@ -55,7 +55,7 @@ Sheet DishedHeadScreen::sheet() const {
   w.endLine();
   w.setFont(kRegular);
   w.blank();
-  codeReference(w, form_.reference);
+  codeReference(w, reference());
 
   writeFormula(w);
 
@@ -67,28 +67,31 @@ Sheet DishedHeadScreen::sheet() const {
   w.blank();
   w.line(13, "Thickness used = " + num(tused_) + "  in. " + head.headThicknessBasis);
 
-  if (externalCheck_) {
-    w.blank(2);
-    w.setFont(kBold);
-    w.line(10, form_.kind + " HEAD - External Pressure");
-    w.setFont(kRegular);
-    w.blank();
-    codeReference(w, "[UG-33]");
-    const std::string L = num(head.headExtL), t = num(head.headExtT), B = num(head.headExtB);
-    w.line(13, "A  =  0.125 / (L / t)  =     0.125 / (" + L + " / " + t + ")  =  " +
-                   head.headExtAText);
-    w.blank();
-    w.line(13, "B  =  " + B + "       [From Subpart 3 Charts]");
-    w.blank();
-    w.line(13, "Pa  =  B / (L / t)   =     " + B + " / (" + L + " / " + t + ") = " +
-                   head.headPaText);
-    w.blank();
-    if (head.headPa > Pext_)
-      w.line(20, "Pa > External Design Pressure:  (" + head.headPaText + " > " + num(Pext_) + ")");
-    else if (Pext_ > head.headPa)
-      w.line(20, "Pa < External Design Pressure:  (" + head.headPaText + " < " + num(Pext_) + ")");
-  }
+  if (externalCheck_) writeExternal(w);
   return w.finish();
+}
+
+void DishedHeadScreen::writeExternal(SheetWriter& w) const {
+  const HeadValues& head = session().head;
+  w.blank(2);
+  w.setFont(kBold);
+  w.line(10, form_.kind + " HEAD - External Pressure");
+  w.setFont(kRegular);
+  w.blank();
+  codeReference(w, "[UG-33]");
+  const std::string L = num(head.headExtL), t = num(head.headExtT), B = num(head.headExtB);
+  w.line(13, "A  =  0.125 / (L / t)  =     0.125 / (" + L + " / " + t + ")  =  " +
+                 head.headExtAText);
+  w.blank();
+  w.line(13, "B  =  " + B + "       [From Subpart 3 Charts]");
+  w.blank();
+  w.line(13, "Pa  =  B / (L / t)   =     " + B + " / (" + L + " / " + t + ") = " +
+                 head.headPaText);
+  w.blank();
+  if (head.headPa > Pext_)
+    w.line(20, "Pa > External Design Pressure:  (" + head.headPaText + " > " + num(Pext_) + ")");
+  else if (Pext_ > head.headPa)
+    w.line(20, "Pa < External Design Pressure:  (" + head.headPaText + " < " + num(Pext_) + ")");
 }
 
 }  // namespace plandor::heads

@@ -1,6 +1,6 @@
 #include "heads/head1.h"
 
-#include "app/report.h"
+#include "report/report.h"
 #include "core/numbers.h"
 
 namespace plandor::heads {
@@ -67,7 +67,9 @@ void Head1Screen::writeFormula(SheetWriter& w) const {
 }
 
 std::string Head1Screen::diameterFromShell() const {
-  return numbers::plainForm(session().design.vesseldia);
+  // The crown radius equals the outside diameter of the skirt, which on an
+  // inside-diameter shell is the vessel diameter plus twice the wall.
+  return numbers::plainForm(shellOutsideDiameter(session()));
 }
 
 }  // namespace plandor::heads

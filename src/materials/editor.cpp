@@ -1,4 +1,5 @@
 #include "materials/editor.h"
+#include "session/session.h"
 
 #include <algorithm>
 #include <array>

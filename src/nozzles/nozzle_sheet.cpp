@@ -4,7 +4,7 @@
 // hill-side nozzle, the same in the plane perpendicular to the vessel axis.
 #include <vector>
 
-#include "app/report.h"
+#include "report/report.h"
 #include "nozzles/nozzle.h"
 
 namespace plandor::nozzles {

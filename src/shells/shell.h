@@ -10,6 +10,7 @@
 
 #include "core/screen.h"
 #include "core/sheet.h"
+#include "session/session.h"
 
 namespace plandor::shells {
 

@@ -7,9 +7,10 @@
 #include <map>
 
 #include "app/package.h"
-#include "app/report.h"
+#include "report/report.h"
 #include "app/summary.h"
 #include "materials/sample.h"
+#include "session/session.h"
 #include "test_support.h"
 
 namespace plandor::app {

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "app/coverpage.h"
-#include "app/report.h"
+#include "report/report.h"
 #include "gui/print_preview.h"
 #include "gui/sheet_painter.h"
 #include "gui_support.h"

@@ -1,0 +1,78 @@
+// The tube sheet of calculations: design conditions, the wall for internal
+// pressure and the UG-28 check under the shell-side pressure.
+#include "report/report.h"
+#include "exchanger/sheet_lines.h"
+#include "exchanger/tube.h"
+#include "shells/external.h"
+
+namespace plandor::exchanger {
+
+Sheet TubeScreen::sheet() const {
+  using report::fmt;
+  using report::num;
+  const Session& s = session();
+  SheetWriter w(title());
+  report::headerTop(w, s);
+  w.blank();
+  w.setFont({12, true, false});
+  w.line(39, "TUBE Calculation");
+  w.blank();
+  w.setFont({10, true, false});
+  w.line(10, "Design Conditions:");
+  w.blank();
+  w.setFont({10, false, false});
+  report::condition(w, "Design Pressure (Int):    ", num(Pt_), "   psig");
+  report::condition(w, "Design Pressure (Ext):    ", num(Ps_), "   psig");
+  report::condition(w, "Design Temperature:    ",
+                    num(s.design.calctemp) + "  max   " + num(s.design.designtempmin),
+                    "  min  F");
+  report::condition(w, "Material:              ", material_);
+  report::condition(w, "Allow Stress (Operating):      ", num(S_), "    psi");
+  report::condition(w, "Allow Stress (Test):           ", num(St_), "   psi");
+  report::condition(w, "Tube Diameter:        ", num(Do_), "   in. O.D.");
+  report::condition(w, "Tube wall thickness:  ", num(wall_), "    in.");
+
+  w.blank();
+  sectionHeading(w, "TUBE Internal Pressure:", "[App. 1-1]");
+  w.blank();
+  const std::string tr = fmt(tr_, "#.####");
+  w.line(13, "t  =  (P x Ro) / (SE + 0.4P)");
+  w.blank();
+  w.line(13, "t  =  (" + num(Pt_) + " x " + num(Do_ / 2) + ") / (" + num(S_) + " x  1 + 0.4 x " +
+                 num(Pt_) + ")    =   " + tr);
+  w.blank();
+  w.line(13, "t  =   " + tr + "   in. thk req'd");
+  w.blank();
+  w.line(13, "t used = " + num(wall_) + "   in. thk.");
+
+  w.blank(2);
+  sectionHeading(w, "TUBE External Pressure:", "[UG-28]");
+  w.line(13, "Max Unsupported Length of Tube (L)  =  " + num(L_));
+  w.blank();
+  w.at(13, "Do / t  =  " + fmt(Dot_, "###.###"));
+  w.at(40, "L / Do  =  " + fmt(LDo_, "####.##"));
+  w.endLine();
+  w.blank();
+  const std::string B = fmt(B_, "##,###");
+  w.at(13, "From Fig-G & Fig. " + chart_ + " . . .     A  =  " + fmt(A_, "#.#####"));
+  w.at(63, "B  =  " + B);
+  w.endLine();
+  w.blank();
+  const std::string ratio = num(Do_) + "/" + num(wall_);
+  const std::string Pa = fmt(Pa_, "#####");
+  // Left of the chart Pa came from the elastic form, so that is what shows.
+  if (elastic_) {
+    w.line(13, "Pa = 2 A E / 3(Do/t)");
+    w.blank();
+    w.line(13, "Pa =   2(" + fmt(A_, "#.#####") + ")(" + num(shells::kElasticModulus) + ") / 3(" +
+                   ratio + ")   =   " + Pa + "   psig");
+  } else {
+    w.line(13, "Pa = 4 B / 3(Do/t)");
+    w.blank();
+    w.line(13, "Pa =   4(" + B + ") / 3(" + ratio + ")   =   " + Pa + "   psig");
+  }
+  w.blank();
+  return w.finish();
+}
+
+}  // namespace plandor::exchanger

@@ -1,0 +1,320 @@
+#include "heads/hemihead.h"
+
+#include <cmath>
+#include <limits>
+
+#include "report/report.h"
+#include "core/numbers.h"
+#include "core/side_menu.h"
+#include "materials/material_list.h"
+#include "shells/charts.h"
+#include "shells/external.h"
+
+namespace plandor::heads {
+
+namespace {
+constexpr const char* kTitle = "Hemispherical Head";
+constexpr Font kRegular{10, false, false};
+constexpr Font kBold{10, true, false};
+constexpr Font kReference{8, false, false};
+
+HeadForm hemiForm() {
+  HeadForm f;
+  f.descriptionBox = "hemidescriptiontext";
+  f.caCaption = "Corrosion Allow.";
+  f.calcCaption = "&Calculate Head";
+  f.paCaption = "Max Ext Press.";
+  f.fileMenu = "hemifile";
+  f.printItem = "hemiprint";
+  f.closeItem = "hemiclose";
+  f.settingsMenu = "hemiset";
+  f.printShortcut = "Ctrl+P";
+  f.kind = "Hemispherical";
+  f.reference = "[UG-32f]";
+  f.component = kTitle;
+  f.messageTitle = kTitle;
+  return f;
+}
+
+// A pressure from a wall and a divisor: not finite unless both are positive.
+double pressureOf(double numerator, double t, double divisor) {
+  if (!(t > 0) || !(divisor > 0) || !std::isfinite(divisor) || !std::isfinite(numerator))
+    return std::numeric_limits<double>::quiet_NaN();
+  return numerator / divisor;
+}
+
+void codeReference(SheetWriter& w, std::string_view reference) {
+  w.setFont(kReference);
+  w.line(20, reference);
+  w.setFont(kRegular);
+  w.blank();
+}
+}  // namespace
+
+std::optional<double> sphericalThickness(double P, double L, double S, float E) {
+  return thicknessQuotient(P * L, 2 * S * E - 0.2 * P);
+}
+
+std::optional<double> sphericalThicknessOD(double P, double Ro, double S, float E) {
+  return thicknessQuotient(P * Ro, 2 * S * E + 0.8 * P);
+}
+
+double sphericalPressure(double t, double L, double S, float E) {
+  return pressureOf(2 * S * static_cast<double>(E) * t, t, L + 0.2 * t);
+}
+
+double sphericalPressureOD(double t, double Ro, double S, float E) {
+  return pressureOf(2 * S * static_cast<double>(E) * t, t, Ro - 0.8 * t);
+}
+
+std::optional<std::string> thinWallRefusal(double P, double S, float E, double t, double R) {
+  using numbers::plainForm;
+  const double Plimit = 0.665 * S * static_cast<double>(E);
+  if (P > Plimit)
+    return "The pressure is beyond the thin-wall limit of UG-27(d): P " + plainForm(P) +
+           " psi is above 0.665 S E = " + plainForm(std::round(Plimit * 100) / 100) +
+           " psi. A thick-walled sphere is not sized by this formula.";
+  const double tlimit = 0.356 * R;
+  if (t > tlimit)
+    return "The thickness is beyond the thin-wall limit of UG-27(d): t " +
+           numbers::format(t, "#.####") + " in. is above 0.356 R = " +
+           numbers::format(tlimit, "#.####") +
+           " in. A thick-walled sphere is not sized by this formula.";
+  return std::nullopt;
+}
+
+SphereExternalResult sphereExternal(std::string_view chart, double T, double Ro, double t) {
+  if (!shells::isKnownChart(chart)) return {std::nullopt, "No External Pressure Chart found."};
+  const auto points = shells::bandBreakpoints(chart, T);
+  const double ratio = Ro / t;
+  if (points.empty() || !(t > 0) || !std::isfinite(ratio) || !(ratio > 0))
+    return {std::nullopt, "The head has no radius or wall for the external check."};
+  SphereExternal e;
+  e.Ro = Ro;
+  e.t = t;
+  e.ratio = ratio;
+  e.A = 0.125 / ratio;
+  if (e.A < points.front().a) {
+    e.Pa = 0.0625 * shells::kElasticModulus / (ratio * ratio);
+    return {e, {}};
+  }
+  e.B = shells::factorB(chart, T, e.A);
+  if (!e.B)
+    return {std::nullopt, "A = " + numbers::format(e.A, "##.#####") +
+                              " lies beyond the material chart: the wall is far too thick "
+                              "for the chart method."};
+  e.Pa = *e.B / ratio;
+  return {e, {}};
+}
+
+HemiheadScreen::HemiheadScreen(Session& session)
+    : DishedHeadScreen(session, std::string(id), "Hemispherical Head / Sphere   [UG-32 (f)]",
+                       hemiForm()) {
+  addFrame("Frame1", "Diameter");
+  addOption("idoption", "Inside Dia.", "Frame1");
+  addOption("odoption", "Outside Dia.", "Frame1");
+  select("idoption");
+  addText("headdiatext", "Head Diameter", "in.").tooltip =
+      "Diameter of the head or sphere, inside or outside as chosen above";
+  addLowerPart();
+  addMenu("shelltube", "Shell or &Tube").visible = false;
+  addMenuItem("shellside", "Shell Side", "shelltube", true);
+  addMenuItem("tubeside", "Tube Side", "shelltube", true);
+  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, "shellside", "tubeside", "SHELL"); });
+  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, "tubeside", "shellside", "TUBE"); });
+  // The shell's data is its inside diameter.
+  on(Verb::Click, "Check1", [this] {
+    if (checked("Check1")) select("idoption");
+  });
+}
+
+void HemiheadScreen::activated() {
+  const bool exchanger = session().design.vesseltype == "HX";
+  setVisible("shelltube", exchanger);
+  if (exchanger) sideMenuChecks(*this);
+  DishedHeadScreen::activated();
+}
+
+double HemiheadScreen::outsideRadius() const {
+  return byOutside() ? D_ / 2 : D_ / 2 + tused_;
+}
+
+double HemiheadScreen::insideRadius() const {
+  return byOutside() ? D_ / 2 - t_ : D_ / 2 + CA_;
+}
+
+void HemiheadScreen::calculate() {
+  readInputs();
+  basis_ = checked("odoption") ? "O.D." : "I.D.";
+  D_ = number("headdiatext");
+  if (S_ == 0 || D_ == 0 || P_ == 0 || E_ == 0) {
+    refuse();
+    return;
+  }
+  // The limit on P holds whatever t comes out; test it first, so a pressure
+  // no thin wall carries is named as such.
+  if (auto why = thinWallRefusal(P_, S_, E_, 0, 0)) return fail(*why);
+  auto t = byOutside() ? sphericalThicknessOD(P_, D_ / 2, S_, E_)
+                       : sphericalThickness(P_, D_ / 2 + CA_, S_, E_);
+  if (!t)
+    return byOutside() ? fail(whyNoThickness("2 S E + 0.8 P", 2 * S_ * E_ + 0.8 * P_))
+                       : fail(whyNoThickness("2 S E - 0.2 P", 2 * S_ * E_ - 0.2 * P_));
+  t_ = *t;
+  if (auto why = thinWallRefusal(P_, S_, E_, t_, insideRadius())) return fail(*why);
+  showMinimum();
+  done();
+  calculatedOnce_ = true;
+
+  // The opening reinforcement takes the seamless sphere, E = 1.
+  auto& head = session().head;
+  auto tr = byOutside() ? sphericalThicknessOD(P_, D_ / 2, S_, 1.0f)
+                        : sphericalThickness(P_, D_ / 2 + CA_, S_, 1.0f);
+  if (tr) head.headTr = *tr;
+  head.headExtL = outsideRadius();
+
+  // The chart of the material named, at the temperature its stress is for.
+  auto& s = session();
+  const auto contents = materials::readForScreen(s);
+  chart_ = materials::lookup(contents.records, material_, s.design.calctemp,
+                             s.global.interpflag == "Y")
+               .chart;
+  T_ = s.design.calctemp;
+  Pext_ = number("Pextheadtext");
+  if (Pext_ != 0 && !text("headT").empty()) return checkExternal();
+  // No Pa of other inputs stays behind; with no external pressure there is
+  // nothing to check, so the empty box is current.
+  external_.reset();
+  showPa();
+  if (Pext_ == 0) calculated("external");
+}
+
+bool HemiheadScreen::thicknessLeft() {
+  // The external check is worked out here; the head external screen, where
+  // B is typed, is never opened.
+  if (Pext_ == 0) return false;
+  if (!calculatedOnce_) {
+    failed("external", "Calculate the head first: the external check needs its diameter.",
+           kTitle);
+    updateStatus();
+    return false;
+  }
+  session().head.headExtL = outsideRadius();
+  checkExternal();
+  return false;
+}
+
+void HemiheadScreen::checkExternal() {
+  external_.reset();
+  const double t = tused_ - CA_;
+  if (!(t > 0)) {
+    failed("external",
+           "No metal is left after corrosion: the thickness used less the corrosion allowance "
+           "is zero or less.",
+           kTitle);
+    updateStatus();
+    return;
+  }
+  auto result = sphereExternal(chart_, T_, outsideRadius(), t);
+  if (!result.found) {
+    failed("external", result.why, kTitle);
+    updateStatus();
+    return;
+  }
+  external_ = result.found;
+  externalCheck_ = true;
+  showPa();
+  calculated("external");
+  updateStatus();
+}
+
+std::optional<double> HemiheadScreen::ownPa() const {
+  if (!external_) return std::nullopt;
+  return external_->Pa;
+}
+
+void HemiheadScreen::showPa() {
+  setText("Paheadtext", external_ ? numbers::format(external_->Pa, "###.##") : "");
+}
+
+double HemiheadScreen::ratedPressure(double t, double S, double CA) const {
+  return byOutside() ? sphericalPressureOD(t, D_ / 2, S, E_)
+                     : sphericalPressure(t, D_ / 2 + CA, S, E_);
+}
+
+std::string HemiheadScreen::diameterFromShell() const {
+  const auto& s = session();
+  const double d = s.shell.shellDiaBasis == "I.D." ? 2 * s.shell.shellRi
+                                                   : s.design.vesseldia - 2 * s.shell.shellTused;
+  return numbers::plainForm(d);
+}
+
+std::string HemiheadScreen::reference() const {
+  return byOutside() ? "[App 1-1]" : "[UG-32f]  [UG-27d]";
+}
+
+void HemiheadScreen::writeFormula(SheetWriter& w) const {
+  using report::fmt;
+  using report::num;
+  const double R = D_ / 2;
+  if (byOutside()) {
+    w.line(13, "Ro = Do / 2 = " + num(D_) + " / 2 = " + num(R));
+    w.blank();
+    w.line(13, "t =  PRo / (2SE + 0.8P)");
+    w.blank();
+    w.line(13, "t =  (" + num(P_) + " x " + num(R) + ") / (2 x " + num(S_) + " x " + num(E_) +
+                   " + 0.8 x " + num(P_) + ")  =  " + fmt(t_, "#.####"));
+  } else {
+    w.line(13, "L = D / 2 + C.A. = " + num(D_) + " / 2 + " + num(CA_) + " = " + num(R + CA_));
+    w.blank();
+    w.line(13, "t =  PL / (2SE - 0.2P)");
+    w.blank();
+    w.line(13, "t =  (" + num(P_) + " x " + num(R + CA_) + ") / (2 x " + num(S_) + " x " +
+                   num(E_) + " - 0.2 x " + num(P_) + ")  =  " + fmt(t_, "#.####"));
+  }
+  w.blank();
+  w.line(13, "Thin-wall limits:  t = " + fmt(t_, "#.####") + " <= 0.356 R = " +
+                 fmt(0.356 * insideRadius(), "#.####") + " in.;   P = " + num(P_) +
+                 " <= 0.665 SE = " +
+                 numbers::plainForm(std::round(0.665 * S_ * E_ * 100) / 100) + " psi");
+}
+
+void HemiheadScreen::writeExternal(SheetWriter& w) const {
+  using report::fmt;
+  using report::num;
+  if (!external_ && Pext_ == 0) return;  // the external pressure was taken away
+  w.blank(2);
+  w.setFont(kBold);
+  w.line(10, form_.kind + " HEAD - External Pressure");
+  w.setFont(kRegular);
+  w.blank();
+  codeReference(w, "[UG-33c]");
+  if (!external_) {
+    w.line(13, "Pa not worked out for the present thickness used");
+    return;
+  }
+  const SphereExternal& e = *external_;
+  const std::string Ro = num(e.Ro), t = num(e.t);
+  const std::string Pa = fmt(e.Pa, "###.##");
+  w.line(13, "A  =  0.125 / (Ro / t)  =     0.125 / (" + Ro + " / " + t + ")  =  " +
+                 fmt(e.A, "##.#####"));
+  w.blank();
+  if (e.B) {
+    w.line(13, "B  =  " + fmt(*e.B, "#####.##") + "       [From Subpart 3 Charts, " + chart_ +
+                   " at " + num(T_) + " F]");
+    w.blank();
+    w.line(13, "Pa  =  B / (Ro / t)   =     " + fmt(*e.B, "#####.##") + " / (" + Ro + " / " + t +
+                   ") = " + Pa);
+  } else {
+    w.line(13, "A falls to the left of the " + chart_ + " chart");
+    w.blank();
+    w.line(13, "Pa  =  0.0625 E / (Ro / t)^2  =     0.0625 x " + num(shells::kElasticModulus) +
+                   " / (" + Ro + " / " + t + ")^2 = " + Pa);
+  }
+  w.blank();
+  if (e.Pa > Pext_)
+    w.line(20, "Pa > External Design Pressure:  (" + Pa + " > " + num(Pext_) + ")");
+  else if (Pext_ > e.Pa)
+    w.line(20, "Pa < External Design Pressure:  (" + Pa + " < " + num(Pext_) + ")");
+}
+
+}  // namespace plandor::heads

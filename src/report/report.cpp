@@ -1,0 +1,108 @@
+#include "report/report.h"
+
+#include <cstdio>
+
+namespace plandor::report {
+
+std::string dateText(const Date& date) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", date.month % 100, date.day % 100,
+                date.year % 10000);
+  return buf;
+}
+
+namespace {
+void companyLines(SheetWriter& w, const SessionBase& s) {
+  // Centred on the page whatever the name's length.
+  w.setFont({16, true, false});
+  w.centred(28, s.global.companyline1);
+  w.setFont({10, true, false});
+  w.centred(51, s.global.companyline2);
+}
+}  // namespace
+
+void headerTop(SheetWriter& w, const SessionBase& s, Edition edition) {
+  companyLines(w, s);
+  w.blank();
+  w.setFont({9, true, false});
+  w.line(46, edition == Edition::A93 ? "ASME Code Section VIII Div. 1 1992 Ed. A93"
+                                     : "ASME Code Section VIII Div. 1 1992 Ed. A94");
+  w.blank(2);
+  jobLines(w, s);
+}
+
+void header(SheetWriter& w, const SessionBase& s, Edition edition) {
+  headerTop(w, s, edition);
+  w.blank(2);
+  w.setFont({10, true, false});
+  w.line(10, "Design Conditions:");
+  w.blank();
+  w.setFont({10, false, false});
+}
+
+void companyHeading(SheetWriter& w, const SessionBase& s) { companyLines(w, s); }
+
+void jobLines(SheetWriter& w, const SessionBase& s) { jobLines(w, s, "Page No.: ____________"); }
+
+void jobLines(SheetWriter& w, const SessionBase& s, std::string_view lastRight) {
+  w.setFont({9, false, false});
+  Date today = s.services.clock ? s.services.clock->today() : Date{};
+  // The engineer's own texts wrap before the right-hand column.
+  w.wrapped(10, "Customer:  " + s.job.customername).at(105, "Job No.:  " + s.job.contractno);
+  w.endLine();
+  w.wrapped(10, "Description:  " + s.job.jobdesc).at(105, "Date:  " + dateText(today));
+  w.endLine();
+  w.wrapped(10, "Design by:  " + s.job.designby).at(105, lastRight);
+  w.endLine();
+}
+
+void continuationHeader(SheetWriter& w, const SessionBase& s) {
+  companyLines(w, s);
+  w.blank(2);
+}
+
+void continuationHeader(SheetWriter& w, const SessionBase& s, std::string_view title, int column) {
+  continuationHeader(w, s);
+  w.setFont({10, true, false});
+  w.line(column, title);
+  w.setFont({10, false, false});
+}
+
+void condition(SheetWriter& w, std::string_view caption, std::string_view value,
+               std::string_view unit) {
+  std::string text(caption);
+  text += value;
+  text += unit;
+  w.line(13, text);
+}
+
+void pressureAndTemperature(SheetWriter& w, const SessionBase& s, std::string_view pressureCaption,
+                            std::string_view temperatureCaption) {
+  condition(w, pressureCaption, num(s.design.calcpress), "   psig");
+  condition(w, temperatureCaption,
+            num(s.design.calctemp) + "  max   " + num(s.design.designtempmin), "  min  F");
+}
+
+void section(SheetWriter& w, std::string_view title, std::string_view reference) {
+  w.setFont({10, false, false});
+  w.blank();
+  w.setFont({10, true, false});
+  w.wrapped(10, title);  // it holds the component's description
+  w.endLine();
+  w.setSize(8);  // the reference keeps the title's bold
+  w.blank();
+  if (!reference.empty()) w.line(20, reference);
+  w.setFont({10, false, false});
+}
+
+void formula(SheetWriter& w, std::string_view text) {
+  w.blank();
+  w.line(13, text);
+}
+
+void subHeading(SheetWriter& w, std::string_view text) {
+  w.blank();
+  w.line(12, text);
+}
+
+}  // namespace plandor::report
