@@ -44,7 +44,7 @@ VesselRating rateVessel(const std::vector<const ComponentStatus*>& components) {
 }
 
 std::vector<std::string> VesselRating::lines() const {
-  if (!rated) return {};
+  if (!rated) return {"No rated component in this job: the vessel has no MAWP, MAP or test pressure yet"};
   std::vector<std::string> out;
   out.push_back("Vessel MAWP:  " + (mawp ? ratingText(mawp) + " psi at " + numbers::plainForm(temperature) + " F"
                                          : ratingText(mawp)) +

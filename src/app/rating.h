@@ -23,8 +23,8 @@ struct VesselRating {
   std::optional<double> hydro;
   double stressRatio = 0;  // the lowest St/S the test pressure used
 
-  // The three lines the job summary and the package print; none when no
-  // component is rated.
+  // The three lines the job summary and the package print; one that says
+  // so when no component is rated.
   std::vector<std::string> lines() const;
 };
 

@@ -30,6 +30,15 @@ std::vector<const Screen*> components(const Desktop& desktop) {
   return out;
 }
 
+std::vector<const Screen*> listedComponents(const Desktop& desktop) {
+  std::vector<const Screen*> out;
+  for (const auto& id : menuOrder(desktop)) {
+    const Screen* s = desktop.find(id);
+    if (s && s->showsStatus() && (s->status().calculated || s->touched())) out.push_back(s);
+  }
+  return out;
+}
+
 SummaryRow summaryRow(const Screen& screen) {
   const ComponentStatus& st = screen.status();
   SummaryRow row;
@@ -49,18 +58,25 @@ SummaryRow summaryRow(const Screen& screen) {
     row.mawp = row.map = "not rated here";
     // What governs a component sized from its loads: its own word for it,
     // else the checks its last calculation made.
-    row.governs = st.rating.governs.empty() ? st.line() : st.rating.governs;
+    if (st.rating.governs.empty())
+      for (const auto& c : st.checks) row.governs += (row.governs.empty() ? "" : "; ") + c.text;
+    else
+      row.governs = st.rating.governs;
   }
-  row.status = !row.acceptable ? "not acceptable" : row.warned ? "warnings" : "acceptable";
-  for (const auto& c : st.checks)
-    if (!c.ok) row.reason += (row.reason.empty() ? "" : "; ") + c.text;
+  row.status = !st.calculated     ? "not calculated"
+               : !st.checked()    ? "no thickness used"
+               : !row.acceptable  ? "not acceptable"
+               : row.warned       ? "warnings"
+                                  : "acceptable";
+  if (!st.calculated) row.mawp = row.map = row.governs = "";
+  row.reason = st.checks.empty() ? std::string() : st.fullLine();
   for (const auto& w : st.warnings) row.reason += (row.reason.empty() ? "" : "; ") + w;
   return row;
 }
 
 std::vector<SummaryRow> summarize(const Desktop& desktop) {
   std::vector<SummaryRow> rows;
-  for (const Screen* s : components(desktop)) rows.push_back(summaryRow(*s));
+  for (const Screen* s : listedComponents(desktop)) rows.push_back(summaryRow(*s));
   return rows;
 }
 

@@ -226,7 +226,7 @@ std::string Desktop::dump() const {
            (activeId_ == id ? " active" : "") + "\n";
     if (s.showsStatus()) {
       const ComponentStatus& st = s.status();
-      out += id + " status " + quoted(st.line()) +
+      out += id + " status " + quoted(st.fullLine()) +
              (!st.calculated || st.checks.empty() ? ""
               : st.acceptable()                   ? " acceptable"
                                                   : " not acceptable") +

@@ -361,6 +361,12 @@ bool Screen::perform(Verb verb, const std::string& controlName, const std::strin
   // A changed input puts the results that follow it out of date; the
   // handlers below may work them out afresh.
   if (verb == Verb::Type || verb == Verb::Pick || verb == Verb::Click) {
+    if (auto it = byName_.find(controlName); it != byName_.end()) {
+      const Control& c = *it->second;
+      if ((c.kind == ControlKind::Text && !c.readOnly) || c.kind == ControlKind::List ||
+          c.kind == ControlKind::Option || c.kind == ControlKind::Check)
+        touched_ = true;
+    }
     for (auto& [name, group] : groups_)
       if (group.fresh && isInputOf(group, controlName)) setGroupStale(group, true);
   }

@@ -175,6 +175,9 @@ class Screen {
   // Component screens keep a status: what their last calculation checked
   // and whether the component is acceptable. Others show none.
   bool showsStatus() const { return showsStatus_; }
+  // Whether the engineer typed, picked or chose an input here (or read one
+  // in from a file): a screen touched but never calculated is still listed.
+  bool touched() const { return touched_; }
   const ComponentStatus& status() const { return status_; }
   // Whether any result shown is out of date with its inputs.
   bool stale() const;
@@ -235,6 +238,7 @@ class Screen {
   // in the job summary ("Shell", "2:1 Head").
   void showStatus(std::string component);
   ComponentStatus& editStatus() { return status_; }
+  void markTouched() { touched_ = true; }
 
   // A calculation owns its result boxes; they follow the inputs named (every
   // input box, list, option and check box of the screen when none are named)
@@ -286,6 +290,7 @@ class Screen {
   std::string mainButton_;
   bool escapeCloses_ = false;
   bool showsStatus_ = false;
+  bool touched_ = false;
   ComponentStatus status_;
   std::map<std::string, ResultGroup, std::less<>> groups_;
   // Boxes refused on leaving, with the text refused: a box stays refused

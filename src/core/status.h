@@ -6,6 +6,7 @@
 // sheet text to find a result.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,9 +14,13 @@
 namespace plandor {
 
 struct StatusCheck {
-  std::string text;  // "Required .6087 in. > used .5 in.: not acceptable"
+  std::string text;  // "Required .6087 in. > used .5 in."
   bool ok = true;
 };
+
+// How much of the passing checks a status line shows after the failing ones:
+// one line of the window; the tooltip and the summary have them all.
+inline constexpr std::size_t kPassingLineWidth = 100;  // characters
 
 // The pressure a component holds with the thickness chosen: its MAWP (hot
 // and corroded, S at the design temperature) and MAP (new and cold, no
@@ -44,6 +49,9 @@ struct ComponentStatus {
   std::string required;     // "#.####" texts, empty where the screen has none
   std::string used;
   std::string external;     // "Pa 22.52 psi" where an external check was made
+  // The chamber a heat exchanger's component belongs to ("tube", "shell"),
+  // named after the verdict; empty for a vessel of one chamber.
+  std::string side;
   ComponentRating rating;
 
   bool acceptable() const {
@@ -52,12 +60,17 @@ struct ComponentStatus {
       if (!c.ok) return false;
     return true;
   }
-  // The checks joined for the status line ("" before any calculation).
-  std::string line() const {
-    std::string out;
-    for (const auto& c : checks) out += (out.empty() ? "" : ";   ") + c.text;
-    return out;
-  }
+  // Calculated, with something checked: a calculation without a thickness
+  // used (or any other check) is neither acceptable nor not.
+  bool checked() const { return calculated && !checks.empty(); }
+  // "Acceptable", "Not acceptable", with ", tube side" where there is a side.
+  std::string verdict() const;
+  // The status line: the verdict, then every failing check, then as many of
+  // the passing ones as one line holds ("" before any check was made):
+  // "Not acceptable: Pa 10.2 psi < 15 psi; Required .4819 in. ≤ used .5 in."
+  std::string line() const;
+  // The same with every check, for the tooltip and the job summary.
+  std::string fullLine() const;
   void clear() { *this = ComponentStatus{component, description}; }
   ComponentStatus() = default;
 
@@ -65,11 +78,11 @@ struct ComponentStatus {
   ComponentStatus(std::string c, std::string d) : component(std::move(c)), description(std::move(d)) {}
 };
 
-// "Required .6087 in. > used .5 in.: not acceptable" or
-// "Required .4819 in. ≤ used .5 in.: acceptable", thicknesses as "#.####".
+// "Required .6087 in. > used .5 in." (not ok) or "Required .4819 in. ≤ used
+// .5 in.", thicknesses as "#.####" (a zero as "0").
 StatusCheck thicknessCheck(double required, double used);
 // "Pa 22.52 psi ≥ 15 psi" (ok) or "Pa 10.2 psi < 15 psi" (not), pressures as
-// "###.##" for Pa and the print form for the design value.
+// "###.##" for Pa (a zero as "0") and the print form for the design value.
 StatusCheck externalCheck(double Pa, double Pe);
 // "<what> 12,345 psi ≤ allowable 17,500 psi" (ok when |stress| ≤ allowable).
 StatusCheck stressCheck(const std::string& what, double stress, double allowable);

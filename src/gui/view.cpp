@@ -698,8 +698,11 @@ void ScreenView::refreshStatus() {
                         : ok           ? QStringLiteral("color: #0a7a0a; font-weight: bold;")
                                        : QStringLiteral("color: #c00000; font-weight: bold;");
   if (statusLine_->styleSheet() != style) statusLine_->setStyleSheet(style);
-  // Results out of date: the line still says what the last calculation found.
-  statusLine_->setToolTip(model_.stale() ? tr(kStaleTip) : QString());
+  // Every check in the tooltip; results out of date say so first, as the
+  // line still says what the last calculation found.
+  QString tip = q(st.fullLine());
+  if (model_.stale()) tip = tr(kStaleTip) + (tip.isEmpty() ? QString() : "\n" + tip);
+  statusLine_->setToolTip(tip);
 }
 
 bool ScreenView::followsWindowSystem = true;

@@ -437,8 +437,8 @@ void LargeOpeningScreen::fillStatus() {
   if (!rangeWarning_.empty()) st.warnings.push_back(rangeWarning_);
   for (const StressBox& b : kStresses)
     st.checks.push_back(stressCheck(b.name, v_.*b.stress, b.hub ? v_.allowHub : v_.allow));
-  const std::string available = numbers::format(ug45available_, "#.####");
-  const std::string required = numbers::format(ug45required_, "#.####");
+  const std::string available = numbers::inText(ug45available_, "#.####");
+  const std::string required = numbers::inText(ug45required_, "#.####");
   st.checks.push_back({"UG-45 nozzle wall " + available + " in. " + (ug45ok_ ? "\u2265" : "<") +
                            " required " + required + " in.",
                        ug45ok_});

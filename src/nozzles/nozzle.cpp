@@ -554,18 +554,16 @@ void NozzleScreen::fillStatus() {
   st.used = numbers::format(Aa_, "#.####");
   const bool enough = n.A <= Aa_;
   const bool exempt = !n.exemptText.empty();
-  st.checks.push_back({"Area required " + numbers::format(n.A, "#.####") + " in² " +
-                           (enough ? "≤" : ">") + " available " + numbers::format(Aa_, "#.####") +
-                           " in²: " +
-                           (enough ? "acceptable"
-                                   : exempt ? "reinforcement not required [UG-36 (3)a]"
-                                            : "not acceptable"),
+  st.checks.push_back({"Area required " + numbers::inText(n.A, "#.####") + " in² " +
+                           (enough ? "≤" : ">") + " available " + numbers::inText(Aa_, "#.####") +
+                           " in²" +
+                           (!enough && exempt ? ": reinforcement not required [UG-36 (3)a]" : ""),
                        enough || exempt});
   if (n.largeFlag == "Y") {
     const bool ok = n.A23 <= AaPrime_;
-    st.checks.push_back({"Large opening 2/3 A " + numbers::format(n.A23, "#.####") + " in² " +
-                             (ok ? "≤" : ">") + " Aa' " + numbers::format(AaPrime_, "#.####") +
-                             " in²: " + (ok ? "acceptable" : "not acceptable"),
+    st.checks.push_back({"Large opening 2/3 A " + numbers::inText(n.A23, "#.####") + " in² " +
+                             (ok ? "≤" : ">") + " Aa' " + numbers::inText(AaPrime_, "#.####") +
+                             " in²",
                          ok});
     if (checked("Option2") && session().head.headKind == "FLAT")
       st.warnings.push_back("Large opening in a flat head: use the App 14 calculation");

@@ -381,7 +381,9 @@ TEST(Summary, RowsComeFromTheStatusMarkedWithTheReason) {
   const Case cases[] = {
       {".5", ".6", "", "acceptable", "", false},
       {".5", ".4", "", "not acceptable", "Required .5 in. > used .4 in.", true},
-      {".5", "3", "10.2", "not acceptable", "Pa 10.2 psi < 15 psi; pad too small", true},
+      // The whole list, the failing check first, and the warnings after it.
+      {".5", "3", "10.2", "not acceptable",
+       "Not acceptable: Pa 10.2 psi < 15 psi; Required .5 in. \u2264 used 3 in.; pad too small", true},
       {".5", "3", "22", "warnings", "pad too small", true},
   };
   for (const auto& c : cases) {
@@ -445,10 +447,11 @@ TEST(Package, ALongContentsTakesPagesOfItsOwn) {
   }
   const Package package = buildPackage(*h.desktop, h.session);
   ASSERT_EQ(package.rows.size(), 70u);
-  const size_t total = 1 + 2 + 70 * 2;
+  // Each row's reason line holds its whole status list: three contents pages.
+  const size_t total = 1 + 3 + 70 * 2;
   ASSERT_EQ(package.sheet.pages.size(), total);
-  EXPECT_EQ(package.firstPages.front(), 4);
-  EXPECT_EQ(package.firstPages.back(), 4 + 69 * 2);
+  EXPECT_EQ(package.firstPages.front(), 5);
+  EXPECT_EQ(package.firstPages.back(), 5 + 69 * 2);
   Sheet second{"", {package.sheet.pages[2]}};
   EXPECT_NE(renderText(second).find("Contents (continued)"), std::string::npos);
   EXPECT_NE(renderText(second).find("Page No.:  3 of " + std::to_string(total)), std::string::npos);

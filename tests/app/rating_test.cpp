@@ -127,7 +127,9 @@ TEST(VesselRating, TheWeakestComponentGovernsAndTheLowestRatioSetsTheTest) {
   head.rating.mawp.reset();
   v = app::rateVessel({&shell, &head});
   EXPECT_EQ(v.lines()[0], "Vessel MAWP:  no positive rating  (governed by: 2:1 Head)");
-  EXPECT_TRUE(app::rateVessel({&flange}).lines().empty());
+  EXPECT_EQ(app::rateVessel({&flange}).lines(),
+            std::vector<std::string>{"No rated component in this job: the vessel has no MAWP, MAP "
+                                     "or test pressure yet"});
 }
 
 // A 60 in. SA-516-70 shell at 150 psi and 650 F with a .5 in. wall: the summary rows and

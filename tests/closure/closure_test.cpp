@@ -97,7 +97,7 @@ TEST(LockingRing, A48InchRingByHand) {
   r.h.run("Vornak type aacttext .75\nVornak type eacttext 1.5\n");
   EXPECT_FALSE(v.status().acceptable());
   ASSERT_EQ(v.status().checks.size(), 2u);
-  EXPECT_EQ(v.status().checks[0].text, "a: Required 1.2454 in. > used .75 in.: not acceptable");
+  EXPECT_EQ(v.status().checks[0].text, "a: Required 1.2454 in. > used .75 in.");
   EXPECT_EQ(v.status().outlined, "aacttext");
   EXPECT_EQ(v.text("atext"), "1.245");  // a "Use" box changes only what is printed as used
 }

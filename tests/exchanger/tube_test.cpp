@@ -218,15 +218,13 @@ TEST(Tube, StatusLineRatesTheWallAgainstTheTubeSidePressure) {
     std::optional<double> mawp, map;
   } cases[] = {
       {"",
-       "Required .0042 in. \u2264 used .065 in.: acceptable;   MAWP 2495.7 psi \u2265 design 150 "
-       "psi;   Pa 1606.22 psi \u2265 100 psi",
+       "Acceptable: Required .0042 in. \u2264 used .065 in.; MAWP 2495.7 psi \u2265 design 150 psi; Pa 1606.22 psi \u2265 100 psi",
        2495.7, 2793.6},
       {"tube type Pshelltext 0\ntube type gagewalltext 18\n",
-       "Required .0042 in. \u2264 used .049 in.: acceptable;   MAWP 1847.4 psi \u2265 design 150 "
-       "psi",
+       "Acceptable: Required .0042 in. \u2264 used .049 in.; MAWP 1847.4 psi \u2265 design 150 psi",
        1847.4, 2068.0},
       {"tube type Pshelltext 0\ntube type gagewalltext .004\n",
-       "Required .0042 in. > used .004 in.: not acceptable;   MAWP 143.5 psi < design 150 psi",
+       "Not acceptable: Required .0042 in. > used .004 in.; MAWP 143.5 psi < design 150 psi",
        143.5, 160.6},
   };
   for (const auto& c : cases) {

@@ -250,7 +250,7 @@ TEST(BoltedCover, StatusComparesTheLargerRequirementWithTheThicknessUsed) {
           "head4 click Command1\nhead4 type thead4 1.25\n");
   const Screen& s = r.s("head4");
   EXPECT_FALSE(s.status().acceptable());
-  EXPECT_EQ(s.status().line(), "Required 1.3567 in. > used 1.25 in.: not acceptable");
+  EXPECT_EQ(s.status().line(), "Not acceptable: Required 1.3567 in. > used 1.25 in.");
   EXPECT_EQ(s.status().outlined, "thead4");
   EXPECT_EQ(r.h.session.head.headTused, 1.25);
   r.h.run("head4 type thead4 1.375\n");
@@ -301,23 +301,21 @@ TEST(FlatHead, StatusLineRatesTheThicknessUsedAgainstTheDesignPressure) {
     std::optional<double> mawp, map;
   } cases[] = {
       {"1.25",
-       "Required 1.1781 in. \u2264 used 1.25 in.: acceptable;   MAWP 114.1 psi \u2265 design 100 "
-       "psi",
+       "Acceptable: Required 1.1781 in. \u2264 used 1.25 in.; MAWP 114.1 psi \u2265 design 100 psi",
        114.1, 143.8},
       // The requirement as shown holds the design pressure; a thousandth
       // less holds a hair under it, and a rating never rounds up.
       {"1.1781",
-       "Required 1.1781 in. \u2264 used 1.1781 in.: acceptable;   MAWP 100.0 psi \u2265 design 100 "
-       "psi",
+       "Acceptable: Required 1.1781 in. \u2264 used 1.1781 in.; MAWP 100.0 psi \u2265 design 100 psi",
        100.0, 127.7},
       {"1.178",
-       "Required 1.1781 in. > used 1.178 in.: not acceptable;   MAWP 99.9 psi < design 100 psi",
+       "Not acceptable: Required 1.1781 in. > used 1.178 in.; MAWP 99.9 psi < design 100 psi",
        99.9, 127.7},
       {"1.125",
-       "Required 1.1781 in. > used 1.125 in.: not acceptable;   MAWP 90.1 psi < design 100 psi",
+       "Not acceptable: Required 1.1781 in. > used 1.125 in.; MAWP 90.1 psi < design 100 psi",
        90.1, 116.5},
       // At the allowance no wall is left to hold a pressure; new it still holds one.
-      {".125", "Required 1.1781 in. > used .125 in.: not acceptable;   MAWP: no positive rating",
+      {".125", "Not acceptable: Required 1.1781 in. > used .125 in.; MAWP: no positive rating",
        std::nullopt, 1.4},
   };
   FlatRun r("100");
@@ -350,8 +348,7 @@ TEST(FlatHead, RatesOnTheDesignPressureOfItsSide) {
           "head5 click radfull\nhead5 type CAhtext .125\nhead5 type shelldiatext 24\n"
           "head5 click Command1\nhead5 type thead5usedtext 1.125\n");
   EXPECT_EQ(r.s("head5").status().line(),
-            "Required .9407 in. \u2264 used 1.125 in.: acceptable;   MAWP 90.1 psi \u2265 design "
-            "60 psi");
+            "Acceptable: Required .9407 in. \u2264 used 1.125 in.; MAWP 90.1 psi \u2265 design 60 psi");
   // A refused Calculate leaves no rating behind.
   r.h.run("head5 type SaHdtext 0\nhead5 click Command1\n");
   EXPECT_FALSE(r.s("head5").status().rating.rated);
@@ -517,20 +514,18 @@ TEST(Monocap, StatusLineRatesTheTubeSidePressure) {
     std::optional<double> mawp, map;
   } cases[] = {
       {"1.5",
-       "Required 1.3567 in. \u2264 used 1.5 in.: acceptable;   MAWP 204.4 psi \u2265 design 150 "
-       "psi",
+       "Acceptable: Required 1.3567 in. \u2264 used 1.5 in.; MAWP 204.4 psi \u2265 design 150 psi",
        204.4, 256.8},
       {"1.357",
-       "Required 1.3567 in. \u2264 used 1.357 in.: acceptable;   MAWP 150.0 psi \u2265 design 150 "
-       "psi",
+       "Acceptable: Required 1.3567 in. \u2264 used 1.357 in.; MAWP 150.0 psi \u2265 design 150 psi",
        150.0, 197.2},
       {"1.25",
-       "Required 1.3567 in. > used 1.25 in.: not acceptable;   MAWP 113.3 psi < design 150 psi",
+       "Not acceptable: Required 1.3567 in. > used 1.25 in.; MAWP 113.3 psi < design 150 psi",
        113.3, 156.6},
       // The bolt moment alone needs more than the .675 left.
-      {".8", "Required 1.3567 in. > used .8 in.: not acceptable;   MAWP: no positive rating",
+      {".8", "Not acceptable: Required 1.3567 in. > used .8 in.; MAWP: no positive rating",
        std::nullopt, 22.0},
-      {".125", "Required 1.3567 in. > used .125 in.: not acceptable;   MAWP: no positive rating",
+      {".125", "Not acceptable: Required 1.3567 in. > used .125 in.; MAWP: no positive rating",
        std::nullopt, std::nullopt},
   };
   MonoRun r;
@@ -560,8 +555,7 @@ TEST(Monocap, WhenTheShellSideGovernsTheRatingIsStillTheTubeSides) {
           "Monocap1 type CAMStext .125\nMonocap1 click Command1\nMonocap1 type thead4 2.5\n");
   const ComponentStatus& status = r.mono().status();
   EXPECT_EQ(status.line(),
-            "Required 2.2784 in. \u2264 used 2.5 in.: acceptable;   MAWP 667.0 psi \u2265 design "
-            "150 psi");
+            "Acceptable: Required 2.2784 in. \u2264 used 2.5 in.; MAWP 667.0 psi \u2265 design 150 psi");
   EXPECT_EQ(status.rating.map, 840.2);
   EXPECT_EQ(status.warnings, (Lines{"te governs: shell-side external pressure",
                                     "MAWP rated on the tube-side pressure formula"}));
