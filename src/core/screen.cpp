@@ -467,6 +467,15 @@ void Screen::failed(const std::string& group, const std::string& text, const std
   if (!text.empty()) message(text, title, icon);
 }
 
+bool Screen::isFresh(const std::string& group) const {
+  auto it = groups_.find(group);
+  return it != groups_.end() && it->second.fresh;
+}
+
+void Screen::notCalculated(const std::string& group) {
+  if (auto it = groups_.find(group); it != groups_.end()) it->second.fresh = false;
+}
+
 void Screen::markStale(const std::string& group) {
   auto it = groups_.find(group);
   if (it != groups_.end() && it->second.fresh) setGroupStale(it->second, true);

@@ -255,6 +255,11 @@ class Screen {
   // A box's text was refused on leaving it: the screen forgets what its
   // sheet would print of the last calculation, as a refused one does.
   virtual void inputRefused() {}
+  // Whether the group's last calculation finished (its results may be stale).
+  bool isFresh(const std::string& group) const;
+  // A calculation refused with a message of the screen's own that keeps
+  // what the boxes show: no verdict of the group stands on them.
+  void notCalculated(const std::string& group);
   // Marks a group out of date by hand (an input the base cannot see).
   void markStale(const std::string& group);
 

@@ -57,6 +57,10 @@ StatusCheck externalCheck(double Pa, double Pe) {
   return {"Pa " + a + " psi " + (ok ? "\u2265 " : "< ") + numbers::plainForm(Pe) + " psi", ok};
 }
 
+StatusCheck externalNotChecked(double Pe) {
+  return {"External pressure " + numbers::plainForm(Pe) + " psi not checked yet", false};
+}
+
 StatusCheck stressCheck(const std::string& what, double stress, double allowable) {
   const bool ok = std::fabs(stress) <= allowable;
   return {what + " " + numbers::inText(stress, "###,###") + " psi " + (ok ? "\u2264" : ">") +

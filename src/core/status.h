@@ -84,6 +84,10 @@ StatusCheck thicknessCheck(double required, double used);
 // "Pa 22.52 psi ≥ 15 psi" (ok) or "Pa 10.2 psi < 15 psi" (not), pressures as
 // "###.##" for Pa (a zero as "0") and the print form for the design value.
 StatusCheck externalCheck(double Pa, double Pe);
+// "External pressure 15 psi not checked yet": a component with an external
+// pressure is not acceptable until its external check has a Pa for the
+// inputs it shows.
+StatusCheck externalNotChecked(double Pe);
 // "<what> 12,345 psi ≤ allowable 17,500 psi" (ok when |stress| ≤ allowable).
 StatusCheck stressCheck(const std::string& what, double stress, double allowable);
 

@@ -193,6 +193,11 @@ void DishedHeadScreen::addLowerPart() {
   on(Verb::Click, "headcalc", [this] {
     calculate();
     updateStatus();  // also after a refusal, which shows the last t with the new allowance
+    // With an external pressure and a wall to check, a Calculate that
+    // finished goes on to the external check as leaving the thickness would.
+    Pext_ = number("Pextheadtext");
+    if (isFresh("main") && Pext_ != 0 && !text("headT").empty() && !externalCurrent())
+      leaveThickness();
   });
   on(Verb::Menu, form_.printItem, [this] {
     if (confirmPrint()) print();
@@ -237,7 +242,8 @@ void DishedHeadScreen::updateStatus() {
   st.component = component;
   st.description = description_;
   st.material = text("headmaterial");
-  if (text("headthk").empty()) return;
+  // A refused Calculate leaves no verdict, whatever the box still shows.
+  if (text("headthk").empty() || !isFresh("main")) return;
   st.calculated = true;
   st.required = text("headthk");
   st.used = text("headT");
@@ -254,10 +260,16 @@ void DishedHeadScreen::updateStatus() {
   if (Pext_ > 0 && !text("headT").empty() && !(number("headT") - CA_ > 0)) {
     st.checks.push_back({"No metal left after corrosion for the external pressure", false});
     st.outlined = "headT";
-  } else if (auto Pa = ownPa(); Pext_ > 0 && Pa && !text("Paheadtext").empty()) {
+  } else if (auto Pa = ownPa(); Pext_ > 0 && Pa && externalCurrent()) {
     st.checks.push_back(externalCheck(*Pa, Pext_));
     st.external = "Pa " + numbers::format(*Pa, "###.##") + " psi";
+  } else if (Pext_ > 0) {
+    st.checks.push_back(externalNotChecked(Pext_));
   }
+}
+
+bool DishedHeadScreen::externalCurrent() const {
+  return ownPa() && !text("Paheadtext").empty() && !control("Paheadtext").stale;
 }
 
 std::optional<double> DishedHeadScreen::ownPa() const {
@@ -287,7 +299,10 @@ void DishedHeadScreen::readInputs() {
   s.head.headCA = CA_;
 }
 
-void DishedHeadScreen::refuse() const { message(kMissing, form_.messageTitle); }
+void DishedHeadScreen::refuse() {
+  notCalculated("main");
+  message(kMissing, form_.messageTitle);
+}
 
 void DishedHeadScreen::showMinimum() {
   double tmin = t_ + CA_;
@@ -317,6 +332,13 @@ void DishedHeadScreen::leaveThickness() {
   Pext_ = number("Pextheadtext");
   session().head.headExtT = tused_ - CA_;
   updateStatus();
+  // The external check takes its length and radius from the head's own
+  // calculation: none is worked out from inputs it was not made for.
+  if (Pext_ != 0 && !text("headT").empty() &&
+      (text("headthk").empty() || !isFresh("main") || control("headthk").stale)) {
+    message("Calculate the head first", form_.messageTitle);
+    return;
+  }
   if (!thicknessLeft()) return;
   if (Pext_ == 0) return;
   if (!text("headT").empty() && !(tused_ - CA_ > 0)) {

@@ -128,7 +128,7 @@ class DishedHeadScreen : public Screen {
   // side and E; the shared head values every Calculate leaves.
   void readInputs();
   // "Not Enough Data Entered".
-  void refuse() const;
+  void refuse();
   // tmin = t + CA into "Min THK required".
   void showMinimum();
   // Pa of the last head external check into its box.
@@ -157,6 +157,8 @@ class DishedHeadScreen : public Screen {
   int paSeen_ = 0;  // head external checks finished when last activated
   void takeShellData(bool on);
   void leaveThickness();
+  // Whether the Pa shown was worked out for this head's inputs shown.
+  bool externalCurrent() const;
   void print() const;
 };
 

@@ -338,6 +338,13 @@ void ShellScreen::calculate() {
   setText("Shellthkc", numbers::format(treq_, "#.####"));
   calculated("main");
   updateStatus();
+  // With an external pressure and a wall to check, Calculate goes on to the
+  // external check as leaving the thickness box would.
+  if (Pe_ != 0 && !text("shellT").empty() && !externalCurrent()) {
+    refreshHandOver();
+    startExternal();
+    updateStatus();
+  }
 }
 
 std::string whyNoThickness(double P, double S, float E, float Ec, bool outside) {
@@ -393,10 +400,17 @@ void ShellScreen::updateStatus() {
   if (Pe_ > 0 && !text("shellT").empty() && !(number("shellT") - number("CAstext") > 0)) {
     st.checks.push_back({"No metal left after corrosion for the external pressure", false});
     st.outlined = "shellT";
-  } else if (Pe_ > 0 && s.shell.extdone == "Y" && !text("Pastext").empty()) {
+  } else if (Pe_ > 0 && externalCurrent()) {
     st.checks.push_back(externalCheck(s.shell.extPa, Pe_));
     st.external = "Pa " + numbers::format(s.shell.extPa, "###.##") + " psi";
+  } else if (Pe_ > 0) {
+    st.checks.push_back(externalNotChecked(Pe_));
   }
+}
+
+bool ShellScreen::externalCurrent() const {
+  return session().shell.extdone == "Y" && !text("Pastext").empty() &&
+         !control("Pastext").stale;
 }
 
 void ShellScreen::refreshHandOver() {
@@ -442,6 +456,15 @@ void ShellScreen::leaveThickness() {
   refreshHandOver();
   s.shell.shellTused = tn_;
   s.shell.shellTusedText = text("shellT");
+  startExternal();
+  pipeStep();
+  thicknessCheck();
+  recomputeLongitudinal();
+  updateStatus();
+}
+
+void ShellScreen::startExternal() {
+  Session& s = session();
   if (Pe_ != 0 && !text("shellT").empty() && !(tcorr_ > 0)) {
     // No wall is left to carry the external pressure: no check, and no Pa
     // from an earlier wall stays to be printed.
@@ -454,10 +477,6 @@ void ShellScreen::leaveThickness() {
   } else if (Pe_ != 0) {
     navigator().open("External");
   }
-  pipeStep();
-  thicknessCheck();
-  recomputeLongitudinal();
-  updateStatus();
 }
 
 void ShellScreen::clickPipe() {

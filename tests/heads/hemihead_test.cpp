@@ -232,9 +232,8 @@ TEST(HemiheadScreen, ExternalPressureFromTheMaterialChart) {
 TEST(HemiheadScreen, ThickessLeftBeforeCalculateOpensNothing) {
   HemiRun r("100");
   r.h.run("Hemihead type Pextheadtext 15\nHemihead type headT .5\nHemihead leave headT\n");
-  EXPECT_EQ(r.h.messages.lines(),
-            Lines{"Hemispherical Head: Calculate the head first: the external check needs its "
-                  "diameter."});
+  // Said as every dished head says it.
+  EXPECT_EQ(r.h.messages.lines(), Lines{"Hemispherical Head: Calculate the head first"});
   EXPECT_EQ(r.h.desktop->active(), "Hemihead");
 }
 
