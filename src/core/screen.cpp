@@ -300,19 +300,29 @@ bool Screen::checkBox(Control& box, const std::string& value) {
       follows = true;
     }
   if (follows || groups_.empty()) status_.clear();
-  const unsigned long before = base_.messagesShown;
-  if (box.ownCheck)
-    if (auto it = handlers_.find({performing_, box.name}); it != handlers_.end()) {
-      struct Performing {
-        bool& in;
-        ~Performing() { in = false; }
-      } performing{inAction_};
-      inAction_ = true;
-      for (size_t i = 0; i < it->second.size(); ++i) it->second[i](value);
-    }
-  if (base_.messagesShown == before) message(problem, title_);
+  sayRefusal(box, value);
   inputRefused();
   return false;
+}
+
+void Screen::sayRefusal(const Control& box, const std::string& value) {
+  const unsigned long before = base_.messagesShown;
+  if (box.ownCheck)
+    if (auto it = handlers_.find({Verb::Leave, box.name}); it != handlers_.end()) {
+      struct Performing {
+        bool& in;
+        Verb& verb;
+        Verb old;
+        ~Performing() {
+          in = false;
+          verb = old;
+        }
+      } performing{inAction_, performing_, performing_};
+      inAction_ = true;
+      performing_ = Verb::Leave;
+      for (size_t i = 0; i < it->second.size(); ++i) it->second[i](value);
+    }
+  if (base_.messagesShown == before) message(refusal(box), title_);
 }
 
 bool Screen::commandRefused(Verb verb, const std::string& controlName) {
@@ -323,7 +333,7 @@ bool Screen::commandRefused(Verb verb, const std::string& controlName) {
   if (!handlers_.count({verb, controlName})) return false;
   const Control* bad = refusedBox();
   if (!bad) return false;
-  message(refusal(*bad), title_);
+  sayRefusal(*bad, {});
   return true;
 }
 

@@ -279,6 +279,8 @@ class Screen {
   // box's text is refused.
   bool checkBox(Control& box, const std::string& value);
   void updateRefused();
+  // The refusal of a box: the screen's own check where it has one, else ours.
+  void sayRefusal(const Control& box, const std::string& value);
   bool commandRefused(Verb verb, const std::string& controlName);
   Screen(Session& session, SessionBase& base, std::string id, std::string title);
 

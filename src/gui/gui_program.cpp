@@ -134,6 +134,8 @@ GuiProgram::GuiProgram() : registry_(app::allScreens()) {
 }
 
 GuiProgram::~GuiProgram() {
+  // The program ends as it should: nothing is left to recover.
+  if (recovery_) recovery_->close();
   desktop_->setObserver(nullptr);
   desktop_->setRecorder({});
   delete summary_.data();
@@ -143,6 +145,20 @@ GuiProgram::~GuiProgram() {
 ScreenView* GuiProgram::view(const std::string& id) const {
   auto it = views_.find(id);
   return it == views_.end() ? nullptr : it->second;
+}
+
+void GuiProgram::play(const std::vector<JournalEntry>& entries) {
+  for (const auto& entry : entries) {
+    if (desktop_->exited()) return;
+    try {
+      desktop_->dispatch(entry.action);
+    } catch (const std::invalid_argument& e) {
+      throw JournalError(entry.line, e.what());
+    }
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 bool GuiProgram::record(const std::string& path) {
@@ -245,6 +261,8 @@ void GuiProgram::exitRequested() {
     desktop_->exitCancelled();
     return;
   }
+  if (recovery_) recovery_->close();
+  recovery_.reset();
   for (auto& [id, view] : views_) view->hide();
   if (summary_) summary_->hide();
   // Only a running event loop can be left; before it runs (a journal played

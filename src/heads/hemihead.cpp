@@ -174,7 +174,7 @@ void HemiheadScreen::calculate() {
 
   // The chart of the material named, at the temperature its stress is for.
   auto& s = session();
-  const auto contents = materials::readForScreen(s);
+  const auto& contents = materials::readForScreen(s);
   chart_ = materials::lookup(contents.records, material_, s.design.calctemp,
                              s.global.interpflag == "Y")
                .chart;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "nozzles/size_checks.h"
+
 namespace plandor::nozzles {
 
 FabricatedNozzleScreen::FabricatedNozzleScreen(Session& session)
@@ -17,12 +19,22 @@ FabricatedNozzleScreen::FabricatedNozzleScreen(Session& session)
   setEscapeCloses();
   setCloseAction(Verb::Click, "Command2");
   numberBoxes({{"odpipetext", BoxKind::Length}, {"pwalltext", BoxKind::Thickness}});
+  // A negative size says so in the screen's own words; refused all the same.
+  ownNumberChecks({"odpipetext", "pwalltext"});
+  for (const SizeBox& b : kFabricatedBoxes)
+    on(Verb::Leave, b.box, [this, b] {
+      if (number(b.box) < 0) message(negativeMessage(b), title());
+    });
   on(Verb::Click, "Command1", [this] { ok(); });
   on(Verb::Click, "Command2", [this] { navigator().hide(std::string(id)); });
 }
 
 void FabricatedNozzleScreen::ok() {
   auto& pipe = session().pipe;
+  if (const std::string why = firstNegative(*this, kFabricatedBoxes); !why.empty()) {
+    message(why, title());
+    return;
+  }
   const double OD = number("odpipetext");
   double wall = number("pwalltext");
   if (checked("pipeopt")) wall *= 0.875;  // pipe may be 12.5 % under its nominal wall

@@ -9,6 +9,7 @@
 
 #include "core/screen.h"
 #include "session/session.h"
+#include "core/sheet.h"
 
 namespace plandor::nozzles {
 
@@ -22,6 +23,13 @@ struct StyleInputs {
   std::string padMaterial;
 };
 
+// The large-opening limit parallel to the wall, from the nozzle axis: the
+// larger of 3/4 d and Rn + tn + t (Rn = d/2).
+double largeOpeningLimit(double d, double tn, double t);
+// The part of a pad's edge fillet (both sides, leg² in all) that lies within
+// `a` of the pad's edge: 2 leg a - a², a taken from 0 to leg.
+double filletWithin(double leg, double a);
+
 // The largest effective pad diameter: the larger of 2 d and 2 (d/2 + tn + t),
 // with the opening diameter before the reinforcement limit widens it.
 double maxPadDiameter(double d, double tn, double t);
@@ -33,6 +41,15 @@ double maxPadDiameter(double d, double tn, double t);
 // a flat head (style 2 recomputes the area required).
 void continueStyle(NozzleValues& n, const StyleInputs& in, double pipeSelOD, double pipenomwall,
                    bool flatHead);
+
+// The weld-strength paths of UG-41(b) for the areas just worked out: the
+// total weld load W = (A - A1 + 2 tn fr1 (E1 t - F tr)) Sv and each path of
+// the style (fillet welds only: 1-1 and 2-2; with a pad: 1-1, 2-2, 3-3),
+// or the reason none is needed (UW-15(b)).
+void weldPaths(NozzleValues& n, const StyleInputs& in, double pipeSelOD);
+
+// The nozzle sheet's block of those paths, or why none is needed.
+void writeWeldPaths(SheetWriter& w, const NozzleCalc& n);
 
 class StyleScreen : public Screen {
  public:

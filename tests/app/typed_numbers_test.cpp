@@ -23,6 +23,8 @@ struct Box {
   const char* named;  // "<screen title>: <box>"
   const char* range;  // "0 to 200,000 psi", or "" where a negative value is in range
   const char* calculate;
+  // The screen's own words for a negative value, where it has them.
+  const char* negative = nullptr;
 };
 
 const Box kBoxes[] = {
@@ -46,10 +48,10 @@ const Box kBoxes[] = {
      "Monocap1 click Command1\n"},
     {"Nozzle", "Main menu noz\n", "Epipetext", "Nozzle Reinforcement   [UG-37]: Eff", "0 to 1",
      "Nozzle click Command4\n"},
-    {"Nozz1", "", "weld41", "Nozzle Style 1: Outward weld leg", "0 to 100 in.",
-     "Nozz1 click Command1\n"},
+    {"Nozz1", "", "weld41", "Nozzle Style 1: Weld leg (outward)", "0 to 100 in.",
+     "Nozz1 click Command1\n", "Nozzle Style 1: Weld leg (outward): the size cannot be negative."},
     {"Fabnoz", "", "odpipetext", "Fabricated Nozzle: Outside Dia", "0 to 10,000 in.",
-     "Fabnoz click Command1\n"},
+     "Fabnoz click Command1\n", "Fabricated Nozzle: Outside diameter: the size cannot be negative."},
     {"flange", "Main menu Flange1\n", "SaFdtext", "Loose Type Flange - No Hub: Flange Sa @ Design",
      "0 to 200,000 psi", "flange click update\n"},
     {"tubesht1", "Main menu tubefloat\n", "tubepitchtext", "TEMA Tubesheet [RCB-7.132]: Tube Pitch",
@@ -74,6 +76,7 @@ const Typed kTyped[] = {{"17o50", false}, {"1.2.3", false}, {"nan", false},
 
 std::string refusal(const Box& b, const Typed& t) {
   const std::string text = std::string("\"") + t.text + "\"";
+  if (t.negative && b.negative) return b.negative;
   if (std::string(t.text) == "1e308" || t.negative) {
     const std::string range = *b.range ? b.range : "-15 to 100,000 psi";
     return std::string(b.named) + ": " + text + " is out of range: " + range +
