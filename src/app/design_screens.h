@@ -18,6 +18,8 @@ class DesignScreen : public Screen {
   // The field checks: stores the value when numeric, then complains as the
   // box's rule says. Returns whether the text was numeric.
   bool check(const std::string& box, double& target, bool mustBePositive);
+  // The vessel type went to or from a heat exchanger.
+  void chambersChanged();
   void tubeColumn(bool shown);
 };
 

@@ -43,6 +43,7 @@ SummaryRow summaryRow(const Screen& screen) {
   const ComponentStatus& st = screen.status();
   SummaryRow row;
   row.screen = screen.id();
+  if (st.exchanger) row.side = st.bothSides ? "both" : st.side == Side::Tube ? "tube" : "shell";
   row.component = st.component.empty() ? screen.title() : st.component;
   row.description = st.description;
   row.material = st.material;
@@ -80,21 +81,26 @@ std::vector<SummaryRow> summarize(const Desktop& desktop) {
   return rows;
 }
 
-VesselRating vesselRating(const Desktop& desktop) {
+std::vector<VesselRating> vesselRatings(const Desktop& desktop) {
   std::vector<const ComponentStatus*> statuses;
   for (const Screen* s : components(desktop)) statuses.push_back(&s->status());
-  return rateVessel(statuses);
+  return rateChambers(statuses, desktop.sessionBase().design.vesseltype == "HX");
+}
+
+std::vector<std::string> vesselLines(const Desktop& desktop) {
+  return ratingLines(vesselRatings(desktop));
 }
 
 std::string summaryText(const Desktop& desktop) {
   std::string out;
   for (const SummaryRow& r : summarize(desktop)) {
-    out += "summary " + r.screen + " \"" + r.component + "\" MAWP \"" + r.mawp + "\" MAP \"" +
-           r.map + "\" " + r.status;
+    out += "summary " + r.screen + " \"" + r.component + "\"";
+    if (!r.side.empty()) out += " side \"" + r.side + "\"";
+    out += " MAWP \"" + r.mawp + "\" MAP \"" + r.map + "\" " + r.status;
     if (!r.governs.empty()) out += " governed by \"" + r.governs + "\"";
     out += "\n";
   }
-  for (const std::string& line : vesselRating(desktop).lines()) out += "vessel " + line + "\n";
+  for (const std::string& line : vesselLines(desktop)) out += "vessel " + line + "\n";
   return out;
 }
 

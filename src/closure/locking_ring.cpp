@@ -4,6 +4,7 @@
 
 #include "closure/ring_sketch.h"
 #include "core/numbers.h"
+#include "core/side_menu.h"
 #include "materials/material_list.h"
 
 namespace plandor::closure {
@@ -86,6 +87,10 @@ LockingRingScreen::LockingRingScreen(Session& session) : Screen(session, std::st
   addMenuItem("printpic", "Print Picture", "vornakfile");
   addMenuItem("printvornak", "&Print", "vornakfile");
   addMenu("wedges", "&Wedges");
+  // A quick-opening closure may close either chamber of an exchanger.
+  addMenu("shelltube", "&Shell or Tube").visible = false;
+  addMenuItem("shellside", "Shell Side", "shelltube", true);
+  addMenuItem("tubeside", "Tube Side", "shelltube", true);
   setCloseAction(Verb::Menu, "close");
   setMainButton("Command2");
   showStatus("Locking Ring");
@@ -103,6 +108,16 @@ LockingRingScreen::LockingRingScreen(Session& session) : Screen(session, std::st
                {"facttext", BoxKind::Thickness, "Ring thickness used"},
                {"gacttext", BoxKind::Thickness, "Recess-flange thickness used"}});
   onLoad([this] { materials::fillList(this->session(), control("ringmaterial"), "S"); });
+  onActivate([this] {
+    setVisible("shelltube", exchanger());
+    if (exchanger()) sideMenuChecks(*this);
+  });
+  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
+  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
+  onSideChange([this] {
+    materials::lookUpAgain(this->session(), control("ringmaterial"), control("SaRttext"),
+                           control("SaRdtext"));
+  });
   on(Verb::Type, "Gtext", [this] { changeG(); });
   on(Verb::Pick, "ringmaterial", [this] {
     this->session().closure.ringMaterial = text("ringmaterial");

@@ -7,8 +7,9 @@
 namespace plandor {
 
 std::string ComponentStatus::verdict() const {
+  const std::string where = sideText();
   return std::string(acceptable() ? "Acceptable" : "Not acceptable") +
-         (side.empty() ? "" : ", " + side + " side");
+         (where.empty() ? "" : ", " + where);
 }
 
 namespace {

@@ -13,6 +13,13 @@
 
 namespace plandor {
 
+// The chamber of a heat exchanger a component holds the pressure of. A
+// vessel of one chamber has its components on the shell side.
+enum class Side { Shell, Tube };
+
+// "shell side" or "tube side", as the status line and the summary name it.
+inline const char* sideName(Side side) { return side == Side::Tube ? "tube side" : "shell side"; }
+
 struct StatusCheck {
   std::string text;  // "Required .6087 in. > used .5 in."
   bool ok = true;
@@ -49,10 +56,24 @@ struct ComponentStatus {
   std::string required;     // "#.####" texts, empty where the screen has none
   std::string used;
   std::string external;     // "Pa 22.52 psi" where an external check was made
-  // The chamber a heat exchanger's component belongs to ("tube", "shell"),
-  // named after the verdict; empty for a vessel of one chamber.
-  std::string side;
-  ComponentRating rating;
+  ComponentRating rating;  // on `side`
+  // The chamber the component stands in, named only on a heat exchanger
+  // (`exchanger`). A part that stands in both chambers (the tubes) is rated
+  // on the tube side in `rating` and on the shell side in `shellRating`.
+  Side side = Side::Shell;
+  bool exchanger = false;
+  bool bothSides = false;
+  ComponentRating shellRating;
+  // The corrosion allowance the calculation took, in. (the nameplate states
+  // each chamber's largest); a part with a face in each chamber has one for
+  // each face.
+  std::optional<double> allowance, shellAllowance, tubeAllowance;
+
+  // "tube side" on a heat exchanger, "" on a vessel of one chamber.
+  std::string sideText() const {
+    if (!exchanger) return "";
+    return bothSides ? "tube and shell sides" : sideName(side);
+  }
 
   bool acceptable() const {
     if (!calculated) return false;
@@ -63,19 +84,26 @@ struct ComponentStatus {
   // Calculated, with something checked: a calculation without a thickness
   // used (or any other check) is neither acceptable nor not.
   bool checked() const { return calculated && !checks.empty(); }
-  // "Acceptable", "Not acceptable", with ", tube side" where there is a side.
+  // "Acceptable", "Not acceptable", with ", tube side" on a heat exchanger.
   std::string verdict() const;
   // The status line: the verdict, then every failing check, then as many of
   // the passing ones as one line holds ("" before any check was made):
   // "Not acceptable: Pa 10.2 psi < 15 psi; Required .4819 in. ≤ used .5 in."
+  // On a heat exchanger the side follows the verdict ("Acceptable, tube
+  // side: ..."), so a line never leaves the chamber it speaks of unsaid.
   std::string line() const;
   // The same with every check, for the tooltip and the job summary.
   std::string fullLine() const;
-  void clear() { *this = ComponentStatus{component, description}; }
-  ComponentStatus() = default;
-
- private:
-  ComponentStatus(std::string c, std::string d) : component(std::move(c)), description(std::move(d)) {}
+  // Forgets the last calculation; what the component is and where it
+  // stands stay.
+  void clear() {
+    ComponentStatus fresh;
+    fresh.component = std::move(component);
+    fresh.description = std::move(description);
+    fresh.side = side;
+    fresh.exchanger = exchanger;
+    *this = std::move(fresh);
+  }
 };
 
 // "Required .6087 in. > used .5 in." (not ok) or "Required .4819 in. ≤ used

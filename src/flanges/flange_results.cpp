@@ -141,6 +141,7 @@ void FlangeScreen::fillStatus() {
   st.calculated = calc_.loads;
   st.description = f.flgDescText;
   st.material = text("flangematerial");
+  st.allowance = f.flgCA;
   st.warnings = warnings_;
   if (!calc_.loads) return;
   // A flange is checked at its bolt loads, not solved for a pressure.

@@ -5,6 +5,7 @@
 
 #include "core/factors.h"
 #include "core/numbers.h"
+#include "core/side_menu.h"
 #include "heads/dished_head.h"
 #include "materials/material_list.h"
 
@@ -99,6 +100,9 @@ ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Con
   addMenu("conefile", "&File");
   addMenuItem("coneprint", "&Print Cone", "conefile");
   addMenuItem("closecone", "&Close", "conefile");
+  addMenu("shelltube", "&Shell or Tube").visible = false;
+  addMenuItem("shellside", "Shell Side", "shelltube", true);
+  addMenuItem("tubeside", "Tube Side", "shelltube", true);
   setCloseAction(Verb::Menu, "closecone");
   setMainButton("Command2");
   showStatus("Cone");
@@ -119,6 +123,16 @@ ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Con
                {"CActext", BoxKind::Thickness}, {"coneDDtext", BoxKind::Length},
                {"conedtext", BoxKind::Length}, {"coneLtext", BoxKind::Length},
                {"conethetatext", BoxKind::Angle}, {"coneT", BoxKind::Thickness}});
+  onActivate([this] {
+    setVisible("shelltube", exchanger());
+    if (exchanger()) sideMenuChecks(*this);
+  });
+  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
+  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
+  onSideChange([this] {
+    materials::lookUpAgain(this->session(), control("conematerial"), control("SaCttext"),
+                           control("SaCdtext"));
+  });
   onLoad([this] {
     materials::fillList(this->session(), control("conematerial"), "S");
     setText("Pextconetext", numbers::format(0, "###.##"));
@@ -189,7 +203,7 @@ void ConeScreen::calculate() {
   if (g_.alpha > 30) return fail("Cone angle is greater than 30 degrees");
   bool id = checked("coneid"), od = checked("coneod");
   if (!id && !od) return fail("Choose I.D. or O.D. under \"Dimensions base on . . .\".");
-  double P = session().design.calcpress;
+  double P = sidePressure();
   P_ = P;
   auto t = coneThickness(P, g_.D, g_.alpha, S_, E_, id);
   if (!t) {
@@ -223,6 +237,7 @@ void ConeScreen::updateStatus() {
   st.material = text("conematerial");
   if (text("conethk").empty()) return;
   st.calculated = true;
+  st.allowance = CA_;
   st.required = text("conethk");
   st.used = text("coneT");
   if (!text("coneT").empty()) {
@@ -232,7 +247,7 @@ void ConeScreen::updateStatus() {
     // stress with no allowance, on the dimensions the thickness used.
     const bool id = type_ == "ID";
     rate(st, conePressure(used - CA_, g_.D, g_.alpha, S_, E_, id),
-         conePressure(used, g_.D, g_.alpha, St_, E_, id), P_, sideTemperature(session().design),
+         conePressure(used, g_.D, g_.alpha, St_, E_, id), P_, sideTemperature(),
          S_, St_);
     for (const auto& check : st.checks)
       if (!check.ok) st.outlined = "coneT";

@@ -52,7 +52,8 @@ TEST(StatusLine, VerdictFirstThenTheFailingChecksThenOneLineOfThePassingOnes) {
   st.checks.pop_back();
   EXPECT_EQ(st.line(),
             "Acceptable: Required .4819 in. \u2264 used .5 in.; MAWP 278.8 psi \u2265 design 150 psi");
-  st.side = "tube";
+  st.side = Side::Tube;
+  st.exchanger = true;
   EXPECT_EQ(st.line().substr(0, 24), "Acceptable, tube side: R");
   // The flange's ten checks: the failing one up front, the passing ones cut
   // to one line, and every one of them in the full list.

@@ -194,11 +194,10 @@ TEST(HemiheadScreen, ThinWallAndMissingDataRefusals) {
     EXPECT_EQ(r.h.messages.lines()[0].rfind(c.message, 0), 0u) << r.h.messages.lines()[0];
     EXPECT_EQ(r.s().text("headthk"), "");
     EXPECT_FALSE(r.s().status().calculated);
-    // Nothing to rate; the summary lists the head as not calculated.
+    // Nothing to rate, as the vessel line says; the head is listed not calculated.
     EXPECT_EQ(app::summaryText(*r.h.desktop),
               "summary Hemihead \"Hemispherical Head\" MAWP \"\" MAP \"\" not calculated\n"
-              "vessel No rated component in this job: the vessel has no MAWP, MAP or test pressure "
-              "yet\n");
+              "vessel Vessel: no rated component\n");
   }
 }
 
