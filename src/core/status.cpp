@@ -32,6 +32,7 @@ std::string joined(const std::vector<StatusCheck>& checks, bool failing, std::si
 }
 
 std::string statusLine(const ComponentStatus& st, std::size_t passingWidth) {
+  if (!st.calculated && !st.pending.empty()) return st.pending;
   if (st.checks.empty()) return {};
   const std::string failing = joined(st.checks, true, std::string::npos);
   const std::string passing = joined(st.checks, false, passingWidth);

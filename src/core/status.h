@@ -84,6 +84,9 @@ struct ComponentStatus {
   // Calculated, with something checked: a calculation without a thickness
   // used (or any other check) is neither acceptable nor not.
   bool checked() const { return calculated && !checks.empty(); }
+  // What the status line says of a component not calculated yet, where
+  // there is something to say ("Not calculated: read from the nozzle file").
+  std::string pending;
   // "Acceptable", "Not acceptable", with ", tube side" on a heat exchanger.
   std::string verdict() const;
   // The status line: the verdict, then every failing check, then as many of

@@ -663,6 +663,13 @@ void NozzleScreen::newNozzle() {
   }
   reload();
   setText("pointer", "");
+  // A new nozzle starts without a pipe: the last one's size stays only in
+  // the pipe table's own choice, not in what this screen takes.
+  auto& pipe = session().pipe;
+  pipe.pipeSelOD = pipe.pipenomwall = 0;
+  pipe.pipesize.clear();
+  pipe.pipesched.clear();
+  pipe.nozzleKind.clear();
   navigator().open(std::string(id));
   activate();
 }
@@ -725,6 +732,15 @@ void NozzleScreen::open() {
   setText("Santext", r.santext);
   setText("pipewall", shown(r.pipenomwall, "#.###"));
   markStale("main");
+  // The record holds inputs only: nothing of it is calculated until a
+  // style's Continue, and the summary lists it so.
+  s.nozzle.calcState = 0;
+  ComponentStatus& st = editStatus();
+  st.clear();
+  st.description = r.nozzleID;
+  st.material = r.nozmat;
+  st.pending = "Not calculated: read from the nozzle file; choose its style and press Continue";
+  markTouched();
 }
 
 void resetScreen(Screen& screen) {
