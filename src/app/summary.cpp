@@ -50,7 +50,7 @@ SummaryRow summaryRow(const Screen& screen) {
   row.required = st.required;
   row.used = st.used;
   row.external = st.external;
-  row.acceptable = st.acceptable();
+  row.acceptable = st.checked() && st.acceptable();  // nothing checked is not acceptable
   row.warned = !st.warnings.empty();
   if (st.rating.rated) {
     row.mawp = ratingText(st.rating.mawp);

@@ -433,6 +433,32 @@ struct ProbeRun : testing::Harness {
   }
 };
 
+// The summary leaves out no component the engineer worked on and flatters
+// none: a screen with an input but no calculation, one calculated without a
+// thickness used, and a job with no rated component each say so.
+TEST(Summary, ANeverCalculatedScreenAndOneWithoutAThicknessUsedAreListedAsSuch) {
+  testing::Harness h;
+  h.run("Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\n"
+        "design type Diameter 60\ndesign menu close\n"
+        "Main menu HD3\nHEAD3 type CAhtext .125\n"  // typed, never calculated
+        "Main menu Shellmenu\nShellf pick shellmaterial SA-516-70\nShellf click idoption\n"
+        "Shellf click radfull\nShellf click radfullg\nShellf click calcshell\n");
+  const auto rows = summarize(*h.desktop);
+  ASSERT_EQ(rows.size(), 2u) << summaryText(*h.desktop);
+  // Menu order: the shell before the 2:1 head.
+  EXPECT_EQ(rows[0].screen, "Shellf");
+  EXPECT_EQ(rows[0].status, "no thickness used");
+  EXPECT_FALSE(rows[0].acceptable);
+  EXPECT_EQ(rows[1].screen, "HEAD3");
+  EXPECT_EQ(rows[1].status, "not calculated");
+  EXPECT_TRUE(rows[1].marked());
+  EXPECT_NE(summaryText(*h.desktop).find("vessel Vessel: no rated component"), std::string::npos);
+  // A thickness used makes the shell a checked, rated component.
+  h.run("Shellf type shellT .5\nShellf leave shellT\n");
+  EXPECT_EQ(summarize(*h.desktop)[0].status, "acceptable");
+  EXPECT_EQ(summaryText(*h.desktop).find("no rated component"), std::string::npos);
+}
+
 TEST(Summary, RowsComeFromTheStatusMarkedWithTheReason) {
   ProbeRun h;
   h.run("Main menu Shellmenu\n");  // loaded, never calculated: no row
