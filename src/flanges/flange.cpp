@@ -251,7 +251,11 @@ void FlangeScreen::activate() {
   refill("gasketODtext", refillText(f.gasketOD, "###.####"));
   refill("Atext", refillText(f.flgA));
   showAb();
-  if (f.gasketRecalc == "Y") {
+  // The gasket preview works the loads out afresh; over the loads of an
+  // Update that still stands for these inputs it would only change their
+  // last digits (a return from the drawing is no change of inputs).
+  const bool updateStands = isFresh("main") && !control("Wm2text").stale;
+  if (f.gasketRecalc == "Y" && !updateStands) {
     leaveN();
     preview(false);
   }
@@ -576,6 +580,12 @@ bool FlangeScreen::loadsAndMoments(FlangeCalc& c, double typedB) {
 
 void FlangeScreen::update() {
   warnings_.clear();
+  // The stresses of the last Final Calc belong to the loads this Update
+  // replaces (or refuses): they go, and Final Calc works them out again.
+  auto& flange = session().flange;
+  flange.stOperText.clear();
+  flange.stGasketText.clear();
+  calc_.tused = 0;
   double typedB = 0, typedH = 0;
   FlangeCalc c = readUpdateInputs(typedB, typedH);
   if (!loadsAndMoments(c, typedB)) return;
