@@ -446,7 +446,6 @@ FlangeCalc FlangeScreen::readUpdateInputs(double& typedB, double& typedH) {
   c.Sfa = f.flgSfa;
   setText("Gtext", format(c.gasketOD - 2 * c.b, "###.###"));
   c.G = number("Gtext");
-  f.flgG = c.G;
   return c;
 }
 
@@ -519,6 +518,9 @@ bool FlangeScreen::loadsAndMoments(FlangeCalc& c, double typedB) {
   c.amBy = bolts.amBy;
   setText("Wm2text", format(c.Wm2, "#,###,###"));
   setText("Wm1text", format(c.Wm1, "#,###,###"));
+  // What the covers and the tubesheet take, G with the loads it gave:
+  // a refused Update above leaves them the whole set of the last one.
+  f.flgG = c.G;
   f.flgWm1 = c.Wm1;
   f.flgWm2 = c.Wm2;
   setText("Amtext", format(c.Am, "###.###"));

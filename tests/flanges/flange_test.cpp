@@ -1025,3 +1025,32 @@ TEST(Update, EmptiesWhatFinalCalcOwns) {
 
 }  // namespace
 }  // namespace plandor::flanges
+
+namespace plandor::flanges {
+namespace {
+
+// The covers and the tubesheet take G with the loads it gave: a refused
+// Update leaves them the whole set of the last one that finished.
+TEST(Update, ARefusedOneLeavesTheTakenValuesOfTheLastAsTheyWere) {
+  FlangeRun r;
+  r.loose19();
+  r.update();
+  ASSERT_TRUE(r.calc().loads);
+  const double G = r.v().flgG, Wm1 = r.v().flgWm1, W = r.v().flgW, hG = r.v().flghG;
+  ASSERT_GT(G, 0);
+  // A wider gasket (a new G) with a flange OD inside the bolt circle.
+  r.enter("gasketODtext", "14.5");
+  r.enter("Atext", "16");
+  r.h.messages.clear();
+  r.update();
+  ASSERT_FALSE(r.messages().empty());
+  EXPECT_EQ(r.messages().back(), "Flange: Flange OD is less than Bolt Circle.");
+  EXPECT_FALSE(r.calc().loads);
+  EXPECT_EQ(r.v().flgG, G);
+  EXPECT_EQ(r.v().flgWm1, Wm1);
+  EXPECT_EQ(r.v().flgW, W);
+  EXPECT_EQ(r.v().flghG, hG);
+}
+
+}  // namespace
+}  // namespace plandor::flanges
