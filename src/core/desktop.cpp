@@ -168,7 +168,9 @@ std::string Desktop::dispatch(const Action& action) {
         left = leavePending(action.screen);
       // A command after a box whose text was refused on leaving it does not
       // run: the message said why once.
-      const bool command = verb == Verb::Click || verb == Verb::Menu;
+      const bool command = (verb == Verb::Click &&
+                            screen->control(action.control).kind == ControlKind::Button) ||
+                           verb == Verb::Menu;
       if (!left && command &&
           (action.control != screen->closeAction().control ||
            action.control == screen->mainButton())) {

@@ -327,6 +327,8 @@ void Screen::sayRefusal(const Control& box, const std::string& value) {
 
 bool Screen::commandRefused(Verb verb, const std::string& controlName) {
   if (verb != Verb::Click && verb != Verb::Menu && verb != Verb::Enter) return false;
+  // Choosing an option or ticking a box is no calculation: it is taken.
+  if (verb == Verb::Click && control(controlName).kind != ControlKind::Button) return false;
   // Closing is never refused, unless the one button that closes a small
   // screen is also the one that takes its values.
   if (controlName == closeAction_.control && controlName != mainButton_) return false;

@@ -269,3 +269,44 @@ TEST(Status, TheDumpShowsEachComponentsLine) {
 
 }  // namespace
 }  // namespace plandor
+
+namespace plandor {
+namespace {
+
+// An external pressure typed after Calculate: until the external check has
+// a Pa for the wall shown the component is not acceptable, and Calculate
+// goes on to that check (as leaving the thickness box does).
+TEST(Status, AnExternalPressureNotYetCheckedIsNeverAcceptable) {
+  struct Case {
+    const char* what;
+    std::string setUp;
+    const char* screen;
+    const char* pressure;
+    const char* calculate;
+    const char* opens;
+  } cases[] = {
+      {"shell", kShell + "Shellf click calcshell\nShellf type shellT .5\nShellf leave shellT\n",
+       "Shellf", "Pext", "Shellf click calcshell\n", "External"},
+      {"2:1 head", kHead3 + "HEAD3 click headcalc\nHEAD3 type headT .5\nHEAD3 leave headT\n",
+       "HEAD3", "Pextheadtext", "HEAD3 click headcalc\n", "Exthead1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::Harness h;
+    h.run(c.setUp);
+    const Screen& s = h.screen(c.screen);
+    ASSERT_TRUE(s.status().acceptable()) << s.status().line();
+    h.run(std::string(c.screen) + " type " + c.pressure + " 15\n" + c.screen + " leave " +
+          c.pressure + "\n");
+    EXPECT_FALSE(s.status().acceptable());
+    EXPECT_EQ(s.status().line().rfind("Not acceptable: External pressure 15 psi not checked yet", 0),
+              0u)
+        << s.status().line();
+    EXPECT_FALSE(h.desktop->isShown(c.opens));
+    h.run(c.calculate);
+    EXPECT_EQ(h.desktop->active(), c.opens);
+  }
+}
+
+}  // namespace
+}  // namespace plandor
