@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/status.h"
+#include "core/sheet.h"
 #include "test_support.h"
 
 namespace plandor::exchanger {
@@ -177,6 +178,12 @@ TEST(Tube, NoAllowablePressureFromAnEarlierB) {
     EXPECT_EQ(r.s().text("Pextext"), "");
     EXPECT_EQ(r.s().allowablePressure(), 0);
     EXPECT_FALSE(r.s().status().acceptable());
+    // The sheet prints no formula whose numbers are missing.
+    const std::string sheet = renderText(r.s().sheet());
+    EXPECT_NE(sheet.find("Pa  =  not calculated"), std::string::npos) << sheet;
+    EXPECT_EQ(sheet.find("Pa = 4 B"), std::string::npos) << sheet;
+    EXPECT_EQ(sheet.find("A  =  \n"), std::string::npos) << sheet;
+    if (c.A.empty()) EXPECT_NE(sheet.find("A  =  not calculated"), std::string::npos) << sheet;
   }
 }
 
