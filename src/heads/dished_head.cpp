@@ -312,7 +312,8 @@ void DishedHeadScreen::readInputs() {
   s.head.headCA = CA_;
 }
 
-void DishedHeadScreen::refuse() {
+void DishedHeadScreen::sayNotEnoughData() {
+  // No verdict stands on the results kept.
   notCalculated("main");
   message(kMissing, form_.messageTitle);
 }

@@ -91,6 +91,15 @@ class NozzleScreen : public Screen {
 
  private:
   void chooseStyle(int style);
+  struct StyleInputs {
+    double P = 0, Sn = 0, CA = 0, E = 0, OD = 0, wall = 0;
+    bool shell = false, head = false, hill = false;
+    double tr = 0, t = 0, Sv = 0, Ri = 0;
+    NozzleWall ownWall;  // the nozzle's own required wall
+    NeckWall neck;
+    std::optional<double> dprime;  // the hill-side chord
+  };
+  std::optional<StyleInputs> styleInputs();
   void activate();
   void ug45();
   void location(bool shell);
