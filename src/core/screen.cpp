@@ -427,7 +427,23 @@ void Screen::runActivate() {
     for (const char* side : {"shellside", "tubeside"})
       if (auto it = byName_.find(side); it != byName_.end() && it->second->checkable)
         it->second->checked = false;
+  // Values the screen takes from others when it comes to the front (the
+  // flange's loads, the shell's tr, a pipe) are inputs like typed ones: a
+  // result worked out from the earlier ones is out of date.
+  std::vector<std::pair<const Control*, std::string>> before;
+  for (const auto& c : controls_)
+    if ((c->kind == ControlKind::Text && !c->readOnly) || c->kind == ControlKind::List)
+      before.emplace_back(c.get(), c->text);
   if (activate_) activate_();
+  auto sameValue = [](const std::string& a, const std::string& b) {
+    // The same number written in the box's own format is no change.
+    return a == b || (numbers::isNumeric(a) && numbers::isNumeric(b) &&
+                      numbers::leading(a) == numbers::leading(b));
+  };
+  for (const auto& [c, text] : before)
+    if (!sameValue(c->text, text))
+      for (auto& [name, group] : groups_)
+        if (group.fresh && isInputOf(group, c->name)) setGroupStale(group, true);
   // Design conditions changed while another screen was in front.
   const std::string design = designSignature();
   for (auto& [name, group] : groups_)

@@ -159,6 +159,27 @@ struct FlatRun {
   Screen& s(const std::string& id) { return h.screen(id); }
 };
 
+// Loads taken from the flange are inputs like typed ones: when the flange
+// changes them behind the cover, the cover's thicknesses are out of date
+// until it is calculated again; the same loads taken again change nothing.
+TEST(BoltedCover, ThicknessesFromEarlierFlangeLoadsAreMarkedStale) {
+  FlatRun r;
+  r.flange();
+  r.h.run("Main menu bolthd\nhead4 type SaHdtext 17500\nhead4 type SaHttext 17500\n"
+          "head4 click Command1\n");
+  Screen& s = r.s("head4");
+  ASSERT_FALSE(s.control("thd4otext").stale);
+  r.h.run("Main menu designc\ndesign menu close\nhead4 activate\n");
+  EXPECT_FALSE(s.control("thd4otext").stale);  // the same loads again
+  r.h.session.flange.flgWm1 = 70000;            // a new Update of the flange
+  r.h.run("Main menu designc\ndesign menu close\nhead4 activate\n");
+  EXPECT_EQ(s.text("Wm1htext"), "70000");
+  EXPECT_TRUE(s.control("thd4otext").stale);
+  EXPECT_TRUE(s.control("thd4gtext").stale);
+  r.h.run("head4 click Command1\n");
+  EXPECT_FALSE(s.control("thd4otext").stale);
+}
+
 TEST(BoltedCover, TakesTheFlangeOnEveryActivationAndSizesTheCover) {
   FlatRun r;
   r.flange();
