@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/main_screen.h"
+#include "core/numbers.h"
 
 namespace plandor::app {
 
@@ -39,6 +40,17 @@ std::vector<const Screen*> listedComponents(const Desktop& desktop) {
   return out;
 }
 
+namespace {
+// A thickness as a box shows it, as it reads in the summary's sentences: a
+// zero is "0", never a lone point, and a whole number has no point.
+std::string inText(const std::string& shown) {
+  if (shown == "." || shown == "-" || shown == "-.") return "0";
+  if (shown.size() > 1 && shown.back() == '.' && numbers::isNumeric(shown))
+    return shown.substr(0, shown.size() - 1);
+  return shown;
+}
+}  // namespace
+
 SummaryRow summaryRow(const Screen& screen) {
   const ComponentStatus& st = screen.status();
   SummaryRow row;
@@ -47,8 +59,8 @@ SummaryRow summaryRow(const Screen& screen) {
   row.component = st.component.empty() ? screen.title() : st.component;
   row.description = st.description;
   row.material = st.material;
-  row.required = st.required;
-  row.used = st.used;
+  row.required = inText(st.required);
+  row.used = inText(st.used);
   row.external = st.external;
   row.acceptable = st.checked() && st.acceptable();  // nothing checked is not acceptable
   row.warned = !st.warnings.empty();

@@ -310,7 +310,7 @@ void TubeScreen::updateStatus() {
   shell.Stest = St_;
   status.required = numbers::format(tr_, "#.####");
   status.used = numbers::format(wall_, "#.####");
-  status.external = Pa_ > 0 ? "Pa " + numbers::format(Pa_, "###.##") + " psi" : "";
+  status.external = Pa_ > 0 ? "Pa " + numbers::inText(Pa_, "###.##") + " psi" : "";
   status.outlined = "";
 }
 

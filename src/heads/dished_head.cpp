@@ -277,7 +277,7 @@ void DishedHeadScreen::updateStatus() {
     st.outlined = "headT";
   } else if (auto Pa = ownPa(); Pext_ > 0 && Pa && externalCurrent()) {
     st.checks.push_back(externalCheck(*Pa, Pext_));
-    st.external = "Pa " + numbers::format(*Pa, "###.##") + " psi";
+    st.external = "Pa " + numbers::inText(*Pa, "###.##") + " psi";
   } else if (Pext_ > 0) {
     st.checks.push_back(externalNotChecked(Pext_));
   }

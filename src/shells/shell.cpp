@@ -412,7 +412,7 @@ void ShellScreen::updateStatus() {
     st.outlined = "shellT";
   } else if (calc_.Pe > 0 && externalCurrent()) {
     st.checks.push_back(externalCheck(s.shell.extPa, calc_.Pe));
-    st.external = "Pa " + numbers::format(s.shell.extPa, "###.##") + " psi";
+    st.external = "Pa " + numbers::inText(s.shell.extPa, "###.##") + " psi";
   } else if (calc_.Pe > 0) {
     st.checks.push_back(externalNotChecked(calc_.Pe));
   }

@@ -491,6 +491,23 @@ TEST(Summary, ANeverCalculatedScreenAndOneWithoutAThicknessUsedAreListedAsSuch) 
   EXPECT_EQ(summaryText(*h.desktop).find("no rated component"), std::string::npos);
 }
 
+// The summary writes a zero as "0" and a whole thickness without its point,
+// however the box shows them.
+TEST(Summary, ZeroReadsZero) {
+  ProbeRun h;
+  h.run("Main menu Shellmenu\n");
+  for (const auto& [typed, shown] : std::vector<std::pair<std::string, std::string>>{
+           {".", "0"}, {"2.", "2"}, {".5", ".5"}, {"1.375", "1.375"}}) {
+    SCOPED_TRACE(typed);
+    h.run("Probe type required " + typed + "\nProbe type used " + typed +
+          "\nProbe click calc\n");
+    const auto rows = summarize(*h.desktop);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].required, shown);
+    EXPECT_EQ(rows[0].used, shown);
+  }
+}
+
 TEST(Summary, RowsComeFromTheStatusMarkedWithTheReason) {
   ProbeRun h;
   h.run("Main menu Shellmenu\n");  // loaded, never calculated: no row
