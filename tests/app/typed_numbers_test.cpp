@@ -55,7 +55,7 @@ const Box kBoxes[] = {
      "Nozz1 click Command1\n", "Nozzle Style 1: Weld leg (outward): the size cannot be negative."},
     {"Fabnoz", "", "odpipetext", "Fabricated Nozzle: Outside Dia", "0 to 10,000 in.",
      "Fabnoz click Command1\n", "Fabricated Nozzle: Outside diameter: the size cannot be negative."},
-    {"flange", "Main menu Flange1\n", "SaFdtext", "Loose Type Flange - No Hub: Flange Sa @ Design",
+    {"flange", "Main menu Flange1\n", "SaFdtext", "Bolted Flange - Choose a Type: Flange Sa @ Design",
      "0 to 200,000 psi", "flange click update\n"},
     {"tubesht1", "Main menu tubefloat\n", "tubepitchtext", "TEMA Tubesheet [RCB-7.132]: Tube Pitch",
      "0 to 10,000 in.", "tubesht1 click Command1\n"},
