@@ -114,6 +114,27 @@ bool DesignScreen::check(const std::string& box, double& target, bool mustBePosi
     message(g.msginvalid + g.msgnumeric, kTitle);
     return false;
   }
+  // A value no vessel has is not taken over: its range says why.
+  struct Range {
+    const char* box;
+    BoxKind kind;
+    const char* name;
+  };
+  static constexpr Range kRanges[] = {
+      {"Pressure", BoxKind::Pressure, "Design pressure"},
+      {"pressuretube", BoxKind::Pressure, "Tube-side design pressure"},
+      {"Diameter", BoxKind::Length, "Vessel diameter"},
+      {"Temp", BoxKind::Temperature, "Design temperature"},
+      {"temptubemax", BoxKind::Temperature, "Tube-side design temperature"},
+      {"tempmintext", BoxKind::Temperature, "Minimum design metal temperature"},
+      {"temptubemin", BoxKind::Temperature, "Tube-side minimum design metal temperature"},
+  };
+  for (const Range& r : kRanges)
+    if (box == r.box)
+      if (const std::string why = boxProblem(r.kind, r.name, typed); !why.empty()) {
+        message(why, kTitle);
+        return false;
+      }
   // The value is taken over before it is judged, as the engineer typed it.
   target = numbers::leading(typed);
   if (mustBePositive && target <= 0) message(g.msginvalid + g.msggtzero, kTitle);

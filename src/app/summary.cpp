@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/main_screen.h"
+#include "core/numbers.h"
 
 namespace plandor::app {
 
@@ -30,6 +31,26 @@ std::vector<const Screen*> components(const Desktop& desktop) {
   return out;
 }
 
+std::vector<const Screen*> listedComponents(const Desktop& desktop) {
+  std::vector<const Screen*> out;
+  for (const auto& id : menuOrder(desktop)) {
+    const Screen* s = desktop.find(id);
+    if (s && s->showsStatus() && (s->status().calculated || s->touched())) out.push_back(s);
+  }
+  return out;
+}
+
+namespace {
+// A thickness as a box shows it, as it reads in the summary's sentences: a
+// zero is "0", never a lone point, and a whole number has no point.
+std::string inText(const std::string& shown) {
+  if (shown == "." || shown == "-" || shown == "-.") return "0";
+  if (shown.size() > 1 && shown.back() == '.' && numbers::isNumeric(shown))
+    return shown.substr(0, shown.size() - 1);
+  return shown;
+}
+}  // namespace
+
 SummaryRow summaryRow(const Screen& screen) {
   const ComponentStatus& st = screen.status();
   SummaryRow row;
@@ -38,10 +59,10 @@ SummaryRow summaryRow(const Screen& screen) {
   row.component = st.component.empty() ? screen.title() : st.component;
   row.description = st.description;
   row.material = st.material;
-  row.required = st.required;
-  row.used = st.used;
+  row.required = inText(st.required);
+  row.used = inText(st.used);
   row.external = st.external;
-  row.acceptable = st.acceptable();
+  row.acceptable = st.checked() && st.acceptable();  // nothing checked is not acceptable
   row.warned = !st.warnings.empty();
   if (st.rating.rated) {
     row.mawp = ratingText(st.rating.mawp);
@@ -50,18 +71,25 @@ SummaryRow summaryRow(const Screen& screen) {
     row.mawp = row.map = "not rated here";
     // What governs a component sized from its loads: its own word for it,
     // else the checks its last calculation made.
-    row.governs = st.rating.governs.empty() ? st.line() : st.rating.governs;
+    if (st.rating.governs.empty())
+      for (const auto& c : st.checks) row.governs += (row.governs.empty() ? "" : "; ") + c.text;
+    else
+      row.governs = st.rating.governs;
   }
-  row.status = !row.acceptable ? "not acceptable" : row.warned ? "warnings" : "acceptable";
-  for (const auto& c : st.checks)
-    if (!c.ok) row.reason += (row.reason.empty() ? "" : "; ") + c.text;
+  row.status = !st.calculated     ? "not calculated"
+               : !st.checked()    ? "no thickness used"
+               : !row.acceptable  ? "not acceptable"
+               : row.warned       ? "warnings"
+                                  : "acceptable";
+  if (!st.calculated) row.mawp = row.map = row.governs = "";
+  row.reason = st.checks.empty() ? std::string() : st.fullLine();
   for (const auto& w : st.warnings) row.reason += (row.reason.empty() ? "" : "; ") + w;
   return row;
 }
 
 std::vector<SummaryRow> summarize(const Desktop& desktop) {
   std::vector<SummaryRow> rows;
-  for (const Screen* s : components(desktop)) rows.push_back(summaryRow(*s));
+  for (const Screen* s : listedComponents(desktop)) rows.push_back(summaryRow(*s));
   return rows;
 }
 

@@ -18,8 +18,10 @@ struct SummaryRow {
   // The ratings ("412.7", "no positive rating"), or "not rated here" for a
   // component sized from loads or areas, with the check that governs it.
   std::string mawp, map, governs;
-  std::string status;  // "acceptable", "not acceptable" or "warnings"
-  std::string reason;  // the failed checks and the warnings, joined by "; "
+  // "acceptable", "not acceptable", "warnings", "no thickness used" (a
+  // calculation with nothing to check) or "not calculated" (inputs only)
+  std::string status;
+  std::string reason;  // every check (failing first) and the warnings, joined by "; "
   bool acceptable = false;
   bool warned = false;
   // "shell", "tube" or "both" (the tubes) on a heat exchanger, else "".
@@ -35,6 +37,9 @@ std::vector<std::string> menuOrder(const Desktop& desktop);
 // The components calculated in this job: every loaded screen that shows a
 // status and whose status says it was calculated, in menu order.
 std::vector<const Screen*> components(const Desktop& desktop);
+// Those and the component screens with an input typed or picked but no
+// calculation, in menu order: the summary leaves none of them out.
+std::vector<const Screen*> listedComponents(const Desktop& desktop);
 
 // The row of one component.
 SummaryRow summaryRow(const Screen& screen);

@@ -98,6 +98,15 @@ LockingRingScreen::LockingRingScreen(Session& session) : Screen(session, std::st
               {ring::kGasketDiameter, ring::kMaterial, ring::kDesignStress, ring::kLugCount, ring::kLugLength, ring::kLugWidth, ring::kFlangeWidth,
                ring::kRecess});
 
+  numberBoxes({{"Gtext", BoxKind::Length}, {"SaRdtext", BoxKind::Stress},
+               {"SaRttext", BoxKind::Stress}, {"Nlugtext", BoxKind::Count},
+               {"LugLtext", BoxKind::Length, "Lug Length"},
+               {"btext", BoxKind::Length, "Width (b)"}, {"dtext", BoxKind::Length, "Width (d)"},
+               {"jtext", BoxKind::Length, "Recess (j)"},
+               {"aacttext", BoxKind::Thickness, "Lug thickness used"},
+               {"eacttext", BoxKind::Thickness, "Lower-flange thickness used"},
+               {"facttext", BoxKind::Thickness, "Ring thickness used"},
+               {"gacttext", BoxKind::Thickness, "Recess-flange thickness used"}});
   onLoad([this] { materials::fillList(this->session(), control(ring::kMaterial), "S"); });
   onActivate([this] {
     setVisible("shelltube", exchanger());

@@ -74,6 +74,8 @@ WedgeScreen::WedgeScreen(Session& session) : Screen(session, std::string(id), "V
   setCloseAction(Verb::Menu, wedge::kClose);
   setEscapeCloses();
 
+  numberBoxes({{"WedgewidthNtext", BoxKind::Length}, {"Wedgewidthtext", BoxKind::Length},
+               {"wedgeangtext", BoxKind::Angle, "Wedge angle"}});
   onActivate([this] { activate(); });
   for (const auto& w : kWedges) on(Verb::Click, w.option, [this, o = std::string(w.option)] { choose(o); });
   on(Verb::Click, wedge::kDescribedWedge, [this] { chooseTyped(wedge::kDescribedWedge); });

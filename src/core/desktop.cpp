@@ -99,13 +99,14 @@ void Desktop::activate(const std::string& id) {
   screen.runActivate();
 }
 
-void Desktop::leavePending(const std::string& id) {
+bool Desktop::leavePending(const std::string& id) {
   auto it = focus_.find(id);
-  if (it == focus_.end() || it->second.pending.empty()) return;
+  if (it == focus_.end() || it->second.pending.empty()) return true;
   const std::string box = std::exchange(it->second.pending, {});
   it->second.leftEarly = box;
   Screen* screen = find(id);
-  if (screen && screen->usable(box)) screen->perform(Verb::Leave, box, {});
+  if (screen && screen->usable(box)) return screen->perform(Verb::Leave, box, {});
+  return true;
 }
 
 bool Desktop::isShown(const std::string& id) const {
@@ -161,10 +162,19 @@ std::string Desktop::dispatch(const Action& action) {
       // there, so the box typed into was left first.
       const bool elsewhere = verb == Verb::Type || verb == Verb::Pick || verb == Verb::Enter ||
                              verb == Verb::Leave;
+      bool left = true;
       if (verb == Verb::Click || verb == Verb::Menu ||
           (elsewhere && focus_[action.screen].pending != action.control))
-        leavePending(action.screen);
-      if (!isShown(action.screen) || !screen->usable(action.control)) {
+        left = leavePending(action.screen);
+      // A command after a box whose text was refused on leaving it does not
+      // run: the message said why once.
+      const bool command = (verb == Verb::Click &&
+                            screen->control(action.control).kind == ControlKind::Button) ||
+                           verb == Verb::Menu;
+      if (!left && command &&
+          (action.control != screen->closeAction().control ||
+           action.control == screen->mainButton())) {
+      } else if (!isShown(action.screen) || !screen->usable(action.control)) {
         refusal = action.screen + " " + action.control + " is not available now";
       } else {
         Focus& f = focus_[action.screen];
@@ -220,7 +230,7 @@ std::string Desktop::dump() const {
            (activeId_ == id ? " active" : "") + "\n";
     if (s.showsStatus()) {
       const ComponentStatus& st = s.status();
-      out += id + " status " + quoted(st.line()) +
+      out += id + " status " + quoted(st.fullLine()) +
              (!st.calculated || st.checks.empty() ? ""
               : st.acceptable()                   ? " acceptable"
                                                   : " not acceptable") +
@@ -235,6 +245,7 @@ std::string Desktop::dump() const {
       out += c->visible ? " visible" : " hidden";
       out += c->enabled ? " enabled" : " disabled";
       if (c->stale) out += " stale";
+      if (c->refused) out += " refused";
       if (!c->colour.empty()) out += " " + c->colour;
       if (c->kind == ControlKind::List) {
         out += " items:";

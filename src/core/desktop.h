@@ -100,7 +100,7 @@ class Desktop : public Navigator {
   void bringToFront(const std::string& id);
   // Leaves the box typed into on this screen whose leave has not happened,
   // as a move of the focus to another box would.
-  void leavePending(const std::string& id);
+  bool leavePending(const std::string& id);
 
   // A box typed into and not left yet, and a box the desktop left on the
   // user's behalf whose own focus-out (the windows send one later) is then

@@ -323,4 +323,10 @@ bool unfinished(std::string_view text) {
   return !rest.empty() && isNumeric(rest) && rest.front() != '+' && rest.front() != '-';
 }
 
+std::string inText(double value, std::string_view pattern) {
+    std::string s = format(value, pattern);
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s.empty() || s == "-" ? "0" : s;
+}
+
 }  // namespace plandor::numbers

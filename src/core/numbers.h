@@ -40,6 +40,12 @@ bool unfinished(std::string_view text);
 // A value that is not finite gives an empty text, never "nan" or "inf".
 std::string format(double value, std::string_view pattern);
 
+// A value through a display format as it reads in a sentence of our own (a
+// status line, the summary, a message): a whole number without its point,
+// and a zero as "0" rather than a lone point or nothing. 0 with "###.##"
+// gives "0", 160 gives "160", 0.43 with "#.####" gives ".43".
+std::string inText(double value, std::string_view pattern);
+
 // The print form of a plain number on a sheet: the shortest general form of
 // up to 15 significant digits, no leading zero before the point, one blank
 // before a non-negative number (the minus sign takes its place otherwise) and

@@ -14,7 +14,55 @@ constexpr std::pair<Verb, std::string_view> kVerbs[] = {
     {Verb::Pick, "pick"},   {Verb::Enter, "enter"}, {Verb::Menu, "menu"},
     {Verb::Mouse, "mouse"},
 };
+
+struct Range {
+  BoxKind kind;
+  double low, high;
+  const char* unit;
+};
+constexpr Range kRanges[] = {
+    {BoxKind::Plain, -1e6, 1e6, ""},
+    {BoxKind::Pressure, -15, 100'000, " psi"},
+    {BoxKind::Temperature, -460, 1'500, " \u00B0F"},
+    {BoxKind::Length, 0, 10'000, " in."},
+    {BoxKind::Thickness, 0, 100, " in."},
+    {BoxKind::Stress, 0, 200'000, " psi"},
+    {BoxKind::Angle, 0, 90, " degrees"},
+    {BoxKind::Efficiency, 0, 1, ""},
+    {BoxKind::Count, 0, 10'000, ""},
+    {BoxKind::Force, 0, 1e9, " lb"},
+    {BoxKind::Moment, -1e10, 1e10, " in-lb"},
+    {BoxKind::Area, 0, 1e8, " sq. in."},
+};
+
+std::string whole(double v) { return numbers::format(v, "###,###,###,###,##0"); }
+
+std::string_view trimmed(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
 }  // namespace
+
+std::string boxProblem(BoxKind kind, std::string_view caption, std::string_view text) {
+  if (kind == BoxKind::None) return {};
+  const std::string_view t = trimmed(text);
+  if (t.empty()) return {};
+  std::string name(trimmed(caption));
+  while (!name.empty() && (name.back() == ':' || name.back() == '=' || name.back() == ' '))
+    name.pop_back();
+  const std::string quoted = "\"" + std::string(t) + "\"";
+  // The material lookup's own word for a temperature beyond the material's
+  // last column: it reads as no stress, and the calculation says so.
+  if (kind == BoxKind::Stress && t == "> Max Allow") return {};
+  if (!numbers::isNumeric(t)) return name + ": " + quoted + " is not a number.";
+  const double v = numbers::leading(t);
+  for (const Range& r : kRanges)
+    if (r.kind == kind && (v < r.low || v > r.high))
+      return name + ": " + quoted + " is out of range: " + whole(r.low) + " to " + whole(r.high) +
+             r.unit + (std::string_view(r.unit).ends_with('.') ? "" : ".");
+  return {};
+}
 
 std::string_view verbName(Verb verb) {
   for (const auto& [v, name] : kVerbs)
@@ -199,12 +247,135 @@ bool Screen::usable(const std::string& controlName) const {
   return true;
 }
 
-void Screen::perform(Verb verb, const std::string& controlName, const std::string& value) {
+bool Screen::handles(Verb verb, const std::string& controlName) const {
+  if (handlers_.count({verb, controlName}) > 0) return true;
+  // Every number box is checked when it is left.
+  if (verb != Verb::Leave) return false;
+  auto it = byName_.find(controlName);
+  return it != byName_.end() && it->second->box != BoxKind::None;
+}
+
+void Screen::numberBoxes(std::initializer_list<NumberBox> boxes) {
+  for (const NumberBox& b : boxes) {
+    Control& c = control(b.box);
+    c.box = b.kind;
+    c.boxName = b.named;
+  }
+}
+
+void Screen::ownNumberChecks(std::initializer_list<std::string_view> boxes) {
+  for (std::string_view name : boxes) control(name).ownCheck = true;
+}
+
+std::string Screen::refusal(const Control& box) const {
+  std::string name = !box.boxName.empty() ? box.boxName : box.caption;
+  if (trimmed(name).empty()) name = box.tooltip;
+  if (trimmed(name).empty()) name = box.name;
+  return boxProblem(box.box, name, box.text);
+}
+
+const Control* Screen::refusedBox() const {
+  for (const auto& c : controls_)
+    if (auto it = refused_.find(c->name); it != refused_.end() && it->second == c->text &&
+                                          usable(c->name))
+      return c.get();
+  return nullptr;
+}
+
+void Screen::updateRefused() {
+  // A text the screen writes into a refused box (a stress looked up)
+  // corrects it as typing a good one would.
+  for (auto it = refused_.begin(); it != refused_.end();) {
+    Control& c = control(it->first);
+    c.refused = it->second == c.text;
+    it = c.refused ? std::next(it) : refused_.erase(it);
+  }
+}
+
+bool Screen::checkBox(Control& box, const std::string& value) {
+  const bool judged = typed_.erase(box.name) > 0 || refused_.count(box.name) > 0;
+  const std::string problem = judged ? refusal(box) : std::string();
+  if (problem.empty()) {
+    refused_.erase(box.name);
+    box.refused = false;
+    return true;
+  }
+  refused_[box.name] = box.text;
+  box.refused = true;
+  // As a calculation that cannot go on: the results that follow the box
+  // are emptied and no verdict is left behind.
+  bool follows = false;
+  for (auto& [name, group] : groups_)
+    if (isInputOf(group, box.name)) {
+      for (const auto& result : group.results) control(result).text.clear();
+      setGroupStale(group, false);
+      group.fresh = false;
+      follows = true;
+    }
+  if (follows || groups_.empty()) status_.clear();
+  sayRefusal(box, value);
+  inputRefused();
+  return false;
+}
+
+void Screen::sayRefusal(const Control& box, const std::string& value) {
+  const unsigned long before = base_.messagesShown;
+  if (box.ownCheck)
+    if (auto it = handlers_.find({Verb::Leave, box.name}); it != handlers_.end()) {
+      struct Performing {
+        bool& in;
+        Verb& verb;
+        Verb old;
+        ~Performing() {
+          in = false;
+          verb = old;
+        }
+      } performing{inAction_, performing_, performing_};
+      inAction_ = true;
+      performing_ = Verb::Leave;
+      for (size_t i = 0; i < it->second.size(); ++i) it->second[i](value);
+    }
+  if (base_.messagesShown == before) message(refusal(box), title_);
+}
+
+bool Screen::commandRefused(Verb verb, const std::string& controlName) {
+  if (verb != Verb::Click && verb != Verb::Menu && verb != Verb::Enter) return false;
+  // Choosing an option or ticking a box is no calculation: it is taken.
+  if (verb == Verb::Click && control(controlName).kind != ControlKind::Button) return false;
+  // Closing is never refused, unless the one button that closes a small
+  // screen is also the one that takes its values.
+  if (controlName == closeAction_.control && controlName != mainButton_) return false;
+  if (!handlers_.count({verb, controlName})) return false;
+  const Control* bad = refusedBox();
+  if (!bad) return false;
+  sayRefusal(*bad, {});
+  return true;
+}
+
+bool Screen::perform(Verb verb, const std::string& controlName, const std::string& value) {
+  struct Refresh {
+    Screen& s;
+    ~Refresh() { s.updateRefused(); }
+  } refresh{*this};
   takeSide();
   if (verb != Verb::Mouse || controlName != "background") {
     Control& c = control(controlName);
+    // A number box is checked when it is left (or Enter is pressed in it):
+    // a text refused runs none of the screen's own checks or calculations.
+    if ((verb == Verb::Leave || verb == Verb::Enter) && c.box != BoxKind::None) {
+      performing_ = verb;
+      if (!checkBox(c, value)) return false;
+    }
+    // Leaving a good box while another still holds a refused text: the
+    // box's own checks wait, since they may calculate. (No message: the
+    // next command says why it refuses.)
+    if (verb == Verb::Leave && refusedBox()) return true;
+    if (commandRefused(verb, controlName)) return false;
     switch (verb) {
       case Verb::Type:
+        if (c.box != BoxKind::None) typed_.insert(c.name);
+        c.text = value;
+        break;
       case Verb::Pick: c.text = value; break;
       case Verb::Click:
         if (c.kind == ControlKind::Option) select(controlName);
@@ -216,11 +387,25 @@ void Screen::perform(Verb verb, const std::string& controlName, const std::strin
   // A changed input puts the results that follow it out of date; the
   // handlers below may work them out afresh.
   if (verb == Verb::Type || verb == Verb::Pick || verb == Verb::Click) {
+    if (auto it = byName_.find(controlName); it != byName_.end()) {
+      const Control& c = *it->second;
+      if ((c.kind == ControlKind::Text && !c.readOnly) || c.kind == ControlKind::List ||
+          c.kind == ControlKind::Option || c.kind == ControlKind::Check)
+        touched_ = true;
+    }
     for (auto& [name, group] : groups_)
       if (group.fresh && isInputOf(group, controlName)) setGroupStale(group, true);
   }
   auto it = handlers_.find({verb, controlName});
-  if (it == handlers_.end()) return;
+  if (it == handlers_.end()) return true;
+  // A number box typed into runs its typing handlers only for a text that
+  // can still become a number: "17o" is never read as 17.
+  if (verb == Verb::Type && control(controlName).box != BoxKind::None) {
+    const std::string_view t = trimmed(value);
+    if (!t.empty() && !numbers::isNumeric(t) && !numbers::unfinished(t) &&
+        !boxProblem(control(controlName).box, {}, t).empty())
+      return true;
+  }
   struct Performing {
     Verb& verb;
     bool& in;
@@ -235,6 +420,7 @@ void Screen::perform(Verb verb, const std::string& controlName, const std::strin
   inAction_ = true;
   // A handler may add handlers (never remove them); iterate by index.
   for (size_t i = 0; i < it->second.size(); ++i) it->second[i](value);
+  return true;
 }
 
 bool Screen::stillTyping(std::string_view name) const {
@@ -254,7 +440,23 @@ void Screen::runActivate() {
     for (const char* side : {"shellside", "tubeside"})
       if (auto it = byName_.find(side); it != byName_.end() && it->second->checkable)
         it->second->checked = false;
+  // Values the screen takes from others when it comes to the front (the
+  // flange's loads, the shell's tr, a pipe) are inputs like typed ones: a
+  // result worked out from the earlier ones is out of date.
+  std::vector<std::pair<const Control*, std::string>> before;
+  for (const auto& c : controls_)
+    if ((c->kind == ControlKind::Text && !c->readOnly) || c->kind == ControlKind::List)
+      before.emplace_back(c.get(), c->text);
   if (activate_) activate_();
+  auto sameValue = [](const std::string& a, const std::string& b) {
+    // The same number written in the box's own format is no change.
+    return a == b || (numbers::isNumeric(a) && numbers::isNumeric(b) &&
+                      numbers::leading(a) == numbers::leading(b));
+  };
+  for (const auto& [c, text] : before)
+    if (!sameValue(c->text, text))
+      for (auto& [name, group] : groups_)
+        if (group.fresh && isInputOf(group, c->name)) setGroupStale(group, true);
   // Design conditions changed while another screen was in front.
   const std::string design = designSignature();
   for (auto& [name, group] : groups_)
@@ -308,6 +510,15 @@ void Screen::failed(const std::string& group, const std::string& text, const std
   it->second.fresh = false;
   status_.clear();
   if (!text.empty()) message(text, title, icon);
+}
+
+bool Screen::isFresh(const std::string& group) const {
+  auto it = groups_.find(group);
+  return it != groups_.end() && it->second.fresh;
+}
+
+void Screen::notCalculated(const std::string& group) {
+  if (auto it = groups_.find(group); it != groups_.end()) it->second.fresh = false;
 }
 
 void Screen::markStale(const std::string& group) {

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,6 +29,32 @@ enum class ControlKind {
   Frame,   // a framed group (holds options); its caption is `text`
   Menu,    // a menu title or item; `parent` names the menu it lies in
 };
+
+// What a number box holds, and so the values it takes: a text that is not a
+// number as a whole, or a value no vessel has, is refused when the box is
+// left. `Plain` boxes (factors, counts) take any number of reasonable size.
+enum class BoxKind {
+  None,         // not a number box (descriptions, names, drawing numbers)
+  Plain,        // -1,000,000 to 1,000,000
+  Pressure,     // -15 to 100,000 psi
+  Temperature,  // -460 to 1,500 °F
+  Length,       // lengths and diameters, 0 to 10,000 in.
+  Thickness,    // thicknesses, allowances and weld sizes, 0 to 100 in.
+  Stress,       // 0 to 200,000 psi
+  Angle,        // 0 to 90 degrees
+  Efficiency,   // joint efficiencies and quality factors, 0 to 1
+  Count,        // bolts, lugs: 0 to 10,000
+  Force,        // bolt loads, 0 to 1,000,000,000 lb
+  Moment,       // -10,000,000,000 to 10,000,000,000 in-lb
+  Area,         // 0 to 100,000,000 sq. in.
+};
+
+// Why a box of this kind cannot take the text, or empty when it can (an
+// empty text included: a box not filled in is the missing-data check's
+// business). `caption` names the box in the message:
+//   Sa @ Design Temp: "17o50" is not a number.
+//   Sa @ Design Temp: "-1" is out of range: 0 to 200,000 psi.
+std::string boxProblem(BoxKind kind, std::string_view caption, std::string_view text);
 
 struct Control {
   std::string name;
@@ -52,6 +80,10 @@ struct Control {
   // of them), rather than as a line of text.
   int framesNext = 0;
   std::string colour;              // a result's text colour: "red", "green" or "" (plain)
+  BoxKind box = BoxKind::None;     // what a number box holds (checked on leaving)
+  bool refused = false;            // holds a text refused on leaving, until corrected
+  std::string boxName;             // names the box in its refusal, where the caption does not
+  bool ownCheck = false;           // the screen's own leave check says what is wrong
   // The text the last material lookup wrote into a stress box; a box whose
   // text differs holds a stress the engineer typed.
   std::string lookedUp;
@@ -121,13 +153,19 @@ class Screen {
   // Carries out one action on this screen: updates the control as the user
   // would (typed text, checked option, picked list text) and then runs the
   // screen's handlers for it.
-  void perform(Verb verb, const std::string& controlName, const std::string& value);
+  // Returns false when the action was refused: a number box's text refused
+  // on leaving it, or a command while such a box stands.
+  bool perform(Verb verb, const std::string& controlName, const std::string& value);
 
   // Whether the screen reacts to this verb on this control (the view only
   // reports mouse movements a screen listens for).
-  bool handles(Verb verb, const std::string& controlName) const {
-    return handlers_.count({verb, controlName}) > 0;
-  }
+  bool handles(Verb verb, const std::string& controlName) const;
+
+  // The first usable box that holds a refused text, or null. While one
+  // stands, every command of the screen but its close command refuses.
+  const Control* refusedBox() const;
+  // The message of a box refused on leaving ("...: "17o50" is not a number.").
+  std::string refusal(const Control& box) const;
 
   void runLoad();
   void runActivate();
@@ -144,6 +182,9 @@ class Screen {
   // Component screens keep a status: what their last calculation checked
   // and whether the component is acceptable. Others show none.
   bool showsStatus() const { return showsStatus_; }
+  // Whether the engineer typed, picked or chose an input here (or read one
+  // in from a file): a screen touched but never calculated is still listed.
+  bool touched() const { return touched_; }
   const ComponentStatus& status() const { return stamped(); }
   // Whether any result shown is out of date with its inputs.
   bool stale() const;
@@ -212,6 +253,19 @@ class Screen {
   // window's close button and Escape take it too.
   Control& addCloseButton(std::string name, std::string caption);
   void setEscapeCloses(bool on = true) { escapeCloses_ = on; }
+  // The number boxes of the screen and what each holds: leaving one checks
+  // that its text is a number as a whole and within the range of its kind.
+  // `named` replaces a caption that does not say which box it is ("Design").
+  struct NumberBox {
+    std::string_view box;
+    BoxKind kind;
+    std::string_view named = {};
+  };
+  void numberBoxes(std::initializer_list<NumberBox> boxes);
+  // Number boxes whose screen has messages of its own for a text that is no
+  // number or a value out of its range: those speak, and the box is refused
+  // all the same (with the range message where they said nothing).
+  void ownNumberChecks(std::initializer_list<std::string_view> boxes);
   // Makes this a component screen with a status line; `component` names it
   // in the job summary ("Shell", "2:1 Head").
   void showStatus(std::string component);
@@ -219,6 +273,7 @@ class Screen {
   // A component that stands in both chambers says which side governs it,
   // with nothing of a side switch (no stale results, no lookup).
   void standOn(Side side) { side_ = side; }
+  void markTouched() { touched_ = true; }
 
   // A calculation owns its result boxes; they follow the inputs named (every
   // input box, list, option and check box of the screen when none are named)
@@ -232,6 +287,14 @@ class Screen {
   // the screen nor a sheet shows a result that does not belong to its inputs.
   void failed(const std::string& group, const std::string& text, const std::string& title,
               Icon icon = Icon::Exclamation);
+  // A box's text was refused on leaving it: the screen forgets what its
+  // sheet would print of the last calculation, as a refused one does.
+  virtual void inputRefused() {}
+  // Whether the group's last calculation finished (its results may be stale).
+  bool isFresh(const std::string& group) const;
+  // A calculation refused with a message of the screen's own that keeps
+  // what the boxes show: no verdict of the group stands on them.
+  void notCalculated(const std::string& group);
   // Marks a group out of date by hand (an input the base cannot see).
   void markStale(const std::string& group);
 
@@ -251,6 +314,13 @@ class Screen {
   void markAllStale();
 
   Control& add(ControlKind kind, std::string name, std::string text);
+  // The leave check of a number box; false (and the message shown) when the
+  // box's text is refused.
+  bool checkBox(Control& box, const std::string& value);
+  void updateRefused();
+  // The refusal of a box: the screen's own check where it has one, else ours.
+  void sayRefusal(const Control& box, const std::string& value);
+  bool commandRefused(Verb verb, const std::string& controlName);
   Screen(Session& session, SessionBase& base, std::string id, std::string title);
 
   Session& session_;
@@ -268,6 +338,7 @@ class Screen {
   bool escapeCloses_ = false;
   std::vector<std::string> readingOrder_;
   bool showsStatus_ = false;
+  bool touched_ = false;
   // Whatever a screen writes into its status, it holds the side the
   // component stands on.
   // What was worked out on the other side (before a side switch) is no
@@ -282,6 +353,11 @@ class Screen {
   Side side_ = Side::Shell;
   bool otherSideResults_ = false;  // the side changed since the last calculation
   std::map<std::string, ResultGroup, std::less<>> groups_;
+  // Boxes refused on leaving, with the text refused: a box stays refused
+  // while it holds that text. Only what was typed is judged: a text the
+  // screen writes itself ("ERROR", "> Max Allow") is its own business.
+  std::map<std::string, std::string, std::less<>> refused_;
+  std::set<std::string, std::less<>> typed_;  // number boxes typed into since last left
   Verb performing_ = Verb::Enter;  // the verb of the action being carried out
   bool inAction_ = false;
 };

@@ -75,8 +75,10 @@ struct SessionBase {
 
   void message(const std::string& text, const std::string& title,
                Icon icon = Icon::Exclamation) const {
+    ++messagesShown;
     if (services.messages) services.messages->show({text, title, icon});
   }
+  mutable unsigned long messagesShown = 0;  // so a check can tell whether another spoke
 };
 
 // One run of the program: SessionBase and every component's values

@@ -6,35 +6,67 @@
 
 namespace plandor {
 
+std::string ComponentStatus::verdict() const {
+  const std::string where = sideText();
+  return std::string(acceptable() ? "Acceptable" : "Not acceptable") +
+         (where.empty() ? "" : ", " + where);
+}
+
 namespace {
-// A thickness as the boxes show it, but a whole number without its point
-// ("2", and "0" rather than a lone point), as it reads in a sentence.
-std::string thickness(double t) {
-  std::string s = numbers::format(t, "#.####");
-  if (!s.empty() && s.back() == '.') s.pop_back();
-  return s.empty() || s == "-" ? "0" : s;
+// Characters, not bytes: "≤" is one.
+std::size_t width(const std::string& s) {
+  std::size_t n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+std::string joined(const std::vector<StatusCheck>& checks, bool failing, std::size_t width) {
+  std::string out;
+  for (const auto& c : checks) {
+    if (c.ok == failing) continue;
+    const std::size_t more = (out.empty() ? 0 : 2) + plandor::width(c.text);
+    if (width != std::string::npos && plandor::width(out) + more > width) break;
+    out += (out.empty() ? "" : "; ") + c.text;
+  }
+  return out;
+}
+
+std::string statusLine(const ComponentStatus& st, std::size_t passingWidth) {
+  if (!st.calculated && !st.pending.empty()) return st.pending;
+  if (st.checks.empty()) return {};
+  const std::string failing = joined(st.checks, true, std::string::npos);
+  const std::string passing = joined(st.checks, false, passingWidth);
+  return st.verdict() + ": " + failing + (failing.empty() || passing.empty() ? "" : "; ") +
+         passing;
 }
 }  // namespace
 
+std::string ComponentStatus::line() const { return statusLine(*this, kPassingLineWidth); }
+std::string ComponentStatus::fullLine() const { return statusLine(*this, std::string::npos); }
+
 StatusCheck thicknessCheck(double required, double used) {
-  const std::string r = thickness(required);
-  const std::string u = thickness(used);
+  const std::string r = numbers::inText(required, "#.####");
+  const std::string u = numbers::inText(used, "#.####");
   // Compared as shown, so the words never contradict the figures.
   const bool ok = numbers::leading(u) >= numbers::leading(r);
-  if (ok) return {"Required " + r + " in. \u2264 used " + u + " in.: acceptable", true};
-  return {"Required " + r + " in. > used " + u + " in.: not acceptable", false};
+  if (ok) return {"Required " + r + " in. \u2264 used " + u + " in.", true};
+  return {"Required " + r + " in. > used " + u + " in.", false};
 }
 
 StatusCheck externalCheck(double Pa, double Pe) {
-  const std::string a = numbers::format(Pa, "###.##");
+  const std::string a = numbers::inText(Pa, "###.##");
   const bool ok = numbers::leading(a) >= Pe;
   return {"Pa " + a + " psi " + (ok ? "\u2265 " : "< ") + numbers::plainForm(Pe) + " psi", ok};
 }
 
+StatusCheck externalNotChecked(double Pe) {
+  return {"External pressure " + numbers::plainForm(Pe) + " psi not checked yet", false};
+}
+
 StatusCheck stressCheck(const std::string& what, double stress, double allowable) {
   const bool ok = std::fabs(stress) <= allowable;
-  return {what + " " + numbers::format(stress, "###,###") + " psi " + (ok ? "\u2264" : ">") +
-              " allowable " + numbers::format(allowable, "###,###") + " psi",
+  return {what + " " + numbers::inText(stress, "###,###") + " psi " + (ok ? "\u2264" : ">") +
+              " allowable " + numbers::inText(allowable, "###,###") + " psi",
           ok};
 }
 

@@ -6,6 +6,7 @@
 // sheet text to find a result.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,9 +21,13 @@ enum class Side { Shell, Tube };
 inline const char* sideName(Side side) { return side == Side::Tube ? "tube side" : "shell side"; }
 
 struct StatusCheck {
-  std::string text;  // "Required .6087 in. > used .5 in.: not acceptable"
+  std::string text;  // "Required .6087 in. > used .5 in."
   bool ok = true;
 };
+
+// How much of the passing checks a status line shows after the failing ones:
+// one line of the window; the tooltip and the summary have them all.
+inline constexpr std::size_t kPassingLineWidth = 100;  // characters
 
 // The pressure a component holds with the thickness chosen: its MAWP (hot
 // and corroded, S at the design temperature) and MAP (new and cold, no
@@ -76,17 +81,22 @@ struct ComponentStatus {
       if (!c.ok) return false;
     return true;
   }
-  // The checks joined for the status line ("" before any calculation). On a
-  // heat exchanger the verdict and the side come first ("Acceptable, tube
+  // Calculated, with something checked: a calculation without a thickness
+  // used (or any other check) is neither acceptable nor not.
+  bool checked() const { return calculated && !checks.empty(); }
+  // What the status line says of a component not calculated yet, where
+  // there is something to say ("Not calculated: read from the nozzle file").
+  std::string pending;
+  // "Acceptable", "Not acceptable", with ", tube side" on a heat exchanger.
+  std::string verdict() const;
+  // The status line: the verdict, then every failing check, then as many of
+  // the passing ones as one line holds ("" before any check was made):
+  // "Not acceptable: Pa 10.2 psi < 15 psi; Required .4819 in. ≤ used .5 in."
+  // On a heat exchanger the side follows the verdict ("Acceptable, tube
   // side: ..."), so a line never leaves the chamber it speaks of unsaid.
-  std::string line() const {
-    std::string out;
-    for (const auto& c : checks) out += (out.empty() ? "" : ";   ") + c.text;
-    if (exchanger && calculated)
-      out = std::string(acceptable() ? "Acceptable" : "Not acceptable") + ", " + sideText() +
-            (out.empty() ? "" : ": " + out);
-    return out;
-  }
+  std::string line() const;
+  // The same with every check, for the tooltip and the job summary.
+  std::string fullLine() const;
   // Forgets the last calculation; what the component is and where it
   // stands stay.
   void clear() {
@@ -99,12 +109,16 @@ struct ComponentStatus {
   }
 };
 
-// "Required .6087 in. > used .5 in.: not acceptable" or
-// "Required .4819 in. ≤ used .5 in.: acceptable", thicknesses as "#.####".
+// "Required .6087 in. > used .5 in." (not ok) or "Required .4819 in. ≤ used
+// .5 in.", thicknesses as "#.####" (a zero as "0").
 StatusCheck thicknessCheck(double required, double used);
 // "Pa 22.52 psi ≥ 15 psi" (ok) or "Pa 10.2 psi < 15 psi" (not), pressures as
-// "###.##" for Pa and the print form for the design value.
+// "###.##" for Pa (a zero as "0") and the print form for the design value.
 StatusCheck externalCheck(double Pa, double Pe);
+// "External pressure 15 psi not checked yet": a component with an external
+// pressure is not acceptable until its external check has a Pa for the
+// inputs it shows.
+StatusCheck externalNotChecked(double Pe);
 // "<what> 12,345 psi ≤ allowable 17,500 psi" (ok when |stress| ≤ allowable).
 StatusCheck stressCheck(const std::string& what, double stress, double allowable);
 

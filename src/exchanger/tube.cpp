@@ -120,6 +120,11 @@ TubeScreen::TubeScreen(Session& session) : Screen(session, std::string(id), "Tub
               {"Dtubetext", "gagewalltext", "Ltubetext", "tubematerial", "SaTdtext",
                "SaTttext", "Ptubetext", "Pshelltext"});
 
+  numberBoxes({{"Dtubetext", BoxKind::Length}, {"gagewalltext", BoxKind::Thickness},
+               {"Ltubetext", BoxKind::Length}, {"SaTdtext", BoxKind::Stress},
+               {"SaTttext", BoxKind::Stress}, {"Ptubetext", BoxKind::Pressure, "Tube Pressure"},
+               {"Pshelltext", BoxKind::Pressure, "Shell Pressure"},
+               {"betatext", BoxKind::Stress, "B"}});
   onLoad([this] { materials::fillList(this->session(), control("tubematerial"), "T"); });
   onActivate([this] { activated(); });
   on(Verb::Pick, "tubematerial", [this] { lookUpMaterial(true); });
@@ -305,7 +310,7 @@ void TubeScreen::updateStatus() {
   shell.Stest = St_;
   status.required = numbers::format(tr_, "#.####");
   status.used = numbers::format(wall_, "#.####");
-  status.external = Pa_ > 0 ? "Pa " + numbers::format(Pa_, "###.##") + " psi" : "";
+  status.external = Pa_ > 0 ? "Pa " + numbers::inText(Pa_, "###.##") + " psi" : "";
   status.outlined = "";
 }
 

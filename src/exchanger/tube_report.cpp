@@ -56,12 +56,21 @@ Sheet TubeScreen::sheet() const {
   w.endLine();
   w.blank();
   const std::string B = fmt(B_, "##,###");
-  w.at(13, "From Fig-G & Fig. " + chart_ + " . . .     A  =  " + fmt(A_, "#.#####"));
-  w.at(63, "B  =  " + B);
+  // A check that stopped prints no formula with numbers missing: what it
+  // did not reach says so.
+  const char* kNot = "not calculated";
+  w.at(13, "From Fig-G & Fig. " + chart_ + " . . .     A  =  " +
+               (A_ > 0 ? fmt(A_, "#.#####") : std::string(kNot)));
+  if (A_ > 0) w.at(63, "B  =  " + (B_ > 0 || elastic_ ? B : std::string(kNot)));
   w.endLine();
   w.blank();
   const std::string ratio = num(Do_) + "/" + num(wall_);
   const std::string Pa = fmt(Pa_, "#####");
+  if (!(Pa_ > 0)) {
+    w.line(13, std::string("Pa  =  ") + kNot);
+    w.blank();
+    return w.finish();
+  }
   // Left of the chart Pa came from the elastic form, so that is what shows.
   if (elastic_) {
     w.line(13, "Pa = 2 A E / 3(Do/t)");

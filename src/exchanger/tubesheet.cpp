@@ -158,6 +158,16 @@ TubesheetScreen::TubesheetScreen(Session& session)
     thicknessInputs.push_back(name);
   ownsResults("main", {"TSreqtext"}, thicknessInputs);
 
+  numberBoxes({{"TSPshelltext", BoxKind::Pressure, "Shell Pressure"},
+               {"TSPtubetext", BoxKind::Pressure, "Tube Pressure"},
+               {"tubeshtGtext", BoxKind::Length},
+               {"CATSstext", BoxKind::Thickness, "Corrosion Allowance Shell Side"},
+               {"CATSttext", BoxKind::Thickness, "Corrosion Allowance Tube Side"},
+               {"MO2TStext", BoxKind::Moment, "Moment from bolt up"},
+               {"MO1TStext", BoxKind::Moment, "Moment from pressure"},
+               {"tubeodtext", BoxKind::Length}, {"tubepitchtext", BoxKind::Length},
+               {"SaTsdtext", BoxKind::Stress}, {"SaTsttext", BoxKind::Stress},
+               {"TSusedtext", BoxKind::Thickness}});
   onLoad([this] { firstLoad(); });
   onActivate([this] { activated(); });
   for (Verb v : {Verb::Pick, Verb::Leave})

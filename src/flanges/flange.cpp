@@ -86,6 +86,20 @@ FlangeScreen::FlangeScreen(Session& session)
 
 void FlangeScreen::build() {
   addControls();
+  numberBoxes({{"CAflangetext", BoxKind::Thickness}, {"Atext", BoxKind::Length, "A"},
+               {"Ctext", BoxKind::Length, "C"}, {"Btext", BoxKind::Length, "B"},
+               {"ytext", BoxKind::Stress, "y"}, {"mtext", BoxKind::Plain, "m"},
+               {"Ntext", BoxKind::Length, "N"}, {"gasketODtext", BoxKind::Length, "Gasket OD"},
+               {"bqtytext", BoxKind::Count, "Bolt Qty"},
+               {"SaFdtext", BoxKind::Stress, "Flange Sa @ Design"},
+               {"SaFttext", BoxKind::Stress, "Flange Sa @ Atmos"},
+               {"SaBdtext", BoxKind::Stress, "Bolt Sa @ Design"},
+               {"SaBttext", BoxKind::Stress, "Bolt Sa @ Atmos"},
+               {"weldtext", BoxKind::Thickness, "Weld Size"}, {"tflangetext", BoxKind::Thickness},
+               {"gotext", BoxKind::Thickness, "g0"}, {"g1text", BoxKind::Thickness, "g1"},
+               {"htext", BoxKind::Length, "h"}, {"Bprimetext", BoxKind::Length, "B'"},
+               {"tassumedtext", BoxKind::Thickness}});
+  ownNumberChecks({"Atext", "Ctext", "Btext", "tflangetext", "Ntext", "bqtytext"});
   ownsResults("main", kLoadResults, kUpdateInputs);
   std::vector<std::string> flangeInputs = kUpdateInputs;
   flangeInputs.push_back("tflangetext");
@@ -243,7 +257,11 @@ void FlangeScreen::activate() {
   refill("gasketODtext", refillText(f.gasketOD, "###.####"));
   refill("Atext", refillText(f.flgA));
   showAb();
-  if (f.gasketRecalc == "Y") {
+  // The gasket preview works the loads out afresh; over the loads of an
+  // Update that still stands for these inputs it would only change their
+  // last digits (a return from the drawing is no change of inputs).
+  const bool updateStands = isFresh("main") && !control("Wm2text").stale;
+  if (f.gasketRecalc == "Y" && !updateStands) {
     leaveN();
     preview(false);
   }
@@ -364,6 +382,14 @@ void FlangeScreen::preview(bool leaving) {
   }
 }
 
+void FlangeScreen::inputRefused() {
+  auto& f = session().flange;
+  f.stOperText.clear();
+  f.stGasketText.clear();
+  calc_.tused = 0;
+  failFlange({});
+}
+
 void FlangeScreen::failFlange(const std::string& why) {
   calc_.flange = false;
   calc_.treqText.clear();
@@ -388,6 +414,9 @@ void FlangeScreen::publishInputs(const FlangeCalc& c) {
 
 void FlangeScreen::publishLoads(const FlangeCalc& c) {
   auto& f = session().flange;
+  // G goes with the loads it gave: a refused Update leaves the covers and
+  // the tubesheet the whole set of the last one that finished.
+  f.flgG = c.G;
   f.flgWm1 = c.Wm1;
   f.flgWm2 = c.Wm2;
   f.flgW = c.W;
@@ -448,7 +477,6 @@ FlangeCalc FlangeScreen::readUpdateInputs(double& typedB, double& typedH) {
   c.Sfa = f.flgSfa;
   setText("Gtext", format(c.gasketOD - 2 * c.b, "###.###"));
   c.G = number("Gtext");
-  f.flgG = c.G;
   return c;
 }
 
@@ -577,6 +605,12 @@ bool FlangeScreen::loadsAndMoments(FlangeCalc& c, double typedB) {
 
 void FlangeScreen::update() {
   warnings_.clear();
+  // The stresses of the last Final Calc belong to the loads this Update
+  // replaces (or refuses): they go, and Final Calc works them out again.
+  auto& flange = session().flange;
+  flange.stOperText.clear();
+  flange.stGasketText.clear();
+  calc_.tused = 0;
   double typedB = 0, typedH = 0;
   FlangeCalc c = readUpdateInputs(typedB, typedH);
   if (!loadsAndMoments(c, typedB)) return;

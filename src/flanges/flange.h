@@ -116,6 +116,8 @@ class FlangeScreen : public Screen {
   // A warning of this calculation: shown, and kept for the status line.
   void warn(const std::string& text, const std::string& title, Icon icon = Icon::Exclamation);
   void failFlange(const std::string& why);
+  // No stresses of an earlier thickness stay beside a refused box.
+  void inputRefused() override;
 
   FlangeCalc calc_;
   double lastB_ = 0;  // the corroded B of the last Update; 0 before any

@@ -151,7 +151,8 @@ void FlangeScreen::fillStatus() {
   st.rating.designTemperature = session().design.calctemp;
   st.rating.Sdesign = calc_.Sfo;
   st.rating.Stest = calc_.Sfa;
-  const std::string ab = format(calc_.Ab, "###.###"), am = format(calc_.Am, "###.###");
+  const std::string ab = numbers::inText(calc_.Ab, "###.###"),
+                    am = numbers::inText(calc_.Am, "###.###");
   st.checks.push_back({calc_.Am > calc_.Ab
                            ? "Bolt area Ab " + ab + " sq. in. < required Am " + am + " sq. in."
                            : "Bolt area Ab " + ab + " sq. in. \u2265 required Am " + am + " sq. in.",
@@ -186,9 +187,10 @@ void FlangeScreen::fillStatus() {
     for (int i = 0; i < 4; ++i) {
       // A stress equal to its allowable passes, as its green box says.
       const bool ok = !(rows[i]->stress > rows[i]->allowable);
-      st.checks.push_back({std::string(names[k][i]) + " " + format(rows[i]->stress, "###,###") +
-                               " psi " + (ok ? "\u2264" : ">") + " allowable " +
-                               format(rows[i]->allowable, "###,###") + " psi",
+      st.checks.push_back({std::string(names[k][i]) + " " +
+                               numbers::inText(rows[i]->stress, "###,###") + " psi " +
+                               (ok ? "\u2264" : ">") + " allowable " +
+                               numbers::inText(rows[i]->allowable, "###,###") + " psi",
                            ok});
       if (!ok) st.outlined = "tassumedtext";
     }

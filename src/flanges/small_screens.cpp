@@ -35,14 +35,19 @@ PassRibScreen::PassRibScreen(Session& session) : Screen(session, std::string(id)
   addText("passribtext", "Pass Rib area (sq. in)").tooltip = "the gasket area of the pass ribs";
   addCloseButton("Command1", "Close");
 
-  on(Verb::Click, "Command1", [this] {
+  numberBoxes({{"passribtext", BoxKind::Area, "Pass Rib area"}});
+  ownNumberChecks({"passribtext"});
+  // A negative area would take load off the gasket: refused, and the
+  // screen stays for a proper value.
+  auto negative = [this] {
+    if (number("passribtext") >= 0) return false;
+    message(this->session().global.msginvalid + " - Value can not be negative", "Pass Rib ");
+    return true;
+  };
+  on(Verb::Leave, "passribtext", [negative] { negative(); });
+  on(Verb::Click, "Command1", [this, negative] {
     const double area = number("passribtext");
-    // A negative area would take load off the gasket: refused, and the
-    // screen stays for a proper value.
-    if (area < 0) {
-      message(this->session().global.msginvalid + " - Value can not be negative", "Pass Rib ");
-      return;
-    }
+    if (negative()) return;
     this->session().flange.passRibArea = area;
     navigator().hide(std::string(id));
   });

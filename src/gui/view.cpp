@@ -440,9 +440,12 @@ void ScreenView::refresh() {
       QString tip = q(c.tooltip);
       if (!tip.isEmpty() && !c.unit.empty()) tip += " (" + q(c.unit) + ")";
       if (c.stale) tip = tr(kStaleTip);
+      // A text refused on leaving: the box says why until it is corrected.
+      if (c.refused) tip = q(model_.refusal(c));
       if (w->toolTip() != tip) w->setToolTip(tip);
       setStyleFlag(w, "stale", c.stale);
-      setStyleFlag(w, "outlined", model_.showsStatus() && model_.status().outlined == c.name);
+      setStyleFlag(w, "outlined", c.refused || (model_.showsStatus() &&
+                                                model_.status().outlined == c.name));
     }
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
       // A stress over its allowable in red, within it in green.
@@ -501,8 +504,11 @@ void ScreenView::refreshStatus() {
                         : ok           ? QStringLiteral("color: #0a7a0a; font-weight: bold;")
                                        : QStringLiteral("color: #c00000; font-weight: bold;");
   if (statusLine_->styleSheet() != style) statusLine_->setStyleSheet(style);
-  // Results out of date: the line still says what the last calculation found.
-  statusLine_->setToolTip(model_.stale() ? tr(kStaleTip) : QString());
+  // Every check in the tooltip; results out of date say so first, as the
+  // line still says what the last calculation found.
+  QString tip = q(st.fullLine());
+  if (model_.stale()) tip = tr(kStaleTip) + (tip.isEmpty() ? QString() : "\n" + tip);
+  statusLine_->setToolTip(tip);
 }
 
 bool ScreenView::event(QEvent* e) {

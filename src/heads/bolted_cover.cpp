@@ -51,6 +51,10 @@ BoltedCoverScreen::BoltedCoverScreen(Session& session)
               {"headmaterial", "SaHdtext", "SaHttext", "CAhd4text", "Wm1htext", "Whtext",
                "Ghtext", "hglhtext"});
 
+  numberBoxes({{"SaHdtext", BoxKind::Stress}, {"SaHttext", BoxKind::Stress},
+               {"CAhd4text", BoxKind::Thickness}, {"Wm1htext", BoxKind::Force},
+               {"Whtext", BoxKind::Force}, {"Ghtext", BoxKind::Length},
+               {"hglhtext", BoxKind::Length}, {"thead4", BoxKind::Thickness}});
   onLoad([this] { materials::fillList(this->session(), control("headmaterial"), "S"); });
   onActivate([this] { activated(); });
   on(Verb::Type, "head4descriptiontext", [this] {

@@ -119,6 +119,10 @@ ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Con
   control("conethetatext").tooltip = "Half-apex angle, up to 30 degrees";
   control("coneT").tooltip = "Thickness of the cone as built";
 
+  numberBoxes({{"SaCdtext", BoxKind::Stress}, {"SaCttext", BoxKind::Stress},
+               {"CActext", BoxKind::Thickness}, {"coneDDtext", BoxKind::Length},
+               {"conedtext", BoxKind::Length}, {"coneLtext", BoxKind::Length},
+               {"conethetatext", BoxKind::Angle}, {"coneT", BoxKind::Thickness}});
   onActivate([this] {
     setVisible("shelltube", exchanger());
     if (exchanger()) sideMenuChecks(*this);

@@ -129,6 +129,8 @@ DishedHeadScreen::DishedHeadScreen(Session& session, std::string id, std::string
   addOption("radspot", "0.85", "Frame2");
   addOption("radnone", "0.70", "Frame2");
   addText("CAhtext", form_.caCaption, "in.");
+  numberBoxes({{"SaHdtext", BoxKind::Stress}, {"SaHttext", BoxKind::Stress},
+               {"CAhtext", BoxKind::Thickness}});
 }
 
 void DishedHeadScreen::addLowerPart() {
@@ -170,6 +172,7 @@ void DishedHeadScreen::addLowerPart() {
   control("CAhtext").tooltip = "Corrosion allowance";
   control("Pextheadtext").tooltip = "External design pressure; leave empty for none";
   control("headT").tooltip = "Thickness of the head as built";
+  numberBoxes({{"Pextheadtext", BoxKind::Pressure}, {"headT", BoxKind::Thickness}});
 
   onLoad([this] { materials::fillList(session(), control("headmaterial"), "S"); });
   onActivate([this] { activated(); });
@@ -195,6 +198,11 @@ void DishedHeadScreen::addLowerPart() {
   on(Verb::Click, "headcalc", [this] {
     calculate();
     updateStatus();  // also after a refusal, which shows the last t with the new allowance
+    // With an external pressure and a wall to check, a Calculate that
+    // finished goes on to the external check as leaving the thickness would.
+    Pext_ = number("Pextheadtext");
+    if (isFresh("main") && Pext_ != 0 && !text("headT").empty() && !externalCurrent())
+      leaveThickness();
   });
   on(Verb::Menu, form_.printItem, [this] {
     if (confirmPrint()) print();
@@ -248,7 +256,8 @@ void DishedHeadScreen::updateStatus() {
   st.component = component;
   st.description = description_;
   st.material = text("headmaterial");
-  if (text("headthk").empty()) return;
+  // A refused Calculate leaves no verdict, whatever the box still shows.
+  if (text("headthk").empty() || !isFresh("main")) return;
   st.calculated = true;
   st.allowance = CA_;
   st.required = text("headthk");
@@ -266,10 +275,16 @@ void DishedHeadScreen::updateStatus() {
   if (Pext_ > 0 && !text("headT").empty() && !(number("headT") - CA_ > 0)) {
     st.checks.push_back({"No metal left after corrosion for the external pressure", false});
     st.outlined = "headT";
-  } else if (auto Pa = ownPa(); Pext_ > 0 && Pa && !text("Paheadtext").empty()) {
+  } else if (auto Pa = ownPa(); Pext_ > 0 && Pa && externalCurrent()) {
     st.checks.push_back(externalCheck(*Pa, Pext_));
-    st.external = "Pa " + numbers::format(*Pa, "###.##") + " psi";
+    st.external = "Pa " + numbers::inText(*Pa, "###.##") + " psi";
+  } else if (Pext_ > 0) {
+    st.checks.push_back(externalNotChecked(Pext_));
   }
+}
+
+bool DishedHeadScreen::externalCurrent() const {
+  return ownPa() && !text("Paheadtext").empty() && !control("Paheadtext").stale;
 }
 
 std::optional<double> DishedHeadScreen::ownPa() const {
@@ -297,7 +312,11 @@ void DishedHeadScreen::readInputs() {
   s.head.headCA = CA_;
 }
 
-void DishedHeadScreen::sayNotEnoughData() const { message(kMissing, form_.messageTitle); }
+void DishedHeadScreen::sayNotEnoughData() {
+  // No verdict stands on the results kept.
+  notCalculated("main");
+  message(kMissing, form_.messageTitle);
+}
 
 void DishedHeadScreen::showMinimum() {
   double tmin = t_ + CA_;
@@ -327,6 +346,13 @@ void DishedHeadScreen::leaveThickness() {
   Pext_ = number("Pextheadtext");
   session().head.headExtT = tused_ - CA_;
   updateStatus();
+  // The external check takes its length and radius from the head's own
+  // calculation: none is worked out from inputs it was not made for.
+  if (Pext_ != 0 && !text("headT").empty() &&
+      (text("headthk").empty() || !isFresh("main") || control("headthk").stale)) {
+    message("Calculate the head first", form_.messageTitle);
+    return;
+  }
   if (!thicknessLeft()) return;
   if (Pext_ == 0) return;
   if (!text("headT").empty() && !(tused_ - CA_ > 0)) {

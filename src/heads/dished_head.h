@@ -134,8 +134,8 @@ class DishedHeadScreen : public Screen {
   // side and E; the shared head values every Calculate leaves.
   void readInputs();
   // Says "Not Enough Data Entered" and nothing more: the results stay as
-  // they are (unlike a refusal, which empties them).
-  void sayNotEnoughData() const;
+  // they are (unlike a refusal, which empties them), with no verdict on them.
+  void sayNotEnoughData();
   // tmin = t + CA into "Min THK required".
   void showMinimum();
   // Pa of the last head external check into its box.
@@ -164,6 +164,8 @@ class DishedHeadScreen : public Screen {
   int paSeen_ = 0;  // head external checks finished when last activated
   void takeShellData(bool on);
   void leaveThickness();
+  // Whether the Pa shown was worked out for this head's inputs shown.
+  bool externalCurrent() const;
   void print() const;
   // The external-pressure chart of the material named.
   std::string materialChart();

@@ -56,6 +56,10 @@ FlatHeadScreen::FlatHeadScreen(Session& session)
               {"headmaterial", "SaHdtext", "SaHttext", "radfull", "radspot", "radnone",
                "CAhtext", "shelldiatext", "cfactortext", "Check1"});
 
+  numberBoxes({{"SaHdtext", BoxKind::Stress}, {"SaHttext", BoxKind::Stress},
+               {"CAhtext", BoxKind::Thickness}, {"tstext", BoxKind::Thickness},
+               {"shelldiatext", BoxKind::Length}, {"cfactortext", BoxKind::Plain},
+               {"thead5usedtext", BoxKind::Thickness}});
   onLoad([this] { materials::fillList(this->session(), control("headmaterial"), "S"); });
   onActivate([this] {
     showSideMenu(*this);

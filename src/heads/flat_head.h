@@ -22,6 +22,7 @@ class FlatHeadScreen : public Screen {
   double requiredThickness() const { return t_; }
 
  private:
+  void inputRefused() override { t_ = tmin_ = 0; }
   void takeShellData(bool on);
   void readThicknessUsed();
   void warnIfThin() const;

@@ -29,6 +29,7 @@ Head1Screen::Head1Screen(Session& session)
                        head1Form()) {
   addText("headdiatext", "Inside Crown Rad", "in.").tooltip = "Inside crown radius of the head";
   addLowerPart();
+  numberBoxes({{"headdiatext", BoxKind::Length}});
   on(Verb::Type, "headdiatext", [this] { D_ = number("headdiatext"); });
 }
 

@@ -37,6 +37,7 @@ Head2Screen::Head2Screen(Session& session)
   control("L").tooltip = "Inside dish (crown) radius, less than the diameter";
   control("M").tooltip = "Factor M of Table 1-4.2, looked up when L is left";
   addLowerPart();
+  numberBoxes({{"r", BoxKind::Length}, {"L", BoxKind::Length}, {"M", BoxKind::Plain}});
   on(Verb::Leave, "L", [this] { lookUpM(); });
 }
 

@@ -29,6 +29,7 @@ Head3Screen::Head3Screen(Session& session)
   // Read at Calculate only: the box has no change handling of its own.
   addText("headdiatext", "Head Inside Dia.", "in.").tooltip = "Inside diameter of the head";
   addLowerPart();
+  numberBoxes({{"headdiatext", BoxKind::Length}});
 }
 
 void Head3Screen::calculate() {

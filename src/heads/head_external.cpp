@@ -32,6 +32,7 @@ HeadExternalScreen::HeadExternalScreen(Session& session)
   // box of this screen: the group names its own result as its only input.
   ownsResults("A", {"Aheadtext"}, {"Aheadtext"});
 
+  numberBoxes({{"Bheadtext", BoxKind::Stress}});
   onActivate([this] {
     auto& head = this->session().head;
     // Another head's B is no value for this one.

@@ -118,6 +118,7 @@ HemiheadScreen::HemiheadScreen(Session& session)
       "Diameter of the head or sphere, inside or outside as chosen above";
   // The side menu comes with the dished heads' lower part.
   addLowerPart();
+  numberBoxes({{"headdiatext", BoxKind::Length}});
   // The shell's data is its inside diameter.
   on(Verb::Click, "Check1", [this] {
     if (checked("Check1")) select("idoption");

@@ -59,6 +59,12 @@ MonocapScreen::MonocapScreen(Session& session) : Screen(session, std::string(id)
                "WMtext", "GMtext", "hglMtext", "Check1", "PMStext", "Monoddtext",
                "CAMStext"});
 
+  numberBoxes({{"SaMdtext", BoxKind::Stress}, {"SaMttext", BoxKind::Stress},
+               {"CAMtext", BoxKind::Thickness}, {"Wm1Mtext", BoxKind::Force},
+               {"WMtext", BoxKind::Force}, {"GMtext", BoxKind::Length},
+               {"hglMtext", BoxKind::Length}, {"thead4", BoxKind::Thickness},
+               {"PMStext", BoxKind::Pressure}, {"Monoddtext", BoxKind::Length},
+               {"CAMStext", BoxKind::Thickness, "Corrosion Shell"}});
   onLoad([this] {
     // The compact window until the shell side is asked for.
     if (!checked("Check1")) showShellSide(false);

@@ -18,6 +18,9 @@ FabricatedNozzleScreen::FabricatedNozzleScreen(Session& session)
   setMainButton("Command1");
   setEscapeCloses();
   setCloseAction(Verb::Click, "Command2");
+  numberBoxes({{"odpipetext", BoxKind::Length}, {"pwalltext", BoxKind::Thickness}});
+  // A negative size says so in the screen's own words; refused all the same.
+  ownNumberChecks({"odpipetext", "pwalltext"});
   for (const SizeBox& b : kFabricatedBoxes)
     on(Verb::Leave, b.box, [this, b] {
       if (number(b.box) < 0) message(negativeMessage(b), title());

@@ -209,6 +209,18 @@ LargeOpeningScreen::LargeOpeningScreen(Session& session)
   }
   ownsResults("main", results);
 
+  numberBoxes({{"SaHdtext", BoxKind::Stress, "Head Sa @ Design Temp"},
+               {"SaHttext", BoxKind::Stress, "Head Sa @ Test Temp"},
+               {"CAhtext", BoxKind::Thickness, "Head Corrosion Allow"},
+               {"SaNdtext", BoxKind::Stress, "Nozzle Sa @ Design Temp"},
+               {"SaNttext", BoxKind::Stress, "Nozzle Sa @ Test Temp"},
+               {"CAntext", BoxKind::Thickness, "Nozzle Corrosion Allow"},
+               {"Epipetext", BoxKind::Efficiency}, {"AA14text", BoxKind::Length},
+               {"BsA14text", BoxKind::Length}, {"gosA14text", BoxKind::Thickness, "Shell go"},
+               {"weld1text", BoxKind::Thickness}, {"g1sA14text", BoxKind::Thickness, "Shell g1"},
+               {"BnA14text", BoxKind::Length}, {"gonA14text", BoxKind::Thickness, "Nozzle go"},
+               {"weld2text", BoxKind::Thickness}, {"g1nA14text", BoxKind::Thickness, "Nozzle g1"},
+               {"tA14text", BoxKind::Thickness}});
   onLoad([this] {
     materials::fillList(this->session(), control("headmaterial"), "S");
     materials::fillList(this->session(), control("nozzlematerial"), "P");

@@ -44,8 +44,7 @@ std::string neckWallMessage(const NeckWall& w) {
 
 StatusCheck neckWallCheck(const NeckWall& w) {
   return {"UG-45 neck: required " + thk(w.required) + " in. " + (w.ok ? "\u2264" : ">") +
-              " available " + thk(w.available) + " in.: " +
-              (w.ok ? "acceptable" : "not acceptable"),
+              " available " + thk(w.available) + " in.",
           w.ok};
 }
 

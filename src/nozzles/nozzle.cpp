@@ -226,6 +226,8 @@ NozzleScreen::NozzleScreen(Session& session)
               {"nozmat", "Santext", "canozzle", "Epipetext", "Option1", "Option2", "hillside",
                "hillxtext"});
 
+  numberBoxes({{"Santext", BoxKind::Stress}, {"canozzle", BoxKind::Thickness},
+               {"Epipetext", BoxKind::Efficiency}, {"hillxtext", BoxKind::Length, "Hill side X"}});
   onLoad([this] {
     Session& s = this->session();
     auto& n = s.nozzle;
@@ -251,6 +253,7 @@ NozzleScreen::NozzleScreen(Session& session)
   });
   onActivate([this] { activate(); });
 
+  ownNumberChecks({"Santext", "canozzle"});  // a negative one says so in its own words
   for (const SizeBox& b : kNozzleBoxes)
     on(Verb::Leave, b.box, [this, b] {
       if (number(b.box) < 0) message(negativeMessage(b), kCheckTitle);
@@ -445,18 +448,16 @@ void NozzleScreen::fillStatus() {
   st.used = numbers::format(Aa_, "#.####");
   const bool enough = n.A <= Aa_;
   const bool exempt = !n.exemptText.empty();
-  st.checks.push_back({"Area required " + numbers::format(n.A, "#.####") + " in² " +
-                           (enough ? "≤" : ">") + " available " + numbers::format(Aa_, "#.####") +
-                           " in²: " +
-                           (enough ? "acceptable"
-                                   : exempt ? "reinforcement not required [UG-36 (3)a]"
-                                            : "not acceptable"),
+  st.checks.push_back({"Area required " + numbers::inText(n.A, "#.####") + " in² " +
+                           (enough ? "≤" : ">") + " available " + numbers::inText(Aa_, "#.####") +
+                           " in²" +
+                           (!enough && exempt ? ": reinforcement not required [UG-36 (3)a]" : ""),
                        enough || exempt});
   if (n.largeFlag == "Y") {
     const bool ok = n.A23 <= AaPrime_;
-    st.checks.push_back({"Large opening 2/3 A " + numbers::format(n.A23, "#.####") + " in² " +
-                             (ok ? "≤" : ">") + " Aa' " + numbers::format(AaPrime_, "#.####") +
-                             " in²: " + (ok ? "acceptable" : "not acceptable"),
+    st.checks.push_back({"Large opening 2/3 A " + numbers::inText(n.A23, "#.####") + " in² " +
+                             (ok ? "≤" : ">") + " Aa' " + numbers::inText(AaPrime_, "#.####") +
+                             " in²",
                          ok});
     if (checked("Option2") && session().head.headKind == "FLAT")
       st.warnings.push_back("Large opening in a flat head: use the App 14 calculation");
@@ -467,8 +468,7 @@ void NozzleScreen::fillStatus() {
   for (const WeldPath& p : n.weldPaths) {
     st.checks.push_back({"Weld path " + p.name + " strength " + pounds(p.strength) +
                              " lb " + (p.ok ? "\u2265" : "<") + " load " +
-                             pounds(p.load) + " lb: " +
-                             (p.ok ? "acceptable" : "not acceptable"),
+                             pounds(p.load) + " lb",
                          p.ok});
   }
 }
@@ -502,6 +502,13 @@ void NozzleScreen::newNozzle() {
   }
   reload();
   setText("pointer", "");
+  // A new nozzle starts without a pipe: the last one's size stays only in
+  // the pipe table's own choice, not in what this screen takes.
+  auto& pipe = session().pipe;
+  pipe.pipeSelOD = pipe.pipenomwall = 0;
+  pipe.pipesize.clear();
+  pipe.pipesched.clear();
+  pipe.nozzleKind.clear();
   navigator().open(std::string(id));
   activate();
 }
@@ -564,6 +571,15 @@ void NozzleScreen::open() {
   setText("Santext", r.santext);
   setText("pipewall", shown(r.pipenomwall, "#.###"));
   markStale("main");
+  // The record holds inputs only: nothing of it is calculated until a
+  // style's Continue, and the summary lists it so.
+  s.nozzle.calcState = NozzleCalcState::None;
+  ComponentStatus& st = editStatus();
+  st.clear();
+  st.description = r.nozzleID;
+  st.material = r.nozmat;
+  st.pending = "Not calculated: read from the nozzle file; choose its style and press Continue";
+  markTouched();
 }
 
 void resetScreen(Screen& screen) {

@@ -279,6 +279,20 @@ StyleScreen::StyleScreen(Session& session, std::string id, int style)
   }
   addButton("Command1", "Continue");
   setMainButton("Command1");
+  // Each style has its own set of these boxes.
+  for (const NumberBox& b : {NumberBox{"htext", BoxKind::Length, "Inward projection"},
+                             NumberBox{"weld41", BoxKind::Thickness, "Weld leg (outward)"},
+                             NumberBox{"weld42", BoxKind::Thickness, "Weld leg (pad edge)"},
+                             NumberBox{"weld43", BoxKind::Thickness, "Weld leg (inward)"},
+                             NumberBox{"grweldtext", BoxKind::Thickness, "Groove weld"},
+                             NumberBox{"tetext", BoxKind::Thickness, "Pad thickness"},
+                             NumberBox{"Dptext", BoxKind::Length, "Pad diameter"},
+                             NumberBox{"SaPdtext", BoxKind::Stress}})
+    if (has(b.box)) {
+      numberBoxes({b});
+      // A negative size says so in the screen's own words.
+      ownNumberChecks({b.box});
+    }
 
   onLoad([this] {
     if (style_ == 2) select("Option2");

@@ -48,6 +48,8 @@ ExternalScreen::ExternalScreen(Session& session)
   control("TableBtext").tooltip = "Factor B read from the material chart";
   ownsResults("ratios", {"LDotext", "Dottext", "charttext"}, {"lngtext"});
 
+  numberBoxes({{"lngtext", BoxKind::Length}, {"TableAtext", BoxKind::Plain},
+               {"TableBtext", BoxKind::Stress}});
   onActivate([this] {
     showLimitNote();
     // The shell's wall or diameter changed since the ratios were taken.

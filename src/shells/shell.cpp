@@ -176,6 +176,9 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
                "radfull", "radspot", "radnone", "radfullg", "radspotg", "radnoneg"});
   ownsResults("external", {"Pastext"}, {"shellT", "CAstext", "odoption", "idoption"});
 
+  numberBoxes({{"SaSdtext", BoxKind::Stress}, {"SaSttext", BoxKind::Stress},
+               {"Pext", BoxKind::Pressure}, {"CAstext", BoxKind::Thickness},
+               {"shellT", BoxKind::Thickness}});
   onLoad([this] {
     for (const char* row : kPipeRows) setVisible(row, false);  // the compact height
     materials::fillList(this->session(), control("shellmaterial"), "PS");
@@ -344,6 +347,13 @@ void ShellScreen::calculate() {
   setText("Shellthkc", numbers::format(calc_.treq, "#.####"));
   calculated("main");
   updateStatus();
+  // With an external pressure and a wall to check, Calculate goes on to the
+  // external check as leaving the thickness box would.
+  if (calc_.Pe != 0 && !text("shellT").empty() && !externalCurrent()) {
+    refreshHandOver();
+    startExternal();
+    updateStatus();
+  }
 }
 
 std::string whyNoThickness(double P, double S, float E, float Ec, bool outside) {
@@ -400,10 +410,17 @@ void ShellScreen::updateStatus() {
   if (calc_.Pe > 0 && !text("shellT").empty() && !(number("shellT") - number("CAstext") > 0)) {
     st.checks.push_back({"No metal left after corrosion for the external pressure", false});
     st.outlined = "shellT";
-  } else if (calc_.Pe > 0 && s.shell.extdone == "Y" && !text("Pastext").empty()) {
+  } else if (calc_.Pe > 0 && externalCurrent()) {
     st.checks.push_back(externalCheck(s.shell.extPa, calc_.Pe));
-    st.external = "Pa " + numbers::format(s.shell.extPa, "###.##") + " psi";
+    st.external = "Pa " + numbers::inText(s.shell.extPa, "###.##") + " psi";
+  } else if (calc_.Pe > 0) {
+    st.checks.push_back(externalNotChecked(calc_.Pe));
   }
+}
+
+bool ShellScreen::externalCurrent() const {
+  return session().shell.extdone == "Y" && !text("Pastext").empty() &&
+         !control("Pastext").stale;
 }
 
 void ShellScreen::refreshHandOver() {
@@ -449,6 +466,15 @@ void ShellScreen::leaveThickness() {
   refreshHandOver();
   s.shell.shellTused = tn_;
   s.shell.shellTusedText = text("shellT");
+  startExternal();
+  pipeStep();
+  thicknessCheck();
+  recomputeLongitudinal();
+  updateStatus();
+}
+
+void ShellScreen::startExternal() {
+  Session& s = session();
   if (calc_.Pe != 0 && !text("shellT").empty() && !(tcorr_ > 0)) {
     // No wall is left to carry the external pressure: no check, and no Pa
     // from an earlier wall stays to be printed.
@@ -461,10 +487,6 @@ void ShellScreen::leaveThickness() {
   } else if (calc_.Pe != 0) {
     navigator().open("External");
   }
-  pipeStep();
-  thicknessCheck();
-  recomputeLongitudinal();
-  updateStatus();
 }
 
 void ShellScreen::clickPipe() {

@@ -111,6 +111,10 @@ class ShellScreen : public Screen {
  private:
   void calculate();
   void leaveThickness();
+  // Opens the external check for the wall shown (or says no wall is left).
+  void startExternal();
+  // Whether the Pa shown was worked out for the inputs shown.
+  bool externalCurrent() const;
   void clickPipe();
   void activate();
   void lookUpMaterial(bool picked);

@@ -60,9 +60,9 @@ TEST(Failures, SayWhyAndEmptyTheResults) {
       {"shell by I.D.: S E - 0.6 P below zero", kShell + "Shellf click calcshell\n", "Shellf",
        "Shellthkc", "Shellf type SaSdtext 100\nShellf click calcshell\n",
        std::string("Shell Calculation: ") + kTooLow + "S E - 0.6 P is not positive."},
-      {"shell by O.D.: a negative stress", kShell + "Shellf click calcshell\n", "Shellf",
+      {"shell by O.D.: a negative stress is refused on leaving its box", kShell + "Shellf click calcshell\n", "Shellf",
        "Shellthkc", "Shellf click odoption\nShellf type SaSdtext -500\nShellf click calcshell\n",
-       std::string("Shell Calculation: ") + kTooLow + "S E + 0.4 P is not positive."},
+       "Shell   [UG-27]: Sa @ Design Temp: \"-500\" is out of range: 0 to 200,000 psi."},
       {"shell: no metal left for the external check",
        kShell + "Shellf click calcshell\nShellf type Pext 15\nShellf leave Pext\n", "Shellf",
        "Pastext", "Shellf type CAstext .5\nShellf type shellT .5\nShellf leave shellT\n",
@@ -198,32 +198,31 @@ TEST(Status, SaysWhetherTheComponentPasses) {
   const StatusCase cases[] = {
       {"shell before any calculation", kShell, "Shellf", "", false, ""},
       {"shell, thick enough", kShell + "Shellf click calcshell\nShellf type shellT .5\n",
-       "Shellf", "Required .4306 in. \u2264 used .5 in.: acceptable;   MAWP 183.7 psi \u2265 design 150 psi",
+       "Shellf", "Acceptable: Required .4306 in. \u2264 used .5 in.; MAWP 183.7 psi \u2265 design 150 psi",
        true, ""},
       {"shell, a recalculation with a larger allowance",
        kShell + "Shellf click calcshell\nShellf type shellT .5\nShellf leave shellT\n"
                 "Shellf type CAstext .25\nShellf click calcshell\n",
-       "Shellf", "Required .5569 in. > used .5 in.: not acceptable;   MAWP 122.3 psi < design 150 psi",
+       "Shellf", "Not acceptable: Required .5569 in. > used .5 in.; MAWP 122.3 psi < design 150 psi",
        false, "shellT"},
       {"shell as pipe: judged by the wall less the under-tolerance",
        kShell + "Shellf click calcshell\nShellf click shellcheck\nShellf type shellT .49\n",
-       "Shellf", "Required .4306 in. > used .4288 in.: not acceptable;   MAWP 149.0 psi < design 150 psi",
+       "Shellf", "Not acceptable: Required .4306 in. > used .4288 in.; MAWP 149.0 psi < design 150 psi",
        false, "shellT"},
       {"F&D head", kHead1 + "head1 click headcalc\nhead1 type headT .375\n", "head1",
-       "Required .3375 in. \u2264 used .375 in.: acceptable;   MAWP 117.6 psi \u2265 design 100 psi", true, ""},
+       "Acceptable: Required .3375 in. \u2264 used .375 in.; MAWP 117.6 psi \u2265 design 100 psi", true, ""},
       {"F&D head too thin", kHead1 + "head1 click headcalc\nhead1 type headT .25\n", "head1",
-       "Required .3375 in. > used .25 in.: not acceptable;   MAWP 58.8 psi < design 100 psi", false,
+       "Not acceptable: Required .3375 in. > used .25 in.; MAWP 58.8 psi < design 100 psi", false,
        "headT"},
       {"F&D head with its external check",
        kHead1 + "head1 click headcalc\nhead1 type Pextheadtext 15\nhead1 type headT .375\n"
                 "head1 leave headT\nExthead1 type Bheadtext 8000\nExthead1 click Command1\n",
        "head1",
-       "Required .3375 in. \u2264 used .375 in.: acceptable;   MAWP 117.6 psi \u2265 design 100 psi;   "
-       "Pa 41.67 psi \u2265 15 psi",
+       "Acceptable: Required .3375 in. \u2264 used .375 in.; MAWP 117.6 psi \u2265 design 100 psi; Pa 41.67 psi \u2265 15 psi",
        true, ""},
       {"cone, used against required",
        kCone + "Cone type CActext .32\nCone click Command2\nCone type coneT .5\n", "Cone",
-       "Required .5031 in. > used .5 in.: not acceptable;   MAWP 98.3 psi < design 100 psi", false,
+       "Not acceptable: Required .5031 in. > used .5 in.; MAWP 98.3 psi < design 100 psi", false,
        "coneT"},
   };
   for (const auto& c : cases) {
@@ -247,7 +246,7 @@ TEST(Status, TheShellsExternalCheckJoinsTheLine) {
   const Screen& shell = h.screen("Shellf");
   EXPECT_EQ(h.desktop->active(), "Shellf");
   EXPECT_FALSE(shell.control("Pastext").stale);
-  EXPECT_EQ(shell.status().line().find("Required .4263 in. \u2264 used .5 in.: acceptable;   MAWP 186.8 psi \u2265 design 150 psi;   Pa "), 0u)
+  EXPECT_EQ(shell.status().line().find("Acceptable: Required .4263 in. \u2264 used .5 in.; MAWP 186.8 psi \u2265 design 150 psi; Pa "), 0u)
       << shell.status().line();
   EXPECT_NE(shell.status().line().find(" psi \u2265 15 psi"), std::string::npos);
   EXPECT_FALSE(shell.status().external.empty());
@@ -260,13 +259,52 @@ TEST(Status, TheDumpShowsEachComponentsLine) {
   testing::Harness h;
   h.run(kHead1 + "head1 click headcalc\nhead1 type headT .25\n");
   const std::string dump = h.desktop->dump();
-  EXPECT_NE(dump.find("head1 status \"Required .3375 in. > used .25 in.: not acceptable;   "
-                      "MAWP 58.8 psi < design 100 psi\" "
-                      "not acceptable outlined headT\n"),
+  EXPECT_NE(dump.find("head1 status \"Not acceptable: Required .3375 in. > used .25 in.; MAWP 58.8 psi < design 100 psi\" not acceptable outlined headT\n"),
             std::string::npos);
   h.run("head1 type CAhtext .2\n");
   EXPECT_NE(h.desktop->dump().find("head1 headthk text \".3375\" visible enabled stale\n"),
             std::string::npos);
+}
+
+}  // namespace
+}  // namespace plandor
+
+namespace plandor {
+namespace {
+
+// An external pressure typed after Calculate: until the external check has
+// a Pa for the wall shown the component is not acceptable, and Calculate
+// goes on to that check (as leaving the thickness box does).
+TEST(Status, AnExternalPressureNotYetCheckedIsNeverAcceptable) {
+  struct Case {
+    const char* what;
+    std::string setUp;
+    const char* screen;
+    const char* pressure;
+    const char* calculate;
+    const char* opens;
+  } cases[] = {
+      {"shell", kShell + "Shellf click calcshell\nShellf type shellT .5\nShellf leave shellT\n",
+       "Shellf", "Pext", "Shellf click calcshell\n", "External"},
+      {"2:1 head", kHead3 + "HEAD3 click headcalc\nHEAD3 type headT .5\nHEAD3 leave headT\n",
+       "HEAD3", "Pextheadtext", "HEAD3 click headcalc\n", "Exthead1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::Harness h;
+    h.run(c.setUp);
+    const Screen& s = h.screen(c.screen);
+    ASSERT_TRUE(s.status().acceptable()) << s.status().line();
+    h.run(std::string(c.screen) + " type " + c.pressure + " 15\n" + c.screen + " leave " +
+          c.pressure + "\n");
+    EXPECT_FALSE(s.status().acceptable());
+    EXPECT_EQ(s.status().line().rfind("Not acceptable: External pressure 15 psi not checked yet", 0),
+              0u)
+        << s.status().line();
+    EXPECT_FALSE(h.desktop->isShown(c.opens));
+    h.run(c.calculate);
+    EXPECT_EQ(h.desktop->active(), c.opens);
+  }
 }
 
 }  // namespace

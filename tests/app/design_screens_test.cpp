@@ -58,6 +58,24 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"design type tempmintext -\ndesign leave tempmintext\n", {kNumeric},
                   &DesignValues::designtempmin, -20},
         FieldCase{"design type Diameter +\ndesign leave Diameter\n", {kNumeric},
+                  &DesignValues::vesseldia, 0},
+        // "nan" and "inf" are no numbers; a value no vessel has is not taken
+        // over, and its range says why.
+        FieldCase{"design type Pressure nan\ndesign leave Pressure\n", {kNumeric},
+                  &DesignValues::designpress, 167},
+        FieldCase{"design type Pressure 1e308\ndesign leave Pressure\n",
+                  {"Main Screen: Design pressure: \"1e308\" is out of range: -15 to 100,000 psi."},
+                  &DesignValues::designpress, 167},
+        FieldCase{"design type Temp 1501\n",
+                  {"Main Screen: Design temperature: \"1501\" is out of range: -460 to 1,500 \u00B0F."},
+                  &DesignValues::calctemp, 0},
+        FieldCase{"design type tempmintext -461\n",
+                  {"Main Screen: Minimum design metal temperature: \"-461\" is out of range: -460 "
+                   "to 1,500 \u00B0F."},
+                  &DesignValues::designtempmin, -20},
+        FieldCase{"design type Diameter 10001\ndesign leave Diameter\n",
+                  {"Main Screen: Vessel diameter: \"10001\" is out of range: 0 to 10,000 in.",
+                   "Main Screen: Vessel diameter: \"10001\" is out of range: 0 to 10,000 in."},
                   &DesignValues::vesseldia, 0}));
 
 TEST(DesignScreen, LoadPresetsAndTheMinimumComesBackWhenCleared) {

@@ -465,6 +465,49 @@ struct ProbeRun : testing::Harness {
   }
 };
 
+// The summary leaves out no component the engineer worked on and flatters
+// none: a screen with an input but no calculation, one calculated without a
+// thickness used, and a job with no rated component each say so.
+TEST(Summary, ANeverCalculatedScreenAndOneWithoutAThicknessUsedAreListedAsSuch) {
+  testing::Harness h;
+  h.run("Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\n"
+        "design type Diameter 60\ndesign menu close\n"
+        "Main menu HD3\nHEAD3 type CAhtext .125\n"  // typed, never calculated
+        "Main menu Shellmenu\nShellf pick shellmaterial SA-516-70\nShellf click idoption\n"
+        "Shellf click radfull\nShellf click radfullg\nShellf click calcshell\n");
+  const auto rows = summarize(*h.desktop);
+  ASSERT_EQ(rows.size(), 2u) << summaryText(*h.desktop);
+  // Menu order: the shell before the 2:1 head.
+  EXPECT_EQ(rows[0].screen, "Shellf");
+  EXPECT_EQ(rows[0].status, "no thickness used");
+  EXPECT_FALSE(rows[0].acceptable);
+  EXPECT_EQ(rows[1].screen, "HEAD3");
+  EXPECT_EQ(rows[1].status, "not calculated");
+  EXPECT_TRUE(rows[1].marked());
+  EXPECT_NE(summaryText(*h.desktop).find("vessel Vessel: no rated component"), std::string::npos);
+  // A thickness used makes the shell a checked, rated component.
+  h.run("Shellf type shellT .5\nShellf leave shellT\n");
+  EXPECT_EQ(summarize(*h.desktop)[0].status, "acceptable");
+  EXPECT_EQ(summaryText(*h.desktop).find("no rated component"), std::string::npos);
+}
+
+// The summary writes a zero as "0" and a whole thickness without its point,
+// however the box shows them.
+TEST(Summary, ZeroReadsZero) {
+  ProbeRun h;
+  h.run("Main menu Shellmenu\n");
+  for (const auto& [typed, shown] : std::vector<std::pair<std::string, std::string>>{
+           {".", "0"}, {"2.", "2"}, {".5", ".5"}, {"1.375", "1.375"}}) {
+    SCOPED_TRACE(typed);
+    h.run("Probe type required " + typed + "\nProbe type used " + typed +
+          "\nProbe click calc\n");
+    const auto rows = summarize(*h.desktop);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].required, shown);
+    EXPECT_EQ(rows[0].used, shown);
+  }
+}
+
 TEST(Summary, RowsComeFromTheStatusMarkedWithTheReason) {
   ProbeRun h;
   h.run("Main menu Shellmenu\n");  // loaded, never calculated: no row
@@ -480,7 +523,9 @@ TEST(Summary, RowsComeFromTheStatusMarkedWithTheReason) {
   const Case cases[] = {
       {".5", ".6", "", "acceptable", "", false},
       {".5", ".4", "", "not acceptable", "Required .5 in. > used .4 in.", true},
-      {".5", "3", "10.2", "not acceptable", "Pa 10.2 psi < 15 psi; pad too small", true},
+      // The whole list, the failing check first, and the warnings after it.
+      {".5", "3", "10.2", "not acceptable",
+       "Not acceptable: Pa 10.2 psi < 15 psi; Required .5 in. \u2264 used 3 in.; pad too small", true},
       {".5", "3", "22", "warnings", "pad too small", true},
   };
   for (const auto& c : cases) {
@@ -548,10 +593,11 @@ TEST(Package, ALongContentsTakesPagesOfItsOwn) {
   }
   const Package package = buildPackage(*h.desktop, h.session);
   ASSERT_EQ(package.rows.size(), 70u);
-  const size_t total = 1 + 2 + 70 * 2 + 1;
+  // Each row's reason line holds its whole status list: three contents pages.
+  const size_t total = 1 + 3 + 70 * 2 + 1;
   ASSERT_EQ(package.sheet.pages.size(), total);
-  EXPECT_EQ(package.firstPages.front(), 4);
-  EXPECT_EQ(package.firstPages.back(), 4 + 69 * 2);
+  EXPECT_EQ(package.firstPages.front(), 5);
+  EXPECT_EQ(package.firstPages.back(), 5 + 69 * 2);
   Sheet second{"", {package.sheet.pages[2]}};
   EXPECT_NE(renderText(second).find("Contents (continued)"), std::string::npos);
   EXPECT_NE(renderText(second).find("Page No.:  3 of " + std::to_string(total)), std::string::npos);

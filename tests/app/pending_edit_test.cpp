@@ -54,13 +54,18 @@ const PendingCase kCases[] = {
        shown(h, "External");
        EXPECT_EQ(h.session.shell.shellTusedText, ".5");
      }},
+    // Before the head is calculated its external check is refused: the
+    // message shows the leave ran first.
     {"head1 thickness, Print", "Main menu HD1\nhead1 type Pextheadtext 15\n",
      "head1 type headT .625\n", "head1 menu head1print\n",
-     [](testing::Harness& h) { shown(h, "Exthead1"); }},
+     [](testing::Harness& h) {
+       EXPECT_EQ(h.messages.lines(), std::vector<std::string>{"F&D Head: Calculate the head first"});
+       EXPECT_FALSE(h.desktop->isShown("Exthead1"));
+     }},
     {"head2 thickness, Close", "Main menu HD2\nhead2 type Pextheadtext 15\n",
      "head2 type headT .625\n", "head2 menu head2close\n",
      [](testing::Harness& h) {
-       shown(h, "Exthead1");
+       EXPECT_EQ(h.messages.lines(), std::vector<std::string>{"F&D Head: Calculate the head first"});
        EXPECT_FALSE(h.desktop->isShown("head2"));
      }},
     {"2:1 head material typed, Settings", "Main menu HD3\n",

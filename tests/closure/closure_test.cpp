@@ -96,7 +96,7 @@ TEST(LockingRing, A48InchRingByHand) {
   r.h.run("Vornak type aacttext .75\nVornak type eacttext 1.5\n");
   EXPECT_FALSE(v.status().acceptable());
   ASSERT_EQ(v.status().checks.size(), 2u);
-  EXPECT_EQ(v.status().checks[0].text, "a: Required 1.2454 in. > used .75 in.: not acceptable");
+  EXPECT_EQ(v.status().checks[0].text, "a: Required 1.2454 in. > used .75 in.");
   EXPECT_EQ(v.status().outlined, "aacttext");
   EXPECT_EQ(v.text("atext"), "1.245");  // a "Use" box changes only what is printed as used
 }
@@ -110,7 +110,6 @@ TEST(LockingRing, MissingOrImpossibleDataComputesNothing) {
       {"a stress of > Max Allow", "Vornak type SaRdtext > Max Allow\n"},
       {"no lugs", "Vornak type Nlugtext 0\n"},
       {"no lug length", "Vornak type LugLtext \n"},
-      {"a negative width under the root", "Vornak type btext -1\n"},
       {"no diameter", "Vornak type Gtext \n"},
   };
   for (const auto& c : cases) {
@@ -125,6 +124,18 @@ TEST(LockingRing, MissingOrImpossibleDataComputesNothing) {
     EXPECT_FALSE(r.c().ringDone);
     EXPECT_FALSE(r.s("Vornak").status().calculated);
   }
+  // A negative width is refused on leaving its box: nothing is worked out
+  // and the closure keeps what its last calculation left.
+  ClosureRun r;
+  r.ring();
+  r.h.messages.clear();
+  r.h.run("Vornak type btext -1\nVornak click Command2\n");
+  EXPECT_EQ(r.h.messages.lines(),
+            Lines{"Vornak: Width (b): \"-1\" is out of range: 0 to 10,000 in."});
+  for (const char* box : {"atext", "etext", "ftext", "g2text"})
+    EXPECT_EQ(r.s("Vornak").text(box), "") << box;
+  EXPECT_TRUE(r.c().ringDone);
+  EXPECT_FALSE(r.s("Vornak").status().calculated);
 }
 
 TEST(Wedge, A48InchRingAt150PsiProposesTheStraightFiveEighthsWedge) {

@@ -15,12 +15,15 @@ TEST(StatusChecks, SayWhetherTheComponentPasses) {
     const char* text;
     bool ok;
   } cases[] = {
-      {thicknessCheck(0.6087, 0.5), "Required .6087 in. > used .5 in.: not acceptable", false},
-      {thicknessCheck(0.48191, 0.5), "Required .4819 in. \u2264 used .5 in.: acceptable", true},
+      {thicknessCheck(0.6087, 0.5), "Required .6087 in. > used .5 in.", false},
+      {thicknessCheck(0.48191, 0.5), "Required .4819 in. \u2264 used .5 in.", true},
       // Equal as shown is acceptable, whatever lies beyond the fourth decimal.
-      {thicknessCheck(0.50004, 0.5), "Required .5 in. \u2264 used .5 in.: acceptable", true},
-      {thicknessCheck(0.1, 0), "Required .1 in. > used 0 in.: not acceptable", false},
-      {thicknessCheck(1.4148, 2), "Required 1.4148 in. \u2264 used 2 in.: acceptable", true},
+      {thicknessCheck(0.50004, 0.5), "Required .5 in. \u2264 used .5 in.", true},
+      {thicknessCheck(0.1, 0), "Required .1 in. > used 0 in.", false},
+      {thicknessCheck(1.4148, 2), "Required 1.4148 in. \u2264 used 2 in.", true},
+      // A zero reads "0" in a sentence, never a lone point.
+      {externalCheck(0, 15), "Pa 0 psi < 15 psi", false},
+      {stressCheck("Radial", 0, 17500), "Radial 0 psi \u2264 allowable 17,500 psi", true},
       {externalCheck(22.523, 15), "Pa 22.52 psi \u2265 15 psi", true},
       {externalCheck(10.2, 15), "Pa 10.2 psi < 15 psi", false},
       {stressCheck("Longitudinal hub", -20000, 17500),
@@ -31,6 +34,42 @@ TEST(StatusChecks, SayWhetherTheComponentPasses) {
     EXPECT_EQ(c.check.text, c.text);
     EXPECT_EQ(c.check.ok, c.ok) << c.text;
   }
+}
+
+TEST(StatusLine, VerdictFirstThenTheFailingChecksThenOneLineOfThePassingOnes) {
+  ComponentStatus st;
+  EXPECT_EQ(st.line(), "");  // nothing checked yet
+  st.calculated = true;
+  EXPECT_EQ(st.line(), "");  // worked out, but no thickness used to check
+  EXPECT_FALSE(st.checked());
+  st.checks = {thicknessCheck(0.4819, 0.5), {"MAWP 278.8 psi \u2265 design 150 psi", true},
+               externalCheck(10.2, 15)};
+  EXPECT_TRUE(st.checked());
+  // The one failure comes first, after the verdict, whatever its place.
+  EXPECT_EQ(st.line(),
+            "Not acceptable: Pa 10.2 psi < 15 psi; Required .4819 in. \u2264 used .5 in.; MAWP "
+            "278.8 psi \u2265 design 150 psi");
+  st.checks.pop_back();
+  EXPECT_EQ(st.line(),
+            "Acceptable: Required .4819 in. \u2264 used .5 in.; MAWP 278.8 psi \u2265 design 150 psi");
+  st.side = Side::Tube;
+  st.exchanger = true;
+  EXPECT_EQ(st.line().substr(0, 24), "Acceptable, tube side: R");
+  // The flange's ten checks: the failing one up front, the passing ones cut
+  // to one line, and every one of them in the full list.
+  ComponentStatus flange;
+  flange.calculated = true;
+  flange.checks.push_back({"Bolt area Ab 4.832 sq. in. \u2265 required Am 3.1 sq. in.", true});
+  for (const char* name : {"Hub", "Radial", "Tangential", "Combined"})
+    for (const char* when : {" (operating)", " (seating)"})
+      flange.checks.push_back(stressCheck(std::string(name) + when, 12000, 17500));
+  flange.checks.push_back(stressCheck("Longitudinal hub", 30000, 26250));
+  const std::string line = flange.line();
+  EXPECT_EQ(line.rfind("Not acceptable: Longitudinal hub 30,000 psi > allowable 26,250 psi; Bolt", 0), 0u)
+      << line;
+  EXPECT_EQ(line.find("Combined (seating)"), std::string::npos) << line;
+  const std::string full = flange.fullLine();
+  for (const auto& c : flange.checks) EXPECT_NE(full.find(c.text), std::string::npos) << c.text;
 }
 
 // A component with one calculation: its result follows the box "S" and

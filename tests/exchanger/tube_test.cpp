@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/status.h"
+#include "core/sheet.h"
 #include "test_support.h"
 
 namespace plandor::exchanger {
@@ -177,6 +178,12 @@ TEST(Tube, NoAllowablePressureFromAnEarlierB) {
     EXPECT_EQ(r.s().text("Pextext"), "");
     EXPECT_EQ(r.s().allowablePressure(), 0);
     EXPECT_FALSE(r.s().status().acceptable());
+    // The sheet prints no formula whose numbers are missing.
+    const std::string sheet = renderText(r.s().sheet());
+    EXPECT_NE(sheet.find("Pa  =  not calculated"), std::string::npos) << sheet;
+    EXPECT_EQ(sheet.find("Pa = 4 B"), std::string::npos) << sheet;
+    EXPECT_EQ(sheet.find("A  =  \n"), std::string::npos) << sheet;
+    if (c.A.empty()) EXPECT_NE(sheet.find("A  =  not calculated"), std::string::npos) << sheet;
   }
 }
 
@@ -218,16 +225,16 @@ TEST(Tube, StatusLineRatesTheWallAgainstTheTubeSidePressure) {
     std::optional<double> mawp, map;
   } cases[] = {
       {"",
-       "Acceptable, tube and shell sides: Required .0042 in. \u2264 used .065 in.: acceptable;   "
-       "MAWP 2495.7 psi \u2265 design 150 psi;   Pa 1606.22 psi \u2265 100 psi",
+       "Acceptable, tube and shell sides: Required .0042 in. \u2264 used .065 in.; MAWP 2495.7 psi "
+       "\u2265 design 150 psi; Pa 1606.22 psi \u2265 100 psi",
        2495.7, 2793.6},
       {"tube type Pshelltext 0\ntube type gagewalltext 18\n",
-       "Acceptable, tube and shell sides: Required .0042 in. \u2264 used .049 in.: acceptable;   "
-       "MAWP 1847.4 psi \u2265 design 150 psi",
+       "Acceptable, tube and shell sides: Required .0042 in. \u2264 used .049 in.; MAWP 1847.4 psi "
+       "\u2265 design 150 psi",
        1847.4, 2068.0},
       {"tube type Pshelltext 0\ntube type gagewalltext .004\n",
-       "Not acceptable, tube and shell sides: Required .0042 in. > used .004 in.: not "
-       "acceptable;   MAWP 143.5 psi < design 150 psi",
+       "Not acceptable, tube and shell sides: Required .0042 in. > used .004 in.; MAWP 143.5 psi < "
+       "design 150 psi",
        143.5, 160.6},
   };
   for (const auto& c : cases) {

@@ -294,9 +294,9 @@ TEST(Tubesheet, RefusalsAndClassMessages) {
        {"Tubesheet: Missing Data"}, false, false},
       {"no gasket diameter", "tubesht1 type tubeshtGtext 0\n", {"Tubesheet: Missing Data"},
        false, false},
-      {"a negative stress", "tubesht1 type SaTsdtext -17500\n",
-       {"Tubesheet: The thickness cannot be worked out from these values: P / (n S) is "
-        "negative or out of range."},
+      {"a negative stress, refused on leaving its box", "tubesht1 type SaTsdtext -17500\n",
+       {"TEMA Tubesheet [RCB-7.132]: Sa @ Design Temp: \"-17500\" is out of range: 0 to "
+        "200,000 psi."},
        false, true},
       {"class B under 3/4 in.", "tubesht1 menu temab\ntubesht1 type tubeshtGtext 10\n",
        {"Tubesheet Thickness: Min thickness for TEMA B is 3/4 in. for expanded tube joints"},

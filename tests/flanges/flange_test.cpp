@@ -965,3 +965,92 @@ TEST(Sheet, PrintsAskWhenStale) {
 }  // namespace
 
 }  // namespace plandor::flanges
+
+namespace plandor::flanges {
+namespace {
+
+// Opening the scale drawing and coming back is no change of inputs: the
+// loads and the sheet of the last Update stay as they were, digit for digit,
+// even when the gasket was taken from the gasket table (whose preview works
+// the loads out again on activation).
+TEST(Draw, ChangesNoResult) {
+  FlangeRun r;
+  r.loose19();
+  r.v().gasketRecalc = "Y";  // as a gasket picked from the table leaves it
+  r.update();
+  r.enter("tflangetext", "2");
+  r.h.run("flange click Command2\n");
+  const std::vector<std::string> boxes = {"Wm1text", "Wm2text", "Wtext", "Amtext", "Gtext"};
+  std::vector<std::string> before;
+  for (const auto& b : boxes) before.push_back(r.s().text(b));
+  const std::string sheet = r.sheetText();
+  r.h.run("flange click Command6\nflangedwg click Command2\n");
+  ASSERT_EQ(r.h.desktop->active(), "flange");
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    EXPECT_EQ(r.s().text(boxes[i]), before[i]) << boxes[i];
+    EXPECT_FALSE(r.s().control(boxes[i]).stale) << boxes[i];
+  }
+  EXPECT_EQ(r.sheetText(), sheet);
+  // A changed gasket width is a change: the preview then follows it.
+  r.enter("Ntext", ".5");
+  EXPECT_TRUE(r.s().control("Wm2text").stale);
+}
+
+}  // namespace
+}  // namespace plandor::flanges
+
+namespace plandor::flanges {
+namespace {
+
+// Update works the loads out afresh: the stresses of an earlier Final Calc
+// go with it, so no sheet prints a stress beside a thickness or a moment it
+// was not worked out from.
+TEST(Update, EmptiesWhatFinalCalcOwns) {
+  FlangeRun r;
+  r.loose19();
+  r.update();
+  r.enter("tflangetext", "2");
+  r.h.run("flange click Command2\n");
+  ASSERT_FALSE(r.v().stOperText.empty());
+  r.type("Atext", "19.5");
+  r.update();
+  EXPECT_EQ(r.v().stOperText, "");
+  EXPECT_EQ(r.v().stGasketText, "");
+  const std::string sheet = r.sheetText();
+  EXPECT_EQ(sheet.find("ST = M1"), std::string::npos) << sheet;
+  // Final Calc again gives them for the new loads.
+  r.h.run("flange click Command2\n");
+  EXPECT_FALSE(r.v().stOperText.empty());
+}
+
+}  // namespace
+}  // namespace plandor::flanges
+
+namespace plandor::flanges {
+namespace {
+
+// The covers and the tubesheet take G with the loads it gave: a refused
+// Update leaves them the whole set of the last one that finished.
+TEST(Update, ARefusedOneLeavesTheTakenValuesOfTheLastAsTheyWere) {
+  FlangeRun r;
+  r.loose19();
+  r.update();
+  ASSERT_TRUE(r.calc().loads);
+  const double G = r.v().flgG, Wm1 = r.v().flgWm1, W = r.v().flgW, hG = r.v().flghG;
+  ASSERT_GT(G, 0);
+  // A wider gasket (a new G) with a flange OD inside the bolt circle.
+  r.enter("gasketODtext", "14.5");
+  r.enter("Atext", "16");
+  r.h.messages.clear();
+  r.update();
+  ASSERT_FALSE(r.messages().empty());
+  EXPECT_EQ(r.messages().back(), "Flange: Flange OD is less than Bolt Circle.");
+  EXPECT_FALSE(r.calc().loads);
+  EXPECT_EQ(r.v().flgG, G);
+  EXPECT_EQ(r.v().flgWm1, Wm1);
+  EXPECT_EQ(r.v().flgW, W);
+  EXPECT_EQ(r.v().flghG, hG);
+}
+
+}  // namespace
+}  // namespace plandor::flanges

@@ -48,7 +48,7 @@ TEST(PassRibScreen, CloseTakesTheNumericArea) {
     const char* typed;
     double area;
   };
-  const Case cases[] = {{"12.5", 12.5}, {"abc", 0}, {"", 0}, {"0", 0}, {"7 sq in", 7}, {"1e400", 0}};
+  const Case cases[] = {{"12.5", 12.5}, {"", 0}, {"0", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     Harness h;
@@ -58,6 +58,21 @@ TEST(PassRibScreen, CloseTakesTheNumericArea) {
     EXPECT_DOUBLE_EQ(h.session.flange.passRibArea, c.area);
     EXPECT_FALSE(h.desktop->isShown("flgpassrib"));
     EXPECT_TRUE(h.messages.all.empty());
+  }
+}
+
+TEST(PassRibScreen, ATextNotANumberIsRefusedAndTheScreenStays) {
+  for (const char* typed : {"abc", "7 sq in", "1e400"}) {
+    SCOPED_TRACE(typed);
+    Harness h;
+    h.session.flange.passRibArea = 3;
+    h.desktop->open("flgpassrib");
+    h.run(std::string("flgpassrib type passribtext ") + typed + "\nflgpassrib click Command1\n");
+    EXPECT_EQ(h.messages.lines(), std::vector<std::string>{std::string("Pass Rib : Pass Rib area: \"") +
+                                                           typed + "\" is not a number."});
+    EXPECT_DOUBLE_EQ(h.session.flange.passRibArea, 3);
+    EXPECT_TRUE(h.desktop->isShown("flgpassrib"));
+    EXPECT_TRUE(h.screen("flgpassrib").control("passribtext").refused);
   }
 }
 

@@ -176,11 +176,11 @@ TEST_F(Keyboard, TheStatusLineSaysWhetherTheComponentPasses) {
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->text(), "");
   run("Shellf click calcshell\nShellf type shellT .5\n");
-  EXPECT_EQ(line->text().toStdString(), "Required .4306 in. \u2264 used .5 in.: acceptable;   MAWP 183.7 psi \u2265 design 150 psi");
+  EXPECT_EQ(line->text().toStdString(), "Acceptable: Required .4306 in. \u2264 used .5 in.; MAWP 183.7 psi \u2265 design 150 psi");
   EXPECT_TRUE(line->styleSheet().contains("#0a7a0a"));
   EXPECT_FALSE(widget("Shellf", "shellT")->property("outlined").toBool());
   run("Shellf type CAstext .25\nShellf click calcshell\n");
-  EXPECT_EQ(line->text().toStdString(), "Required .5569 in. > used .5 in.: not acceptable;   MAWP 122.3 psi < design 150 psi");
+  EXPECT_EQ(line->text().toStdString(), "Not acceptable: Required .5569 in. > used .5 in.; MAWP 122.3 psi < design 150 psi");
   EXPECT_TRUE(line->styleSheet().contains("#c00000"));
   EXPECT_TRUE(widget("Shellf", "shellT")->property("outlined").toBool());
   // Screens that are no component have none.

@@ -117,7 +117,8 @@ TEST_F(TabOrder, EscapeClosesByTheCloseCommand) {
       {"Main menu jobname\n", "job", "customer", "Acme"},
       {"Main menu designc\n", "design", "Diameter", "60"},
       {"Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\ndesign type Diameter 60\n"
-       "design menu close\nMain menu HD3\nHEAD3 type headdiatext 60\nHEAD3 click radfull\n"
+       "design menu close\nMain menu HD3\nHEAD3 type headdiatext 60\nHEAD3 type SaHdtext 17500\n"
+       "HEAD3 click radfull\n"
        "HEAD3 type CAhtext .125\nHEAD3 type Pextheadtext 15\nHEAD3 click headcalc\n"
        "HEAD3 type headT .5\nHEAD3 leave headT\n",
        "Exthead1", "Bheadtext", "12000"},

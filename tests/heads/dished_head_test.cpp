@@ -261,11 +261,14 @@ TEST(Head2, ThicknessWithTheFactorShownAndNoneWithoutOne) {
     const char* what;
     std::string Mbox;  // typed over the lookup, or kept
     bool refused;
+    std::string message = "F&D Head: Not Enough Data Entered";
   } cases[] = {
       {"the looked-up M", "", false},
-      {"ERROR in the box", "ERROR", true},
       {"an emptied box", " ", true},
-      {"text typed into the box", "abc", true},
+      {"ERROR typed into the box", "ERROR", true,
+       "ASME F&D Head DR<OD  [App 1-4 (d)]: Factor M: \"ERROR\" is not a number."},
+      {"text typed into the box", "abc", true,
+       "ASME F&D Head DR<OD  [App 1-4 (d)]: Factor M: \"abc\" is not a number."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -277,9 +280,10 @@ TEST(Head2, ThicknessWithTheFactorShownAndNoneWithoutOne) {
     r.h.run(journal + "head2 click headcalc\n");
     auto& s = static_cast<DishedHeadScreen&>(r.s("head2"));
     if (c.refused) {
-      EXPECT_EQ(r.h.messages.lines(), Lines{"F&D Head: Not Enough Data Entered"});
+      EXPECT_EQ(r.h.messages.lines(), Lines{c.message});
       EXPECT_EQ(s.requiredThickness(), 0);
-      EXPECT_EQ(s.text("headthk"), ".");  // no t yet, no allowance
+      // No t yet, no allowance; a refused box leaves the result empty.
+      EXPECT_EQ(s.text("headthk"), c.Mbox == " " ? "." : "");
     } else {
       EXPECT_TRUE(r.h.messages.lines().empty());
       EXPECT_NEAR(s.requiredThickness(), 100 * 60 * 1.54 / 39980.0, 1e-12);
@@ -296,6 +300,7 @@ TEST(Head2, EveryActivationPutsTheKnuckleRadiusBack) {
   Screen& s = r.s("head2");
   EXPECT_EQ(s.text("r"), "4.32");  // 0.06 x 72
   r.h.run("head2 type r 6\nhead2 type L 54\nhead2 leave L\nhead2 type CAhtext .125\n"
+          "head2 type SaHdtext 20000\nhead2 click radfull\n"
           "head2 click headcalc\nhead2 type headT .5\n"
           "head2 type Pextheadtext 15\nhead2 leave headT\n");
   ASSERT_EQ(r.h.desktop->active(), "Exthead1");
@@ -371,10 +376,10 @@ TEST(DishedHeads, ShellDataDiameterByTheShellsBasis) {
   }
 }
 
-// Without a stress Calculate is refused, yet leaving the thickness with an
-// external pressure hands over to the head external check on every dished
-// head; a reinforcement thickness that cannot be formed is not updated.
-TEST(DishedHeads, TheExternalHandOffNeedsNoStress) {
+// Without a stress Calculate is refused, and leaving the thickness with an
+// external pressure then opens no external check on any dished head: its
+// length and radius would come from no calculation of these inputs.
+TEST(DishedHeads, TheExternalHandOffWaitsForTheHeadsCalculation) {
   struct Case {
     const char *item, *id;
     double headExtL;
@@ -392,11 +397,17 @@ TEST(DishedHeads, TheExternalHandOffNeedsNoStress) {
     if (r.s(id).has("headdiatext")) r.h.run(id + " type headdiatext 60\n");
     r.h.run(id + " type CAhtext .125\n" + id + " type Pextheadtext 15\n" + id +
             " click headcalc\n" + id + " type headT .5\n" + id + " leave headT\n");
-    EXPECT_EQ(r.h.messages.lines(), Lines{"F&D Head: Not Enough Data Entered"});
+    EXPECT_EQ(r.h.messages.lines(),
+              (Lines{"F&D Head: Not Enough Data Entered", "F&D Head: Calculate the head first"}));
+    EXPECT_EQ(r.h.desktop->active(), id);
+    EXPECT_FALSE(r.h.desktop->isShown("Exthead1"));
+    EXPECT_EQ(r.head().headTr, 0.25);
+    // With a stress, Calculate goes on to the external check itself.
+    r.h.messages.clear();
+    r.h.run(id + " type SaHdtext 17500\n" + id + " click radfull\n" + id + " click headcalc\n");
     EXPECT_EQ(r.h.desktop->active(), "Exthead1");
     EXPECT_DOUBLE_EQ(r.head().headExtT, 0.375);
     EXPECT_DOUBLE_EQ(r.head().headExtL, c.headExtL);
-    EXPECT_EQ(r.head().headTr, 0.25);
   }
 }
 

@@ -159,6 +159,27 @@ struct FlatRun {
   Screen& s(const std::string& id) { return h.screen(id); }
 };
 
+// Loads taken from the flange are inputs like typed ones: when the flange
+// changes them behind the cover, the cover's thicknesses are out of date
+// until it is calculated again; the same loads taken again change nothing.
+TEST(BoltedCover, ThicknessesFromEarlierFlangeLoadsAreMarkedStale) {
+  FlatRun r;
+  r.flange();
+  r.h.run("Main menu bolthd\nhead4 type SaHdtext 17500\nhead4 type SaHttext 17500\n"
+          "head4 click Command1\n");
+  Screen& s = r.s("head4");
+  ASSERT_FALSE(s.control("thd4otext").stale);
+  r.h.run("Main menu designc\ndesign menu close\nhead4 activate\n");
+  EXPECT_FALSE(s.control("thd4otext").stale);  // the same loads again
+  r.h.session.flange.flgWm1 = 70000;            // a new Update of the flange
+  r.h.run("Main menu designc\ndesign menu close\nhead4 activate\n");
+  EXPECT_EQ(s.text("Wm1htext"), "70000");
+  EXPECT_TRUE(s.control("thd4otext").stale);
+  EXPECT_TRUE(s.control("thd4gtext").stale);
+  r.h.run("head4 click Command1\n");
+  EXPECT_FALSE(s.control("thd4otext").stale);
+}
+
 TEST(BoltedCover, TakesTheFlangeOnEveryActivationAndSizesTheCover) {
   FlatRun r;
   r.flange();
@@ -206,9 +227,6 @@ TEST(BoltedCover, RefusalsSayWhyAndEmptyTheResults) {
        {"Flat Head: Data Missing - Can not perform calculation"}},
       {"no moment arm", "head4 type hglhtext 0\n",
        {"Flat Head: Data Missing - Can not perform calculation"}},
-      {"a moment arm that leaves a negative sum under the root", "head4 type hglhtext -100\n",
-       {"Flat Head: The cover thickness cannot be worked out from these values: the quantity "
-        "under the square root is negative or out of range."}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -225,6 +243,17 @@ TEST(BoltedCover, RefusalsSayWhyAndEmptyTheResults) {
     // Every press names the kind, computed or not.
     EXPECT_EQ(r.h.session.head.headKind, "FLAT");
   }
+  // A negative moment arm is refused on leaving its box; no press is made.
+  FlatRun r;
+  r.flange();
+  r.h.run("Main menu bolthd\nhead4 type SaHdtext 17500\nhead4 type SaHttext 17500\n"
+          "head4 click Command1\n");
+  r.h.messages.clear();
+  r.h.run("head4 type hglhtext -100\nhead4 click Command1\n");
+  EXPECT_EQ(r.h.messages.lines(),
+            Lines{"Bolted Flat Head : hg: \"-100\" is out of range: 0 to 10,000 in."});
+  EXPECT_EQ(r.s("head4").text("thd4otext"), "");
+  EXPECT_FALSE(r.s("head4").status().calculated);
 }
 
 TEST(BoltedCover, BeforeAnyFlangeTheLoadsAreEmptyAndCalculateRefuses) {
@@ -242,7 +271,7 @@ TEST(BoltedCover, StatusComparesTheLargerRequirementWithTheThicknessUsed) {
           "head4 click Command1\nhead4 type thead4 1.25\n");
   const Screen& s = r.s("head4");
   EXPECT_FALSE(s.status().acceptable());
-  EXPECT_EQ(s.status().line(), "Required 1.3567 in. > used 1.25 in.: not acceptable");
+  EXPECT_EQ(s.status().line(), "Not acceptable: Required 1.3567 in. > used 1.25 in.");
   EXPECT_EQ(s.status().outlined, "thead4");
   EXPECT_EQ(r.h.session.head.headTused, 1.25);
   r.h.run("head4 type thead4 1.375\n");
@@ -293,23 +322,21 @@ TEST(FlatHead, StatusLineRatesTheThicknessUsedAgainstTheDesignPressure) {
     std::optional<double> mawp, map;
   } cases[] = {
       {"1.25",
-       "Required 1.1781 in. \u2264 used 1.25 in.: acceptable;   MAWP 114.1 psi \u2265 design 100 "
-       "psi",
+       "Acceptable: Required 1.1781 in. \u2264 used 1.25 in.; MAWP 114.1 psi \u2265 design 100 psi",
        114.1, 143.8},
       // The requirement as shown holds the design pressure; a thousandth
       // less holds a hair under it, and a rating never rounds up.
       {"1.1781",
-       "Required 1.1781 in. \u2264 used 1.1781 in.: acceptable;   MAWP 100.0 psi \u2265 design 100 "
-       "psi",
+       "Acceptable: Required 1.1781 in. \u2264 used 1.1781 in.; MAWP 100.0 psi \u2265 design 100 psi",
        100.0, 127.7},
       {"1.178",
-       "Required 1.1781 in. > used 1.178 in.: not acceptable;   MAWP 99.9 psi < design 100 psi",
+       "Not acceptable: Required 1.1781 in. > used 1.178 in.; MAWP 99.9 psi < design 100 psi",
        99.9, 127.7},
       {"1.125",
-       "Required 1.1781 in. > used 1.125 in.: not acceptable;   MAWP 90.1 psi < design 100 psi",
+       "Not acceptable: Required 1.1781 in. > used 1.125 in.; MAWP 90.1 psi < design 100 psi",
        90.1, 116.5},
       // At the allowance no wall is left to hold a pressure; new it still holds one.
-      {".125", "Required 1.1781 in. > used .125 in.: not acceptable;   MAWP: no positive rating",
+      {".125", "Not acceptable: Required 1.1781 in. > used .125 in.; MAWP: no positive rating",
        std::nullopt, 1.4},
   };
   FlatRun r("100");
@@ -342,8 +369,8 @@ TEST(FlatHead, RatesOnTheDesignPressureOfItsSide) {
           "head5 click radfull\nhead5 type CAhtext .125\nhead5 type shelldiatext 24\n"
           "head5 click Command1\nhead5 type thead5usedtext 1.125\n");
   EXPECT_EQ(r.s("head5").status().line(),
-            "Acceptable, tube side: Required .9407 in. \u2264 used 1.125 in.: acceptable;   MAWP "
-            "90.1 psi \u2265 design 60 psi");
+            "Acceptable, tube side: Required .9407 in. \u2264 used 1.125 in.; MAWP 90.1 psi \u2265 "
+            "design 60 psi");
   // A refused Calculate leaves no rating behind.
   r.h.run("head5 type SaHdtext 0\nhead5 click Command1\n");
   EXPECT_FALSE(r.s("head5").status().rating.rated);
@@ -360,8 +387,9 @@ TEST(FlatHead, RefusalsSayWhyAndEmptyTheRequirement) {
        "Flat Head: Not Enough Data Entered"},
       {"no diameter (the allowance alone is no requirement)", "head5 type shelldiatext 0\n",
        "Flat Head: Not Enough Data Entered"},
-      {"a negative stress under the root", "head5 type SaHdtext -17500\n",
-       "Flat Head: Not Enough Data Entered"},
+      {"a negative stress, refused on leaving its box", "head5 type SaHdtext -17500\n",
+       "Unstayed Flat Head  [UG-34]: Sa @ Design Temp: \"-17500\" is out of range: 0 to 200,000 "
+       "psi."},
       {"no attachment factor", "head5 type cfactortext 0\n", "Flat Head: Not Enough Data Entered"},
   };
   for (const auto& c : cases) {
@@ -508,20 +536,18 @@ TEST(Monocap, StatusLineRatesTheTubeSidePressure) {
     std::optional<double> mawp, map;
   } cases[] = {
       {"1.5",
-       "Required 1.3567 in. \u2264 used 1.5 in.: acceptable;   MAWP 204.4 psi \u2265 design 150 "
-       "psi",
+       "Acceptable: Required 1.3567 in. \u2264 used 1.5 in.; MAWP 204.4 psi \u2265 design 150 psi",
        204.4, 256.8},
       {"1.357",
-       "Required 1.3567 in. \u2264 used 1.357 in.: acceptable;   MAWP 150.0 psi \u2265 design 150 "
-       "psi",
+       "Acceptable: Required 1.3567 in. \u2264 used 1.357 in.; MAWP 150.0 psi \u2265 design 150 psi",
        150.0, 197.2},
       {"1.25",
-       "Required 1.3567 in. > used 1.25 in.: not acceptable;   MAWP 113.3 psi < design 150 psi",
+       "Not acceptable: Required 1.3567 in. > used 1.25 in.; MAWP 113.3 psi < design 150 psi",
        113.3, 156.6},
       // The bolt moment alone needs more than the .675 left.
-      {".8", "Required 1.3567 in. > used .8 in.: not acceptable;   MAWP: no positive rating",
+      {".8", "Not acceptable: Required 1.3567 in. > used .8 in.; MAWP: no positive rating",
        std::nullopt, 22.0},
-      {".125", "Required 1.3567 in. > used .125 in.: not acceptable;   MAWP: no positive rating",
+      {".125", "Not acceptable: Required 1.3567 in. > used .125 in.; MAWP: no positive rating",
        std::nullopt, std::nullopt},
   };
   MonoRun r;
@@ -551,8 +577,7 @@ TEST(Monocap, WhenTheShellSideGovernsTheRatingIsStillTheTubeSides) {
           "Monocap1 type CAMStext .125\nMonocap1 click Command1\nMonocap1 type thead4 2.5\n");
   const ComponentStatus& status = r.mono().status();
   EXPECT_EQ(status.line(),
-            "Required 2.2784 in. \u2264 used 2.5 in.: acceptable;   MAWP 667.0 psi \u2265 design "
-            "150 psi");
+            "Acceptable: Required 2.2784 in. \u2264 used 2.5 in.; MAWP 667.0 psi \u2265 design 150 psi");
   EXPECT_EQ(status.rating.map, 840.2);
   EXPECT_EQ(status.warnings, (Lines{"te governs: shell-side external pressure",
                                     "MAWP rated on the tube-side pressure formula"}));
@@ -562,23 +587,24 @@ TEST(Monocap, RefusalsSayWhyAndEmptyTheResults) {
   struct Case {
     const char* what;
     std::string journal;
-    std::string message;
+    Lines messages;
   } cases[] = {
       {"no loads from the flange", "Monocap1 click Check2\n",
-       "Flat Head: Data Missing - Can not perform calculation"},
+       {"Flat Head: Data Missing - Can not perform calculation"}},
       {"the shell side without its dimension",
        "Monocap1 click Check1\nMonocap1 type PMStext 100\n",
-       "Flat Head: Data Missing - Can not perform calculation"},
-      {"a negative shell pressure under the root",
+       {"Flat Head: Data Missing - Can not perform calculation"}},
+      // Said on leaving the box, and again by the Calculate it refuses.
+      {"a shell pressure below full vacuum, refused on leaving its box",
        "Monocap1 click Check1\nMonocap1 type PMStext -100\nMonocap1 type Monoddtext 20\n",
-       "Flat Head: The cover thickness cannot be worked out from these values: the quantity "
-       "under the square root is negative or out of range."},
+       {"Mono Cap: Shell Pressure: \"-100\" is out of range: -15 to 100,000 psi.",
+        "Mono Cap: Shell Pressure: \"-100\" is out of range: -15 to 100,000 psi."}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     MonoRun r;
     r.h.run("Monocap1 click Command1\n" + c.journal + "Monocap1 click Command1\n");
-    EXPECT_EQ(r.h.messages.lines(), Lines{c.message});
+    EXPECT_EQ(r.h.messages.lines(), c.messages);
     EXPECT_EQ(r.mono().text("thd4otext"), "");
     EXPECT_EQ(r.mono().text("thd4gtext"), "");
   }

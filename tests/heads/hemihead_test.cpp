@@ -141,14 +141,14 @@ TEST(HemiheadScreen, WorkedExamplesRatingAndTheSummary) {
       // t = .137579 + .125 = .2626; MAWP 181.6 (hot, corroded), MAP 273.0
       // (new, cold), as worked out in the formula tests.
       {"96 in. I.D.", false, "100", "17500", "96", ".125", ".375", ".2626",
-       "Required .2626 in. \u2264 used .375 in.: acceptable;   MAWP 181.6 psi \u2265 design 100 psi",
+       "Acceptable: Required .2626 in. \u2264 used .375 in.; MAWP 181.6 psi \u2265 design 100 psi",
        "summary Hemihead \"Hemispherical Head\" MAWP \"181.6\" MAP \"273.0\" acceptable"},
       // 60 in. O.D., S 20000, E 1, .0625: t = 150 x 30 / (40000 + 120) = .112164,
       // + .0625 = .1747. At .15 used, t = .0875: P = 40000 x .0875 / (30 - .07)
       // = 3500 / 29.93 = 116.9 < 150: too thin; new
       // and cold 6000 / (30 - .12) = 200.8.
       {"a sphere by O.D., too thin", true, "150", "20000", "60", ".0625", ".15", ".1747",
-       "Required .1747 in. > used .15 in.: not acceptable;   MAWP 116.9 psi < design 150 psi",
+       "Not acceptable: Required .1747 in. > used .15 in.; MAWP 116.9 psi < design 150 psi",
        "summary Hemihead \"Hemispherical Head\" MAWP \"116.9\" MAP \"200.8\" not acceptable"},
   };
   for (const auto& c : cases) {
@@ -194,8 +194,10 @@ TEST(HemiheadScreen, ThinWallAndMissingDataRefusals) {
     EXPECT_EQ(r.h.messages.lines()[0].rfind(c.message, 0), 0u) << r.h.messages.lines()[0];
     EXPECT_EQ(r.s().text("headthk"), "");
     EXPECT_FALSE(r.s().status().calculated);
-    // Nothing to rate: no row in the summary, and the vessel line says so.
-    EXPECT_EQ(app::summaryText(*r.h.desktop), "vessel Vessel: no rated component\n");
+    // Nothing to rate, as the vessel line says; the head is listed not calculated.
+    EXPECT_EQ(app::summaryText(*r.h.desktop),
+              "summary Hemihead \"Hemispherical Head\" MAWP \"\" MAP \"\" not calculated\n"
+              "vessel Vessel: no rated component\n");
   }
 }
 
@@ -229,9 +231,8 @@ TEST(HemiheadScreen, ExternalPressureFromTheMaterialChart) {
 TEST(HemiheadScreen, ThickessLeftBeforeCalculateOpensNothing) {
   HemiRun r("100");
   r.h.run("Hemihead type Pextheadtext 15\nHemihead type headT .5\nHemihead leave headT\n");
-  EXPECT_EQ(r.h.messages.lines(),
-            Lines{"Hemispherical Head: Calculate the head first: the external check needs its "
-                  "diameter."});
+  // Said as every dished head says it.
+  EXPECT_EQ(r.h.messages.lines(), Lines{"Hemispherical Head: Calculate the head first"});
   EXPECT_EQ(r.h.desktop->active(), "Hemihead");
 }
 

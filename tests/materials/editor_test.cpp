@@ -311,7 +311,9 @@ TEST_F(MaterialEditorTest, NewRecordsThatCannotBeWrittenAreRefused) {
                                                          {"charttext", "CS\"2"},
                                                          {"unsno", "K0\"2700"},
                                                          {"materialtext", ""},
-                                                         {"materialtext", "DELETE"}};
+                                                         {"materialtext", "DELETE"},
+                                                         {"q1text", "-17.5"},
+                                                         {"q1text", "250"}};
   for (const auto& [field, typed] : refused) {
     h.messages.clear();
     h.run(std::string("Materials click Option1\nMaterials type materialtext NEW\n") +

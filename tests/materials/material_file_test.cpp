@@ -265,6 +265,11 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"inf", line(head, 23, "17500") + ",inf", 0, 1, 1},
         ParseCase{"out of range", line(head, 23, "17500") + ",1e999", 0, 1, 1},
         ParseCase{"hex", line(head, 23, "17500") + ",0x4000", 0, 1, 1},
+        ParseCase{"a negative stress on the second line",
+                  good + "\r\n" + line(head, 23, "17500") + ",-17500\r\n", 1, 1, 2},
+        ParseCase{"a stress above 200,000 psi", line(head, 23, "17500") + ",200001\r\n" + good, 1, 1, 1},
+        ParseCase{"200,000 psi itself is a stress",
+                  line(head, 23, "200000") + ",17500\r\n", 1, 0, 0},
         ParseCase{"double sign", line(head, 23, "17500") + ",+-17500", 0, 1, 1},
         ParseCase{"open quote", "\"A,\"S\",\"CS-2\",\"K1\"," + line("0", 23, "17500") + "\r\n" + good, 1, 1, 1},
         ParseCase{"quote open to the line end", line(head, 24, "17500") + ",\"oops\r\n" + good, 1, 1, 1},
@@ -285,7 +290,7 @@ TEST(ParseFields, ReadsQuotedUnquotedAndBlankSurroundedFields) {
         line(R"(SA-2,P,,K2)", 24, "100") + "\r\n" +                    // old unquoted text
         line(R"(  "SA-3" ,	T	, "" ,  K 3  )", 24, "100") + "\r\n" +   // blanks outside quotes
         line(R"(" SA-4 ","B","NFC-2","")", 24, "100") + "\r\n" +       // blanks inside quotes kept
-        R"("N","S","","",17500,+15.5,.5,-2500,1E+05,0.125,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1e-3)";
+        R"("N","S","","",17500,+15.5,.5,2500,1E+05,0.125,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1e-3)";
     const FileContents f = parse(bytes);
     ASSERT_EQ(0, f.skipped);
     ASSERT_EQ(5u, f.records.size());
@@ -304,7 +309,7 @@ TEST(ParseFields, ReadsQuotedUnquotedAndBlankSurroundedFields) {
     EXPECT_EQ(17500, s[0]);
     EXPECT_EQ(15.5, s[1]);
     EXPECT_EQ(0.5, s[2]);
-    EXPECT_EQ(-2500, s[3]);
+    EXPECT_EQ(2500, s[3]);
     EXPECT_EQ(100000, s[4]);
     EXPECT_EQ(0.125, s[5]);
     EXPECT_EQ(0.001, s[23]);
@@ -425,9 +430,11 @@ TEST(FormatRecord, WritesTheSampleFileBackByteForByte) {
 
 TEST(FormatRecord, EveryStressReadsBackExactly) {
     Material m = make("R", "S", {});
-    const double values[] = {16.1 * 1000, 32.3 * 1000, 1.0 / 3,   2.0 / 3 * 1e6, 1e-7,       5e-324,
-                             1e15,        1e300,       -1e-5,     123456.789,    0.3,        1e-4,
-                             9.999e14,    6.02e23,     -17500.25, std::nextafter(17500.0, 0.0)};
+    // Every value a stress may have (0 to 200,000 psi), the awkward ones
+    // for a decimal form among them.
+    const double values[] = {16.1 * 1000, 32.3 * 1000, 1.0 / 3,   2.0 / 3 * 1e5, 1e-7,       5e-324,
+                             std::nextafter(200000.0, 0.0), 1e-300, 1e-5, 123456.789, 0.3, 1e-4,
+                             199999.999,  6.02e-23,    17500.25,  std::nextafter(17500.0, 0.0)};
     static_assert(std::size(values) <= 24);
     for (std::size_t i = 0; i < std::size(values); ++i) m.stress[i] = values[i];
     const std::string text = formatRecord(m);
@@ -504,7 +511,7 @@ TEST(WriteFile, RoundTripsEveryField) {
     TempDir dir;
     const std::string path = dir.file("mat.txt");
     Stresses odd{};
-    for (std::size_t k = 0; k < 24; ++k) odd[k] = 1000.0 / (k + 3) - 40;
+    for (std::size_t k = 0; k < 24; ++k) odd[k] = 1000.0 / (k + 3) + 40;
     const std::vector<Material> records{
         make("SA-516-70", "S", ss304, "CS-2", "K02700"),
         make("SA-1, CL.2 ", "P", odd, "", ""),

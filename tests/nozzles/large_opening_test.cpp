@@ -313,9 +313,12 @@ TEST(LargeOpening, CalculateMinEndsAtTwelveInchesWithAMessage) {
 }
 
 TEST(LargeOpening, TheFirstTrialIsPointOneFour) {
-  // A head so strong that the first trial already holds.
+  // A head so strong, under so low a pressure, that the first trial already holds.
   LargeOpeningRun r;
-  r.type("app14 type CAhtext .125\napp14 type SaHdtext 1e9\napp14 click Command4\n");
+  r.h.run("Main menu designc\ndesign type Pressure .2\ndesign leave Pressure\ndesign menu close\n"
+          "Main menu largeopen\n");
+  r.type("app14 type CAhtext .125\napp14 type SaHdtext 200000\napp14 type SaNdtext 200000\n"
+         "app14 click Command4\n");
   EXPECT_EQ(r.s().text("tA14text"), ".14");
   EXPECT_NEAR(r.app().values().t, 0.015, 1e-12);
 }

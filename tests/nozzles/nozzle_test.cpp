@@ -15,6 +15,7 @@
 #include "file_faults.h"
 #include "nozzles/nozzle_file.h"
 #include "nozzles/styles.h"
+#include "app/summary.h"
 #include "test_support.h"
 
 // Style inputs are written with designated initializers, naming only the
@@ -710,6 +711,39 @@ TEST(NozzleFile, SavingTwiceAndOpeningGivesTheSecond) {
   EXPECT_EQ(r.s().text("Santext"), "17100");
   EXPECT_EQ(r.s().text("pipewall"), ".28");
   EXPECT_DOUBLE_EQ(r.h.session.pipe.pipeSelOD, 6.625);
+}
+
+TEST(NozzleFile, ARecordReadBackIsNotCalculatedAndANewNozzleHasNoPipe) {
+  InFolder here(testing::tempFolder());
+  NozzleRun r;
+  r.h.session.job.contractno = "rb1";
+  r.pipe(4.5, 0.237);
+  r.inputs();
+  r.h.run("Nozzle type NozzleID N1\nNozzle click Style1\nNozz1 click Command1\nNozzle menu Savenozz\n");
+  ASSERT_TRUE(r.s().status().calculated);
+  // New Nozzle: no pipe of the last nozzle stays to be taken.
+  r.h.run("Nozzle menu newnozz\n");
+  EXPECT_EQ(r.s().text("pipeod"), "");
+  EXPECT_EQ(r.s().text("pipewall"), "");
+  EXPECT_EQ(r.s().text("pipedesc"), "");
+  EXPECT_EQ(r.h.session.pipe.pipeSelOD, 0);
+  // Read back: the inputs, and a status that says it is not calculated,
+  // in the status line and in the summary, until a style's Continue.
+  r.h.run("Nozzle menu opennozzle\n");
+  EXPECT_EQ(r.s().text("NozzleID"), "N1");
+  EXPECT_FALSE(r.s().status().calculated);
+  EXPECT_EQ(r.s().status().line().rfind("Not calculated", 0), 0u) << r.s().status().line();
+  auto nozzleRow = [&r] {
+    for (const auto& row : app::summarize(*r.h.desktop))
+      if (row.screen == "Nozzle") return row;
+    return app::SummaryRow{};
+  };
+  EXPECT_EQ(nozzleRow().status, "not calculated");
+  EXPECT_EQ(nozzleRow().description, "N1");
+  r.h.run("Nozzle click Style1\nNozz1 click Command1\n");
+  EXPECT_TRUE(r.s().status().calculated);
+  EXPECT_NE(nozzleRow().status, "not calculated");
+  EXPECT_NE(nozzleRow().status, "");
 }
 
 TEST(NozzleFile, MissingOrBadFileChangesNothing) {

@@ -64,12 +64,16 @@ TEST_F(ExternalScreenTest, EnterInTheABoxLooksBUpOnTheMaterialChart) {
 TEST_F(ExternalScreenTest, AnAOffTheChartKeepsThePreviousB) {
   open("CS-2", 200);
   run("External type TableAtext .0015\nExternal enter TableAtext\n");
-  for (const char* A : {".1", ".5", ".000005", "abc"}) {
+  for (const char* A : {".1", ".5", ".000005"}) {
     SCOPED_TRACE(A);
     EXPECT_TRUE(run(std::string("External type TableAtext ") + A + "\nExternal enter TableAtext\n")
                     .empty());
     EXPECT_EQ(external().text("TableBtext"), "13650");
   }
+  // Letters are no A at all: refused with what was typed, and B stays.
+  EXPECT_EQ(run("External type TableAtext abc\nExternal enter TableAtext\n"),
+            std::vector<std::string>{"External Pressure: A: \"abc\" is not a number."});
+  EXPECT_EQ(external().text("TableBtext"), "13650");
 }
 
 TEST_F(ExternalScreenTest, AChartNotInTheTableIsSaidAndBIsLeftToType) {

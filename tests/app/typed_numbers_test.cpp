@@ -1,0 +1,197 @@
+// What a number box takes: a text that is a number as a whole and a value a
+// vessel can have. Every other text is refused when the box is left, named
+// with what was typed, the box stays outlined, and the screen's calculation
+// refuses while it stands.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace plandor {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// One number box of a screen, the words that name it in a refusal, the
+// range its kind takes, and the command that calculates from it.
+struct Box {
+  const char* screen;
+  const char* open;  // journal lines that bring the screen up, or "" to open it directly
+  const char* box;
+  const char* named;  // "<screen title>: <box>"
+  const char* range;  // "0 to 200,000 psi", or "" where a negative value is in range
+  const char* calculate;
+  // The screen's own words for a negative value, where it has them.
+  const char* negative = nullptr;
+};
+
+const Box kBoxes[] = {
+    {"Shellf", "Main menu Shellmenu\n", "SaSdtext", "Shell   [UG-27]: Sa @ Design Temp",
+     "0 to 200,000 psi", "Shellf click calcshell\n"},
+    {"Shellf", "Main menu Shellmenu\n", "Pext", "Shell   [UG-27]: External Pressure", "",
+     "Shellf click calcshell\n"},
+    {"head1", "Main menu HD1\n", "headdiatext", "ASME F&D Head DR=OD   [UG-32 (e)]: Inside Crown Rad",
+     "0 to 10,000 in.", "head1 click headcalc\n"},
+    {"head2", "Main menu HD2\n", "r", "ASME F&D Head DR<OD  [App 1-4 (d)]: Knuckle Rad (r)",
+     "0 to 10,000 in.", "head2 click headcalc\n"},
+    {"Hemihead", "Main menu hemihd\n", "headdiatext",
+     "Hemispherical Head / Sphere   [UG-32 (f)]: Head Diameter", "0 to 10,000 in.",
+     "Hemihead click headcalc\n"},
+    {"HEAD3", "Main menu HD3\n", "headT", "2:1 Elliptical Head   [UG-32 (d)]: Head THK Used",
+     "0 to 100 in.", "HEAD3 click headcalc\n"},
+    {"Cone", "Main menu cones\n", "conethetatext", "Conical Section: \u03C6", "0 to 90 degrees",
+     "Cone click Command2\n"},
+    {"head4", "Main menu bolthd\n", "Ghtext", "Bolted Flat Head : G", "0 to 10,000 in.",
+     "head4 click Command1\n"},
+    {"head5", "Main menu flathead\n", "shelldiatext", "Unstayed Flat Head  [UG-34]: d",
+     "0 to 10,000 in.", "head5 click Command1\n"},
+    {"Monocap1", "Main menu monohead\n", "CAMtext", "Mono Cap: C.A.", "0 to 100 in.",
+     "Monocap1 click Command1\n"},
+    {"Nozzle", "Main menu noz\n", "Epipetext", "Nozzle Reinforcement   [UG-37]: Eff", "0 to 1",
+     "Nozzle click Command4\n"},
+    {"Nozz1", "", "weld41", "Nozzle Style 1: Weld leg (outward)", "0 to 100 in.",
+     "Nozz1 click Command1\n", "Nozzle Style 1: Weld leg (outward): the size cannot be negative."},
+    {"Fabnoz", "", "odpipetext", "Fabricated Nozzle: Outside Dia", "0 to 10,000 in.",
+     "Fabnoz click Command1\n", "Fabricated Nozzle: Outside diameter: the size cannot be negative."},
+    {"flange", "Main menu Flange1\n", "SaFdtext", "Bolted Flange - Choose a Type: Flange Sa @ Design",
+     "0 to 200,000 psi", "flange click update\n"},
+    {"tubesht1", "Main menu tubefloat\n", "tubepitchtext", "TEMA Tubesheet [RCB-7.132]: Tube Pitch",
+     "0 to 10,000 in.", "tubesht1 click Command1\n"},
+    {"tube", "Main menu tubecalc\n", "Ltubetext", "Tubes: Tube Length", "0 to 10,000 in.",
+     "tube click Command1\n"},
+    {"app14", "Main menu largeopen\n", "tA14text",
+     "Integral Flat Head with Large Opening [App. 14]: Flat head plate  thickness", "0 to 100 in.",
+     "app14 click Command4\n"},
+    {"Vornak", "Main menu lockring\n", "Nlugtext", "Vornak: No of Lugs", "0 to 10,000",
+     "Vornak click Command2\n"},
+    {"External", "", "lngtext", "External Pressure: Length (L)", "0 to 10,000 in.",
+     "External click Command1\n"},
+};
+
+struct Typed {
+  const char* text;
+  bool negative;  // refused only where the box's range starts at 0
+};
+const Typed kTyped[] = {{"17o50", false}, {"1.2.3", false}, {"nan", false},
+                        {"inf", false},   {"1e308", false}, {"-1", true}};
+
+std::string refusal(const Box& b, const Typed& t) {
+  const std::string text = std::string("\"") + t.text + "\"";
+  if (t.negative && b.negative) return b.negative;
+  if (std::string(t.text) == "1e308" || t.negative) {
+    const std::string range = *b.range ? b.range : "-15 to 100,000 psi";
+    return std::string(b.named) + ": " + text + " is out of range: " + range +
+           (range.back() == '.' ? "" : ".");
+  }
+  return std::string(b.named) + ": " + text + " is not a number.";
+}
+
+TEST(TypedNumbers, EveryScreenRefusesATextThatIsNoNumberOrOutOfRange) {
+  for (const Box& b : kBoxes)
+    for (const Typed& t : kTyped) {
+      if (t.negative && !*b.range) continue;  // a vacuum of 1 psi is a pressure
+      SCOPED_TRACE(std::string(b.screen) + " " + b.box + " " + t.text);
+      testing::Harness h;
+      h.designDone();
+      if (*b.open)
+        h.run(b.open);
+      else
+        h.desktop->open(b.screen);
+      h.messages.clear();
+      Screen& s = h.screen(b.screen);
+      // The calculate that follows the typing leaves the box first: said
+      // once, and the calculation does not run (no missing-data message).
+      h.run(std::string(b.screen) + " type " + b.box + " " + t.text + "\n" + b.calculate);
+      EXPECT_EQ(h.messages.lines(), Lines{refusal(b, t)});
+      EXPECT_TRUE(s.control(b.box).refused);
+      if (s.showsStatus()) EXPECT_FALSE(s.status().calculated);
+      EXPECT_EQ(s.text(b.box), t.text);  // the value typed stays, to be corrected
+      // Pressed again, the calculation still refuses and says why.
+      h.messages.clear();
+      h.run(b.calculate);
+      EXPECT_EQ(h.messages.lines(), Lines{refusal(b, t)});
+      // Corrected, the box is no longer outlined and the command runs.
+      h.run(std::string(b.screen) + " type " + b.box + " 1\n" + std::string(b.screen) +
+            " leave " + b.box + "\n");
+      EXPECT_FALSE(s.control(b.box).refused);
+      h.messages.clear();
+      h.run(b.calculate);
+      for (const auto& line : h.messages.lines())
+        EXPECT_EQ(line.find("is not a number"), std::string::npos) << line;
+    }
+}
+
+TEST(TypedNumbers, TheEndsOfEachRangeAndTheStartOfANumberAreTaken) {
+  struct Case {
+    const char* screen;
+    const char* open;
+    const char* box;
+    const char* text;
+  } cases[] = {
+      {"Shellf", "Main menu Shellmenu\n", "Pext", "-15"},       // full vacuum
+      {"Shellf", "Main menu Shellmenu\n", "SaSdtext", "200000"},
+      {"Shellf", "Main menu Shellmenu\n", "shellT", "100"},
+      {"Shellf", "Main menu Shellmenu\n", "CAstext", "0"},
+      {"Shellf", "Main menu Shellmenu\n", "CAstext", " .125 "},  // blanks around it
+      {"Shellf", "Main menu Shellmenu\n", "CAstext", ""},        // not filled in yet
+      {"Cone", "Main menu cones\n", "conethetatext", "90"},
+      {"Nozzle", "Main menu noz\n", "Epipetext", "1"},
+      {"Shellf", "Main menu Shellmenu\n", "SaSdtext", "> Max Allow"},  // the lookup's own word
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " \"" + c.text + "\"");
+    testing::Harness h;
+    h.designDone();
+    h.run(c.open);
+    h.messages.clear();
+    h.run(std::string(c.screen) + " type " + c.box + " " + c.text + "\n" + c.screen + " leave " +
+          c.box + "\n");
+    for (const auto& line : h.messages.lines())
+      EXPECT_EQ(line.find(": \""), std::string::npos) << line;
+    EXPECT_FALSE(h.screen(c.screen).control(c.box).refused);
+  }
+  // Just past each end is refused.
+  for (const char* past : {"-15.01", "100000.5"}) {
+    testing::Harness h;
+    h.designDone();
+    h.run(std::string("Main menu Shellmenu\nShellf type Pext ") + past + "\nShellf leave Pext\n");
+    EXPECT_EQ(h.messages.lines(),
+              Lines{std::string("Shell   [UG-27]: External Pressure: \"") + past +
+                    "\" is out of range: -15 to 100,000 psi."});
+  }
+}
+
+TEST(TypedNumbers, AScreenTextInABoxIsNotJudgedAndAPickCorrectsARefusedStress) {
+  testing::Harness h;
+  h.designDone();
+  h.run("Main menu Shellmenu\nShellf type SaSdtext 17o50\nShellf leave SaSdtext\n");
+  Screen& s = h.screen("Shellf");
+  ASSERT_TRUE(s.control("SaSdtext").refused);
+  // Picking a material writes the looked-up stress over the refused text.
+  h.messages.clear();
+  h.run("Shellf pick shellmaterial SA-516-70\nShellf leave SaSdtext\n");
+  EXPECT_FALSE(s.control("SaSdtext").refused);
+  EXPECT_TRUE(h.messages.lines().empty());
+  EXPECT_NE(s.text("SaSdtext"), "17o50");
+}
+
+TEST(TypedNumbers, ClosingIsNeverRefusedButTheOneButtonThatTakesTheValueIs) {
+  testing::Harness h;
+  h.designDone();
+  h.run("Main menu Shellmenu\nShellf type CAstext abc\nShellf menu shellclose\n");
+  EXPECT_FALSE(h.desktop->isShown("Shellf"));
+  EXPECT_EQ(h.messages.lines(), Lines{"Shell   [UG-27]: Corrosion Allowance: \"abc\" is not a number."});
+}
+
+TEST(TypedNumbers, AJournalWithTheTextReplaysToTheSameRefusalAndDumpsTheBox) {
+  testing::Harness h;
+  h.designDone();
+  h.run("Main menu Shellmenu\nShellf type SaSdtext 17o50\nShellf click calcshell\n");
+  const std::string dump = h.desktop->dump();
+  EXPECT_NE(dump.find("Shellf SaSdtext text \"17o50\" visible enabled refused"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace plandor
