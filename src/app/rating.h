@@ -1,4 +1,5 @@
-// The vessel's rating from its components' ratings: the MAWP and the MAP
+// The vessel's rating from its components' ratings: the MAWP (at the top of
+// the vessel: each component's less the liquid's head above it) and the MAP
 // (new and cold) of the weakest rated component, and the hydrostatic test
 // pressure of UG-99(b), 1.5 times the MAWP times the lowest ratio of the
 // allowable stress at the test temperature to that at the design
@@ -22,6 +23,13 @@ struct VesselRating {
   std::string mapBy;
   std::optional<double> hydro;
   double stressRatio = 0;  // the lowest St/S the test pressure used
+  // With liquid in operation each component's MAWP is taken less the head
+  // above it, so the MAWP and the test pressure are those at the top.
+  bool atTop = false;
+  // Where the vessel height is given: the test pressure at the lowest point,
+  // the test water's head over the height added.
+  double waterHead = 0;
+  std::optional<double> hydroBottom;
 
   // The three lines the job summary and the package print; none when no
   // component is rated.
@@ -32,6 +40,9 @@ struct VesselRating {
 // description when it has one).
 std::string componentName(const ComponentStatus& status);
 
-VesselRating rateVessel(const std::vector<const ComponentStatus*>& components);
+// `testWaterHead` is the water's head over the vessel's height, 0 when the
+// height is not given.
+VesselRating rateVessel(const std::vector<const ComponentStatus*>& components,
+                        double testWaterHead = 0);
 
 }  // namespace plandor::app

@@ -1,5 +1,7 @@
 #include "app/report.h"
 
+#include "core/static_head.h"
+
 #include <cstdio>
 
 namespace plandor::report {
@@ -79,6 +81,13 @@ void condition(SheetWriter& w, std::string_view caption, std::string_view value,
 void pressureAndTemperature(SheetWriter& w, const Session& s, std::string_view pressureCaption,
                             std::string_view temperatureCaption) {
   condition(w, pressureCaption, num(s.design.calcpress), "   psig");
+  condition(w, temperatureCaption,
+            num(s.design.calctemp) + "  max   " + num(s.design.designtempmin), "  min  F");
+}
+
+void pressureAndTemperature(SheetWriter& w, const Session& s, std::string_view pressureCaption,
+                            std::string_view temperatureCaption, double pressure, double head) {
+  condition(w, pressureCaption, designPressureText(pressure - head, head));
   condition(w, temperatureCaption,
             num(s.design.calctemp) + "  max   " + num(s.design.designtempmin), "  min  F");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/main_screen.h"
+#include "core/static_head.h"
 
 namespace plandor::app {
 
@@ -67,7 +68,8 @@ std::vector<SummaryRow> summarize(const Desktop& desktop) {
 VesselRating vesselRating(const Desktop& desktop) {
   std::vector<const ComponentStatus*> statuses;
   for (const Screen* s : components(desktop)) statuses.push_back(&s->status());
-  return rateVessel(statuses);
+  const Screen* main = desktop.find(std::string(MainScreen::id));
+  return rateVessel(statuses, main ? testWaterHead(main->session().design) : 0);
 }
 
 std::string summaryText(const Desktop& desktop) {

@@ -26,6 +26,11 @@ struct DesignValues {
   double designtempmin = 0;  // -20 once the design-conditions screen loads
   std::string vesseltype;    // "HX", "TANK" or empty
   std::string sideflag;      // "SHELL", "TUBE" or empty
+  // The liquid in operation (shell side): specific gravity (0: none), its
+  // level above the vessel bottom, and the vessel's height (0: not given).
+  double liquidSG = 0;
+  double liquidLevel = 0;
+  double vesselHeight = 0;
 };
 
 // The design temperature of the side in use: the tube side's for "TUBE",

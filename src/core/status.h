@@ -29,6 +29,7 @@ struct ComponentRating {
   double designPressure = 0;          // of the component's side
   double designTemperature = 0;
   double Sdesign = 0, Stest = 0;      // the allowables of the test-pressure ratio
+  double staticHead = 0;              // of the liquid above its lowest point, psi
 };
 
 struct ComponentStatus {

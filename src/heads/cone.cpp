@@ -79,6 +79,8 @@ ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Con
   addText("SaCdtext", "Sa @ Design Temp", "psi");
   addText("SaCttext", "Sa @ Test Temp", "psi");
   addText("CActext", "Corrosion Allow", "in.");
+  addText(kElevationBox, kElevationCaption).tooltip =
+      "Height of the cone's lowest point above the vessel bottom, for the liquid's head";
   addResult("Pextconetext", "External Pressure", "psi");
   addFrame("Frame2", "Quality Factor");
   addOption("radfull", "1.0", "Frame2");
@@ -103,7 +105,7 @@ ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Con
   setMainButton("Command2");
   showStatus("Cone");
   ownsResults("main", {"conethk"},
-              {"conematerial", "SaCdtext", "SaCttext", "CActext", "radfull", "radspot", "radnone",
+              {"conematerial", "SaCdtext", "SaCttext", "CActext", kElevationBox, "radfull", "radspot", "radnone",
                "coneid", "coneod", "coneDDtext", "conedtext", "coneLtext", "conethetatext",
                "Check1"});
   control("SaCdtext").tooltip = "Allowable stress of the material at the design temperature";
@@ -136,7 +138,11 @@ ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Con
               "the angle above 0.",
               "Cone Warning");
   });
-  on(Verb::Click, "Command2", [this] { calculate(); });
+  on(Verb::Leave, kElevationBox,
+     [this] { elevation_.take(this->session(), text(kElevationBox), "Cone Warning"); });
+  on(Verb::Click, "Command2", [this] {
+    if (elevation_.take(this->session(), text(kElevationBox), "Cone Warning")) calculate();
+  });
   on(Verb::Menu, "coneprint", [this] {
     if (!confirmPrint()) return;
     if (auto* printer = this->session().services.printer) printer->print(sheet());
@@ -185,7 +191,8 @@ void ConeScreen::calculate() {
   if (g_.alpha > 30) return fail("Cone angle is greater than 30 degrees");
   bool id = checked("coneid"), od = checked("coneod");
   if (!id && !od) return fail("Choose I.D. or O.D. under \"Dimensions base on . . .\".");
-  double P = session().design.calcpress;
+  head_ = staticHead(session().design, elevation_.value);
+  double P = session().design.calcpress + head_;
   P_ = P;
   auto t = coneThickness(P, g_.D, g_.alpha, S_, E_, id);
   if (!t) {
@@ -230,6 +237,7 @@ void ConeScreen::updateStatus() {
     rate(st, conePressure(used - CA_, g_.D, g_.alpha, S_, E_, id),
          conePressure(used, g_.D, g_.alpha, St_, E_, id), P_, sideTemperature(session().design),
          S_, St_);
+    st.rating.staticHead = head_;
     for (const auto& check : st.checks)
       if (!check.ok) st.outlined = "coneT";
   }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/screen.h"
+#include "core/static_head.h"
 #include "core/sheet.h"
 
 namespace plandor::heads {
@@ -61,6 +62,8 @@ class ConeScreen : public Screen {
   float E_ = 0;
   double t_ = 0, treq_ = 0, tused_ = 0;
   double P_ = 0;  // the pressure of the last calculation
+  Elevation elevation_;
+  double head_ = 0;  // the liquid's static head within P_
   std::string type_;  // "ID" or "OD"
 };
 

@@ -123,6 +123,8 @@ DishedHeadScreen::DishedHeadScreen(Session& session, std::string id, std::string
 void DishedHeadScreen::addLowerPart() {
   // The required thickness follows every box above (material, stresses,
   // factor, allowance, geometry); Pa follows the wall and the geometry.
+  addText(kElevationBox, kElevationCaption).tooltip =
+      "Height of the head's lowest point above the vessel bottom, for the liquid's head";
   std::vector<std::string> inputs, geometry;
   for (const auto& c : controls()) {
     const bool box = (c->kind == ControlKind::Text && !c->readOnly) || c->kind == ControlKind::List ||
@@ -177,7 +179,10 @@ void DishedHeadScreen::addLowerPart() {
     updateStatus();
   });
   on(Verb::Leave, "headT", [this] { leaveThickness(); });
+  on(Verb::Leave, kElevationBox,
+     [this] { elevation_.take(this->session(), text(kElevationBox), form_.messageTitle); });
   on(Verb::Click, "headcalc", [this] {
+    if (!elevation_.take(this->session(), text(kElevationBox), form_.messageTitle)) return;
     calculate();
     updateStatus();  // also after a refusal, which shows the last t with the new allowance
   });
@@ -235,6 +240,7 @@ void DishedHeadScreen::updateStatus() {
     // stress with no allowance.
     rate(st, ratedPressure(used - CA_, S_, CA_), ratedPressure(used, St_, 0), P_,
          sideTemperature(session().design), S_, St_);
+    st.rating.staticHead = head_;
     for (const auto& check : st.checks)
       if (!check.ok) st.outlined = "headT";
   }
@@ -267,7 +273,9 @@ void DishedHeadScreen::readInputs() {
   auto& d = s.design;
   if (d.sideflag == "SHELL") d.calcpress = d.designpress;
   if (d.sideflag == "TUBE") d.calcpress = d.designpresstube;
-  P_ = d.calcpress;
+  sidePressure_ = d.calcpress;
+  head_ = staticHead(d, elevation_.value);
+  P_ = sidePressure_ + head_;
   if (auto factor = chosenFactor(*this, "radfull", "radspot", "radnone")) E_ = *factor;
   s.head.headKind = form_.kind;
   s.head.headS = S_;

@@ -10,6 +10,7 @@
 
 #include "core/screen.h"
 #include "core/sheet.h"
+#include "core/static_head.h"
 
 namespace plandor::heads {
 
@@ -136,6 +137,8 @@ class DishedHeadScreen : public Screen {
   void updateStatus();
 
   const HeadForm form_;
+  Elevation elevation_;
+  double sidePressure_ = 0, head_ = 0;  // P_ is their sum
   double P_ = 0, S_ = 0, St_ = 0, CA_ = 0;
   float E_ = 0;
   double D_ = 0;  // the diameter printed on the sheet

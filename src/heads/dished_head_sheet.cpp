@@ -32,7 +32,7 @@ Sheet DishedHeadScreen::sheet() const {
   SheetWriter w(title());
   report::header(w, s);
 
-  report::condition(w, "Design Pressure:    ", num(P_), "   psig");
+  report::condition(w, "Design Pressure:    ", designPressureText(sidePressure_, head_));
   report::condition(w, "Design Temperature:  ",
                     num(s.design.calctemp) + "  max   " + num(s.design.designtempmin), "  min  F");
   report::condition(w, "Quality Factor:      ", num(E_));

@@ -34,6 +34,8 @@ Head5Screen::Head5Screen(Session& session)
   addOption("radspot", "0.85", "Frame2");
   addOption("radnone", "0.70", "Frame2");
   addText("CAhtext", "Corrosion Allow", "in.").tooltip = "Corrosion allowance";
+  addText(kElevationBox, kElevationCaption).tooltip =
+      "Height of the head's lowest point above the vessel bottom, for the liquid's head";
   addText("tstext", "ts", "in.").tooltip = "Thickness of the shell the head is welded to";
   addText("shelldiatext", "d", "in.").tooltip = "Diameter or short span of the head";
   addText("cfactortext", "C").tooltip = "Attachment factor of the head to the shell";
@@ -53,7 +55,7 @@ Head5Screen::Head5Screen(Session& session)
   showStatus("Unstayed Flat Head");
   ownsResults("main", {"theadreqtext"},
               {"headmaterial", "SaHdtext", "SaHttext", "radfull", "radspot", "radnone",
-               "CAhtext", "shelldiatext", "cfactortext", "Check1"});
+               "CAhtext", kElevationBox, "shelldiatext", "cfactortext", "Check1"});
 
   onLoad([this] { materials::fillList(this->session(), control("headmaterial"), "S"); });
   onActivate([this] {
@@ -77,7 +79,11 @@ Head5Screen::Head5Screen(Session& session)
     readThicknessUsed();
     warnIfThin();
   });
-  on(Verb::Click, "Command1", [this] { calculate(); });
+  on(Verb::Leave, kElevationBox,
+     [this] { elevation_.take(this->session(), text(kElevationBox), kTitle); });
+  on(Verb::Click, "Command1", [this] {
+    if (elevation_.take(this->session(), text(kElevationBox), kTitle)) calculate();
+  });
   on(Verb::Menu, "printcover", [this] { print(); });
   on(Verb::Menu, "close", [this] {
     readThicknessUsed();
@@ -114,7 +120,8 @@ void Head5Screen::warnIfThin() const {
 
 void Head5Screen::calculate() {
   Session& s = session();
-  P_ = pressureBySide(s);
+  head_ = staticHead(s.design, elevation_.value);
+  P_ = pressureBySide(s) + head_;
   T_ = s.design.calctemp;
   C_ = number("cfactortext");
   d_ = number("shelldiatext");
@@ -163,6 +170,7 @@ void Head5Screen::updateStatus() {
   status.checks = {thicknessCheck(tmin_, tused_)};
   rate(status, unstayedFlatHeadPressure(tused_ - CA_, d_, CA_, C_, S_, E_),
        unstayedFlatHeadPressure(tused_, d_, 0, C_, St_, E_), P_, T_, S_, St_);
+  status.rating.staticHead = head_;
   status.required = numbers::format(tmin_, "#.####");
   status.used = numbers::format(tused_, "#.####");
   status.outlined = status.acceptable() ? "" : "thead5usedtext";

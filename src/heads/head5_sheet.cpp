@@ -10,7 +10,7 @@ Sheet Head5Screen::sheet() const {
   const Session& s = session();
   SheetWriter w(title());
   report::header(w, s);
-  report::condition(w, "Design Pressure:    ", num(P_), "   psig");
+  report::condition(w, "Design Pressure:    ", designPressureText(P_ - head_, head_));
   report::condition(w, "Design Temperature:  ",
                     num(s.design.calctemp) + "  max   " + num(s.design.designtempmin),
                     "  min  F");

@@ -191,7 +191,14 @@ void HemiheadScreen::calculate() {
 bool HemiheadScreen::thicknessLeft() {
   // The external check is worked out here; the head external screen, where
   // B is typed, is never opened.
-  if (Pext_ == 0) return false;
+  if (Pext_ == 0) {
+    // Nothing to check: the empty Pa box is current with the new wall.
+    external_.reset();
+    showPa();
+    calculated("external");
+    updateStatus();
+    return false;
+  }
   if (!calculatedOnce_) {
     failed("external", "Calculate the head first: the external check needs its diameter.",
            kTitle);

@@ -121,6 +121,8 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
   addText("SaSttext", "Sa @ Test Temp", "psi");
   addText("Pext", "External Pressure", "psi");
   addText("CAstext", "Corrosion Allowance", "in.");
+  addText(kElevationBox, kElevationCaption).tooltip =
+      "Height of the shell's lowest point above the vessel bottom, for the liquid's head";
   // The diameter is the vessel's; it is changed on the design conditions.
   addResult("shelldiatext", "Diameter", "in.");
   addText("shellT", "Shell THK Used", "in.");
@@ -167,7 +169,7 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
   // The required thickness follows the stresses, the allowance, the type
   // and the seams; Pa follows the wall and the diameter basis.
   ownsResults("main", {"Shellthkc"},
-              {"shellmaterial", "SaSdtext", "SaSttext", "CAstext", "odoption", "idoption",
+              {"shellmaterial", "SaSdtext", "SaSttext", "CAstext", kElevationBox, "odoption", "idoption",
                "radfull", "radspot", "radnone", "radfullg", "radspotg", "radnoneg"});
   ownsResults("external", {"Pastext"}, {"shellT", "CAstext", "odoption", "idoption"});
 
@@ -179,7 +181,11 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
 
   on(Verb::Pick, "shellmaterial", [this] { lookUpMaterial(true); });
   on(Verb::Leave, "shellmaterial", [this] { lookUpMaterial(false); });
-  on(Verb::Click, "calcshell", [this] { calculate(); });
+  on(Verb::Leave, kElevationBox,
+     [this] { elevation_.take(this->session(), text(kElevationBox), "Shell Calculation"); });
+  on(Verb::Click, "calcshell", [this] {
+    if (elevation_.take(this->session(), text(kElevationBox), "Shell Calculation")) calculate();
+  });
   on(Verb::Leave, "shellT", [this] { leaveThickness(); });
   // The values handed to the external-pressure check follow every change
   // they depend on, so the check never works on stale geometry.
@@ -265,7 +271,8 @@ void ShellScreen::calculate() {
   Session& s = session();
   auto& d = s.design;
   auto& shell = s.shell;
-  P_ = pressureOfSide(d);
+  head_ = staticHead(d, elevation_.value);
+  P_ = pressureOfSide(d) + head_;
   D_ = d.vesseldia;
 
   S_ = number("SaSdtext");
@@ -384,6 +391,7 @@ void ShellScreen::updateStatus() {
     const double tn = number("shellT");
     rate(st, shellPressure(od, D_, S_, CA_, E_, Ec_, tn, used - CA_),
          shellPressure(od, D_, St_, 0, E_, Ec_, tn, used), P_, sideTemperature(s.design), S_, St_);
+    st.rating.staticHead = head_;
     for (const auto& check : st.checks)
       if (!check.ok) st.outlined = "shellT";
   }
@@ -477,6 +485,7 @@ void ShellScreen::print() {
   recomputeLongitudinal();
   ShellSheetData data;
   data.P = P_;
+  data.head = head_;
   data.D = D_;
   data.S = S_;
   data.St = St_;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/screen.h"
+#include "core/static_head.h"
 #include "core/sheet.h"
 
 namespace plandor::shells {
@@ -70,6 +71,7 @@ std::string whyNoThickness(double P, double S, float E, float Ec, bool outside);
 // session.
 struct ShellSheetData {
   double P = 0, D = 0, S = 0, St = 0, CA = 0, Pe = 0;
+  double head = 0;  // the liquid's static head within P
   float E = 0, Ec = 0;
   std::string longSeamText, girthSeamText;  // "Spot   E = 0.85" ...
   std::string materialName;
@@ -117,6 +119,8 @@ class ShellScreen : public Screen {
 
   // Values of the last calculation.
   double P_ = 0, D_ = 0, S_ = 0, St_ = 0, CA_ = 0, Pe_ = 0;
+  Elevation elevation_;
+  double head_ = 0;  // the liquid's static head within P_
   float E_ = 0, Ec_ = 0;
   std::string longText_, girthText_;
   std::string basis_, reference_;
