@@ -8,7 +8,7 @@
 #include "flanges/table_screens.h"
 #include "heads/screens.h"
 #include "materials/screens.h"
-#include "nozzles/app14_screens.h"
+#include "nozzles/large_opening_screens.h"
 #include "nozzles/screens.h"
 #include "shells/screens.h"
 
@@ -31,7 +31,7 @@ ScreenRegistry allScreens() {
   exchanger::registerScreens(registry);
   nozzles::registerScreens(registry);
   flanges::registerTableScreens(registry);
-  nozzles::registerApp14Screens(registry);
+  nozzles::registerLargeOpeningScreens(registry);
   closure::registerScreens(registry);
   return registry;
 }

@@ -1,6 +1,6 @@
 // The joint and quality factors every option group offers: full
 // radiography 1.0, spot 0.85, none 0.70, held in single precision as the
-// worked examples carry them.
+// sheets checked by hand carry them.
 #pragma once
 
 #include <optional>

@@ -64,7 +64,7 @@ inline bool allFinite(std::initializer_list<double> values) {
 // (Double only: a float is widened first, as the boxes always took it.)
 std::string plainForm(double value);
 
-// Single precision as the worked examples carry it: joint and quality
+// Single precision as the sheets checked by hand carry it: joint and quality
 // factors and a few intermediates are held as float and widened where they
 // meet double arithmetic.
 inline float single(double value) { return static_cast<float>(value); }

@@ -119,7 +119,7 @@ struct PipeValues {
   double pipeShellWall = 0;
   std::string nozzleKind;
   std::string pipemode;  // "pipe" after "Use Pipe for Shell", else "plate"
-  // The caller a "Finsihed" press with a chosen pipe answered; that caller
+  // The caller a "Finished" press with a chosen pipe answered; that caller
   // takes the values once (shells::takePipe) and nobody else ever does.
   std::string pipechosenfor;
 };

@@ -78,9 +78,9 @@ TubeScreen::TubeScreen(Session& session) : Screen(session, std::string(id), "Tub
   addText("gagewalltext", "Gage or Wall thk").tooltip = "BWG number, or decimal wall thickness";
   addText("Ltubetext", "Tube Length ", "in.").tooltip = "Maximum unsupported tube length";
   addList("tubematerial", "Material");
-  addText("SaTdtext", "Sa @ Design Temp", "PSI").tooltip =
+  addText("SaTdtext", "Sa @ Design Temp", "psi").tooltip =
       "Allowable stress at the higher of the two design temperatures";
-  addText("SaTttext", "Sa @ Test Temp", "PSI").tooltip =
+  addText("SaTttext", "Sa @ Test Temp", "psi").tooltip =
       "Allowable stress at the test temperature";
   addLabel("pressurelabel", "Design Pressure");
   addText("Ptubetext", "Tubes", "psig").tooltip = "Tube-side (internal) design pressure";

@@ -1,5 +1,6 @@
 #include "exchanger/tubesheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -41,8 +42,8 @@ EffectivePressure boltedPressure(double Pt, double Ps, double PBt, double PBs) {
   return best;
 }
 
-EffectivePressure unboltedPressure(double Pt, double Ps, bool uTube) {
-  if (!uTube || Pt >= Ps) {
+EffectivePressure unboltedPressure(double Pt, double Ps) {
+  if (Pt >= Ps) {
     if (Ps < 0) return {Pt + std::fabs(Ps), "P  =  Pt  + |Ps|"};
     return {Pt, "P  =  Pt"};
   }
@@ -64,6 +65,19 @@ std::optional<double> bendingThickness(double F, double G, double P, double n, d
   if (!std::isfinite(held) || held < 0) return std::nullopt;
   const double T = (F * G / 3) * std::sqrt(static_cast<double>(held));
   if (!std::isfinite(T)) return std::nullopt;
+  return T;
+}
+
+double shearLimit(double Do, double pitch) {
+  const double ligament = 1 - Do / pitch;
+  return 1.6 * ligament * ligament;
+}
+
+double layoutDiameter(double A, double C) { return 4 * A / C; }
+
+std::optional<double> shearThickness(double DL, double Do, double pitch, double P, double S) {
+  const double T = 0.31 * DL / (1 - Do / pitch) * (P / S);
+  if (!std::isfinite(T) || T < 0) return std::nullopt;
   return T;
 }
 
@@ -100,10 +114,15 @@ TubesheetScreen::TubesheetScreen(Session& session)
   addText("tubeodtext", "Tube Dia", "in.").tooltip = "Tube Outside Diameter";
   addText("tubepitchtext", "Tube Pitch", "in.").tooltip = "Tube pitch";
   addList("tubeshtmaterial", "Tube Sheet Material");
-  addText("SaTsdtext", "Sa @ Design Temp", "PSI").tooltip =
+  addText("SaTsdtext", "Sa @ Design Temp", "psi").tooltip =
       "Allowable stress at the higher of the two design temperatures";
-  addText("SaTsttext", "Sa @ Test Temp", "PSI").tooltip =
+  addText("SaTsttext", "Sa @ Test Temp", "psi").tooltip =
       "Allowable stress at the test temperature";
+  addText("tsPerimetertext", "Tube layout perimeter C", "in.").tooltip =
+      "Perimeter of the tube layout, stepped one pitch at a time through the outermost tube "
+      "centres; with the area it gives the shear check";
+  addText("tsAreatext", "Tube layout area A", "in.\u00B2").tooltip =
+      "Area enclosed by the tube layout perimeter";
   addButton("Command1", "Calculate");
   addResult("TSPtext", "Design Pressure", "psig");
   addResult("TSreqtext", "Req'd Thk ", "in.");
@@ -127,7 +146,8 @@ TubesheetScreen::TubesheetScreen(Session& session)
   ownsResults("pressure", {"TSPtext"}, pressureInputs);
   std::vector<std::string> thicknessInputs = pressureInputs;
   for (const char* name : {"square", "tri", "tubeodtext", "tubepitchtext", "tubeshtmaterial",
-                           "SaTsdtext", "CATSstext", "CATSttext"})
+                           "SaTsdtext", "CATSstext", "CATSttext", "tsPerimetertext",
+                           "tsAreatext"})
     thicknessInputs.push_back(name);
   ownsResults("main", {"TSreqtext"}, thicknessInputs);
 
@@ -227,7 +247,8 @@ void TubesheetScreen::calculate() {
         design->setText(box, numbers::plainForm(value));
   }
 
-  T_ = Tr_ = 0;
+  T_ = Tr_ = Tb_ = Ts_ = DL_ = 0;
+  shearGiven_ = shearUnchecked_ = false;
   P_ = PBt_ = PBs_ = M1_ = M2_ = 0;
   formula_.clear();
   // Without a stress the thickness would be infinite, and without a pattern
@@ -249,7 +270,7 @@ void TubesheetScreen::calculate() {
     formula_ = e.formula;
     reference_ = "RCB-7.132  &  RCB-7.162";
   } else {
-    EffectivePressure e = unboltedPressure(Pt_, Ps_, F_ == 1.25);
+    EffectivePressure e = unboltedPressure(Pt_, Ps_);
     P_ = e.P;
     formula_ = e.formula;
     reference_ = "RCB-7.132";
@@ -274,7 +295,27 @@ void TubesheetScreen::calculate() {
     failed("main", kNoRoot, kTitle);
     return;
   }
-  T_ = *T;
+  Tb_ = *T;
+  // Shear through the ligaments at the edge of the tube layout.
+  C_ = number("tsPerimetertext");
+  A_ = number("tsAreatext");
+  shearGiven_ = C_ > 0 && A_ > 0;
+  PoverS_ = P_ / S_;
+  shearLimit_ = shearLimit(Do_, pitch_);
+  Ts_ = DL_ = 0;
+  shearUnchecked_ = false;
+  if (shearGiven_) {
+    DL_ = layoutDiameter(A_, C_);
+    auto Ts = shearThickness(DL_, Do_, pitch_, P_, S_);
+    if (!Ts) {
+      failed("main", "The thickness for shear cannot be worked out from these values.", kTitle);
+      return;
+    }
+    Ts_ = *Ts;
+  } else {
+    shearUnchecked_ = PoverS_ > shearLimit_;
+  }
+  T_ = std::max(Tb_, Ts_);
   Tr_ = T_ + CAs_ + CAt_;
   setText("TSreqtext", numbers::format(Tr_, "##.####"));
   calculated("main");
@@ -307,6 +348,7 @@ void TubesheetScreen::updateStatus() {
   ComponentStatus& status = editStatus();
   if (!status.calculated) return;
   status.checks = {thicknessCheck(Tr_, tused_)};
+  if (shearUnchecked_) status.checks.push_back({std::string(kShearMayGovern), false});
   status.required = numbers::format(Tr_, "#.####");
   status.used = numbers::format(tused_, "#.####");
   status.outlined = status.checks.front().ok ? "" : "TSusedtext";

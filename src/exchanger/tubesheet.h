@@ -1,7 +1,9 @@
-// The stationary tubesheet by TEMA RCB-7.132 (bending only): the effective
+// The stationary tubesheet by TEMA RCB-7.132 and RCB-7.133: the effective
 // design pressure from the shell-side and tube-side pressures, with the
 // equivalent bolting pressures of RCB-7.162 for a tubesheet extended as a
-// flange, the tube pattern factor n and T = (F G / 3) sqrt(P / (n S)).
+// flange, the tube pattern factor n, the thickness for bending
+// T = (F G / 3) sqrt(P / (n S)) and for shear
+// T = 0.31 DL / (1 - Do/pitch) (P / S), the larger governing.
 #pragma once
 
 #include <optional>
@@ -13,6 +15,11 @@
 
 namespace plandor::exchanger {
 
+// Said on the status line and the sheet when P / S is over the shear limit
+// and no tube layout was typed to check it.
+inline constexpr const char* kShearMayGovern =
+    "Shear may govern: enter the tube-layout perimeter and area";
+
 // The effective design pressure and the formula text the sheet prints.
 struct EffectivePressure {
   double P = 0;
@@ -22,9 +29,10 @@ struct EffectivePressure {
 // Extended as a bolted flange: the largest of |Pt + PBt|, |Ps - PBs|, |Pt|
 // and |Ps|, the first of equal ones in that order.
 EffectivePressure boltedPressure(double Pt, double Ps, double PBt, double PBs);
-// Not bolted: a supported tubesheet takes Pt (plus |Ps| under vacuum on the
-// shell side); a U-tube tubesheet the larger side (plus the other's vacuum).
-EffectivePressure unboltedPressure(double Pt, double Ps, bool uTube);
+// Not bolted: the design pressure of the side that governs, the larger of
+// Pt and Ps, plus the other side's vacuum (a vacuum on one side adds to the
+// pressure on the other).
+EffectivePressure unboltedPressure(double Pt, double Ps);
 // PB = 6.2 M / (F^2 G^3).
 double boltingPressure(double M, double F, double G);
 // n = 1 - k / (pitch / Do)^2.
@@ -32,6 +40,14 @@ double patternFactor(double k, double pitch, double Do);
 // (F G / 3) sqrt(P / (n S)), the quotient in single precision; nothing when
 // it is negative or not finite.
 std::optional<double> bendingThickness(double F, double G, double P, double n, double S);
+// Shear need not be considered while P / S <= 1.6 (1 - Do/pitch)^2; this is
+// the right-hand side.
+double shearLimit(double Do, double pitch);
+// The equivalent diameter of the tube layout, DL = 4 A / C.
+double layoutDiameter(double A, double C);
+// 0.31 DL / (1 - Do/pitch) (P / S); nothing when it is not a positive
+// finite thickness (no ligament, no stress).
+std::optional<double> shearThickness(double DL, double Do, double pitch, double P, double S);
 // The class C minimum of C-7.131 by tube outside diameter.
 double temaCMinimum(double Do);
 
@@ -41,7 +57,10 @@ class TubesheetScreen : public Screen {
   explicit TubesheetScreen(Session& session);
 
   Sheet sheet() const;
+  // The governing thickness (bending or shear), without allowances.
   double thickness() const { return T_; }
+  double bendingT() const { return Tb_; }
+  double shearT() const { return Ts_; }
   double patternN() const { return n_; }
   double effectivePressure() const { return P_; }
   const std::string& pressureFormula() const { return formula_; }
@@ -65,6 +84,10 @@ class TubesheetScreen : public Screen {
   double P_ = 0;
   std::string formula_, reference_;
   double T_ = 0, Tr_ = 0, tused_ = 0;
+  // Shear: the layout's perimeter and area when typed, DL, the thickness,
+  // and whether shear may govern with no layout typed.
+  double C_ = 0, A_ = 0, DL_ = 0, Ts_ = 0, Tb_ = 0, PoverS_ = 0, shearLimit_ = 0;
+  bool shearGiven_ = false, shearUnchecked_ = false;
   std::string class_;
   std::string material_;
 };

@@ -1,6 +1,6 @@
 // The tubesheet's sheet: design conditions, the effective design pressure
 // (with the bolting pressures of a flanged extension), the pattern factor
-// and the thickness for bending.
+// and the thicknesses for bending and for shear.
 #include "app/report.h"
 #include "exchanger/sheet_lines.h"
 #include "exchanger/tubesheet.h"
@@ -93,7 +93,32 @@ Sheet TubesheetScreen::sheet() const {
   w.line(13, "T  =  ((F x G)/3) x SQR( P / n Sa )");
   w.blank();
   w.line(13, "T  =   ((" + num(F_) + " x " + G + ") / 3  x  SQR( " + P + " / " + fmt(n_, "#.###") +
-                 " x " + num(S_) + ")");
+                 " x " + num(S_) + ")   =   " + fmt(Tb_, "#.####") + "  in.");
+  w.blank();
+
+  // Shear through the ligaments at the edge of the layout: worked out when
+  // the layout is typed, otherwise the sheet says whether it may govern.
+  w.blank();
+  sectionHeading(w, "Tube Sheet Thickness for Shear", "[RCB-7.133]");
+  const std::string ligament = "(1 - " + num(Do_) + " / " + num(pitch_) + ")";
+  if (shearGiven_) {
+    w.line(13, "DL  =  4 A / C   =   4 x " + num(A_) + " / " + num(C_) + "   =   " +
+                   fmt(DL_, "###.####") + "  in.");
+    w.blank();
+    w.line(13, "T  =  (0.31 x DL / (1 - Do / pitch)) x (P / Sa)");
+    w.blank();
+    w.line(13, "T  =  (0.31 x " + fmt(DL_, "###.####") + " / " + ligament + ") x (" + P + " / " +
+                   num(S_) + ")   =   " + fmt(Ts_, "#.####") + "  in.");
+    w.blank();
+    w.line(13, Ts_ > Tb_ ? "Shear governs." : "Bending governs.");
+  } else {
+    const bool over = PoverS_ > shearLimit_;
+    w.line(13, "P / Sa  =  " + P + " / " + num(S_) + "  =  " + fmt(PoverS_, "#.####") +
+                   (over ? "   >   " : "   \u2264   ") + "1.6 (1 - Do / pitch)\u00B2  =  1.6 " +
+                   ligament + "\u00B2  =  " + fmt(shearLimit_, "#.####"));
+    w.blank();
+    w.line(13, over ? std::string(kShearMayGovern) : std::string("Shear need not be considered."));
+  }
   w.blank();
   w.line(13, "T  =   " + fmt(T_, "#.####") + "   +   " + allowance(CAs_) +
                  "  CA shell side   +   " + allowance(CAt_) + "  CA tube side    =    " +

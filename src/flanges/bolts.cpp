@@ -11,7 +11,7 @@ BoltsScreen::BoltsScreen(Session& session) : Screen(session, std::string(id), "B
     addOption(std::string(b.control), std::string(b.caption), "sizeframe");
   addFrame("Frame1", " Thread Pitch");
   addOption("tpi8", "8 TPI", "Frame1");
-  addOption("course", "COURSE", "Frame1");
+  addOption("course", "COARSE", "Frame1");
   // What the table does not hold for the size chosen: the flange then keeps
   // the wrench and nut data of the last size that had them.
   addLabel("wrenchnote", "");

@@ -463,12 +463,12 @@ void FlangeScreen::update() {
   auto& d = s.design;
   const auto& g = s.global;
   warnings_.clear();
-  // 1. The pressure of the side in use.
+  // The pressure of the side in use.
   FlangeCalc c;
   c.type = f.flangeType;
   c.P = pressureOfSide(d);
   const bool loose = c.type == kLoose, weldNeck = c.type == kWeldNeck, reverse = c.type == kReverse;
-  // 2. The boxes Update reads.
+  // The dimensions typed into the boxes.
   c.g0 = number("gotext");
   c.g1 = number("g1text");
   c.h = number("htext");
@@ -488,7 +488,7 @@ void FlangeScreen::update() {
   f.gasketOD = c.gasketOD;
   c.A = f.flgA;
   c.C = f.flgC;
-  // 3. The corroded condition.
+  // The corroded condition.
   c.CA = f.flgCA;
   c.B += 2 * c.CA;
   c.g0 -= c.CA;
@@ -501,11 +501,11 @@ void FlangeScreen::update() {
   }
   lastB_ = c.B;
   hasUpdated_ = true;
-  // 4. The bolting description.
+  // The bolting description.
   f.boltDescText = "(" + boltCountText(f.boltCount) + ")  " + f.boltSizeText + "\"" +
                    f.boltThreadText + "  BOLTS";
   setText("boltdesc", f.boltDescText);
-  // 5. G to three decimals, as shown.
+  // The gasket reaction diameter G, to three decimals as shown.
   c.N = f.gasketN;
   c.b = f.gasketB;
   c.m = f.gasketM;
@@ -523,7 +523,7 @@ void FlangeScreen::update() {
     failFlange("");
     failed("main", text, kTitle, Icon::Critical);
   };
-  // 6. A loose flange's gasket no wider than the bore leaves room for.
+  // A loose flange's gasket no wider than the bore leaves room for.
   if (loose) {
     const double widest = (c.gasketOD - c.B) / 2;
     if (c.N > widest) {
@@ -534,7 +534,7 @@ void FlangeScreen::update() {
       setText("Ntext", format(widest, "##.###"));
     }
   }
-  // 7. Radial clearance for the wrench and the nut, and the edge distance.
+  // Radial clearance for the wrench and the nut, and the edge distance.
   if (weldNeck) {
     const double R = (c.C - (c.B + 2 * c.g1)) / 2;
     if (f.boltRadialR > R)
@@ -551,7 +551,7 @@ void FlangeScreen::update() {
            Icon::Critical);
   }
   if (f.boltEdgeE > (c.A - c.C) / 2) warn("Flange OD (A) too Small for bolt head.", kTitle);
-  // 8. Refusals. A gasket the ring table did not find (N and OD of 0), a
+  // Refusals. A gasket the ring table did not find (N and OD of 0), a
   // bolt stress of 0 ("> Max Allow") and dimensions of zero or less are
   // missing data too.
   c.n = f.boltCount;
@@ -562,11 +562,11 @@ void FlangeScreen::update() {
   if (missing) return refuse(g.msgmissing);
   if (c.A < c.C) return refuse("Flange OD is less than Bolt Circle.");
   if (c.B > c.C && !reverse) return refuse("Flange ID is greater than Bolt Circle.");
-  // 9. Bolt spacing.
+  // Bolt spacing.
   c.boltSpace = boltSpacing(c.C, c.n);
   f.boltSpacingText = format(c.boltSpace, "##.####");
   if (c.boltSpace < f.boltMinSpacing) warn("Bolt spacing too close for wrench clearance", kTitle);
-  // 10. Bolt loads, with the pass-rib gasket area.
+  // Bolt loads, with the pass-rib gasket area.
   const double P = c.P, G = c.G, b = c.b;
   c.ribArea = f.passRibFlag == "Y" ? f.passRibArea : 0;
   c.Wm2 = (b * kFlangePi * G + 0.5 * c.ribArea) * c.y;
@@ -581,7 +581,7 @@ void FlangeScreen::update() {
   c.Am = byWm2 > byWm1 ? byWm2 : byWm1;
   c.amBy = byWm1 > byWm2 ? 1 : byWm2 > byWm1 ? 2 : 0;
   setText("Amtext", format(c.Am, "###.###"));
-  // 11. The narrowest gasket the bolt load does not crush.
+  // The narrowest gasket the bolt load does not crush.
   c.rootArea = f.boltRootArea;
   c.boltDia = f.boltDia;
   c.Ab = f.boltRootArea * f.boltCount;
@@ -592,23 +592,23 @@ void FlangeScreen::update() {
     c.NminText = format(Nmin, "#.###");
   }
   if (Nmin > c.N) warn("WARNING - Gasket width < min of " + c.NminText, "Gasket");
-  // 12.
+  // The gasket's inside diameter.
   c.gasketID = c.gasketOD - 2 * c.N;
-  // 13.
+  // The bolt area against the area the bolt loads need.
   if (c.Am > c.Ab) warn("Bolt Area < req'd Area Am", "Bolting");
-  // 14. Flange design bolt load.
+  // Flange design bolt load.
   c.W = 0.5 * (c.Am + c.Ab) * c.Sa;
   setText("Wtext", format(c.W, "#,###,###"));
   setText("WHgtext", format(c.W, "#,###,###"));
   f.flgW = c.W;
-  // 15. Loads.
+  // The end, gasket and face loads.
   c.HD = kFlangePi * c.B * c.B * P / 4;
   c.HG = c.Wm1 - c.H;
   c.HT = c.H - c.HD;
   setText("Hdtext", format(c.HD, "#,###,###"));
   setText("Hgtext", format(c.HG, "#,###,###"));
   setText("Httext", format(c.HT, "#,###,###"));
-  // 16. Lever arms.
+  // Lever arms.
   c.hG = (c.C - G) / 2;
   if (loose) {
     c.hD = (c.C - c.B) / 2;
@@ -628,7 +628,7 @@ void FlangeScreen::update() {
   setText("hTltext", format(c.hT, "#0.000"));
   setText("hGl2text", format(c.hG, "#0.000"));
   f.flghG = c.hG;
-  // 17. Moments.
+  // Moments.
   c.MD = c.HD * c.hD;
   c.MG = c.HG * c.hG;
   c.MT = c.HT * c.hT;
@@ -646,7 +646,7 @@ void FlangeScreen::update() {
     return refuse(g.msgmissing);
   c.loads = true;
   calculated("main");
-  // 18. K and Y.
+  // The diameter ratio K and its shape factor Y.
   c.K = c.A / c.B;
   c.KText = format(c.K, "##.####");
   if (auto shape = shapeFactors(c.K)) {
@@ -655,7 +655,7 @@ void FlangeScreen::update() {
     f.flgK = c.K;
     f.flgY = c.Y;
   }
-  // 20. The moments per inch of B, before any bolt-spacing correction.
+  // The moments per inch of B, before any bolt-spacing correction.
   c.M1 = std::fabs(c.Mo / c.B);
   c.M2 = std::fabs(c.Mg / c.B);
   f.flgM1 = c.M1;
@@ -664,7 +664,7 @@ void FlangeScreen::update() {
   calc_ = c;
   signature_ = inputSignature();
 
-  // 15, 17: the allowables for every type; stresses only for the integral types.
+  // The allowables for every type; stresses only for the integral types.
   for (int k = 0; k < 2; ++k) {
     const double S = k == 0 ? c.Sfo : c.Sfa;
     for (int i = 0; i < 4; ++i) {
@@ -679,7 +679,7 @@ void FlangeScreen::update() {
     return ok;
   };
   if (loose) {
-    // 21. The loose flange's required thickness.
+    // The loose flange's required thickness.
     if (!needs(c.K > 1 && c.Y > 0,
                "The flange OD (A) must be larger than the corroded flange ID (B) - the flange "
                "thickness is not calculated."))

@@ -58,7 +58,7 @@ Sheet FlangeScreen::sheet() const {
   const std::string B = num(c.B);
   SheetWriter w(title());
 
-  // 1. Company lines, Code line, job lines.
+  // Company lines, Code line, job lines.
   report::companyHeading(w, s);
   w.blank();
   w.setFont({9, true, false});
@@ -66,7 +66,7 @@ Sheet FlangeScreen::sheet() const {
   w.blank();
   report::jobLines(w, s);
   w.blank();
-  // 2. Title and Code reference.
+  // Title and Code reference.
   if (loose || weldNeck || reverse) {
     w.setFont({12, true, false});
     w.line(35, loose ? "Loose type Flange Design"
@@ -76,14 +76,14 @@ Sheet FlangeScreen::sheet() const {
                      : weldNeck ? "[App 2-4 (2)  Fig 2-4 (6)]" : "[App 2-13   Fig 2-13]");
   }
   w.blank();
-  // 3.
+  // The flange's description and the headings of the conditions and allowables.
   w.setFont(kBold10);
   w.line(10, f.flgDescText);
   w.blank();
   w.at(10, "Design Conditions:").at(50, "Allowable Stresses:");
   w.endLine();
   smallGap(w);
-  // 4 - 8.
+  // Pressure, temperature and materials beside the flange and bolt allowables.
   w.at(13, "Design Pressure:      " + num(c.P) + "  psig")
       .at(55, "Flange:")
       .at(67, "Design Temp  (Sfo) =")
@@ -103,7 +103,7 @@ Sheet FlangeScreen::sheet() const {
       .at(90, text("SaBttext") + "  psi");
   w.endLine();
   w.line(13, "Corrosion Allowance:    " + num(c.CA) + "  in.");
-  // 9 - 13. Geometry.
+  // Geometry.
   heading(w, "Flange Geometry:");
   w.at(13, "Flange O.D.  (A) :      " + text("Atext") + "  in.")
       .at(55, "Bolt Dia  (a):   " + num(c.boltDia) + "  in.");
@@ -126,11 +126,11 @@ Sheet FlangeScreen::sheet() const {
     w.at(13, "Hub Thks  {Shell} (g0) :     " + num(c.g0 + c.CA) + "  in.")
         .at(55, "Hub Thks  {Base} (g1) :   " + num(c.g1 + c.CA) + "   in.");
     w.endLine();
-    w.at(13, "Hub Lenght   (h) :      " + num(c.h) + "  in.")
+    w.at(13, "Hub Length   (h) :      " + num(c.h) + "  in.")
         .at(55, "Flange Thks  (t) :     " + text("tassumedtext") + "  in.");
     w.endLine();
   }
-  // 14 - 17. Gasket.
+  // Gasket.
   heading(w, "Gasket Details:");
   w.at(13, "Gasket Width (N) =  " + num(c.N) + "  in.").at(55, "G =  " + text("Gtext") + "  in.");
   w.endLine();
@@ -141,7 +141,7 @@ Sheet FlangeScreen::sheet() const {
   w.endLine();
   w.line(13, "Description:  " + text("gasketODtext") + "  OD  x  " + num(c.gasketID) + "  ID  x  " +
                  f.gasketDesc);
-  // 18 - 24. Bolting.
+  // Bolting.
   heading(w, "Bolting Calculations:");
   const std::string Hp = fmt(c.Hp, "#,###,###"), H = fmt(c.H, "#,###,###");
   if (f.passRibFlag != "Y") {
@@ -172,7 +172,7 @@ Sheet FlangeScreen::sheet() const {
                  "( No of Bolts)   =   " + Ab);
   w.line(13, "W   =   .5(Am + Ab)Sa   =   .5(" + text("Amtext") + "  +  " + Ab + ") " +
                  text("SaBttext") + "    =    " + text("Wtext"));
-  // 25 - 29. Loads and moments.
+  // Loads and moments.
   heading(w, "Loads and Moments:");
   w.at(13, "Operating Condition").at(66, "Gasket Seating");
   w.endLine();
@@ -198,7 +198,7 @@ Sheet FlangeScreen::sheet() const {
   w.setFont(kBold10);
   const bool tema = f.boltSpaceRule == "TEMA";
   const bool corrected = f.spaceCorrected == 1;
-  // 30. The loose flange.
+  // The loose flange.
   if (loose) {
     w.line(10, "Shape Constants and Stress Formulas:");
     smallGap(w);
@@ -220,7 +220,7 @@ Sheet FlangeScreen::sheet() const {
   }
   if (!weldNeck && !reverse) return w.finish();
 
-  // 31. The factors of an integral or reverse flange.
+  // The factors of an integral or reverse flange.
   auto f3 = [](double v) { return fmt(v, "##.###"); };
   const FlangeTerms& t = c.terms;
   const HubFactors& hub = c.hub;
@@ -293,7 +293,7 @@ Sheet FlangeScreen::sheet() const {
          "Sr   =   (1.33 x t x e + 1) x M) / (Lr x t\u00B2 x B')"},
         {"Tangential Flg", "St   =   (M x Y) / (t\u00B2 - (Z x Sr))",
          tangential[c.firstTangential[k] ? 0 : 1]},
-        {"Combined", "Sc   =   lgr(Sh + Sr)/2 or (Sh + St)/2", "Sc   =   lgr(Sh + Sr)/2 or (Sh + St)/2"},
+        {"Combined", "Sc   =   larger of (Sh + Sr)/2", "Sc   =   larger of (Sh + Sr)/2"},
     };
     for (int i = 0; i < 4; ++i) {
       const bool seatingRadial = reverse && k == 1 && i == 1;
@@ -303,6 +303,12 @@ Sheet FlangeScreen::sheet() const {
           .at(value, text(kStressBoxes[k][i].stress) + "  psi")
           .at(seatingRadial ? 96 : allow, text(kStressBoxes[k][i].allowable) + "  psi");
       w.endLine();
+      // The combined stress is the larger of two averages; the second goes
+      // under the first so the values keep their column.
+      if (i == 3) {
+        w.at(39, "or (Sh + St)/2");
+        w.endLine();
+      }
     }
   }
   w.blank();

@@ -4,7 +4,7 @@
 #include "flanges/flange_drawing.h"
 #include "flanges/gasket.h"
 #include "flanges/small_screens.h"
-#include "flanges/stdflg.h"
+#include "flanges/drilling_table_screen.h"
 
 namespace plandor::flanges {
 
@@ -12,7 +12,7 @@ void registerTableScreens(ScreenRegistry& registry) {
   registry.add<BoltsScreen>();
   registry.add<GasketScreen>();
   registry.add<GasketThicknessScreen>();
-  registry.add<StdflgScreen>();
+  registry.add<DrillingTableScreen>();
   registry.add<FlangeDrawingScreen>();
   registry.add<FlangeStressScreen>();
   registry.add<FlangeDescriptionScreen>();

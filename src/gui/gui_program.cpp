@@ -103,12 +103,12 @@ std::string startingMaterialFile(const SettingsStore& settings) {
 
 GuiProgram::GuiProgram() : registry_(app::allScreens()) {
   registerCustomViews();
-  registerSketches();
+  registerHeadSketches();
   registerFlangeViews();
-  registerCoverViews();
+  registerFlatHeadSketches();
   registerNozzleViews();
   registerFlangeTableViews();
-  registerApp14View();
+  registerLargeOpeningView();
   registerClosureViews();
   // Result boxes look different from the boxes the engineer types into.
   // A result out of date with its inputs is greyed; the box that fails the

@@ -128,19 +128,19 @@ class GuiProgram : public QObject, public DesktopObserver {
 // Registers the views that have their own arrangement.
 void registerCustomViews();
 // Registers the drawings of the heads and the cone.
-void registerSketches();
+void registerHeadSketches();
 // Registers the bolted flange's window with its sketches.
 void registerFlangeViews();
 // Registers the drawings of the flat heads, the mono cap and the tube
 // patterns, and the bolted flat head's information window.
-void registerCoverViews();
+void registerFlatHeadSketches();
 // Registers the nozzle window with its configuration pictures.
 void registerNozzleViews();
 // Registers the windows of the flange's bolt, gasket and drilling tables and
 // its scale sketch.
 void registerFlangeTableViews();
 // Registers the window of the large opening in a flat head.
-void registerApp14View();
+void registerLargeOpeningView();
 // Registers the windows of the locking-ring closure.
 void registerClosureViews();
 

@@ -81,7 +81,7 @@ ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Con
   addText("CActext", "Corrosion Allow", "in.");
   addText(kElevationBox, kElevationCaption).tooltip =
       "Height of the cone's lowest point above the vessel bottom, for the liquid's head";
-  addResult("Pextconetext", "External Pressure", "psi");
+  addResult("Pextconetext", "External Pressure", "psig");
   addFrame("Frame2", "Quality Factor");
   addOption("radfull", "1.0", "Frame2");
   addOption("radspot", "0.85", "Frame2");

@@ -104,6 +104,16 @@ std::optional<double> ellipsoidalK1(double D) {
   return factorK1(D / (2 * h));
 }
 
+double shellInsideDiameter(const Session& s) {
+  if (s.shell.shellDiaBasis == "I.D.") return 2 * s.shell.shellRi;
+  return s.design.vesseldia - 2 * s.shell.shellTused;
+}
+
+double shellOutsideDiameter(const Session& s) {
+  if (s.shell.shellDiaBasis == "I.D.") return 2 * s.shell.shellRi + 2 * s.shell.shellTused;
+  return s.design.vesseldia;
+}
+
 DishedHeadScreen::DishedHeadScreen(Session& session, std::string id, std::string title,
                                    HeadForm form)
     : Screen(session, std::move(id), std::move(title)), form_(std::move(form)) {
@@ -111,8 +121,8 @@ DishedHeadScreen::DishedHeadScreen(Session& session, std::string id, std::string
   addCheck("Check1", "Use Data ");
   addLabel("fromshelllabel", "from shell");
   addList("headmaterial", "Material");
-  addText("SaHdtext", "Sa @ Design Temp", "PSI");
-  addText("SaHttext", "Sa @ Test Temp", "PSI");
+  addText("SaHdtext", "Sa @ Design Temp", "psi");
+  addText("SaHttext", "Sa @ Test Temp", "psi");
   addFrame("Frame2", "Quality Factor");
   addOption("radfull", "1.0", "Frame2");
   addOption("radspot", "0.85", "Frame2");
@@ -133,7 +143,7 @@ void DishedHeadScreen::addLowerPart() {
     inputs.push_back(c->name);
     if (c->kind == ControlKind::Text && c->name.rfind("Sa", 0) != 0) geometry.push_back(c->name);
   }
-  addText("Pextheadtext", "External Pressure", "PSI");
+  addText("Pextheadtext", "External Pressure", "psig");
   addButton("headcalc", form_.calcCaption);
   addResult("headthk", "Min THK required", "in.");
   addText("headT", "Head THK Used", "in.");

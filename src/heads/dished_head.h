@@ -57,6 +57,14 @@ double factorK1(double ratio);
 // (h = D/4, ratio D/(2h)); nothing when D is 0.
 std::optional<double> ellipsoidalK1(double D);
 
+// The shell's diameters by the basis the shell was worked out on, for the
+// heads that take their geometry from it: on an inside-diameter basis 2 Ri
+// and 2 Ri + 2 t; on an outside-diameter basis the vessel diameter less
+// twice the thickness used, and the vessel diameter (t the shell's
+// thickness used).
+double shellInsideDiameter(const Session& s);
+double shellOutsideDiameter(const Session& s);
+
 // ---- the shared screen ------------------------------------------------------
 
 // What differs between the dished-head screens apart from their geometry.
@@ -116,8 +124,8 @@ class DishedHeadScreen : public Screen {
   // by default the head external check's when it was worked out for it.
   virtual std::optional<double> ownPa() const;
 
-  // Calculate, step 1 and 2: the boxes, the kind, the pressure by side and
-  // E; the shared head values every Calculate leaves.
+  // What every Calculate reads first: the boxes, the kind, the pressure by
+  // side and E; the shared head values every Calculate leaves.
   void readInputs();
   // "Not Enough Data Entered".
   void refuse() const;

@@ -1,8 +1,8 @@
 // Flat heads and covers by UG-34: the bolted cover of UG-34(c)(2) for the
 // operating and the gasket-seating condition, the unstayed flat head welded
 // to the shell, and the cover plate loaded from the shell side. Each root is
-// taken of a value first held in single precision, as the worked examples
-// carry it. The "Shell or Tube" menu that the flat heads share on an
+// taken of a value first held in single precision, as the sheets engineers
+// checked by hand have always carried it. The "Shell or Tube" menu that the flat heads share on an
 // exchanger lives here too.
 #pragma once
 

@@ -66,7 +66,9 @@ void Head1Screen::writeFormula(SheetWriter& w) const {
 }
 
 std::string Head1Screen::diameterFromShell() const {
-  return numbers::plainForm(session().design.vesseldia);
+  // The crown radius equals the outside diameter of the skirt, which on an
+  // inside-diameter shell is the vessel diameter plus twice the wall.
+  return numbers::plainForm(shellOutsideDiameter(session()));
 }
 
 }  // namespace plandor::heads

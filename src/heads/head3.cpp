@@ -99,9 +99,9 @@ bool Head3Screen::thicknessLeft() {
 }
 
 std::string Head3Screen::diameterFromShell() const {
-  const auto& s = session();
-  float twoCA = 2.0f * numbers::single(numbers::leading(s.shell.shellCAtext));
-  return numbers::plainForm(s.design.vesseldia - 2 * s.shell.shellTused - twoCA);
+  // The head's inside diameter is the shell's, the allowance added by the
+  // formula itself.
+  return numbers::plainForm(shellInsideDiameter(session()));
 }
 
 void Head3Screen::writeFormula(SheetWriter& w) const {

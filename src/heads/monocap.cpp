@@ -18,9 +18,9 @@ MonocapScreen::MonocapScreen(Session& session) : Screen(session, std::string(id)
   addText("head4descriptiontext", "Description").tooltip = "Description printed on the sheet";
   addCheck("Check2", "Use Values from Flange Calculation");
   addList("monomaterial", "Material");
-  addText("SaMdtext", "Sa @ Design Temp", "PSI").tooltip =
+  addText("SaMdtext", "Sa @ Design Temp", "psi").tooltip =
       "Allowable stress of the cover at the design temperature";
-  addText("SaMttext", "Sa @ Test Temp", "PSI").tooltip =
+  addText("SaMttext", "Sa @ Test Temp", "psi").tooltip =
       "Allowable stress of the cover at the test temperature";
   addText("CAMtext", "C.A.", "in.").tooltip = "Corrosion allowance, tube side";
   addText("Wm1Mtext", "Wm1", "lb").tooltip = "Bolt load for operating conditions";

@@ -1,12 +1,12 @@
 #include "heads/screens.h"
 
 #include "heads/cone.h"
-#include "heads/exthead.h"
+#include "heads/head_external.h"
 #include "heads/head1.h"
 #include "heads/head2.h"
 #include "heads/head3.h"
-#include "heads/head4.h"
-#include "heads/head5.h"
+#include "heads/bolted_cover.h"
+#include "heads/flat_head.h"
 #include "heads/headset.h"
 #include "heads/hemihead.h"
 #include "heads/monocap.h"
@@ -19,11 +19,11 @@ void registerScreens(ScreenRegistry& registry) {
   registry.add<Head3Screen>();
   registry.add<HemiheadScreen>();
   registry.add<HeadsetScreen>();
-  registry.add<ExtheadScreen>();
+  registry.add<HeadExternalScreen>();
   registry.add<ConeScreen>();
-  registry.add<Head4Screen>();
-  registry.add<AboutHead4Screen>();
-  registry.add<Head5Screen>();
+  registry.add<BoltedCoverScreen>();
+  registry.add<AboutBoltedCoverScreen>();
+  registry.add<FlatHeadScreen>();
   registry.add<MonocapScreen>();
 }
 

@@ -235,7 +235,7 @@ NozzleScreen::NozzleScreen(Session& session)
     setText("Epipetext", numbers::plainForm(n.E));
     showHillSide();
     setText(cell(0, 1), "Load");
-    setText(cell(0, 2), "Strngth");
+    setText(cell(0, 2), "Strength");
     setText(cell(0, 3), "Status");
     for (int r = 1; r < 4; ++r) {
       setText(cell(r, 0), "Path " + std::to_string(r));

@@ -1,6 +1,6 @@
 #include "nozzles/screens.h"
 
-#include "nozzles/fabnoz.h"
+#include "nozzles/fabricated_nozzle.h"
 #include "nozzles/nozzle.h"
 #include "nozzles/styles.h"
 
@@ -13,7 +13,7 @@ void registerScreens(ScreenRegistry& registry) {
   registry.add<Nozz3Screen>();
   registry.add<Nozz4Screen>();
   registry.add<Nozz5Screen>();
-  registry.add<FabnozScreen>();
+  registry.add<FabricatedNozzleScreen>();
 }
 
 }  // namespace plandor::nozzles

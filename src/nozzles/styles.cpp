@@ -155,7 +155,7 @@ StyleScreen::StyleScreen(Session& session, std::string id, int style)
   if (style == 2) {
     addFrame("Frame1", "Nozzle");
     addOption("Option1", "Nozzle Abutting Vessel", "Frame1");
-    addOption("Option2", "Nozzle Though Vessel", "Frame1");
+    addOption("Option2", "Nozzle Through Vessel", "Frame1");
   }
   if (style == 1 || style == 3)
     addText("htext", "Enter inward nozzle projection", "in.").tooltip =

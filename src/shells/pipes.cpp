@@ -22,7 +22,7 @@ PipesScreen::PipesScreen(Session& session) : Screen(session, std::string(id), "P
   addFrame("Frame2", "SCH");
   for (const ScheduleOption& option : scheduleOptions())
     addOption(std::string(option.control), std::string(option.text), "Frame2");
-  addButton("Command1", "Finsihed");
+  addButton("Command1", "Finished");
   addButton("Command2", "Cancel");
   setCloseAction(Verb::Click, "Command2");
   setMainButton("Command1");

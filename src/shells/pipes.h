@@ -13,7 +13,7 @@ namespace plandor::shells {
 // opens "Pipes".
 void askForPipe(Session& session, const std::string& caller);
 // Whether the pipe table handed `caller` a chosen pipe since it asked; true
-// once only. A Cancel, a refused "Finsihed" or another caller's request
+// once only. A Cancel, a refused "Finished" or another caller's request
 // hands nothing, so a caller never takes pipe values it did not get.
 bool takePipe(Session& session, const std::string& caller);
 

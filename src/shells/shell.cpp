@@ -119,7 +119,7 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
   addList("shellmaterial", "Material");
   addText("SaSdtext", "Sa @ Design Temp", "psi");
   addText("SaSttext", "Sa @ Test Temp", "psi");
-  addText("Pext", "External Pressure", "psi");
+  addText("Pext", "External Pressure", "psig");
   addText("CAstext", "Corrosion Allowance", "in.");
   addText(kElevationBox, kElevationCaption).tooltip =
       "Height of the shell's lowest point above the vessel bottom, for the liquid's head";
@@ -139,7 +139,7 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
   addOption("radspotg", "Spot  (.85)", "Frame3");
   addOption("radnoneg", "None  (.70)", "Frame3");
   addResult("Shellthkc", "Min THK required", "in.");
-  addResult("Pastext", "Max External Press.", "psi");
+  addResult("Pastext", "Max External Press.", "psig");
   addResult("wallacttext", "Pipe undertol thks:", "in.");
   addResult("pipedesc", "Pipe Description");
   addButton("calcshell", "Calculate Shell");

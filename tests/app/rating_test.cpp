@@ -67,7 +67,7 @@ TEST(Ratings, PutBackIntoTheirFormulaGiveTheWallLeft) {
   }
 }
 
-TEST(Ratings, TheWorkedShellRatesAtItsDesignPressure) {
+TEST(Ratings, A60InchShellRatesAtItsDesignPressure) {
   // 150 psi, 60 in. I.D., CA .125, S 17500, E .85 / .7: t required .30563,
   // shown .4306 with the allowance. Used at exactly the requirement it rates
   // at the design pressure; the shown .4306 is a hair below the requirement
@@ -130,7 +130,7 @@ TEST(VesselRating, TheWeakestComponentGovernsAndTheLowestRatioSetsTheTest) {
   EXPECT_TRUE(app::rateVessel({&flange}).lines().empty());
 }
 
-// The shell of the worked example with a .5 in. wall: the summary rows and
+// A 60 in. SA-516-70 shell at 150 psi and 650 F with a .5 in. wall: the summary rows and
 // the package's contents page carry its ratings and the vessel's.
 TEST(VesselRating, TheSummaryAndThePackageShowIt) {
   testing::Harness h;

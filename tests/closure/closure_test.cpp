@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "closure/ring_sketch.h"
-#include "closure/vornak.h"
+#include "closure/locking_ring.h"
 #include "closure/wedge.h"
 #include "test_support.h"
 
@@ -23,14 +23,15 @@ struct ClosureRun {
   }
   Screen& s(const std::string& id) { return h.screen(id); }
   ClosureValues& c() { return h.session.closure; }
-  // The ring of the worked example: G 48, SA-516-70 (17500 psi), the defaults.
+  // A 48 in. gasket diameter ring of SA-516-70 (17500 psi) at 150 psi, 200 F,
+  // the other boxes as the screen presets them.
   void ring(const std::string& lugs = "12") {
     h.run("Vornak type Gtext 48\nVornak pick ringmaterial SA-516-70\nVornak type Nlugtext " +
           lugs + "\nVornak click Command1\nVornak click Command2\n");
   }
 };
 
-TEST(Vornak, RecommendedLugsFollowEveryChangeOfTheDiameter) {
+TEST(LockingRing, RecommendedLugsFollowEveryChangeOfTheDiameter) {
   ClosureRun r;
   r.h.run("Vornak type Gtext 48\n");
   EXPECT_NEAR(r.c().G, 48, 0);
@@ -40,7 +41,7 @@ TEST(Vornak, RecommendedLugsFollowEveryChangeOfTheDiameter) {
   EXPECT_EQ(r.s("Vornak").text("nlugstext"), "1.");  // "##.#" of 1.047
 }
 
-TEST(Vornak, ShowDefaultsBothWays) {
+TEST(LockingRing, ShowDefaultsBothWays) {
   struct Case {
     const char* what;
     std::string typed, lugs;
@@ -60,7 +61,7 @@ TEST(Vornak, ShowDefaultsBothWays) {
   }
 }
 
-TEST(Vornak, FitCheckWarnsAndGoesOn) {
+TEST(LockingRing, FitCheckWarnsAndGoesOn) {
   // The space per lug at G = 48, N = 12 is 50 pi / 24 = 6.545 in.
   EXPECT_NEAR(spacePerLug(48, 12), 6.545, 5e-4);
   struct Case {
@@ -80,7 +81,7 @@ TEST(Vornak, FitCheckWarnsAndGoesOn) {
   }
 }
 
-TEST(Vornak, WorkedRing) {
+TEST(LockingRing, A48InchRingByHand) {
   ClosureRun r;
   r.ring();
   Screen& v = r.s("Vornak");
@@ -101,7 +102,7 @@ TEST(Vornak, WorkedRing) {
   EXPECT_EQ(v.text("atext"), "1.245");  // a "Use" box changes only what is printed as used
 }
 
-TEST(Vornak, MissingOrImpossibleDataComputesNothing) {
+TEST(LockingRing, MissingOrImpossibleDataComputesNothing) {
   struct Case {
     const char* what;
     std::string journal;
@@ -127,7 +128,7 @@ TEST(Vornak, MissingOrImpossibleDataComputesNothing) {
   }
 }
 
-TEST(Wedge, WorkedExampleProposesTheStraightFiveEighthsWedge) {
+TEST(Wedge, A48InchRingAt150PsiProposesTheStraightFiveEighthsWedge) {
   EXPECT_NEAR(wedgeLoads(48, 150, kPi, 12).H, 271434, 0.5);
   ClosureRun r;
   r.ring();
@@ -206,7 +207,7 @@ TEST(Wedge, BeforeAnyRingOrWithoutLugsNothingIsShownOrProposed) {
   EXPECT_TRUE(r.h.printed.sheets.empty());
 }
 
-TEST(Vornak, PrintNeedsTheWedgesOfTheRingAsItStands) {
+TEST(LockingRing, PrintNeedsTheWedgesOfTheRingAsItStands) {
   ClosureRun r;
   r.ring();
   r.h.run("Vornak menu printvornak\n");
@@ -221,7 +222,7 @@ TEST(Vornak, PrintNeedsTheWedgesOfTheRingAsItStands) {
   EXPECT_EQ(r.h.printed.sheets.size(), 1u);
 }
 
-TEST(VornakSheet, WorkedExample) {
+TEST(LockingRingSheet, A48InchRingWithItsWedges) {
   ClosureRun r;
   r.h.run(testing::kSampleJob);
   r.h.run("Main menu lockring\n");

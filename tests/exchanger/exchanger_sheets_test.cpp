@@ -42,7 +42,7 @@ TEST_P(ExchangerSheets, PrintAsTheGoldenText) {
 INSTANTIATE_TEST_SUITE_P(
     Sheets, ExchangerSheets,
     ::testing::Values(
-        // The worked example, not bolted.
+        // A 30 in. stationary tubesheet, not bolted.
         SheetCase{"tubesheet.txt",
                   "Main menu tubefloat\ntubesht1 type tubesheetdesctext Stationary\n"
                   "tubesht1 click TStype1\ntubesht1 type CATSstext .125\n"
@@ -57,6 +57,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "tubesht1 type tubeodtext .75\ntubesht1 type tubepitchtext 1\n"
                   "tubesht1 pick tubeshtmaterial SA-516-70\ntubesht1 click Command1\n"
                   "tubesht1 type TSusedtext 2\ntubesht1 menu printts\n"},
+        // Shear by the tube layout governs a small gasket diameter at a high
+        // tube-side pressure.
+        SheetCase{"tubesheet_shear.txt",
+                  "Main menu tubefloat\ntubesht1 click TStype1\ntubesht1 type TSPtubetext 1500\n"
+                  "tubesht1 type tubeshtGtext 20\ntubesht1 click tri\n"
+                  "tubesht1 type tubeodtext .75\ntubesht1 type tubepitchtext .9375\n"
+                  "tubesht1 pick tubeshtmaterial SA-516-70\ntubesht1 type SaTsdtext 12000\n"
+                  "tubesht1 type tsPerimetertext 100\ntubesht1 type tsAreatext 600\n"
+                  "tubesht1 click Command1\ntubesht1 type TSusedtext 4.75\ntubesht1 menu printts\n"},
         SheetCase{"tube.txt",
                   "Main menu tubecalc\ntube pick tubematerial SA-179\n"
                   "tube type Dtubetext .75\ntube type gagewalltext 16\n"

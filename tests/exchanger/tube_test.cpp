@@ -74,7 +74,7 @@ TEST(TubeTables, RatingPutBackGivesTheWall) {
     ASSERT_TRUE(t);
     EXPECT_NEAR(*t, c.t, 1e-9);
   }
-  // The worked tube's requirement at 150 psi rates at 150 psi.
+  // The .75 in. tube's requirement at 150 psi rates at 150 psi.
   EXPECT_EQ(*positiveRating(tubePressure(*tubeRequiredWall(150, 0.75, 13400), 0.75, 13400)),
             150.0);
   // No wall, no stress, or a wall of 2.5 Ro and more, which no pressure
@@ -100,7 +100,7 @@ struct TubeRun {
   void calculate(const std::string& extra = {}) { h.run(extra + "tube click Command1\n"); }
 };
 
-TEST(Tube, WorkedExample) {
+TEST(Tube, ThreeQuarterInchTubeAt150And100Psi) {
   TubeRun r;
   EXPECT_EQ(r.s().text("Pshelltext"), "100");
   EXPECT_EQ(r.s().text("Ptubetext"), "150");

@@ -35,33 +35,31 @@ TEST(TubesheetPressure, BoltedTakesTheLargestAndTheFirstOfATie) {
   }
 }
 
+// Not bolted, supported or U-tube alike: the design pressure of the side
+// that governs, with the other side's vacuum added.
 TEST(TubesheetPressure, NotBolted) {
   struct Case {
     const char* what;
     double Pt, Ps;
-    bool uTube;
     double P;
     const char* formula;
   } cases[] = {
-      {"supported", 150, 100, false, 150, "P  =  Pt"},
-      {"supported, vacuum on the shell side", 150, -15, false, 165, "P  =  Pt  + |Ps|"},
-      {"supported takes Pt even when Ps is larger", 50, 300, false, 50, "P  =  Pt"},
-      {"U-tube, Pt the larger", 150, 100, true, 150, "P  =  Pt"},
-      {"U-tube, Pt the larger and vacuum on the shell", 150, -15, true, 165, "P  =  Pt  + |Ps|"},
-      {"U-tube, Ps the larger", 50, 300, true, 300, "P  =  Ps"},
-      {"U-tube, Ps the larger and vacuum in the tubes", -15, 300, true, 315,
-       "P  =  Ps  +  |Pt|"},
+      {"Pt the larger", 150, 100, 150, "P  =  Pt"},
+      {"Pt the larger and vacuum on the shell side", 150, -15, 165, "P  =  Pt  + |Ps|"},
+      {"Ps the larger (the supported tubesheet took Pt = 50 here)", 50, 300, 300, "P  =  Ps"},
+      {"Ps the larger and vacuum in the tubes", -15, 300, 315, "P  =  Ps  +  |Pt|"},
+      {"equal sides take the tube side", 200, 200, 200, "P  =  Pt"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EffectivePressure e = unboltedPressure(c.Pt, c.Ps, c.uTube);
+    EffectivePressure e = unboltedPressure(c.Pt, c.Ps);
     EXPECT_EQ(e.P, c.P);
     EXPECT_EQ(e.formula, c.formula);
   }
   EXPECT_NEAR(boltingPressure(100000, 1, 20), 6.2 * 100000 / 8000, 1e-9);
 }
 
-TEST(TubesheetThickness, WorkedExampleAndClassMinimum) {
+TEST(TubesheetThickness, A30InchTriangularPatternAndClassMinimum) {
   const double n = patternFactor(0.907, 0.9375, 0.75);
   EXPECT_NEAR(n, 0.41952, 5e-6);
   auto T = bendingThickness(1, 30, 150, n, 17500);
@@ -75,8 +73,9 @@ TEST(TubesheetThickness, WorkedExampleAndClassMinimum) {
   for (const auto& c : cases) EXPECT_EQ(temaCMinimum(c.Do), c.minimum) << "Do " << c.Do;
 }
 
-// The worked example typed into the screen; `extra` changes it before
-// Calculate.
+// A 30 in. tubesheet of .75 in. tubes on a .9375 in. triangular pitch,
+// tube side 150 psi, shell side 100 psi, typed into the screen; `extra`
+// changes it before Calculate.
 struct SheetRun {
   testing::Harness h;
   SheetRun() {
@@ -95,7 +94,7 @@ struct SheetRun {
   TubesheetScreen& s() { return static_cast<TubesheetScreen&>(h.screen("tubesht1")); }
 };
 
-TEST(Tubesheet, WorkedExampleOfClassC) {
+TEST(Tubesheet, A30InchTubesheetOfClassC) {
   SheetRun r;
   EXPECT_EQ(r.s().temaClass(), "C");
   EXPECT_TRUE(r.s().checked("temac"));
@@ -137,6 +136,74 @@ TEST(Tubesheet, PressureRulesThroughTheScreen) {
     EXPECT_EQ(r.s().text("TSPtext"), c.shown);
     EXPECT_EQ(r.s().pressureFormula(), c.formula);
   }
+}
+
+// Ps 300, Pt 100, G 30 in., 3/4 in. tubes on 1 in. triangular pitch, S 12,200
+// psi, no allowance. The shell side governs: P = 300.
+//   n = 1 - 0.907 / (1 / 0.75)^2 = 1 - 0.907 x 0.5625 = 0.48981
+//   T = (1 x 30 / 3) x sqrt(300 / (0.48981 x 12200)) = 10 x sqrt(0.050203)
+//     = 2.2406 in. (the tube side alone, P = 100, would give 1.2936)
+// Shear: P / S = 0.0246 is under 1.6 (1 - 0.75/1)^2 = 0.1, so it cannot govern.
+TEST(Tubesheet, SupportedTakesTheSideThatGoverns) {
+  SheetRun r;
+  r.calculate("tubesht1 type TSPtubetext 100\ntubesht1 type TSPshelltext 300\n"
+              "tubesht1 type CATSstext 0\ntubesht1 type CATSttext 0\n"
+              "tubesht1 type tubepitchtext 1\ntubesht1 type SaTsdtext 12200\n");
+  EXPECT_EQ(r.s().text("TSPtext"), "300");
+  EXPECT_EQ(r.s().pressureFormula(), "P  =  Ps");
+  EXPECT_NEAR(r.s().thickness(), 2.2406, 5e-5);
+  r.h.run("tubesht1 type TSusedtext 2.25\n");
+  EXPECT_TRUE(r.s().status().acceptable()) << r.s().status().line();
+  r.h.run("tubesht1 type TSusedtext 2\n");
+  EXPECT_FALSE(r.s().status().acceptable());
+}
+
+// Shear by the tube layout's equivalent diameter DL = 4 A / C, with
+// Do 0.75 on 0.9375 triangular pitch, S 12,000 psi, Pt 1500, Ps 100, no
+// allowance (P / S = 0.125 is over 1.6 (1 - 0.75/0.9375)^2 = 1.6 x 0.04 =
+// 0.064, so shear may govern):
+//   n = 1 - 0.907 / 1.25^2 = 0.41952; sqrt(1500 / (0.41952 x 12000)) = 0.54586
+//   bending, G 20: T = 20/3 x 0.54586 = 3.6390; G 30: T = 10 x 0.54586 = 5.4586
+//   shear, C 100, A 600: DL = 2400 / 100 = 24; T = 0.31 x 24 / 0.2 x 0.125 = 4.65
+TEST(Tubesheet, ShearByTheTubeLayout) {
+  const std::string high =
+      "tubesht1 type TSPtubetext 1500\ntubesht1 type CATSstext 0\ntubesht1 type CATSttext 0\n"
+      "tubesht1 type SaTsdtext 12000\n";
+  const std::string layout = "tubesht1 type tsPerimetertext 100\ntubesht1 type tsAreatext 600\n";
+  struct Case {
+    const char* what;
+    std::string extra;
+    double T;         // governing, without allowances
+    double used;      // a thickness used just above T
+    bool acceptable;  // with that thickness used
+  } cases[] = {
+      {"shear governs a small gasket diameter", high + layout + "tubesht1 type tubeshtGtext 20\n",
+       4.65, 4.66, true},
+      {"bending governs a large one", high + layout, 5.4586, 5.46, true},
+      {"no layout typed: shear may govern, not acceptable at any thickness",
+       high + "tubesht1 type tubeshtGtext 20\n", 3.6390, 9, false},
+      {"a layout with no area is no layout", high + "tubesht1 type tsPerimetertext 100\n", 5.4586,
+       9, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SheetRun r;
+    r.calculate(c.extra);
+    EXPECT_NEAR(r.s().thickness(), c.T, 5e-5);
+    r.h.run("tubesht1 type TSusedtext " + std::to_string(c.used) + "\n");
+    EXPECT_EQ(r.s().status().acceptable(), c.acceptable) << r.s().status().line();
+    bool said = false;
+    for (const auto& check : r.s().status().checks)
+      said = said || check.text == "Shear may govern: enter the tube-layout perimeter and area";
+    EXPECT_EQ(said, !c.acceptable);
+  }
+  // The worked example at 150 psi: P / S = 150 / 17500 = 0.0086, far under
+  // 0.064: no layout is needed.
+  SheetRun low;
+  low.calculate();
+  low.h.run("tubesht1 type TSusedtext 1.75\n");
+  EXPECT_TRUE(low.s().status().acceptable()) << low.s().status().line();
+  EXPECT_EQ(low.s().status().checks.size(), 1u);
 }
 
 TEST(Tubesheet, BoltedTakesTheFlangeMoments) {

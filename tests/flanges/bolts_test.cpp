@@ -185,7 +185,7 @@ TEST(BoltsScreen, CaptionsAndOrderFollowTheTable) {
   }
   EXPECT_EQ(bolts.text("Frame1"), " Thread Pitch");
   EXPECT_EQ(bolts.text("tpi8"), "8 TPI");
-  EXPECT_EQ(bolts.text("course"), "COURSE");
+  EXPECT_EQ(bolts.text("course"), "COARSE");
   EXPECT_EQ(bolts.mainButton(), "Command1");
   EXPECT_TRUE(bolts.escapeCloses());
   EXPECT_EQ(bolts.closeAction().control, "Command1");

@@ -86,7 +86,7 @@ TEST(SmallFlangeScreens, EnterAndEscapeClose) {
   }
 }
 
-// The flange of the sketch's worked case: A 19, B 12, C 17, t 1.5, 7/8 in. bolts.
+// A flange of A 19, B 12, C 17, t 1.5 with 7/8 in. bolts.
 FlangeValues sampleFlange() {
   FlangeValues f;
   f.flgA = 19;

@@ -75,7 +75,7 @@ TEST(Cone, ThicknessUpToThirtyDegrees) {
     std::string conethk;
   } cases[] = {
       // 6000 / (2 x .93969 x 17440)
-      {"the worked example", "20", "coneid", {}, ".1831"},
+      {"20 degrees on the inside diameter", "20", "coneid", {}, ".1831"},
       {"30 degrees is calculated", "30", "coneid", {}, ".1986"},
       {"30.1 degrees is refused", "30.1", "coneid",
        {"Cone Warning: Cone angle is greater than 30 degrees"}, ""},

@@ -87,7 +87,7 @@ struct HeadRun {
   const HeadValues& head() const { return h.session.head; }
 };
 
-TEST(Head1, WorkedExampleAndTheRefusals) {
+TEST(Head1, A48InchHeadAndTheRefusals) {
   struct Case {
     const char* what;
     std::string diameter;  // vesseldia
@@ -96,7 +96,7 @@ TEST(Head1, WorkedExampleAndTheRefusals) {
     Lines messages;
     std::string headthk;
   } cases[] = {
-      {"the worked example", "48", "20000", "radfull", {}, ".3375"},
+      {"a 48 in. head at 20000 psi", "48", "20000", "radfull", {}, ".3375"},
       {"no allowable stress at the temperature", "48", "> Max Allow", "radfull",
        {"F&D Head: Not Enough Data Entered"}, ".125"},
       {"no vessel diameter", "0", "20000", "radfull", {"F&D Head: Not Enough Data Entered"},
@@ -304,7 +304,7 @@ TEST(Head2, EveryActivationPutsTheKnuckleRadiusBack) {
   EXPECT_EQ(s.text("r"), "4.32");
 }
 
-TEST(Head3, WorkedExampleAndTheOutsideRadiusAfterTheThickness) {
+TEST(Head3, A60InchHeadAt150PsiAndTheOutsideRadiusAfterTheThickness) {
   HeadRun r("HD3", "150", "60");
   r.h.run("HEAD3 type SaHdtext 17500\nHEAD3 click radspot\nHEAD3 type CAhtext .125\n"
           "HEAD3 type headdiatext 60\nHEAD3 click headcalc\n");
@@ -333,18 +333,41 @@ TEST(Head3, ARefusedCalculateLeavesTheThicknessBoxAlone) {
   EXPECT_EQ(r.s("HEAD3").text("headthk"), ".4291");
 }
 
-TEST(Head3, ShellDataDiameterTakesTheShellWallAndTwiceItsAllowanceInSingle) {
+// The shell worked out through its own screen, 48 in. diameter, thickness
+// used .5, allowance .125, on either basis; then "Use Data from shell".
+//   2:1 head, inside diameter: I.D. shell 48 (its inside diameter itself);
+//     O.D. shell 48 - 2 x .5 = 47. (Taking the wall and twice the allowance
+//     off the vessel diameter gave 46.75 for both, too small a head.)
+//     t = P (D + 2 CA) / (2 S E - 0.2 P), P 150, S 17500, E 1:
+//     I.D.: 150 x 48.25 / 34970 = .20696 + .125 = .3320
+//     O.D.: 150 x 47.25 / 34970 = .20268 + .125 = .3277
+//   F&D head, crown radius = outside diameter of the skirt: I.D. shell
+//     48 + 2 x .5 = 49, O.D. shell 48.
+//     t = .885 P L / (S E - 0.1 P) + CA: I.D.: .885 x 150 x 49 / 17485 =
+//     .37202 + .125 = .4970; O.D.: .885 x 150 x 48 / 17485 = .36443 + .125 =
+//     .4894
+TEST(DishedHeads, ShellDataDiameterByTheShellsBasis) {
   struct Case {
-    std::string ca, diameter;
-  } cases[] = {{".125", "58.75"}, {".1", "58.7999999970198"}};
+    const char *basis, *item, *id;
+    std::string diameter, thickness;
+  } cases[] = {
+      {"idoption", "HD3", "HEAD3", "48", ".332"},
+      {"odoption", "HD3", "HEAD3", "47", ".3277"},
+      {"idoption", "HD1", "head1", "49", ".497"},
+      {"odoption", "HD1", "head1", "48", ".4894"},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.ca);
-    HeadRun r("HD3", "150", "60");
-    r.h.session.shell.shellCAtext = c.ca;
-    r.h.session.shell.shellTused = 0.5;
-    r.h.run("HEAD3 click Check1\n");
-    EXPECT_EQ(r.s("HEAD3").text("headdiatext"), c.diameter);
-    EXPECT_EQ(r.s("HEAD3").text("CAhtext"), c.ca);
+    SCOPED_TRACE(std::string(c.id) + " " + c.basis);
+    HeadRun r("Shellmenu", "150", "48");
+    r.h.run(std::string("Shellf pick shellmaterial SA-516-70\nShellf click ") + c.basis +
+            "\nShellf click radfull\nShellf click radfullg\nShellf type CAstext .125\n"
+            "Shellf click calcshell\nShellf type shellT .5\nShellf leave shellT\n"
+            "Shellf menu shellclose\nMain menu " + c.item + "\n" + c.id + " click Check1\n" +
+            c.id + " type SaHdtext 17500\n" + c.id + " click radfull\n" + c.id +
+            " click headcalc\n");
+    EXPECT_EQ(r.s(c.id).text("headdiatext"), c.diameter);
+    EXPECT_EQ(r.s(c.id).text("CAhtext"), ".125");
+    EXPECT_EQ(r.s(c.id).text("headthk"), c.thickness);
   }
 }
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/status.h"
-#include "heads/flat_heads_example.h"
-#include "heads/head4.h"
-#include "heads/head5.h"
+#include "heads/cover_flange.h"
+#include "heads/bolted_cover.h"
+#include "heads/flat_head.h"
 #include "heads/monocap.h"
 #include "test_support.h"
 
@@ -24,7 +24,7 @@ using Lines = std::vector<std::string>;
 
 // ---- formulas ---------------------------------------------------------------
 
-TEST(FlatHeadFormulas, WorkedExamples) {
+TEST(FlatHeadFormulas, ATwentyInchBoltedCoverByHand) {
   // G 20, hG 1.5, Wm1 60000, W 80000, P 150, S = St = 17500.
   auto tp = boltedCoverPressureThickness(150, 17500, 60000, 1.5, 20);
   ASSERT_TRUE(tp);
@@ -71,7 +71,7 @@ TEST(FlatHeadRatings, UnstayedHeadPutBackGivesTheWallLeft) {
   struct Case {
     double t, d, CA, C, S, E;
   } cases[] = {
-      {1.125, 24, 0.125, 0.33, 17500, 1},     // the worked head, 1.25 used
+      {1.125, 24, 0.125, 0.33, 17500, 1},     // the 24 in. head, 1.25 used
       {0.5, 12, 0, 0.2, 20000, 0.85},          // no allowance
       {2.75, 60, 0.25, 0.33, 13800, 0.7},
       {0.0625, 4, 0.0625, 0.17, 17500, 1},      // a thin cap on a small diameter
@@ -86,7 +86,7 @@ TEST(FlatHeadRatings, UnstayedHeadPutBackGivesTheWallLeft) {
     EXPECT_NEAR(*screen, c.t, c.t * kSingleRoot);
     EXPECT_NEAR((c.d + 2 * c.CA) * std::sqrt(c.C * P / (c.S * c.E)), c.t, 1e-9);
   }
-  // The worked head's requirement at 100 psi rates at 100 psi, to the
+  // The 24 in. head's requirement at 100 psi rates at 100 psi, to the
   // single-precision rounding under the screen's root.
   EXPECT_NEAR(unstayedFlatHeadPressure(*unstayedFlatHeadThickness(24, 0.125, 0.33, 100, 17500, 1),
                                        24, 0.125, 0.33, 17500, 1),
@@ -97,7 +97,7 @@ TEST(FlatHeadRatings, BoltedCoverPutBackGivesTheWallLeft) {
   struct Case {
     double t, S, Wm1, hG, G;
   } cases[] = {
-      {1.2317, 17500, 60000, 1.5, 20},  // the worked cover at its requirement
+      {1.2317, 17500, 60000, 1.5, 20},  // the 20 in. cover at its requirement
       {1.375, 17500, 60000, 1.5, 20},
       {0.75, 20000, 12000, 0.75, 10},
       {2.5, 15000, 250000, 2.25, 36},
@@ -113,7 +113,7 @@ TEST(FlatHeadRatings, BoltedCoverPutBackGivesTheWallLeft) {
     EXPECT_NEAR(c.G * std::sqrt(0.3 * P / c.S + 1.9 * c.Wm1 * c.hG / (c.S * std::pow(c.G, 3))),
                 c.t, 1e-9);
   }
-  // The worked cover needs 1.2317 at 150 psi, so it rates there, to the
+  // The 20 in. cover needs 1.2317 at 150 psi, so it rates there, to the
   // single-precision rounding of the sum under the screen's root.
   EXPECT_NEAR(boltedCoverPressure(*boltedCoverPressureThickness(150, 17500, 60000, 1.5, 20),
                                   17500, 60000, 1.5, 20),
@@ -154,12 +154,12 @@ struct FlatRun {
           "\ndesign leave Pressure\ndesign type Temp 200\ndesign menu close\n");
     h.messages.clear();
   }
-  // The flange of the worked example.
-  void flange() { workedExampleFlange(h.session.flange); }
+  // A 20 in. gasket flange with its bolt loads, as a flange screen leaves it.
+  void flange() { twentyInchCoverFlange(h.session.flange); }
   Screen& s(const std::string& id) { return h.screen(id); }
 };
 
-TEST(Head4, TakesTheFlangeOnEveryActivationAndWorksTheExample) {
+TEST(BoltedCover, TakesTheFlangeOnEveryActivationAndSizesTheCover) {
   FlatRun r;
   r.flange();
   r.h.run("Main menu bolthd\n");
@@ -173,7 +173,7 @@ TEST(Head4, TakesTheFlangeOnEveryActivationAndWorksTheExample) {
   EXPECT_TRUE(r.h.messages.lines().empty());
   EXPECT_EQ(s.text("thd4otext"), "1.357");
   EXPECT_EQ(s.text("thd4gtext"), ".932");
-  auto& head4 = static_cast<Head4Screen&>(s);
+  auto& head4 = static_cast<BoltedCoverScreen&>(s);
   EXPECT_NEAR(head4.pressureThickness(), 1.2317, 5e-5);
   EXPECT_NEAR(head4.seatingThickness(), 0.8071, 5e-5);
   EXPECT_EQ(r.h.session.head.headKind, "FLAT");
@@ -185,7 +185,7 @@ TEST(Head4, TakesTheFlangeOnEveryActivationAndWorksTheExample) {
   EXPECT_TRUE(s.control("thd4otext").stale);
 }
 
-TEST(Head4, AnEditedAllowanceStaysWhateverTheFlangeSays) {
+TEST(BoltedCover, AnEditedAllowanceStaysWhateverTheFlangeSays) {
   FlatRun r;
   r.flange();
   r.h.run("Main menu bolthd\nhead4 type CAhd4text .25\n");
@@ -196,7 +196,7 @@ TEST(Head4, AnEditedAllowanceStaysWhateverTheFlangeSays) {
   EXPECT_EQ(r.s("head4").text("Whtext"), "90000");
 }
 
-TEST(Head4, RefusalsSayWhyAndEmptyTheResults) {
+TEST(BoltedCover, RefusalsSayWhyAndEmptyTheResults) {
   struct Case {
     const char* what;
     std::string journal;  // after a good calculation
@@ -227,7 +227,7 @@ TEST(Head4, RefusalsSayWhyAndEmptyTheResults) {
   }
 }
 
-TEST(Head4, BeforeAnyFlangeTheLoadsAreEmptyAndCalculateRefuses) {
+TEST(BoltedCover, BeforeAnyFlangeTheLoadsAreEmptyAndCalculateRefuses) {
   FlatRun r;
   r.h.run("Main menu bolthd\nhead4 type SaHdtext 17500\nhead4 type SaHttext 17500\n"
           "head4 click Command1\n");
@@ -235,7 +235,7 @@ TEST(Head4, BeforeAnyFlangeTheLoadsAreEmptyAndCalculateRefuses) {
   EXPECT_EQ(r.h.messages.lines(), Lines{"Flat Head: Data Missing - Can not perform calculation"});
 }
 
-TEST(Head4, StatusComparesTheLargerRequirementWithTheThicknessUsed) {
+TEST(BoltedCover, StatusComparesTheLargerRequirementWithTheThicknessUsed) {
   FlatRun r;
   r.flange();
   r.h.run("Main menu bolthd\nhead4 type SaHdtext 17500\nhead4 type SaHttext 17500\n"
@@ -252,7 +252,7 @@ TEST(Head4, StatusComparesTheLargerRequirementWithTheThicknessUsed) {
   EXPECT_TRUE(r.h.messages.lines().empty());
 }
 
-TEST(Head4, AboutTellsToCalculateTheFlangeFirst) {
+TEST(BoltedCover, AboutTellsToCalculateTheFlangeFirst) {
   FlatRun r;
   r.h.run("Main menu bolthd\nhead4 menu head4about\n");
   Screen& about = r.s("abouthead4");
@@ -263,7 +263,7 @@ TEST(Head4, AboutTellsToCalculateTheFlangeFirst) {
   EXPECT_FALSE(r.h.desktop->isShown("abouthead4"));
 }
 
-TEST(Head5, WorkedExampleAndTheFactorPreset) {
+TEST(FlatHead, A24InchHeadAt100PsiAndTheFactorPreset) {
   FlatRun r("100");
   r.h.run("Main menu flathead\n");
   Screen& s = r.s("head5");
@@ -272,7 +272,7 @@ TEST(Head5, WorkedExampleAndTheFactorPreset) {
           "head5 type shelldiatext 24\nhead5 click Command1\n");
   EXPECT_TRUE(r.h.messages.lines().empty());
   EXPECT_EQ(s.text("theadreqtext"), "1.178");
-  EXPECT_NEAR(static_cast<Head5Screen&>(s).requiredThickness(), 1.0530, 1e-4);
+  EXPECT_NEAR(static_cast<FlatHeadScreen&>(s).requiredThickness(), 1.0530, 1e-4);
   const HeadValues& head = r.h.session.head;
   EXPECT_EQ(head.headKind, "FLAT");
   EXPECT_EQ(head.headCA, 0.125);
@@ -283,8 +283,8 @@ TEST(Head5, WorkedExampleAndTheFactorPreset) {
   EXPECT_EQ(s.text("cfactortext"), ".33");
 }
 
-TEST(Head5, StatusLineRatesTheThicknessUsedAgainstTheDesignPressure) {
-  // The worked head at 100 psi needs 1.17805 in.; each thickness typed after
+TEST(FlatHead, StatusLineRatesTheThicknessUsedAgainstTheDesignPressure) {
+  // The 24 in. head at 100 psi needs 1.17805 in.; each thickness typed after
   // the Calculate is rechecked and rated: P = S E ((tused - CA) / 24.25)^2 / C
   // hot and corroded, P = St E (tused / 24)^2 / C new and cold.
   struct Case {
@@ -334,7 +334,7 @@ TEST(Head5, StatusLineRatesTheThicknessUsedAgainstTheDesignPressure) {
   }
 }
 
-TEST(Head5, RatesOnTheDesignPressureOfItsSide) {
+TEST(FlatHead, RatesOnTheDesignPressureOfItsSide) {
   FlatRun r("100");
   r.h.session.design.vesseltype = "HX";
   r.h.session.design.designpresstube = 60;
@@ -350,7 +350,7 @@ TEST(Head5, RatesOnTheDesignPressureOfItsSide) {
   EXPECT_EQ(r.s("head5").status().line(), "");
 }
 
-TEST(Head5, RefusalsSayWhyAndEmptyTheRequirement) {
+TEST(FlatHead, RefusalsSayWhyAndEmptyTheRequirement) {
   struct Case {
     const char* what;
     std::string journal;  // after a good calculation
@@ -372,7 +372,7 @@ TEST(Head5, RefusalsSayWhyAndEmptyTheRequirement) {
     r.h.run(c.journal + "head5 click Command1\n");
     EXPECT_EQ(r.h.messages.lines(), Lines{c.message});
     EXPECT_EQ(r.s("head5").text("theadreqtext"), "");
-    EXPECT_EQ(static_cast<Head5Screen&>(r.s("head5")).requiredThickness(), 0);
+    EXPECT_EQ(static_cast<FlatHeadScreen&>(r.s("head5")).requiredThickness(), 0);
   }
   FlatRun r("100");
   r.h.run("Main menu flathead\nhead5 type SaHdtext 17500\nhead5 type shelldiatext 24\n"
@@ -380,7 +380,7 @@ TEST(Head5, RefusalsSayWhyAndEmptyTheRequirement) {
   EXPECT_EQ(r.h.messages.lines(), Lines{"Flat Head: Select Quality Factor"});
 }
 
-TEST(Head5, WarnsOfAThinHeadOnLeavingAndWhenPrinting) {
+TEST(FlatHead, WarnsOfAThinHeadOnLeavingAndWhenPrinting) {
   FlatRun r("100");
   // Before any Calculate no thickness is too thin.
   r.h.run("Main menu flathead\nhead5 type thead5usedtext 0\nhead5 leave thead5usedtext\n");
@@ -398,7 +398,7 @@ TEST(Head5, WarnsOfAThinHeadOnLeavingAndWhenPrinting) {
   EXPECT_EQ(r.h.printed.sheets.size(), 1u);
 }
 
-TEST(Head5, TakesTheShellDataOnTheShellsBasis) {
+TEST(FlatHead, TakesTheShellDataOnTheShellsBasis) {
   struct Case {
     const char* basis;
     std::string diameter;
@@ -424,7 +424,7 @@ TEST(Head5, TakesTheShellDataOnTheShellsBasis) {
   }
 }
 
-TEST(Head5, SideMenuOnAnExchanger) {
+TEST(FlatHead, SideMenuOnAnExchanger) {
   FlatRun r;
   r.h.session.design.vesseltype = "HX";
   r.h.session.design.sideflag = "TUBE";
@@ -499,7 +499,7 @@ TEST(Monocap, ShellSidePlateReplacesTheCoverWhenLarger) {
 }
 
 TEST(Monocap, StatusLineRatesTheTubeSidePressure) {
-  // The worked cover needs 1.3567 in. at 150 psi on the tube side. Rated by
+  // The 20 in. cover needs 1.3567 in. at 150 psi on the tube side. Rated by
   // P = (S ((tused - CA) / 20)^2 - 1.9 x 60000 x 1.5 / 20^3) / 0.3, and new
   // and cold on tused itself.
   struct Case {

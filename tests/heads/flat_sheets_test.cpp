@@ -7,7 +7,7 @@
 
 #include "core/sheet.h"
 #include "golden.h"
-#include "heads/flat_heads_example.h"
+#include "heads/cover_flange.h"
 #include "test_support.h"
 
 namespace plandor::heads {
@@ -21,7 +21,7 @@ const char* kDesign =
 
 // The flange calculation the covers sit on.
 void flange(Session& s) {
-  workedExampleFlange(s.flange);
+  twentyInchCoverFlange(s.flange);
   s.design.designpresstube = 150;
 }
 
@@ -46,7 +46,7 @@ TEST_P(FlatSheets, PrintAsTheGoldenText) {
 INSTANTIATE_TEST_SUITE_P(
     Sheets, FlatSheets,
     ::testing::Values(
-        // The worked example of the bolted cover.
+        // A channel cover on a 20 in. gasket flange.
         SheetCase{"head4.txt",
                   "Main menu bolthd\nhead4 type head4descriptiontext Channel cover\n"
                   "head4 pick headmaterial SA-516-70\nhead4 click Command1\n"

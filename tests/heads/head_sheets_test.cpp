@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "head2 type CAhtext .125\nhead2 type r 6\nhead2 type L 54\nhead2 leave L\n"
                   "head2 click headcalc\nhead2 type headT .375\nhead2 leave headT\n"
                   "head2 menu head2print\n"},
-        // The worked example, with an external check where Pa falls short.
+        // A 60 in. 2:1 head at 150 psi, with an external check where Pa falls short.
         SheetCase{"head3.txt",
                   "Main menu HD3\nHEAD3 type head3descriptiontext Bottom\n"
                   "HEAD3 pick headmaterial SA-516-70\nHEAD3 click radspot\n"

@@ -68,7 +68,7 @@ struct NozzleRun {
   }
 };
 
-TEST(NozzleWall, WorkedExample) {
+TEST(NozzleWall, AFourInchPipeAt150Psi) {
   auto w = nozzleWall(150, 4.5, 0.237, 0.125, 17100, 1);
   ASSERT_TRUE(w);
   EXPECT_NEAR(w->tn, 0.112, 1e-12);
@@ -85,7 +85,7 @@ TEST(NozzleWall, WorkedExample) {
   EXPECT_FALSE(nozzleWall(150, 4.5, 0.237, 0.125, 17100, 0));
 }
 
-TEST(NozzleScreen, WorkedExampleOnTheScreen) {
+TEST(NozzleScreen, AFourInchPipeAt150PsiOnTheScreen) {
   NozzleRun r;
   r.pipe(4.5, 0.237);
   r.inputs();
@@ -448,7 +448,7 @@ TEST(Styles, ContinueWithoutAChoiceIsRefused) {
   EXPECT_EQ(r.n().styleNo, 2);
 }
 
-TEST(Fabnoz, PipeWallUnderToleranceAndMissingData) {
+TEST(FabricatedNozzle, PipeWallUnderToleranceAndMissingData) {
   struct Case {
     std::string od, wall, option;
     double stored;

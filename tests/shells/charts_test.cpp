@@ -33,7 +33,7 @@ void expectLookup(const LookupCase& c) {
     EXPECT_NEAR(*got, *c.B, 1e-9 * *c.B);
 }
 
-TEST(ChartFactorB, WorkedValuesAndInterpolation) {
+TEST(ChartFactorB, ValuesReadOffTheChartsAndInterpolation) {
     const LookupCase cases[] = {
         {"half way along a segment", "CS-2", 200, 0.0015, 12300 + 0.5 * 2700},
         {"on a breakpoint, with the 500-700 multiplier", "CS-1", 650, 0.001, 8500 * 0.8473},

@@ -18,7 +18,7 @@ struct Choice {
   const char* schedule;  // option control, or "" for none
 };
 
-// Opens the pipe table for `caller`, clicks the choice and "Finsihed".
+// Opens the pipe table for `caller`, clicks the choice and "Finished".
 void choose(plandor::testing::Harness& h, const Choice& c, const std::string& caller = "pipe") {
   h.session.pipe.pipecaller = caller;
   h.desktop->open("Pipes");
@@ -167,7 +167,7 @@ TEST(PipesScreen, OptionsAndCaptions) {
   EXPECT_EQ(pipes.text("p1q"), "1-1/4");
   EXPECT_EQ(pipes.text("p2q"), "2-1/4\"");
   EXPECT_EQ(pipes.text("schxxs"), "XXS");
-  EXPECT_EQ(pipes.text("Command1"), "Finsihed");
+  EXPECT_EQ(pipes.text("Command1"), "Finished");
   EXPECT_EQ(pipes.text("Command2"), "Cancel");
   int sizes = 0, schedules = 0;
   for (const auto& c : pipes.controls()) {

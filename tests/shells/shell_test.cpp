@@ -27,7 +27,7 @@ struct FormulaCase {
   const char* treq;  // tc + CA as the screen shows it
 };
 
-TEST(ShellFormulas, WorkedShells) {
+TEST(ShellFormulas, ShellsByHand) {
   const double odTc = 4500 / 14935.0;
   const FormulaCase cases[] = {
       {"by I.D.: R = D/2 + CA", false, 150, 60, 17500, 0.125, k085, k070, 4518.75 / 14785,
@@ -42,7 +42,8 @@ TEST(ShellFormulas, WorkedShells) {
     auto r = c.outside ? thicknessByOutsideDiameter(c.P, c.D, c.S, c.CA, c.E, c.Ec)
                        : thicknessByInsideDiameter(c.P, c.D, c.S, c.CA, c.E, c.Ec);
     ASSERT_TRUE(r.has_value());
-    // The Part's denominators are rounded; single-precision E moves them by 0.0005.
+    // The denominators above are rounded as a hand calculation writes them;
+    // single-precision E moves them by 0.0005.
     EXPECT_NEAR(r->tc, c.tc, 2e-8);
     EXPECT_NEAR(r->tl, c.tl, 2e-8);
     EXPECT_NEAR(r->tr, c.tr, 1e-12);
@@ -99,7 +100,7 @@ TEST(ShellFormulas, PipeUnderTolerance) {
 
 // ------------------------------------------------------------- the screen
 
-// The design conditions of the worked example, then the shell screen with
+// A 60 in. shell at 150 psi, then the shell screen with
 // its material, corrosion allowance and seams (long spot, girth none).
 const std::string kShellByID =
     "Main menu designc\n"

@@ -1,0 +1,220 @@
+#include "closure/locking_ring.h"
+
+#include <cmath>
+
+#include "closure/ring_sketch.h"
+#include "core/numbers.h"
+#include "materials/material_list.h"
+
+namespace plandor::closure {
+
+namespace {
+constexpr const char* kTitle = "Vornak Error";
+
+// The minimum thicknesses and the "Use" boxes beside them, in the order the
+// sheet prints them, with where each is kept.
+struct UseRow {
+  const char* letter;
+  const char* minimum;
+  const char* use;
+  double RingThicknesses::*thickness;
+  double ClosureValues::*value;
+  std::string ClosureValues::*valueText;
+  double ClosureValues::*useValue;
+  std::string ClosureValues::*useText;
+};
+constexpr UseRow kRows[] = {
+    {"a", "atext", "aacttext", &RingThicknesses::a, &ClosureValues::a, &ClosureValues::atext,
+     &ClosureValues::aUse, &ClosureValues::aUseText},
+    {"e", "etext", "eacttext", &RingThicknesses::e, &ClosureValues::e, &ClosureValues::etext,
+     &ClosureValues::eUse, &ClosureValues::eUseText},
+    {"f", "ftext", "facttext", &RingThicknesses::f, &ClosureValues::f, &ClosureValues::ftext,
+     &ClosureValues::fUse, &ClosureValues::fUseText},
+    {"g", "g2text", "gacttext", &RingThicknesses::g, &ClosureValues::g, &ClosureValues::gtext,
+     &ClosureValues::gUse, &ClosureValues::gUseText}};
+}  // namespace
+
+double recommendedLugs(double G) { return kPi * G / 12; }
+
+double spacePerLug(double G, double N) { return (G + 2) * kPi / (2 * N); }
+
+std::optional<RingThicknesses> ringThicknesses(const RingInputs& in) {
+  if (!(in.S > 0) || !(in.N > 0) || !(in.L > 0) || !(in.G > 0) || !(in.P > 0)) return std::nullopt;
+  if (in.b < 0 || in.d < 0 || in.j < 0) return std::nullopt;
+  RingThicknesses t;
+  t.a = std::sqrt(3 * kPi * in.G * in.G * in.P * in.b / (2 * in.S * in.N * in.L));
+  t.e = std::sqrt(3 * in.G * in.P * in.d / in.S);
+  t.f = std::sqrt(3 * in.d * in.G * in.P / (2 * in.S));
+  t.g = std::sqrt(3 * in.G * in.P * in.j / in.S);
+  for (double v : {t.a, t.e, t.f, t.g})
+    if (!std::isfinite(v)) return std::nullopt;
+  return t;
+}
+
+LockingRingScreen::LockingRingScreen(Session& session) : Screen(session, std::string(id), "Vornak") {
+  addLabel("Label1", "Design Conditions");
+  addText("Gtext", "Mean Gasket Dia", "in.").tooltip = "The mean gasket diameter G";
+  addList("ringmaterial", "Material");
+  addText("SaRdtext", "Sa @ Design Temp", "psi").tooltip =
+      "Allowable stress of the ring material at the design temperature";
+  addText("SaRttext", "Sa @ Test Temp", "psi").tooltip =
+      "Allowable stress of the ring material at the test temperature";
+  addLabel("Label2", "Door && Ring Lugs");  // "&&" shows one ampersand
+  addText("Nlugtext", "No of Lugs").tooltip = "Number of lugs N on the door and on the ring";
+  addText("LugLtext", "Length", "in.").tooltip = "Length of a lug L";
+  addButton("Command1", "Show Defaults");
+  addLabel("Label3", "Locking Ring Geometry");
+  addText("btext", "Width  (b)", "in.").tooltip = "Lug width b";
+  addText("dtext", "Width  (d)", "in.").tooltip = "Width of the ring's lower flange d";
+  addText("jtext", "Recess  (j)", "in.").tooltip = "Width of the ring recess j";
+  addButton("Command2", "Calculate Ring");
+  addLabel("Picture1", "Vornak Parts");
+  addLabel("Label4", "Recomended Number of Lugs");
+  addResult("nlugstext", "Lugs");
+  addLabel("Picture2", "Calculated Values");
+  addResult("atext", "Lugs  (a)   Min", "in.");
+  addText("aacttext", "Use", "in.").tooltip = "Lug thickness to be used";
+  addResult("etext", "Flange (e)   Min", "in.");
+  addText("eacttext", "Use", "in.").tooltip = "Lower-flange thickness to be used";
+  addResult("ftext", "Ring (f)   Min", "in.");
+  addText("facttext", "Use", "in.").tooltip = "Ring thickness to be used";
+  addResult("g2text", "Flange (g)   Min", "in.");
+  addText("gacttext", "Use", "in.").tooltip = "Recess-flange thickness to be used";
+
+  addMenu("vornakfile", "&File");
+  addMenuItem("close", "&Close", "vornakfile");
+  addMenuItem("printpic", "Print Picture", "vornakfile");
+  addMenuItem("printvornak", "&Print", "vornakfile");
+  addMenu("wedges", "&Wedges");
+  setCloseAction(Verb::Menu, "close");
+  setMainButton("Command2");
+  showStatus("Locking Ring");
+  ownsResults("main", {"atext", "etext", "ftext", "g2text"},
+              {"Gtext", "ringmaterial", "SaRdtext", "Nlugtext", "LugLtext", "btext", "dtext",
+               "jtext"});
+
+  onLoad([this] { materials::fillList(this->session(), control("ringmaterial"), "S"); });
+  on(Verb::Type, "Gtext", [this] { changeG(); });
+  on(Verb::Pick, "ringmaterial", [this] {
+    this->session().closure.ringMaterial = text("ringmaterial");
+    materials::lookUpListed(this->session(), control("ringmaterial"), control("SaRttext"),
+                            control("SaRdtext"), true);
+  });
+  on(Verb::Click, "Command1", [this] { showDefaults(); });
+  on(Verb::Click, "Command2", [this] { calculateRing(); });
+  for (const UseRow& row : kRows) on(Verb::Type, row.use, [this] { takeUse(); });
+  on(Verb::Menu, "close", [this] { navigator().hide(std::string(id)); });
+  on(Verb::Menu, "printpic", [this] { printPicture(); });
+  on(Verb::Menu, "printvornak", [this] { print(); });
+  on(Verb::Menu, "wedges", [this] { navigator().open("wedge"); });
+}
+
+void LockingRingScreen::changeG() {
+  auto& c = session().closure;
+  c.G = number("Gtext");
+  setText("nlugstext", numbers::format(recommendedLugs(c.G), "##.#"));
+}
+
+void LockingRingScreen::showDefaults() {
+  if (text("Nlugtext").empty()) {
+    const double lugs = std::trunc(recommendedLugs(session().closure.G));
+    const bool shown = std::isfinite(lugs) && std::fabs(lugs) < 1e15;
+    perform(Verb::Type, "Nlugtext", shown ? std::to_string(static_cast<long long>(lugs)) : "0");
+  }
+  perform(Verb::Type, "LugLtext", "5");
+  perform(Verb::Type, "btext", "1");
+  perform(Verb::Type, "dtext", "1.75");
+  perform(Verb::Type, "jtext", ".875");
+}
+
+void LockingRingScreen::takeUse() {
+  auto& c = session().closure;
+  for (const UseRow& row : kRows) {
+    c.*row.useValue = number(row.use);
+    c.*row.useText = text(row.use);
+  }
+  if (c.ringDone) fillStatus();
+}
+
+void LockingRingScreen::calculateRing() {
+  Session& s = session();
+  auto& c = s.closure;
+  c.G = number("Gtext");
+  c.N = number("Nlugtext");
+  c.L = number("LugLtext");
+  c.b = number("btext");
+  c.d = number("dtext");
+  c.j = number("jtext");
+  c.S = number("SaRdtext");
+  c.P = s.design.calcpress;
+  c.pi = kPi;
+  // Wedges chosen for an earlier ring do not belong to this one.
+  c.wedgesDone.clear();
+  c.ringDone = false;
+  for (const UseRow& row : kRows) {
+    c.*row.value = 0;
+    (c.*row.valueText).clear();
+  }
+
+  const auto t = ringThicknesses({c.G, c.P, c.S, c.N, c.L, c.b, c.d, c.j});
+  if (!t) {
+    failed("main", s.global.msgmissing, kTitle);
+    return;
+  }
+  if (spacePerLug(c.G, c.N) < c.L)
+    message("Too many lugs, or lugs too long to fit ring.", kTitle);
+  for (const UseRow& row : kRows) {
+    c.*row.value = (*t).*row.thickness;
+    c.*row.valueText = numbers::format(c.*row.value, "#.###");
+    setText(row.minimum, c.*row.valueText);
+  }
+  c.ringDone = true;
+  calculated("main");
+  takeUse();
+}
+
+void LockingRingScreen::fillStatus() {
+  const auto& c = session().closure;
+  ComponentStatus& st = editStatus();
+  st.clear();
+  st.calculated = true;
+  st.material = c.ringMaterial;
+  st.description = "Locking ring";
+  st.rating.governs = "the lug and ring thicknesses for the design pressure";
+  if (spacePerLug(c.G, c.N) < c.L) st.warnings.push_back("Too many lugs, or lugs too long to fit ring.");
+  // The thicknesses to be used, where typed, against their minimums.
+  for (const UseRow& row : kRows) {
+    if (text(row.use).empty()) continue;
+    StatusCheck check = thicknessCheck(c.*row.value, number(row.use));
+    check.text = std::string(row.letter) + ": " + check.text;
+    st.checks.push_back(check);
+    if (!check.ok && st.outlined.empty()) st.outlined = row.use;
+  }
+  st.required = c.atext;
+  st.used = text("aacttext");
+}
+
+void LockingRingScreen::print() {
+  if (!confirmPrint()) return;
+  if (session().closure.wedgesDone != "yes") {
+    message("Wedges not calculated yet", "Print Halted", Icon::Critical);
+    return;
+  }
+  if (auto* printer = session().services.printer) printer->print(sheet());
+}
+
+Sheet LockingRingScreen::picture() {
+  // The sketch screen shows the ring as it stands now, whether or not it
+  // has been opened yet.
+  if (auto* shown = dynamic_cast<RingSketchScreen*>(navigator().find("vornakpr"))) shown->refresh();
+  SheetWriter w("Vornak Ring Printout");
+  w.drawing(ringDrawing(ringSketchTexts(session()), true));
+  return w.finish();
+}
+
+void LockingRingScreen::printPicture() {
+  if (!confirmPrint()) return;
+  if (auto* printer = session().services.printer) printer->print(picture());
+}
+
+}  // namespace plandor::closure

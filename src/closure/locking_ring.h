@@ -1,0 +1,56 @@
+// The quick-opening door closure held by a rotating locking ring: the lug
+// fit check, the minimum lug, lower-flange, ring and recess-flange
+// thicknesses, the recommended number of lugs, and the closure sheet that
+// also reports the wedges chosen for the ring.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "core/screen.h"
+#include "core/sheet.h"
+
+namespace plandor::closure {
+
+inline constexpr double kPi = 3.1415926;
+
+// The lugs recommended for a mean gasket diameter G: pi G / 12.
+double recommendedLugs(double G);
+
+// Whether N lugs of length L fit the ring: the circumference at G + 2 shared
+// out over 2 N spaces (door and ring lugs alternate) must hold L.
+double spacePerLug(double G, double N);
+
+struct RingInputs {
+  double G = 0, P = 0, S = 0, N = 0, L = 0, b = 0, d = 0, j = 0;
+};
+struct RingThicknesses {
+  double a = 0;  // lug:            sqrt(3 pi G^2 P b / (2 S N L))
+  double e = 0;  // lower flange:   sqrt(3 G P d / S)
+  double f = 0;  // ring:           sqrt(3 d G P / (2 S))
+  double g = 0;  // recess flange:  sqrt(3 G P j / S)
+};
+// Nothing when a divisor is not positive, G or P is not positive, or a
+// value under a root is negative.
+std::optional<RingThicknesses> ringThicknesses(const RingInputs& in);
+
+class LockingRingScreen : public Screen {
+ public:
+  static constexpr std::string_view id = "Vornak";
+  explicit LockingRingScreen(Session& session);
+
+  Sheet sheet() const;
+  // The ring sketch printed as a page of its own.
+  Sheet picture();
+
+ private:
+  void changeG();
+  void showDefaults();
+  void calculateRing();
+  void takeUse();
+  void fillStatus();
+  void print();
+  void printPicture();
+};
+
+}  // namespace plandor::closure

@@ -1,0 +1,23 @@
+// The ANSI drilling screen: a nominal size and a pressure class give the
+// standard flange outside diameter, bolt circle, bolts, pipe outside
+// diameter and class text for the flange and gasket screens.
+#pragma once
+
+#include <string_view>
+
+#include "core/screen.h"
+
+namespace plandor::flanges {
+
+struct FlangeClass;
+
+class DrillingTableScreen : public Screen {
+ public:
+  static constexpr std::string_view id = "stdflg";
+  explicit DrillingTableScreen(Session& session);
+
+ private:
+  void choose(std::size_t classIndex);
+};
+
+}  // namespace plandor::flanges

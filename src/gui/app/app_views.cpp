@@ -1,0 +1,280 @@
+// The windows of the main screen and the design conditions, which have an
+// arrangement of their own; every other screen uses the default form.
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include "gui/gui_program.h"
+
+namespace plandor::gui {
+
+namespace {
+
+QLabel* label(Screen& m, const char* name) {
+  return static_cast<QLabel*>(makeWidget(m.control(name)));
+}
+
+// Our own picture for the main window: a horizontal vessel on two saddles
+// with its heads, nozzles and seams, drawn rather than pasted.
+QPixmap vesselPicture() {
+  const QSize size(420, 250);
+  QPixmap pix(size);
+  pix.fill(Qt::transparent);
+  QPainter p(&pix);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF shell(90, 70, 240, 110);
+  QLinearGradient steel(0, shell.top(), 0, shell.bottom());
+  steel.setColorAt(0, QColor(205, 214, 224));
+  steel.setColorAt(0.35, QColor(245, 248, 252));
+  steel.setColorAt(1, QColor(120, 134, 150));
+  QPen outline(QColor(40, 52, 70), 2);
+
+  // Saddles first, so the shell sits on them.
+  p.setPen(outline);
+  p.setBrush(QColor(95, 105, 118));
+  for (double x : {130.0, 290.0}) {
+    QPainterPath saddle;
+    saddle.moveTo(x - 26, 215);
+    saddle.lineTo(x - 18, 165);
+    saddle.lineTo(x + 18, 165);
+    saddle.lineTo(x + 26, 215);
+    saddle.closeSubpath();
+    p.drawPath(saddle);
+  }
+  p.drawRect(QRectF(60, 215, 300, 8));
+
+  // Shell with 2:1 ellipsoidal heads.
+  QPainterPath body;
+  body.moveTo(shell.topLeft());
+  body.lineTo(shell.topRight());
+  body.arcTo(QRectF(shell.right() - 55, shell.top(), 110, shell.height()), 90, -180);
+  body.lineTo(shell.bottomLeft());
+  body.arcTo(QRectF(shell.left() - 55, shell.top(), 110, shell.height()), 270, -180);
+  body.closeSubpath();
+  p.setBrush(steel);
+  p.drawPath(body);
+
+  // Head-to-shell seams and a girth seam.
+  QPen seam(QColor(70, 82, 100), 1, Qt::DashLine);
+  p.setPen(seam);
+  for (double x : {shell.left(), shell.center().x(), shell.right()})
+    p.drawLine(QPointF(x, shell.top()), QPointF(x, shell.bottom()));
+
+  // Nozzles with their flanges.
+  p.setPen(outline);
+  auto nozzle = [&](double x, double w, double h) {
+    p.setBrush(steel);
+    p.drawRect(QRectF(x - w / 2, shell.top() - h, w, h));
+    p.setBrush(QColor(150, 160, 175));
+    p.drawRect(QRectF(x - w / 2 - 7, shell.top() - h - 7, w + 14, 7));
+  };
+  nozzle(150, 22, 30);
+  nozzle(270, 30, 38);
+  p.setBrush(steel);
+  p.drawRect(QRectF(205, shell.bottom(), 16, 22));
+  p.setBrush(QColor(150, 160, 175));
+  p.drawRect(QRectF(199, shell.bottom() + 22, 28, 6));
+
+  // A dimension line for the shell length.
+  QPen dim(QColor(140, 20, 20), 1);
+  p.setPen(dim);
+  const double y = 242;
+  p.drawLine(QPointF(shell.left(), y), QPointF(shell.right(), y));
+  for (double x : {shell.left(), shell.right()}) {
+    p.drawLine(QPointF(x, y - 5), QPointF(x, y + 5));
+  }
+  return pix;
+}
+
+QWidget* mainView(Screen& m) {
+  auto* central = new QWidget;
+  central->setAutoFillBackground(true);
+  QPalette pal = central->palette();
+  pal.setColor(QPalette::Window, QColor(236, 239, 243));
+  central->setPalette(pal);
+
+  auto* title = label(m, "Label3");
+  QFont titleFont("Arial", 26, QFont::Bold);
+  title->setFont(titleFont);
+  title->setStyleSheet("color: #8b0000;");
+  title->setAlignment(Qt::AlignCenter);
+  auto* code = label(m, "Label2");
+  code->setFont(QFont("Arial", 14));
+  code->setAlignment(Qt::AlignCenter);
+  auto* version = label(m, "Label4");
+  version->setFont(QFont("Arial", 10));
+  auto* picture = label(m, "Picture1");
+  picture->setPixmap(vesselPicture());
+  picture->setToolTip(QObject::tr("Double-click to put the picture away"));
+
+  auto* layout = new QGridLayout(central);
+  layout->setContentsMargins(24, 18, 24, 14);
+  layout->addWidget(title, 0, 0, 1, 2);
+  layout->addWidget(code, 1, 0, 1, 2);
+  layout->setRowStretch(2, 1);
+  layout->addWidget(version, 3, 0, Qt::AlignLeft | Qt::AlignBottom);
+  layout->addWidget(picture, 3, 1, Qt::AlignRight | Qt::AlignBottom);
+  central->setMinimumSize(640, 400);
+  return central;
+}
+
+QWidget* designView(Screen& m) {
+  auto* central = new QWidget;
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(10);
+  auto place = [&](const char* name, int row, int col) {
+    QWidget* w = makeWidget(m.control(name));
+    if (auto* l = qobject_cast<QLabel*>(w)) l->setAlignment(Qt::AlignCenter);
+    grid->addWidget(w, row, col);
+    return w;
+  };
+  auto unit = [&](const QString& text, int row) { grid->addWidget(new QLabel(text), row, 4); };
+  place("shellheading", 0, 2);
+  place("tubeheading", 0, 3);
+  place("pressurelabel", 1, 0);
+  place("Pressure", 1, 2);
+  place("pressuretube", 1, 3);
+  unit("psig", 1);
+  place("diameterlabel", 2, 0);
+  place("Diameter", 2, 2);
+  unit("in.", 2);
+  place("templabel", 3, 0);
+  place("maxlabel", 3, 1);
+  place("Temp", 3, 2);
+  place("temptubemax", 3, 3);
+  unit(QString::fromUtf8("\u00B0F"), 3);
+  place("minlabel", 4, 1);
+  place("tempmintext", 4, 2);
+  place("temptubemin", 4, 3);
+  unit(QString::fromUtf8("\u00B0F"), 4);
+  // The liquid: caption across the first two columns, the box in the
+  // shell column.
+  int row = 5;
+  for (const auto& [label, box] : {std::pair<const char*, const char*>{"sglabel", "liquidsg"},
+                                   {"levellabel", "liquidlevel"},
+                                   {"heightlabel", "vesselheight"}}) {
+    grid->addWidget(makeWidget(m.control(label)), row, 0, 1, 2);
+    grid->addWidget(makeWidget(m.control(box)), row, 2);
+    ++row;
+  }
+
+  auto* frame = static_cast<QGroupBox*>(makeWidget(m.control("Frame1")));
+  auto* options = new QVBoxLayout(frame);
+  options->addWidget(makeWidget(m.control("Option4")));
+  options->addWidget(makeWidget(m.control("Option3")));
+  options->addStretch();
+
+  auto* columns = new QHBoxLayout(central);
+  columns->addLayout(grid);
+  columns->addSpacing(16);
+  columns->addWidget(frame, 0, Qt::AlignTop);
+  return central;
+}
+
+// Customer across the top, contract and designer side by side, the
+// description across the bottom.
+QWidget* jobView(Screen& m) {
+  auto* central = new QWidget;
+  auto* grid = new QGridLayout(central);
+  auto field = [&](const char* name, int row, int col, int span) {
+    const Control& c = m.control(name);
+    auto* caption = new QLabel(QString::fromStdString(c.caption));
+    QWidget* box = makeWidget(c);
+    caption->setBuddy(box);
+    grid->addWidget(caption, row, col);
+    grid->addWidget(box, row, col + 1, 1, span);
+  };
+  field("customer", 0, 0, 3);
+  field("order", 1, 0, 1);
+  field("byname", 1, 2, 1);
+  field("Desc", 2, 0, 3);
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(3, 1);
+  central->setMinimumWidth(520);
+  return central;
+}
+
+// The material editor: the record's texts and type, the 24 stresses as a
+// table of temperature columns, and its two rows of buttons.
+QWidget* materialsView(Screen& m) {
+  auto* central = new QWidget;
+  auto* outer = new QVBoxLayout(central);
+  auto* top = new QHBoxLayout;
+  auto* fields = new QGridLayout;
+  int row = 0;
+  for (const char* name : {"materialtext", "charttext", "unsno"}) {
+    const Control& c = m.control(name);
+    auto* caption = new QLabel(QString::fromStdString(c.caption));
+    QWidget* box = makeWidget(c);
+    caption->setBuddy(box);
+    fields->addWidget(caption, row, 0);
+    fields->addWidget(box, row++, 1);
+  }
+  top->addLayout(fields, 1);
+  auto* type = static_cast<QGroupBox*>(makeWidget(m.control("Frame1")));
+  auto* typeGrid = new QGridLayout(type);
+  const char* options[] = {"Option1", "Option2", "Option3", "Option4"};
+  for (int i = 0; i < 4; ++i) typeGrid->addWidget(makeWidget(m.control(options[i])), i % 2, i / 2);
+  top->addWidget(type);
+  outer->addLayout(top);
+
+  outer->addWidget(makeWidget(m.control("stressheading")));
+  auto* stresses = new QGridLayout;
+  stresses->setHorizontalSpacing(6);
+  int index = 0;
+  for (const auto& c : m.controls()) {
+    if (c->kind != ControlKind::Text || c->name.rfind('q', 0) != 0) continue;
+    const int r = (index / 8) * 2, col = index % 8;
+    auto* caption = new QLabel(QString::fromStdString(c->caption));
+    caption->setAlignment(Qt::AlignCenter);
+    auto* box = static_cast<QLineEdit*>(makeWidget(*c));
+    box->setMinimumWidth(60);
+    box->setAlignment(Qt::AlignRight);
+    stresses->addWidget(caption, r, col);
+    stresses->addWidget(box, r + 1, col);
+    ++index;
+  }
+  outer->addLayout(stresses);
+
+  auto buttonRow = [&](std::initializer_list<const char*> names) {
+    auto* rowLayout = new QHBoxLayout;
+    for (const char* name : names) rowLayout->addWidget(makeWidget(m.control(name)));
+    rowLayout->addStretch();
+    outer->addLayout(rowLayout);
+  };
+  buttonRow({"Command3", "Command1", "Command8", "recordlabel", "Command5", "Command2"});
+  buttonRow({"Command10", "Command9", "Command4", "Command6", "Command7"});
+  // The focus follows the screen: the texts, the type, then the stresses
+  // column by column (in temperature order), then the buttons.
+  std::vector<QWidget*> order;
+  for (const char* name : {"materialtext", "charttext", "unsno", "Option1", "Option2", "Option3",
+                           "Option4"})
+    order.push_back(central->findChild<QWidget*>(name));
+  for (const auto& c : m.controls())
+    if (c->kind == ControlKind::Text && c->name.rfind('q', 0) == 0)
+      order.push_back(central->findChild<QWidget*>(QString::fromStdString(c->name)));
+  for (const char* name : {"Command3", "Command1", "Command8", "Command5", "Command2", "Command10",
+                           "Command9", "Command4", "Command6", "Command7"})
+    order.push_back(central->findChild<QWidget*>(name));
+  for (size_t i = 1; i < order.size(); ++i)
+    if (order[i - 1] && order[i]) QWidget::setTabOrder(order[i - 1], order[i]);
+  return central;
+}
+
+}  // namespace
+
+void registerCustomViews() {
+  registerViewBuilder("Materials", materialsView);
+  registerViewBuilder("job", jobView);
+  registerViewBuilder("Main", mainView);
+  registerViewBuilder("design", designView);
+}
+
+}  // namespace plandor::gui

@@ -1,0 +1,244 @@
+// Drawings of the flat heads, the mono cap and the tube patterns, made from
+// what the screens hold, and the banded information window of the bolted
+// flat head.
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "gui/drawing.h"
+#include "gui/gui_program.h"
+#include "heads/flat_head.h"
+
+namespace plandor::gui {
+
+namespace {
+
+using namespace drawing;
+const QColor kWeld(150, 160, 176);
+
+void smallFont(QPainter& p) {
+  QFont f = p.font();
+  f.setPointSizeF(8.5);
+  p.setFont(f);
+}
+
+void arrowHead(QPainter& p, QPointF tip, QPointF from) {
+  QLineF back(tip, from);
+  back.setLength(6);
+  QLineF left = back, right = back;
+  left.setAngle(back.angle() + 22);
+  right.setAngle(back.angle() - 22);
+  p.drawLine(left);
+  p.drawLine(right);
+}
+
+void arrowLine(QPainter& p, QPointF a, QPointF b) {
+  p.drawLine(a, b);
+  arrowHead(p, a, b);
+  arrowHead(p, b, a);
+}
+
+// Text centred on a point, or starting or ending there, kept inside `frame`.
+void label(QPainter& p, const QRectF& frame, QPointF at, const QString& text,
+           Qt::Alignment align = Qt::AlignHCenter) {
+  const QFontMetricsF fm(p.font());
+  const double w = fm.horizontalAdvance(text) + 2, h = fm.height();
+  double x = at.x() - w / 2;
+  if (align & Qt::AlignLeft) x = at.x();
+  if (align & Qt::AlignRight) x = at.x() - w;
+  x = std::clamp(x, frame.left(), std::max(frame.left(), frame.right() - w));
+  const double y = std::clamp(at.y() - h / 2, frame.top(), std::max(frame.top(), frame.bottom() - h));
+  p.drawText(QRectF(x, y, w, h), Qt::AlignCenter, text);
+}
+
+// UG-34 sketch (h): a flat plate set into the end of the shell and welded
+// inside and out; d is the inside span, t the plate, ts the shell wall.
+void unstayedHead(QPainter& p, const QRectF& r, const Screen& m) {
+  smallFont(p);
+  const QRectF area = r.adjusted(0, 0, 0, -18);  // the caption's room below
+  const double wall = 12, plate = 22;
+  // Room on the right for the thickness label.
+  const double left = area.left() + area.width() * 0.10;
+  const double right = area.right() - area.width() * 0.36;
+  const double top = area.top() + 30, bottom = area.bottom() - 6;
+
+  p.setPen(QPen(kOutline, 1.5));
+  p.setBrush(kMetal);
+  p.drawRect(QRectF(left - wall, top, wall, bottom - top));  // shell walls
+  p.drawRect(QRectF(right, top, wall, bottom - top));
+  p.drawRect(QRectF(left, top, right - left, plate));  // the head, flush with the shell end
+  // Fillet welds below the plate, inside the shell.
+  p.setBrush(kWeld);
+  const double leg = 9;
+  const double under = top + plate;
+  p.drawPolygon(QPolygonF({QPointF(left, under), QPointF(left + leg, under),
+                           QPointF(left, under + leg)}));
+  p.drawPolygon(QPolygonF({QPointF(right, under), QPointF(right - leg, under),
+                           QPointF(right, under + leg)}));
+
+  p.setPen(QPen(kOutline, 1, Qt::DashDotLine));
+  const double cx = (left + right) / 2;
+  p.drawLine(QPointF(cx, top - 6), QPointF(cx, bottom));
+
+  p.setPen(QPen(kDimension, 1));
+  const double yd = under + (bottom - under) * 0.55;
+  arrowLine(p, QPointF(left, yd), QPointF(right, yd));
+  label(p, r, QPointF(cx, yd - 10), dimension(m, "shelldiatext", "d"));
+  // The plate thickness, just right of the shell.
+  const double xt = right + wall + 8;
+  arrowLine(p, QPointF(xt, top), QPointF(xt, under));
+  label(p, r, QPointF(xt + 4, (top + under) / 2), dimension(m, "thead5usedtext", "t"),
+        Qt::AlignLeft);
+  // The shell wall, above its left end.
+  label(p, r, QPointF(left - wall / 2, top - 12), dimension(m, "tstext", "ts"));
+
+  p.setPen(kOutline);
+  label(p, r, QPointF(r.center().x(), r.bottom() - 8),
+        QString::fromUtf8(heads::FlatHeadScreen::sketchCaption.data(),
+                          static_cast<int>(heads::FlatHeadScreen::sketchCaption.size())));
+}
+
+// The mono cap in an axial section: the cover plate bolted between the
+// channel flange and the shell flange, the tube side to its left and the
+// shell side to its right.
+void monoCap(QPainter& p, const QRectF& r, const Screen& m) {
+  smallFont(p);
+  const double cx = r.center().x();
+  const double height = std::min(r.height() - 60, r.width() * 0.85);
+  const double inTop = r.center().y() - height / 2 + 6, inBottom = r.center().y() + height / 2;
+  const double plate = 14, flange = 12, rim = 18, wall = 6;
+  const double reach = r.width() * 0.30;
+  const QRectF cover(cx - plate / 2, inTop - rim, plate, inBottom - inTop + 2 * rim);
+
+  p.setPen(QPen(kOutline, 1.5));
+  p.setBrush(kMetal);
+  for (double side : {-1.0, 1.0}) {
+    const double face = side < 0 ? cover.left() - flange : cover.right();
+    // The flange rims beyond the walls, top and bottom.
+    p.drawRect(QRectF(face, inTop - rim, flange, rim + wall));
+    p.drawRect(QRectF(face, inBottom - wall, flange, rim + wall));
+    // A short length of the channel or shell wall.
+    const double from = side < 0 ? face - reach : face + flange;
+    p.drawRect(QRectF(from, inTop, reach, wall));
+    p.drawRect(QRectF(from, inBottom - wall, reach, wall));
+  }
+  p.drawRect(cover);
+  // Bolts through the rims.
+  p.setPen(QPen(kOutline, 1, Qt::DashLine));
+  for (double y : {inTop - rim / 2, inBottom + rim / 2})
+    p.drawLine(QPointF(cover.left() - flange - 5, y), QPointF(cover.right() + flange + 5, y));
+
+  p.setPen(QPen(kDimension, 1));
+  // d across the opening, left of the plate.
+  const double xd = cover.left() - flange - 12;
+  arrowLine(p, QPointF(xd, inTop + wall), QPointF(xd, inBottom - wall));
+  label(p, r, QPointF(xd - 4, r.center().y() - 24), dimension(m, "Monoddtext", "d"),
+        Qt::AlignRight);
+  // t across the plate, above it.
+  arrowLine(p, QPointF(cover.left(), cover.top() - 8), QPointF(cover.right(), cover.top() - 8));
+  label(p, r, QPointF(cx, cover.top() - 20), dimension(m, "thead4", "t"));
+
+  p.setPen(kOutline);
+  label(p, r, QPointF(cover.left() - 16, r.center().y() + 8), "Tube Side", Qt::AlignRight);
+  label(p, r, QPointF(cover.right() + 16, r.center().y() + 8), "Shell Side", Qt::AlignLeft);
+}
+
+// The two tube patterns with their pitch, the chosen one outlined.
+void tubePatterns(QPainter& p, const QRectF& r, const Screen& m) {
+  smallFont(p);
+  const double half = r.width() / 2;
+  const double pitch = std::min(half * 0.26, (r.height() - 60) * 0.3);
+  // Tubes drawn to their diameter against the pitch, so a pitch too small
+  // for the tubes shows as tubes that touch.
+  const double Do = m.number("tubeodtext"), typedPitch = m.number("tubepitchtext");
+  double ratio = Do > 0 && typedPitch > 0 ? Do / typedPitch : 0.64;
+  if (!std::isfinite(ratio)) ratio = 0.64;
+  const double radius = pitch * std::clamp(ratio, 0.2, 1.2) / 2;
+  auto tubes = [&](QPointF origin, bool triangular) {
+    p.setPen(QPen(kOutline, 1.2));
+    p.setBrush(kMetal);
+    for (int row = 0; row < 3; ++row)
+      for (int col = 0; col < 3; ++col) {
+        double x = origin.x() + col * pitch;
+        double y = origin.y() + row * pitch * (triangular ? 0.866 : 1);
+        if (triangular && row % 2 == 1) x += pitch / 2;
+        p.drawEllipse(QPointF(x, y), radius, radius);
+      }
+  };
+  const QPointF squareAt(r.left() + half * 0.22, r.top() + 34);
+  const QPointF triAt(r.left() + half + half * 0.18, r.top() + 34);
+  tubes(squareAt, false);
+  tubes(triAt, true);
+
+  p.setPen(QPen(kDimension, 1));
+  const double yp = squareAt.y() + 2 * pitch + radius + 12;
+  arrowLine(p, QPointF(squareAt.x(), yp), QPointF(squareAt.x() + pitch, yp));
+  arrowLine(p, QPointF(triAt.x(), yp), QPointF(triAt.x() + pitch, yp));
+  const QString pitchText = dimension(m, "tubepitchtext", "pitch");
+  label(p, r, QPointF(squareAt.x() + pitch / 2, yp + 12), pitchText);
+  label(p, r, QPointF(triAt.x() + pitch / 2, yp + 12), pitchText);
+
+  p.setPen(kOutline);
+  for (auto [at, name, option] : {std::tuple{squareAt, "Square", "square"},
+                                  std::tuple{triAt, "Tri", "tri"}}) {
+    QFont f = p.font();
+    f.setBold(m.checked(option));
+    p.setFont(f);
+    label(p, r, QPointF(at.x() + pitch, r.top() + 12), name);
+  }
+  QFont f = p.font();
+  f.setBold(false);
+  p.setFont(f);
+  label(p, r, QPointF(r.center().x(), r.bottom() - 8), dimension(m, "tubeodtext", "Tube OD"));
+}
+
+// The information window: its text and button on a background of 256
+// bands whose blue steps down from 255 at the top to 0 at the bottom.
+class BandedBackground : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const double band = height() / 256.0;
+    for (int i = 0; i < 256; ++i)
+      p.fillRect(QRectF(0, i * band, width(), band + 1), QColor(0, 0, 255 - i));
+  }
+};
+
+QWidget* aboutBoltedCoverView(Screen& m) {
+  auto* central = new BandedBackground;
+  auto* text = static_cast<QLabel*>(makeWidget(m.control("Label1"), central));
+  text->setWordWrap(true);
+  text->setAlignment(Qt::AlignCenter);
+  QFont font("Arial", 12, QFont::Bold);
+  text->setFont(font);
+  text->setStyleSheet("color: white;");
+  auto* ok = makeWidget(m.control("Command1"), central);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(28, 24, 28, 20);
+  layout->addWidget(text, 1);
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  row->addWidget(ok);
+  row->addStretch();
+  layout->addLayout(row);
+  central->setMinimumSize(420, 180);
+  return central;
+}
+
+}  // namespace
+
+void registerFlatHeadSketches() {
+  registerSketch("head5", unstayedHead);
+  registerSketch("Monocap1", monoCap);
+  registerSketch("tubesht1", tubePatterns);
+  registerViewBuilder("abouthead4", aboutBoltedCoverView);
+}
+
+}  // namespace plandor::gui

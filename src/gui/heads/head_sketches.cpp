@@ -1,0 +1,149 @@
+// Sketches of the heads and the cone, drawn from what the screen holds: the
+// shape is schematic, the dimensions are the ones typed.
+#include <QPainter>
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <cmath>
+
+#include "gui/gui_program.h"
+
+namespace plandor::gui {
+
+namespace {
+
+const QColor kMetal(214, 222, 232);
+const QColor kOutline(40, 52, 70);
+const QColor kDimension(150, 30, 30);
+
+// A box's value for a dimension label, or the symbol alone.
+QString dimension(const Screen& m, const char* box, const QString& symbol) {
+  if (!m.has(box)) return symbol;
+  double v = m.number(box);
+  if (v <= 0 || !std::isfinite(v)) return symbol;
+  return symbol + " = " + QString::number(v, 'g', 6);
+}
+
+void arrowLine(QPainter& p, QPointF a, QPointF b) {
+  p.drawLine(a, b);
+  QLineF line(a, b);
+  for (auto [from, to] : {std::pair{a, b}, std::pair{b, a}}) {
+    QLineF back(to, from);
+    back.setLength(7);
+    QLineF left = back, right = back;
+    left.setAngle(back.angle() + 20);
+    right.setAngle(back.angle() - 20);
+    p.drawLine(left);
+    p.drawLine(right);
+  }
+  (void)line;
+}
+
+// A label at a point, moved as far as needed to lie wholly inside the
+// sketch's frame (a long value or a narrow window never cuts it off).
+void label(QPainter& p, QPointF at, const QString& text, Qt::Alignment align = Qt::AlignCenter) {
+  const double width = QFontMetricsF(p.font()).horizontalAdvance(text) + 2;
+  QRectF box(at.x() - width / 2, at.y() - 9, width, 18);
+  if (align & Qt::AlignLeft) box.moveLeft(at.x());
+  if (align & Qt::AlignRight) box.moveRight(at.x());
+  const QRectF frame = QRectF(p.window()).adjusted(4, 4, -4, -4);
+  if (box.right() > frame.right()) box.moveRight(frame.right());
+  if (box.left() < frame.left()) box.moveLeft(frame.left());
+  if (box.bottom() > frame.bottom()) box.moveBottom(frame.bottom());
+  if (box.top() < frame.top()) box.moveTop(frame.top());
+  p.drawText(box, int(Qt::AlignHCenter | Qt::AlignVCenter), text);
+}
+
+// A dished head seen from the side: a short length of shell below, the head above.
+void dishedHead(QPainter& p, const QRectF& r, const Screen& m, bool ellipsoidal) {
+  QFont f = p.font();
+  f.setPointSizeF(8.5);
+  p.setFont(f);
+  const double w = r.width() * 0.72;
+  const double left = r.center().x() - w / 2, right = left + w;
+  const double tangent = r.top() + r.height() * 0.52;
+  const double depth = ellipsoidal ? w / 4 : w * 0.19;
+  const double bottom = r.bottom() - 26;
+
+  QPainterPath outer;
+  outer.moveTo(left, bottom);
+  outer.lineTo(left, tangent);
+  if (ellipsoidal) {
+    outer.arcTo(QRectF(left, tangent - depth, w, 2 * depth), 180, -180);
+  } else {
+    // Knuckle, crown, knuckle: a torispherical profile.
+    const double k = w * 0.12;
+    outer.arcTo(QRectF(left, tangent - k, 2 * k, 2 * k), 180, -90);
+    outer.quadTo(QPointF(r.center().x(), tangent - depth - k * 0.55),
+                 QPointF(right - k, tangent - k));
+    outer.arcTo(QRectF(right - 2 * k, tangent - k, 2 * k, 2 * k), 90, -90);
+  }
+  outer.lineTo(right, bottom);
+  p.setPen(QPen(kOutline, 2));
+  p.setBrush(kMetal);
+  p.drawPath(outer);
+  p.setPen(QPen(kOutline, 1, Qt::DashLine));
+  p.drawLine(QPointF(left - 6, tangent), QPointF(right + 6, tangent));
+
+  p.setPen(QPen(kDimension, 1));
+  arrowLine(p, QPointF(left, bottom + 10), QPointF(right, bottom + 10));
+  const char* diameterBox = m.has("headdiatext") ? "headdiatext" : "";
+  label(p, QPointF(r.center().x(), bottom + 20),
+        ellipsoidal ? dimension(m, diameterBox, "D") : QString("D"));
+  if (ellipsoidal) {
+    // Above the head's crown, where there is room for it whatever the width.
+    label(p, QPointF(r.center().x(), tangent - depth - 12), "h = D/4");
+  } else {
+    const char* crown = m.has("L") ? "L" : "headdiatext";
+    label(p, QPointF(r.center().x(), tangent - depth - 16), dimension(m, crown, "L"));
+    // The knuckle radius, just inside the knuckle.
+    label(p, QPointF(left + 6, tangent + 10), m.has("r") ? dimension(m, "r", "r") : QString("r"),
+          Qt::AlignLeft);
+  }
+  label(p, QPointF(left + 8, (tangent + bottom) / 2 + 8), dimension(m, "headT", "t"), Qt::AlignLeft);
+}
+
+void cone(QPainter& p, const QRectF& r, const Screen& m) {
+  QFont f = p.font();
+  f.setPointSizeF(8.5);
+  p.setFont(f);
+  double D = m.number("coneDDtext"), d = m.number("conedtext"), L = m.number("coneLtext");
+  if (!(D > 0 && d >= 0 && d < D && L > 0)) D = 60, d = 30, L = 40;  // a typical shape
+  // Room on the right for the length's label.
+  const double scale = std::min(r.width() * 0.58 / D, (r.height() - 50) / L);
+  const double cx = r.left() + r.width() * 0.36, top = r.top() + 18, bottom = top + L * scale;
+  QPolygonF body;
+  body << QPointF(cx - d * scale / 2, top) << QPointF(cx + d * scale / 2, top)
+       << QPointF(cx + D * scale / 2, bottom) << QPointF(cx - D * scale / 2, bottom);
+  p.setPen(QPen(kOutline, 2));
+  p.setBrush(kMetal);
+  p.drawPolygon(body);
+
+  p.setPen(QPen(kOutline, 1, Qt::DashDotLine));
+  p.drawLine(QPointF(cx, top - 8), QPointF(cx, bottom + 8));
+  p.setPen(QPen(kDimension, 1));
+  arrowLine(p, QPointF(cx - d * scale / 2, top - 8), QPointF(cx + d * scale / 2, top - 8));
+  label(p, QPointF(cx, top - 17), dimension(m, "conedtext", "d"));
+  arrowLine(p, QPointF(cx - D * scale / 2, bottom + 10), QPointF(cx + D * scale / 2, bottom + 10));
+  label(p, QPointF(cx, bottom + 20), dimension(m, "coneDDtext", "D"));
+  const double xr = cx + D * scale / 2 + 12;
+  arrowLine(p, QPointF(xr, top), QPointF(xr, bottom));
+  label(p, QPointF(xr + 4, (top + bottom) / 2), dimension(m, "coneLtext", "L"), Qt::AlignLeft);
+  // The half apex angle, between the axis and the wall.
+  const QPointF wallTop(cx + d * scale / 2, top), wallBottom(cx + D * scale / 2, bottom);
+  p.setPen(QPen(kOutline, 1, Qt::DotLine));
+  p.drawLine(wallTop, QPointF(wallTop.x(), bottom));
+  p.setPen(QPen(kDimension, 1));
+  label(p, QPointF(wallTop.x() + 3, bottom - 14), QString::fromUtf8("\u03C6"), Qt::AlignLeft);
+  (void)wallBottom;
+}
+
+}  // namespace
+
+void registerHeadSketches() {
+  registerSketch("head1", [](QPainter& p, const QRectF& r, const Screen& m) { dishedHead(p, r, m, false); });
+  registerSketch("head2", [](QPainter& p, const QRectF& r, const Screen& m) { dishedHead(p, r, m, false); });
+  registerSketch("HEAD3", [](QPainter& p, const QRectF& r, const Screen& m) { dishedHead(p, r, m, true); });
+  registerSketch("Cone", cone);
+}
+
+}  // namespace plandor::gui

@@ -1,0 +1,191 @@
+// The large-opening window: the materials, the shell and nozzle dimensions,
+// a section through the head with the shell and nozzle descriptions, and
+// the loads and the stresses at both junctions beside their allowables.
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "gui/drawing.h"
+#include "gui/form_row.h"
+#include "gui/gui_program.h"
+
+namespace plandor::gui {
+
+namespace {
+
+using namespace drawing;
+
+QGroupBox* group(const char* title, QGridLayout*& grid) {
+  auto* box = new QGroupBox(QString::fromUtf8(title));
+  grid = new QGridLayout(box);
+  grid->setHorizontalSpacing(6);
+  return box;
+}
+
+void arrow(QPainter& p, QPointF a, QPointF b) {
+  p.drawLine(a, b);
+  for (auto [from, to] : {std::pair{a, b}, std::pair{b, a}}) {
+    QLineF back(to, from);
+    back.setLength(6);
+    QLineF left = back, right = back;
+    left.setAngle(back.angle() + 20);
+    right.setAngle(back.angle() - 20);
+    p.drawLine(left);
+    p.drawLine(right);
+  }
+}
+
+// A section through the head: the shell below on both sides, the head plate
+// across it, the nozzle rising through its centre; the dimensions as typed.
+void headSection(QPainter& p, const QRectF& r, const Screen& m) {
+  QFont f = p.font();
+  f.setPointSizeF(8);
+  p.setFont(f);
+  const double w = r.width() * 0.84, left = r.center().x() - w / 2, right = left + w;
+  const double wall = w * 0.05, bore = w * 0.46, nozzleWall = w * 0.04;
+  const double headTop = r.top() + r.height() * 0.40, head = r.height() * 0.12;
+  const double bottom = r.bottom() - 34, top = r.top() + 14;
+  const double cx = r.center().x();
+  p.setPen(QPen(kOutline, 1.6));
+  p.setBrush(kMetal);
+  // The head plate with its bore, then the shell and the nozzle walls.
+  p.drawRect(QRectF(left, headTop, cx - bore / 2 - nozzleWall - left, head));
+  p.drawRect(QRectF(cx + bore / 2 + nozzleWall, headTop, right - cx - bore / 2 - nozzleWall, head));
+  p.drawRect(QRectF(left, headTop + head, wall, bottom - headTop - head));
+  p.drawRect(QRectF(right - wall, headTop + head, wall, bottom - headTop - head));
+  p.drawRect(QRectF(cx - bore / 2 - nozzleWall, top, nozzleWall, headTop + head - top + 10));
+  p.drawRect(QRectF(cx + bore / 2, top, nozzleWall, headTop + head - top + 10));
+  p.setPen(QPen(kOutline, 1, Qt::DashDotLine));
+  p.drawLine(QPointF(cx, top - 6), QPointF(cx, bottom + 4));
+
+  p.setPen(QPen(kDimension, 1));
+  const QRectF text(0, 0, 120, 14);
+  auto label = [&](QPointF at, const QString& s, Qt::Alignment a) {
+    QRectF box = text;
+    box.moveCenter(at);
+    if (a & Qt::AlignLeft) box.moveLeft(at.x());
+    if (a & Qt::AlignRight) box.moveRight(at.x());
+    // Kept inside the sketch's frame.
+    if (box.left() < r.left()) box.moveLeft(r.left());
+    if (box.right() > r.right()) box.moveRight(r.right());
+    p.drawText(box, int(a | Qt::AlignVCenter), s);
+  };
+  arrow(p, QPointF(left, bottom + 10), QPointF(right, bottom + 10));
+  label(QPointF(cx, bottom + 21), dimension(m, "AA14text", "A"), Qt::AlignHCenter);
+  arrow(p, QPointF(left + wall, bottom - 10), QPointF(right - wall, bottom - 10));
+  label(QPointF(cx, bottom - 20), dimension(m, "BsA14text", "Bs"), Qt::AlignHCenter);
+  arrow(p, QPointF(cx - bore / 2, top + 16), QPointF(cx + bore / 2, top + 16));
+  label(QPointF(cx, top + 6), dimension(m, "BnA14text", "Bn"), Qt::AlignHCenter);
+  arrow(p, QPointF(right + 6, headTop), QPointF(right + 6, headTop + head));
+  // Below the end of the nozzle wall, which reaches 10 below the plate: the
+  // gap between nozzle and shell is narrower than the text.
+  label(QPointF(right - wall - 4, headTop + head + 22), dimension(m, "tA14text", "t"), Qt::AlignRight);
+}
+
+}  // namespace
+
+QWidget* largeOpeningView(Screen& m) {
+  auto* central = new QWidget;
+  auto* outer = new QVBoxLayout(central);
+  auto* columns = new QHBoxLayout;
+
+  auto* first = new QVBoxLayout;
+  QGridLayout* g = nullptr;
+  QGroupBox* headBox = group("Head", g);
+  captionRow(m, g, 0, "headmaterial", "Material");
+  captionRow(m, g, 1, "SaHdtext");
+  captionRow(m, g, 2, "SaHttext");
+  captionRow(m, g, 3, "CAhtext");
+  first->addWidget(headBox);
+  QGroupBox* nozzleBox = group("Nozzle", g);
+  captionRow(m, g, 0, "nozzlematerial", "Material");
+  captionRow(m, g, 1, "SaNdtext");
+  captionRow(m, g, 2, "SaNttext");
+  captionRow(m, g, 3, "CAntext");
+  captionRow(m, g, 4, "Epipetext");
+  captionRow(m, g, 5, "trntext");
+  first->addWidget(nozzleBox);
+  first->addStretch();
+  columns->addLayout(first);
+
+  auto* second = new QVBoxLayout;
+  QGroupBox* shellGeometry = group("Shell", g);
+  captionRow(m, g, 0, "AA14text");
+  captionRow(m, g, 1, "BsA14text");
+  captionRow(m, g, 2, "gosA14text");
+  g->addWidget(makeWidget(m.control("Label1")), 3, 0, 1, 3);
+  captionRow(m, g, 4, "weld1text");
+  captionRow(m, g, 5, "g1sA14text");
+  second->addWidget(shellGeometry);
+  QGroupBox* nozzleGeometry = group("Nozzle", g);
+  captionRow(m, g, 0, "BnA14text");
+  captionRow(m, g, 1, "gonA14text");
+  captionRow(m, g, 2, "weld2text");
+  captionRow(m, g, 3, "g1nA14text");
+  second->addWidget(nozzleGeometry);
+  auto* thickness = new QGridLayout;
+  captionRow(m, thickness, 0, "tA14text");
+  second->addLayout(thickness);
+  second->addStretch();
+  columns->addLayout(second);
+
+  auto* sketch = new QVBoxLayout;
+  sketch->addWidget(makeWidget(m.control("A14ndesc")));
+  auto* drawing = new SketchWidget(m, headSection);
+  drawing->setMinimumSize(260, 240);
+  sketch->addWidget(drawing, 1);
+  sketch->addWidget(makeWidget(m.control("A14sdesc")));
+  columns->addLayout(sketch, 1);
+
+  auto* results = new QVBoxLayout;
+  auto* loads = new QGridLayout;
+  auto pairRow = [&](QGridLayout* grid, int row, const char* caption, const char* a, const char* b,
+                     const char* unit) {
+    grid->addWidget(new QLabel(QString::fromUtf8(caption)), row, 0);
+    grid->addWidget(makeWidget(m.control(a)), row, 1);
+    if (b) grid->addWidget(makeWidget(m.control(b)), row, 2);
+    grid->addWidget(new QLabel(QString::fromUtf8(unit)), row, 3);
+  };
+  loads->addWidget(new QLabel("D"), 0, 1, Qt::AlignCenter);
+  loads->addWidget(new QLabel("T"), 0, 2, Qt::AlignCenter);
+  pairRow(loads, 1, "Lever Arm", "hDLA14text", "hTLA14text", "in.");
+  pairRow(loads, 2, "Load H", "HDA14text", "HTA14text", "lbs");
+  pairRow(loads, 3, "Moment", "MDA14text", "MTA14text", "in-lb");
+  pairRow(loads, 4, "Total Moment", "MoA14text", nullptr, "in-lb");
+  results->addLayout(loads);
+  auto stresses = [&](const char* label, const char* title, const char* names[6]) {
+    QGridLayout* grid = nullptr;
+    QGroupBox* box = group(title, grid);
+    box->setObjectName(QString::fromUtf8(label));
+    grid->addWidget(new QLabel("Calc"), 0, 1, Qt::AlignCenter);
+    grid->addWidget(new QLabel("Allow"), 0, 2, Qt::AlignCenter);
+    const char* rows[] = {"S hub", "S rad", "S tan"};
+    for (int i = 0; i < 3; ++i) pairRow(grid, i + 1, rows[i], names[2 * i], names[2 * i + 1], "psi");
+    results->addWidget(box);
+  };
+  const char* shell[6] = {"SHStext", "SHSAtext", "SRStext", "SRSAtext", "STStext", "STSAtext"};
+  const char* opening[6] = {"SHOtext", "SHOAtext", "SROtext", "SROAtext", "STOtext", "STOAtext"};
+  // The two headings are the screen's own labels, shown as the frames' titles.
+  stresses("Label2", m.control("Label2").text.c_str(), shell);
+  stresses("Label3", m.control("Label3").text.c_str(), opening);
+  results->addStretch();
+  columns->addLayout(results);
+  outer->addLayout(columns);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  for (const char* name : {"Command1", "Command3", "Command2", "Command4"})
+    buttons->addWidget(makeWidget(m.control(name)));
+  outer->addLayout(buttons);
+  for (auto* edit : central->findChildren<QLineEdit*>()) edit->setMinimumWidth(80);
+  return central;
+}
+
+void registerLargeOpeningView() { registerViewBuilder("app14", largeOpeningView); }
+
+}  // namespace plandor::gui

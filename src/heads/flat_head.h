@@ -1,0 +1,40 @@
+// The unstayed circular flat head welded to the shell, by UG-34:
+// t = d sqrt(C P / (S E)) on the diameter in the corroded condition.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/screen.h"
+#include "core/static_head.h"
+#include "core/sheet.h"
+
+namespace plandor::heads {
+
+class FlatHeadScreen : public Screen {
+ public:
+  static constexpr std::string_view id = "head5";
+  // The caption under the sketch of the head's attachment.
+  static constexpr std::string_view sketchCaption = "[UG-34 (h)]";
+  explicit FlatHeadScreen(Session& session);
+
+  Sheet sheet() const;
+  double requiredThickness() const { return t_; }
+
+ private:
+  void takeShellData(bool on);
+  void readThicknessUsed();
+  void warnIfThin() const;
+  void calculate();
+  void updateStatus();
+  void print();
+
+  double P_ = 0, C_ = 0, S_ = 0, St_ = 0, d_ = 0, ts_ = 0, CA_ = 0, T_ = 0;
+  Elevation elevation_;
+  double head_ = 0;  // the liquid's static head within P_
+  double E_ = 0;
+  double t_ = 0, tmin_ = 0, tused_ = 0;
+  std::string description_, material_;
+};
+
+}  // namespace plandor::heads

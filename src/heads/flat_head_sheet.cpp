@@ -1,0 +1,43 @@
+// The unstayed flat head's sheet: design conditions and the UG-34 section.
+#include "app/report.h"
+#include "heads/flat_head.h"
+
+namespace plandor::heads {
+
+Sheet FlatHeadScreen::sheet() const {
+  using report::fmt;
+  using report::num;
+  const Session& s = session();
+  SheetWriter w(title());
+  report::header(w, s);
+  report::condition(w, "Design Pressure:    ", designPressureText(P_ - head_, head_));
+  report::condition(w, "Design Temperature:  ",
+                    num(s.design.calctemp) + "  max   " + num(s.design.designtempmin),
+                    "  min  F");
+  report::condition(w, "Quality Factor:      ", num(E_));
+  report::condition(w, "Material:       ", material_);
+  report::condition(w, "Allow Stress (Operating):    ", num(S_), "   psi");
+  report::condition(w, "Allow Stress (Test):           ", num(St_), "   psi");
+  report::condition(w, "Corrosion Allowance:    ", num(CA_), "   in.");
+  report::condition(w, "Diameter short span:     ", num(d_), "   in. ");
+
+  w.blank(2);
+  w.setFont({10, true, false});
+  w.line(10, " UNSTAYED FLAT HEAD - " + description_ + "  - Internal Pressure");
+  w.setFont({8, false, false});
+  w.line(20, "[UG-34]");
+  w.setFont({10, false, false});
+  w.blank();
+  w.line(13, "t  =   (d + 2CA) x SQR((C P) / (S E))");
+  w.blank();
+  w.line(13, "t  =   (" + num(d_) + "  + 2  x  " + num(CA_) + ")  x  SQR((" + num(C_) + " x " +
+                 num(P_) + ") / (" + num(S_) + " x " + num(E_) + " ))");
+  w.blank();
+  w.line(13, "t  =   " + fmt(t_, "##.####") + "  +  " + num(CA_) + " C.A.  =   " +
+                 fmt(tmin_, "##.####") + "   in.");
+  w.blank();
+  w.line(13, "t used  =   " + num(tused_) + "   in.");
+  return w.finish();
+}
+
+}  // namespace plandor::heads

@@ -1,0 +1,24 @@
+// The head external-pressure screen: factor A from the head's outside radius
+// and corroded thickness, B typed from the Code charts, and the allowable
+// external pressure Pa returned to the head that opened it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/screen.h"
+
+namespace plandor::heads {
+
+class HeadExternalScreen : public Screen {
+ public:
+  static constexpr std::string_view id = "Exthead1";
+  explicit HeadExternalScreen(Session& session);
+
+ private:
+  void finish();
+
+  std::string for_;  // the head the boxes were last filled for
+};
+
+}  // namespace plandor::heads

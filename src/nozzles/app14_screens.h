@@ -1,9 +1,0 @@
-// The large-opening screen and its side screens, for the program's screen
-// registry.
-#pragma once
-
-#include "core/desktop.h"
-
-namespace plandor::nozzles {
-void registerApp14Screens(ScreenRegistry& registry);
-}

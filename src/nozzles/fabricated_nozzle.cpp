@@ -1,0 +1,43 @@
+#include "nozzles/fabricated_nozzle.h"
+
+#include <cmath>
+
+namespace plandor::nozzles {
+
+FabricatedNozzleScreen::FabricatedNozzleScreen(Session& session)
+    : Screen(session, std::string(id), "Fabricated Nozzle") {
+  addText("odpipetext", "Outside Dia", "in").tooltip = "Outside diameter of the nozzle";
+  addText("pwalltext", "Wall thickness", "in").tooltip = "Nominal wall of the nozzle";
+  addFrame("Frame1", "Made from");
+  addOption("pipeopt", "Pipe", "Frame1");
+  addOption("fabopt", "Fab", "Frame1");
+  addButton("Command1", "OK");
+  addButton("Command2", "Cancel");
+  setMainButton("Command1");
+  setEscapeCloses();
+  setCloseAction(Verb::Click, "Command2");
+  on(Verb::Click, "Command1", [this] { ok(); });
+  on(Verb::Click, "Command2", [this] { navigator().hide(std::string(id)); });
+}
+
+void FabricatedNozzleScreen::ok() {
+  auto& pipe = session().pipe;
+  const double OD = number("odpipetext");
+  double wall = number("pwalltext");
+  if (checked("pipeopt")) wall *= 0.875;  // pipe may be 12.5 % under its nominal wall
+  if (checked("pipeopt") || checked("fabopt")) pipe.nozzleKind = "FAB";
+  if (OD == 0 || wall == 0) {
+    message("Not Enough Data Entered", "Fabricated Nozzle");
+    return;
+  }
+  if (!(OD > 0) || !(wall > 0) || !(2 * wall < OD)) {
+    message("The wall must be greater than 0 and less than half the outside diameter",
+            "Fabricated Nozzle");
+    return;
+  }
+  pipe.pipeSelOD = OD;
+  pipe.pipenomwall = wall;
+  navigator().hide(std::string(id));
+}
+
+}  // namespace plandor::nozzles

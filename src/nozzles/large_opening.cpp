@@ -1,0 +1,545 @@
+#include "nozzles/large_opening.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/numbers.h"
+#include "materials/material_list.h"
+#include "shells/pipes.h"
+
+namespace plandor::nozzles {
+
+namespace {
+
+constexpr const char* kTitle = "Large Opening [App 14]";
+constexpr const char* kPipeCaller = "app14";
+// The search for the thinnest head ends here.
+constexpr double kThickest = 12;
+constexpr int kMostPasses = 1000;
+constexpr double kTrialStep = 0.015;
+
+using numbers::allFinite;
+
+// One stress box, the allowable beside it and the value it shows.
+struct StressBox {
+  const char* calc;
+  const char* allow;
+  const char* name;  // in the status line
+  double LargeOpeningValues::*stress;
+  bool hub;  // compared with 1.5 Sa
+};
+constexpr StressBox kStresses[] = {
+    {"SHStext", "SHSAtext", "SHS", &LargeOpeningValues::SHS, true},
+    {"SRStext", "SRSAtext", "SRS", &LargeOpeningValues::SRS, false},
+    {"STStext", "STSAtext", "STS", &LargeOpeningValues::STS, false},
+    {"SHOtext", "SHOAtext", "SHO", &LargeOpeningValues::SHO, true},
+    {"SROtext", "SROAtext", "SRO", &LargeOpeningValues::SRO, false},
+    {"STOtext", "STOAtext", "STO", &LargeOpeningValues::STO, false},
+};
+
+// The factors of one side: the shape factors of K are shared, the hub and
+// the terms are the side's own.
+std::string sideFactors(const flanges::ShapeFactors& shape, double g0, double g1, double h0,
+                        double t, double B, LargeOpeningSide& side) {
+  auto hub = flanges::hubFactors(g0, g1, g0, h0);
+  if (!hub) return "the hub factors F, V and f cannot be formed";
+  auto terms = flanges::flangeTerms(shape, *hub, g0, h0, t);
+  if (!terms || terms->lambda == 0) return "the flange terms e, d and L cannot be formed";
+  side.shape = shape;
+  side.hub = *hub;
+  side.terms = *terms;
+  side.h0 = h0;
+  side.h = g0;
+  side.B1 = hub->fRaw < 1 ? B + g1 : B + g0;
+  return {};
+}
+
+}  // namespace
+
+std::optional<double> nozzleRequiredWall(double P, double Bn, double Sn, float E) {
+  const double divisor = Sn * static_cast<double>(E) - 0.6 * P;
+  if (!(divisor > 0)) return std::nullopt;
+  const double trn = (P * Bn / 2) / divisor;
+  if (!std::isfinite(trn)) return std::nullopt;
+  return trn;
+}
+
+std::string largeOpeningStresses(const LargeOpeningGeometry& g, LargeOpeningValues& v) {
+  if (!(g.Bn > 0) || !(g.t > 0) || !(g.Bs > 0) || !(g.g0s > 0) || !(g.g0n > 0) || !(g.g1s > 0) ||
+      !(g.g1n > 0))
+    return "a diameter, wall or thickness is not positive";
+  v.K = g.A / g.Bn;
+  v.h0s = numbers::single(std::sqrt(g.Bs * g.g0s));
+  v.h0n = numbers::single(std::sqrt(g.Bn * g.g0n));
+  v.hD = (g.Bs - g.Bn) / 2;
+  v.hT = v.hD / 2;
+  v.HD = 0.785 * g.Bn * g.Bn * g.P;
+  v.H = 0.785 * g.Bs * g.Bs * g.P;
+  v.HT = v.H - v.HD;
+  v.MD = v.HD * v.hD;
+  v.MT = v.HT * v.hT;
+  v.Mo = v.MD + v.MT;
+  if (!(v.Mo > 0) || !allFinite({v.K, v.Mo})) return "the total moment is not positive";
+
+  // log K in single precision, as the factors have always been worked out.
+  const double logK = numbers::single(std::log(v.K) / std::log(10.0));
+  auto shape = flanges::shapeFactors(v.K, logK);
+  if (!shape) return "K = A / Bn gives no shape factors";
+  const double t = g.t;
+
+  // The nozzle ring.
+  if (auto why = sideFactors(*shape, g.g0n, g.g1n, v.h0n, t, g.Bn, v.nozzle); !why.empty())
+    return why + " for the nozzle";
+  {
+    const auto& n = v.nozzle;
+    const double f = n.hub.f, L = n.terms.lambda, e = n.terms.e;
+    v.SHstar = f * v.Mo / (L * g.g1n * g.g1n * g.Bn);
+    v.SRstar = (1.33 * t * e + 1) * v.Mo / (L * t * t * g.Bn);
+    v.STstar = shape->Y * v.Mo / (t * t * g.Bn) - shape->Z * v.SRstar;
+    const double ratio = g.g1n / g.g0n;
+    v.EOstar = 0.91 * ratio * ratio * n.B1 * n.hub.V * v.SHstar / (f * v.h0n);
+  }
+
+  // The shell hub.
+  if (auto why = sideFactors(*shape, g.g0s, g.g1s, v.h0s, t, g.Bs, v.shell); !why.empty())
+    return why + " for the shell";
+  const auto& s = v.shell;
+  const double F = s.hub.F, V = s.hub.V, f = s.hub.f, h0 = v.h0s;
+  const double rotation = 1 + F * t / h0;
+  v.MH = v.EOstar /
+         (1.74 * h0 * V / (g.g0s * g.g0s * g.g0s * s.B1) + (v.EOstar / v.Mo) * rotation);
+  v.X1 = (v.Mo - v.MH * rotation) / v.Mo;
+
+  v.allowHub = 1.5 * g.Sa;
+  v.allow = g.Sa;
+  const double hubRatio = g.g1s / g.g0s;
+  v.SHS = 1.1 * v.X1 * v.EOstar * h0 * f / (hubRatio * hubRatio * g.Bs * V);
+  v.SRS = 1.91 * v.MH * rotation / (g.Bs * t * t) + 0.64 * F * v.MH / (g.Bs * h0 * t);
+  v.STS = v.X1 * v.EOstar * t / g.Bs - 0.57 * rotation * v.MH / (g.Bs * t * t) +
+          0.64 * F * shape->Z * v.MH / (g.Bs * h0 * t);
+  v.SHO = v.X1 * v.SHstar;
+  v.SRO = v.X1 * v.SRstar;
+  const double K2 = v.K * v.K;
+  v.Z1 = 2 * K2 / (K2 - 1);
+  v.STO = v.X1 * v.STstar + 0.64 * F * v.Z1 * v.MH / (g.Bs * h0 * t);
+  if (!allFinite({v.SHstar, v.SRstar, v.STstar, v.EOstar, v.MH, v.X1, v.SHS, v.SRS, v.STS, v.SHO,
+               v.SRO, v.STO, v.Z1}))
+    return "a stress cannot be worked out";
+  return {};
+}
+
+LargeOpeningScreen::LargeOpeningScreen(Session& session)
+    : Screen(session, std::string(id), "Integral Flat Head with Large Opening [App. 14]") {
+  addList("headmaterial", "Head Material");
+  addText("SaHdtext", "Sa @ Design Temp", "psi").tooltip =
+      "Allowable stress of the head at the design temperature";
+  addText("SaHttext", "Sa @ Test Temp", "psi").tooltip =
+      "Allowable stress of the head at the test temperature";
+  addText("CAhtext", "Corrosion Allow", "in.").tooltip = "Corrosion allowance of head and shell";
+  addList("nozzlematerial", "Nozzle Material");
+  addText("SaNdtext", "Sa @ Design Temp", "psi").tooltip =
+      "Allowable stress of the nozzle at the design temperature";
+  addText("SaNttext", "Sa @ Test Temp", "psi").tooltip =
+      "Allowable stress of the nozzle at the test temperature";
+  addText("CAntext", "Corrosion Allow", "in.").tooltip = "Corrosion allowance of the nozzle";
+  addText("Epipetext", "Joint Efficency").tooltip = "Joint efficiency E of the nozzle";
+  addResult("trntext", "Min Nozzle Thk", "in.");
+  addText("AA14text", "A", "in.").tooltip = "Shell outside diameter, the head ring's outside diameter";
+  addText("BsA14text", "Bs", "in.").tooltip = "Shell inside diameter";
+  addText("gosA14text", "go", "in.").tooltip = "Shell wall at the junction";
+  addText("weld1text", "Inside Weld Size", "in.").tooltip = "Fillet weld of head to shell";
+  addLabel("Label1", "Enter (1) of the following");
+  addText("g1sA14text", "g1", "in.").tooltip = "Shell hub thickness";
+  addText("BnA14text", "Bn", "in.").tooltip = "Nozzle inside diameter";
+  addText("gonA14text", "go", "in.").tooltip = "Nozzle wall";
+  addText("weld2text", "Nozzle Weld Size", "in.").tooltip = "Fillet weld of nozzle to head";
+  addText("g1nA14text", "g1", "in.").tooltip = "Nozzle hub thickness";
+  addText("tA14text", "Flat head plate  thickness", "in.").tooltip = "Head thickness";
+  addResult("A14sdesc", "SHELL");
+  addResult("A14ndesc", "NOZZLE");
+  addResult("hDLA14text", "Lever Arm  hD", "in.");
+  addResult("hTLA14text", "Lever Arm  hT", "in.");
+  addResult("HDA14text", "Load H  HD", "lbs");
+  addResult("HTA14text", "Load H  HT", "lbs");
+  addResult("MDA14text", "Moment  MD", "in-lb");
+  addResult("MTA14text", "Moment  MT", "in-lb");
+  addResult("MoA14text", "Total Moment", "in-lb");
+  addLabel("Label2", "Stress @ Shell Junction");
+  addResult("SHStext", "S hub  Calc", "psi");
+  addResult("SHSAtext", "Allow", "psi");
+  addResult("SRStext", "S rad  Calc", "psi");
+  addResult("SRSAtext", "Allow", "psi");
+  addResult("STStext", "S tan  Calc", "psi");
+  addResult("STSAtext", "Allow", "psi");
+  addLabel("Label3", "Stress @ Opening Junction");
+  addResult("SHOtext", "S hub  Calc", "psi");
+  addResult("SHOAtext", "Allow", "psi");
+  addResult("SROtext", "S rad  Calc", "psi");
+  addResult("SROAtext", "Allow", "psi");
+  addResult("STOtext", "S tan  Calc", "psi");
+  addResult("STOAtext", "Allow", "psi");
+  addButton("Command1", "Shell Pipe");
+  addButton("Command3", "Nozzle Pipe");
+  addButton("Command2", "Calculate");
+  addButton("Command4", "Calculate Min");
+
+  addMenu("filea14", "&File");
+  addMenuItem("printa14", "&Print", "filea14");
+  addMenuItem("closea14", "&Close", "filea14");
+  addMenu("desA14", "&Description");
+  addMenu("shell14", "Fab &Shell");
+  addMenu("nozzA14", "Fab &Nozzle");
+  addMenu("nozmaterial", "Nozzle &Material");
+  addMenuItem("matpipe", "Pipe", "nozmaterial", true).checked = true;
+  addMenuItem("matplate", "Plate / Sheet", "nozmaterial", true);
+  setCloseAction(Verb::Menu, "closea14");
+  setMainButton("Command2");
+  showStatus("Large Opening");
+  std::vector<std::string> results = {"trntext",    "hDLA14text", "hTLA14text", "HDA14text",
+                                      "HTA14text",  "MDA14text",  "MTA14text",  "MoA14text"};
+  for (const StressBox& b : kStresses) {
+    results.push_back(b.calc);
+    results.push_back(b.allow);
+  }
+  ownsResults("main", results);
+
+  onLoad([this] {
+    materials::fillList(this->session(), control("headmaterial"), "S");
+    materials::fillList(this->session(), control("nozzlematerial"), "P");
+    source_ = "none";
+    // Nothing has been used here yet: no allowance, and the usual spot
+    // efficiency of a nozzle neck.
+    setText("CAhtext", "0");
+    setText("CAntext", "0");
+    setText("Epipetext", ".85");
+  });
+  onActivate([this] { activate(); });
+  on(Verb::Pick, "headmaterial", [this] { lookUp("headmaterial", "SaHttext", "SaHdtext", true); });
+  on(Verb::Pick, "nozzlematerial",
+     [this] { lookUp("nozzlematerial", "SaNttext", "SaNdtext", true); });
+  on(Verb::Leave, "CAhtext", [this] { perform(Verb::Type, "CAntext", text("CAhtext")); });
+  on(Verb::Leave, "weld1text", [this] {
+    perform(Verb::Type, "g1sA14text",
+            numbers::format(number("gosA14text") + number("weld1text"), "#.###"));
+  });
+  on(Verb::Leave, "weld2text", [this] {
+    perform(Verb::Type, "g1nA14text",
+            numbers::format(number("gonA14text") + number("weld2text"), "#.###"));
+  });
+  // A wall typed here is no longer the pipe's, whose standard wall UG-45 used.
+  on(Verb::Type, "gonA14text", [this] { nozzleStdWall_ = 0; });
+  on(Verb::Click, "Command1", [this] { askPipe(true); });
+  on(Verb::Click, "Command3", [this] { askPipe(false); });
+  on(Verb::Click, "Command2", [this] { calculate(); });
+  on(Verb::Click, "Command4", [this] { calculateMin(); });
+  on(Verb::Menu, "printa14", [this] { print(); });
+  on(Verb::Menu, "closea14", [this] { navigator().hide(std::string(id)); });
+  on(Verb::Menu, "desA14", [this] { navigator().open("A14desc"); });
+  on(Verb::Menu, "shell14", [this] { navigator().open("shella14"); });
+  on(Verb::Menu, "nozzA14", [this] { navigator().open("noza14"); });
+  // At most one of the two is ever checked: unchecking one has nothing else
+  // to clear.
+  on(Verb::Menu, "matpipe", [this] {
+    materials::typeMenuPick(*this, "matpipe", {"matpipe", "matplate"}, "nozzlematerial", "P");
+  });
+  on(Verb::Menu, "matplate", [this] {
+    materials::typeMenuPick(*this, "matplate", {"matpipe", "matplate"}, "nozzlematerial", "S");
+  });
+}
+
+void LargeOpeningScreen::lookUp(const char* list, const char* test, const char* design, bool picked) {
+  materials::lookUpListed(session(), control(list), control(test), control(design), picked);
+}
+
+void LargeOpeningScreen::askPipe(bool shell) {
+  shells::askForPipe(session(), kPipeCaller);
+  source_ = "pipe";
+  (shell ? shellFlag_ : nozzleFlag_) = "YES";
+  navigator().open("Pipes");
+}
+
+void LargeOpeningScreen::fabricatedShell(const std::string& description) {
+  v_.fabShellDescription = description;
+  shellFlag_ = "YES";
+  source_ = "FAB";
+}
+
+void LargeOpeningScreen::fabricatedNozzle(const std::string& description) {
+  v_.fabNozzleDescription = description;
+  nozzleFlag_ = "YES";
+  source_ = "FAB";
+}
+
+void LargeOpeningScreen::activate() {
+  Session& s = session();
+  const auto& pipe = s.pipe;
+  // One request is served an activation, the shell's first. A pipe is
+  // taken only when the pipe table handed one back to this screen.
+  if (shellFlag_ == "YES") {
+    if (source_ == "pipe" && shells::takePipe(s, kPipeCaller)) {
+      const double g0 = pipe.pipenomwall, A = pipe.pipeSelOD;
+      setText("gosA14text", numbers::format(g0, "#.###"));
+      setText("AA14text", numbers::plainForm(A));
+      setText("BsA14text", numbers::format(A - 2 * g0, "##.###"));
+      setText("g1sA14text", numbers::format(g0 + number("weld1text"), "#.###"));
+      setText("A14sdesc", pipe.pipesize + " in. SCH " + pipe.pipesched);
+      markStale("main");
+    } else if (source_ == "FAB") {
+      setText("A14sdesc", v_.fabShellDescription);
+    }
+    shellFlag_ = "NO";
+  } else if (nozzleFlag_ == "YES") {
+    if (source_ == "pipe" && shells::takePipe(s, kPipeCaller)) {
+      const double g0 = pipe.pipenomwall;
+      setText("gonA14text", numbers::format(g0, "#.###"));
+      setText("BnA14text", numbers::format(pipe.pipeSelOD - 2 * g0, "##.###"));
+      setText("g1nA14text", numbers::format(g0 + number("weld2text"), "#.###"));
+      setText("A14ndesc", pipe.pipesize + " in. SCH " + pipe.pipesched);
+      nozzleStdWall_ = pipe.pipestdwall;
+      markStale("main");
+    } else if (source_ == "FAB") {
+      setText("A14ndesc", v_.fabNozzleDescription);
+      nozzleStdWall_ = 0;
+    }
+    nozzleFlag_ = "NO";
+  }
+}
+
+void LargeOpeningScreen::readBoxes(bool withT) {
+  const Session& s = session();
+  v_.P = s.design.calcpress;
+  v_.temperature = s.design.calctemp;
+  v_.CAh = number("CAhtext");
+  v_.CAn = number("CAntext");
+  v_.A = number("AA14text");
+  v_.Bs = number("BsA14text") + 2 * v_.CAh;
+  v_.g0s = number("gosA14text") - v_.CAh;
+  v_.weld1 = number("weld1text");
+  v_.g1s = number("g1sA14text") - v_.CAh;
+  v_.Bn = number("BnA14text") + 2 * v_.CAn;
+  v_.g0n = number("gonA14text") - v_.CAn;
+  v_.weld2 = number("weld2text");
+  v_.g1n = number("g1nA14text") - v_.CAn;
+  if (withT) v_.t = number("tA14text") - v_.CAh;
+  v_.Sa = number("SaHdtext");
+  v_.SaTest = number("SaHttext");
+  v_.Sn = number("SaNdtext");
+  v_.SnTest = number("SaNttext");
+  // Read from its box by both calculations, so "Calculate Min" never works
+  // with an efficiency left from before.
+  v_.E = numbers::single(number("Epipetext"));
+}
+
+void LargeOpeningScreen::refuse(const std::string& why, const std::string& title, Icon icon) {
+  v_.done = false;
+  rangeWarning_.clear();
+  for (const StressBox& b : kStresses) control(b.calc).colour.clear();
+  failed("main", why, title, icon);
+}
+
+bool LargeOpeningScreen::dataComplete(bool withT) {
+  const LargeOpeningValues& v = v_;
+  const bool ok = v.P > 0 && v.Sa > 0 && v.Sn > 0 && v.E > 0 && v.A > 0 && v.Bs > 0 && v.g0s > 0 &&
+                  v.g1s > 0 && v.Bn > 0 && v.g0n > 0 && v.g1n > 0 && (!withT || v.t > 0) &&
+                  allFinite({v.P, v.A, v.Bs, v.g0s, v.g1s, v.Bn, v.g0n, v.g1n, v.t, v.Sa, v.Sn}) &&
+                  nozzleRequiredWall(v.P, v.Bn, v.Sn, v.E).has_value();
+  if (ok) return true;
+  refuse(session().global.msgmissing, kTitle);
+  return false;
+}
+
+bool LargeOpeningScreen::rangeChecks() {
+  rangeWarning_.clear();
+  if (2 * v_.Bn < v_.A) {
+    rangeWarning_ =
+        "The opening is less than 1/2 the Head diameter.  Do not use this calculation.  Run a "
+        "flat head calculation, then a nozzle calculation with the nozzle in the head.";
+    message(rangeWarning_, "Out of range of calculation", Icon::Critical);
+  } else if (v_.Bn >= v_.Bs) {
+    // A bore as large as the shell leaves no head ring: the lever arm would
+    // be negative and every stress meaningless.
+    refuse("Nozzle is too large!", "Nozzle error", Icon::Critical);
+    return false;
+  }
+  return true;
+}
+
+bool LargeOpeningScreen::nozzleWall() {
+  v_.trn = *nozzleRequiredWall(v_.P, v_.Bn, v_.Sn, v_.E);
+  setText("trntext", numbers::format(v_.trn + v_.CAn, "#.###"));
+  return true;
+}
+
+bool LargeOpeningScreen::stresses(double t) {
+  v_.t = t;
+  const LargeOpeningGeometry g{v_.P, v_.A, v_.Bs, v_.g0s, v_.g1s, v_.Bn, v_.g0n, v_.g1n, t, v_.Sa};
+  const std::string why = largeOpeningStresses(g, v_);
+  if (!why.empty()) {
+    refuse("The head cannot be checked: " + why + ".", kTitle);
+    return false;
+  }
+  setText("hDLA14text", numbers::format(v_.hD, "##.####"));
+  setText("hTLA14text", numbers::format(v_.hT, "##.###"));
+  setText("HDA14text", numbers::format(v_.HD, "###,###"));
+  setText("HTA14text", numbers::format(v_.HT, "###,###"));
+  setText("MDA14text", numbers::format(v_.MD, "#,###,###"));
+  setText("MTA14text", numbers::format(v_.MT, "#,###,###"));
+  setText("MoA14text", numbers::format(v_.Mo, "#,###,###"));
+  for (const StressBox& b : kStresses) {
+    const double stress = v_.*b.stress, allowable = b.hub ? v_.allowHub : v_.allow;
+    setText(b.calc, numbers::format(stress, "###,###"));
+    setText(b.allow, numbers::format(allowable, "###,###"));
+    control(b.calc).colour = stressColour(stress, allowable);
+  }
+  v_.done = true;
+  return true;
+}
+
+bool LargeOpeningScreen::allBelow() const {
+  for (const StressBox& b : kStresses)
+    if (!(std::fabs(v_.*b.stress) < (b.hub ? v_.allowHub : v_.allow))) return false;
+  return true;
+}
+
+void LargeOpeningScreen::ug45() {
+  // This screen's own nozzle wall against trn and, for a nozzle of pipe
+  // taken here, the smaller of its standard wall and the head thickness.
+  ug45available_ = number("gonA14text") - v_.CAn;
+  ug45required_ = v_.trn;
+  if (nozzleStdWall_ > 0) ug45required_ = std::max(v_.trn, std::min(nozzleStdWall_, v_.t));
+  ug45ok_ = ug45available_ >= ug45required_;
+  if (ug45ok_)
+    message("Nozzle wall Passes UG-45", "UG-45 Check", Icon::Information);
+  else
+    message("Nozzle wall is less then Required per UG-45", "UG-45 Check", Icon::Critical);
+}
+
+void LargeOpeningScreen::fillStatus() {
+  ComponentStatus& st = editStatus();
+  st.clear();
+  st.calculated = true;
+  st.description = v_.headDescription;
+  st.material = text("headmaterial");
+  st.used = text("tA14text");
+  st.rating.governs = "the stresses at the head junctions (Appendix 14)";
+  if (!rangeWarning_.empty()) st.warnings.push_back(rangeWarning_);
+  for (const StressBox& b : kStresses)
+    st.checks.push_back(stressCheck(b.name, v_.*b.stress, b.hub ? v_.allowHub : v_.allow));
+  const std::string available = numbers::format(ug45available_, "#.####");
+  const std::string required = numbers::format(ug45required_, "#.####");
+  st.checks.push_back({"UG-45 nozzle wall " + available + " in. " + (ug45ok_ ? "\u2265" : "<") +
+                           " required " + required + " in.",
+                       ug45ok_});
+}
+
+void LargeOpeningScreen::calculate() {
+  readBoxes(true);
+  if (!dataComplete(true) || !nozzleWall() || !rangeChecks() || !stresses(v_.t)) return;
+  ug45();
+  calculated("main");
+  fillStatus();
+}
+
+void LargeOpeningScreen::calculateMin() {
+  readBoxes(false);
+  v_.t = 0;
+  if (!dataComplete(false) || !rangeChecks() || !nozzleWall()) return;
+  double trial = 0.125 - v_.CAh;
+  bool found = false, tried = false;
+  for (int pass = 0; pass < kMostPasses; ++pass) {
+    const double next = trial + kTrialStep;
+    if (next + v_.CAh > kThickest + 1e-9) break;
+    trial = next;
+    setText("tA14text", numbers::format(trial + v_.CAh, "##.####"));
+    // A corroded trial of no thickness carries nothing; the search goes on
+    // from the first that has some.
+    if (!(trial > 0)) continue;
+    if (!stresses(trial)) return;
+    tried = true;
+    if (allBelow()) {
+      found = true;
+      break;
+    }
+  }
+  calculated("main");
+  if (!tried) {
+    refuse(session().global.msgmissing, kTitle);
+    return;
+  }
+  if (!found) {
+    message("No head thickness up to 12 in. keeps every stress below its allowable; the last "
+            "thickness tried is shown.",
+            kTitle);
+    ug45available_ = number("gonA14text") - v_.CAn;
+    ug45required_ = v_.trn;
+    ug45ok_ = ug45available_ >= ug45required_;
+    fillStatus();
+    return;
+  }
+  ug45();
+  fillStatus();
+}
+
+void LargeOpeningScreen::print() {
+  if (!confirmPrint()) return;
+  if (auto* printer = session().services.printer) printer->print(sheet());
+}
+
+// ---- the side screens -------------------------------------------------------
+
+namespace {
+// The first `count` characters of a UTF-8 text.
+std::string firstCharacters(const std::string& text, int count) {
+  size_t i = 0;
+  for (int n = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && n++ == count) break;
+  }
+  return text.substr(0, i);
+}
+constexpr int kLongestDescription = 15;
+}  // namespace
+
+FabDescriptionScreen::FabDescriptionScreen(Session& session, std::string id, std::string title,
+                                           bool shell)
+    : Screen(session, id, std::move(title)), shell_(shell) {
+  const std::string box = shell ? "A14sdtext" : "A14ndtext";
+  addLabel("Label1",
+           shell ? "Use this form to add a description to the printout for a fabricated shell "
+                   "section."
+                 : "Use this form to add a description to the printout for a fabricated nozzle.");
+  addText(box, "Description").tooltip = "At most 15 characters";
+  addButton("Command1", "Save and Close");
+  addButton("Command2", "Close");
+  setCloseAction(Verb::Click, "Command2");
+  setMainButton("Command1");
+  setEscapeCloses();
+  on(Verb::Click, "Command1", [this, box, id] {
+    std::string description = text(box);
+    if (characterCount(description) > kLongestDescription) {
+      description = firstCharacters(description, kLongestDescription);
+      setText(box, description);
+      message("Description too long.", "Descripton Length");
+    }
+    if (auto* app = dynamic_cast<LargeOpeningScreen*>(navigator().find(std::string(LargeOpeningScreen::id)))) {
+      if (shell_)
+        app->fabricatedShell(description);
+      else
+        app->fabricatedNozzle(description);
+    }
+    navigator().hide(id);
+  });
+  on(Verb::Click, "Command2", [this, id] { navigator().hide(id); });
+}
+
+HeadDescriptionScreen::HeadDescriptionScreen(Session& session)
+    : Screen(session, std::string(id), "Head Description") {
+  addText("A14headdesctext", "Head Description").tooltip = "Printed above the design conditions";
+  addCloseButton("Command1", "Close");
+  on(Verb::Click, "Command1", [this] {
+    if (auto* app = dynamic_cast<LargeOpeningScreen*>(navigator().find(std::string(LargeOpeningScreen::id))))
+      app->setHeadDescription(text("A14headdesctext"));
+    navigator().hide(std::string(id));
+  });
+}
+
+}  // namespace plandor::nozzles

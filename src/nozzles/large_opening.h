@@ -1,0 +1,115 @@
+// A flat head welded integrally to its shell and pierced by one large
+// central nozzle, checked by Appendix 14: the head is a flange ring of
+// outside diameter A and bore Bn whose rotation the shell hub and the nozzle
+// hub share; the junction moment MH and the factor X1 give the hub, radial
+// and tangential stresses at both junctions. With the nozzle's required
+// wall, the UG-45 check, the search for the thinnest head that holds, the
+// two-page sheet, and the side screens that add descriptions to it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/screen.h"
+#include "core/sheet.h"
+#include "nozzles/large_opening_values.h"
+
+namespace plandor::nozzles {
+
+// Corroded dimensions and the pressure, as the stress formulas take them.
+struct LargeOpeningGeometry {
+  double P = 0, A = 0, Bs = 0, g0s = 0, g1s = 0, Bn = 0, g0n = 0, g1n = 0, t = 0, Sa = 0;
+};
+
+// K, the lever arms, loads and moments, the factors of both
+// sides, the starred nozzle-ring stresses, MH, X1 and the six stresses with
+// their allowables, written into `out`. Returns why it cannot be done
+// (a factor that cannot be formed, a zero divisor), or empty.
+std::string largeOpeningStresses(const LargeOpeningGeometry& g, LargeOpeningValues& out);
+
+// trn = (P Bn / 2) / (Sn E - 0.6 P); nothing when the divisor is not positive.
+std::optional<double> nozzleRequiredWall(double P, double Bn, double Sn, float E);
+
+class LargeOpeningScreen : public Screen {
+ public:
+  static constexpr std::string_view id = "app14";
+  explicit LargeOpeningScreen(Session& session);
+
+  const LargeOpeningValues& values() const { return v_; }
+  Sheet sheet() const;
+
+  // From the side screens: a fabricated shell or nozzle described, served
+  // at the next activation; the head description for the sheet.
+  void fabricatedShell(const std::string& description);
+  void fabricatedNozzle(const std::string& description);
+  void setHeadDescription(const std::string& description) { v_.headDescription = description; }
+
+ private:
+  void activate();
+  void askPipe(bool shell);
+  void lookUp(const char* list, const char* test, const char* design, bool picked);
+  // Reads the boxes and applies the corrosion allowances (t when `withT`).
+  void readBoxes(bool withT);
+  // The checks before any formula; false (with the message said) when data
+  // are missing.
+  bool dataComplete(bool withT);
+  // The range messages; false when the nozzle is too large to go on.
+  bool rangeChecks();
+  bool nozzleWall();
+  // The stresses and their allowables with the corroded head thickness t;
+  // false on a failure.
+  bool stresses(double t);
+  bool allBelow() const;
+  void ug45();
+  void fillStatus();
+  // A calculation that cannot go on: no result, no range warning and no
+  // stress colours kept, and the message why.
+  void refuse(const std::string& why, const std::string& title, Icon icon = Icon::Exclamation);
+  void calculate();
+  void calculateMin();
+  void print();
+
+  LargeOpeningValues v_;
+  // The pipe requests: where the last one came from ("none", "pipe",
+  // "FAB") and whether the shell's and the nozzle's are pending.
+  std::string source_ = "none";
+  std::string shellFlag_ = "NO", nozzleFlag_ = "NO";
+  double nozzleStdWall_ = 0;  // standard wall of the nozzle pipe taken here
+  std::string rangeWarning_;
+  bool ug45ok_ = false;
+  double ug45required_ = 0, ug45available_ = 0;
+};
+
+// `shella14` and `noza14`: a description of a fabricated shell section or
+// nozzle for the sheet, at most 15 characters.
+class FabDescriptionScreen : public Screen {
+ public:
+  FabDescriptionScreen(Session& session, std::string id, std::string title, bool shell);
+
+ private:
+  bool shell_;
+};
+
+class FabShellScreen : public FabDescriptionScreen {
+ public:
+  static constexpr std::string_view id = "shella14";
+  explicit FabShellScreen(Session& session)
+      : FabDescriptionScreen(session, std::string(id), "Fabricated Shell [App 14]", true) {}
+};
+
+class FabNozzleScreen : public FabDescriptionScreen {
+ public:
+  static constexpr std::string_view id = "noza14";
+  explicit FabNozzleScreen(Session& session)
+      : FabDescriptionScreen(session, std::string(id), "Fabricated Nozzle [App 14]", false) {}
+};
+
+// `A14desc`: the head description printed on the sheet.
+class HeadDescriptionScreen : public Screen {
+ public:
+  static constexpr std::string_view id = "A14desc";
+  explicit HeadDescriptionScreen(Session& session);
+};
+
+}  // namespace plandor::nozzles
