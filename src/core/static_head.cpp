@@ -37,14 +37,8 @@ std::string elevationRefusal(const DesignValues& d, const std::string& typed) {
   return {};
 }
 
-bool Elevation::take(const Session& session, const std::string& typed, const std::string& title) {
-  const std::string why = elevationRefusal(session.design, typed);
-  if (!why.empty()) {
-    session.message(why, title);
-    return false;
-  }
-  value = typed.empty() ? 0 : numbers::leading(typed);
-  return true;
+double elevationOf(const std::string& typed) {
+  return typed.empty() ? 0 : numbers::leading(typed);
 }
 
 }  // namespace plandor

@@ -43,14 +43,26 @@ inline constexpr const char* kElevationCaption =
 // vessel's height where that is given), or empty when it can. An empty box
 // is 0, the bottom.
 std::string elevationRefusal(const DesignValues& d, const std::string& typed);
+// The elevation a text the refusal lets through stands for (empty: 0).
+double elevationOf(const std::string& typed);
 
 // The elevation a screen works with, read from its box on leaving it and
 // again before each calculation, so a refused text never reaches one.
 struct Elevation {
   double value = 0;
   // Takes the box's text, or says why not (message titled `title`) and
-  // returns false, keeping the last good value.
-  bool take(const Session& session, const std::string& typed, const std::string& title);
+  // returns false, keeping the last good value. Any session with the design
+  // conditions and a message().
+  template <class AnySession>
+  bool take(const AnySession& session, const std::string& typed, const std::string& title) {
+    const std::string why = elevationRefusal(session.design, typed);
+    if (!why.empty()) {
+      session.message(why, title);
+      return false;
+    }
+    value = elevationOf(typed);
+    return true;
+  }
 };
 
 }  // namespace plandor
