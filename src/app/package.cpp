@@ -201,7 +201,7 @@ Package buildPackage(Desktop& desktop, Session& session) {
   // The contents page is laid out once to know its length; the numbers it
   // shows do not change it.
   std::vector<int> firstPages(sheets.size(), 0);
-  const std::vector<std::string> vessel = vesselRating(desktop).lines();
+  const std::vector<std::string> vessel = vesselLines(desktop);
   Sheet contents = contentsPage(session, package.rows, firstPages, vessel);
   int page = coverPages + static_cast<int>(contents.pages.size()) + 1;
   for (size_t i = 0; i < sheets.size(); ++i) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/weights.h"
+
 namespace plandor {
 
 struct StatusCheck {
@@ -46,6 +48,7 @@ struct ComponentStatus {
   std::string used;
   std::string external;     // "Pa 22.52 psi" where an external check was made
   ComponentRating rating;
+  weights::Mass mass;       // its metal weight and inside volume, for the totals
 
   bool acceptable() const {
     if (!calculated) return false;

@@ -8,6 +8,7 @@
 
 #include "core/screen.h"
 #include "core/static_head.h"
+#include "core/weights.h"
 #include "core/sheet.h"
 
 namespace plandor::heads {
@@ -55,6 +56,8 @@ class ConeScreen : public Screen {
   bool calcGeometry();
   void calculate();
   void fail(const std::string& why);
+  // Its shape with the wall t, for the weight and the volume.
+  weights::Shape shape(double t) const;
   void updateStatus();
 
   ConeGeometry g_;
@@ -65,6 +68,7 @@ class ConeScreen : public Screen {
   Elevation elevation_;
   double head_ = 0;  // the liquid's static head within P_
   std::string type_;  // "ID" or "OD"
+  std::string chart_;  // of the material last looked up, for its density
 };
 
 }  // namespace plandor::heads

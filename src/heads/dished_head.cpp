@@ -114,6 +114,42 @@ double shellOutsideDiameter(const Session& s) {
   return s.design.vesseldia;
 }
 
+namespace {
+weights::Shape shapeOf(std::optional<double> inside, std::optional<double> outside,
+                       std::optional<double> corroded, std::optional<double> depth) {
+  weights::Shape s;
+  if (!inside || !outside || !corroded || !depth || !(*outside >= *inside)) {
+    s.missing = "the head's dimensions give no shape";
+    return s;
+  }
+  s.ok = true;
+  s.metal = *outside - *inside;
+  s.volume = *inside;
+  s.volumeCorroded = *corroded;
+  s.height = *depth;
+  return s;
+}
+}  // namespace
+
+weights::Shape torisphericalShape(double Di, double L, double r, double t, double CA) {
+  using weights::torisphericalVolume;
+  return shapeOf(torisphericalVolume(Di, L, r), torisphericalVolume(Di + 2 * t, L + t, r + t),
+                 torisphericalVolume(Di + 2 * CA, L + CA, r + CA),
+                 weights::torisphericalDepth(Di + 2 * t, L + t, r + t));
+}
+
+weights::Shape ellipsoidalShape(double Di, double t, double CA) {
+  if (!(Di > 0) || !(t >= 0)) return shapeOf({}, {}, {}, {});
+  return shapeOf(weights::ellipsoidalVolume(Di), weights::ellipsoidalVolume(Di + 2 * t),
+                 weights::ellipsoidalVolume(Di + 2 * CA), (Di + 2 * t) / 4);
+}
+
+weights::Shape hemisphericalShape(double Di, double t, double CA) {
+  if (!(Di > 0) || !(t >= 0)) return shapeOf({}, {}, {}, {});
+  return shapeOf(weights::hemisphereVolume(Di), weights::hemisphereVolume(Di + 2 * t),
+                 weights::hemisphereVolume(Di + 2 * CA), (Di + 2 * t) / 2);
+}
+
 DishedHeadScreen::DishedHeadScreen(Session& session, std::string id, std::string title,
                                    HeadForm form)
     : Screen(session, std::move(id), std::move(title)), form_(std::move(form)) {
@@ -148,6 +184,8 @@ void DishedHeadScreen::addLowerPart() {
   addResult("headthk", "Min THK required", "in.");
   addText("headT", "Head THK Used", "in.");
   addResult("Paheadtext", form_.paCaption, "psig");
+  addText(weights::kDensityBox, weights::kDensityCaption).tooltip =
+      "Density of the material for the head's weight; empty: by its external-pressure chart";
 
   addMenu(form_.fileMenu, "&File");
   addMenuItem(form_.printItem, "&Print this Head", form_.fileMenu).shortcut = form_.printShortcut;
@@ -189,6 +227,7 @@ void DishedHeadScreen::addLowerPart() {
     updateStatus();
   });
   on(Verb::Leave, "headT", [this] { leaveThickness(); });
+  on(Verb::Type, weights::kDensityBox, [this] { updateStatus(); });
   on(Verb::Leave, kElevationBox,
      [this] { elevation_.take(this->session(), text(kElevationBox), form_.messageTitle); });
   on(Verb::Click, "headcalc", [this] {
@@ -253,6 +292,8 @@ void DishedHeadScreen::updateStatus() {
     st.rating.staticHead = head_;
     for (const auto& check : st.checks)
       if (!check.ok) st.outlined = "headT";
+    st.mass = weights::weigh(shape(), weights::density(number(weights::kDensityBox), chart_),
+                             chart_, elevation_.value);
   }
   if (Pext_ > 0 && !text("headT").empty() && !(number("headT") - CA_ > 0)) {
     st.checks.push_back({"No metal left after corrosion for the external pressure", false});
@@ -287,6 +328,10 @@ void DishedHeadScreen::readInputs() {
   head_ = staticHead(d, elevation_.value);
   P_ = sidePressure_ + head_;
   if (auto factor = chosenFactor(*this, "radfull", "radspot", "radnone")) E_ = *factor;
+  // The chart gives the density, and the hemispherical head's B.
+  chart_ = materials::lookup(materials::readForScreen(s).records, material_, s.design.calctemp,
+                             s.global.interpflag == "Y")
+               .chart;
   s.head.headKind = form_.kind;
   s.head.headS = S_;
   s.head.headCA = CA_;

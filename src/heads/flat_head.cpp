@@ -43,6 +43,8 @@ FlatHeadScreen::FlatHeadScreen(Session& session)
   addResult("theadreqtext", "t req'd", "in.");
   addText("thead5usedtext", "t used:", "in.").tooltip = "Thickness of the head used";
   addText("head5destext", "Description").tooltip = "Description printed on the sheet";
+  addText(weights::kDensityBox, weights::kDensityCaption).tooltip =
+      "Density of the material for the head's weight; empty: by its external-pressure chart";
 
   addMenu("head5file", "&File");
   addMenuItem("printcover", "&Print", "head5file").shortcut = "Ctrl+P";
@@ -65,8 +67,9 @@ FlatHeadScreen::FlatHeadScreen(Session& session)
   for (Verb v : {Verb::Pick, Verb::Leave})
     on(v, "headmaterial", [this, picked = v == Verb::Pick] {
       material_ = text("headmaterial");
-      materials::lookUpListed(this->session(), control("headmaterial"), control("SaHttext"),
-                              control("SaHdtext"), picked);
+      chart_ = materials::lookUpListed(this->session(), control("headmaterial"),
+                                       control("SaHttext"), control("SaHdtext"), picked)
+                   .chart;
     });
   on(Verb::Type, "headmaterial", [this] { material_ = text("headmaterial"); });
   on(Verb::Type, "head5destext", [this] {
@@ -74,6 +77,7 @@ FlatHeadScreen::FlatHeadScreen(Session& session)
     editStatus().description = description_;
   });
   on(Verb::Click, "Check1", [this] { takeShellData(checked("Check1")); });
+  on(Verb::Type, weights::kDensityBox, [this] { updateStatus(); });
   on(Verb::Type, "thead5usedtext", [this] { readThicknessUsed(); });
   on(Verb::Leave, "thead5usedtext", [this] {
     readThicknessUsed();
@@ -118,6 +122,10 @@ void FlatHeadScreen::warnIfThin() const {
 void FlatHeadScreen::calculate() {
   Session& s = session();
   head_ = staticHead(s.design, elevation_.value);
+  // The chart of the material named, for its density.
+  chart_ = materials::lookup(materials::readForScreen(s).records, text("headmaterial"),
+                             s.design.calctemp, s.global.interpflag == "Y")
+               .chart;
   P_ = pressureBySide(s) + head_;
   T_ = s.design.calctemp;
   C_ = number("cfactortext");
@@ -168,6 +176,16 @@ void FlatHeadScreen::updateStatus() {
   rate(status, unstayedFlatHeadPressure(tused_ - CA_, d_, CA_, C_, S_, E_),
        unstayedFlatHeadPressure(tused_, d_, 0, C_, St_, E_), P_, T_, S_, St_);
   status.rating.staticHead = head_;
+  // A plate of diameter d: metal only, no volume of its own.
+  weights::Shape plate;
+  if (d_ > 0 && tused_ >= 0) {
+    plate.ok = true;
+    plate.metal = weights::kPi * d_ * d_ / 4 * tused_;
+  } else {
+    plate.missing = "the head's diameter gives no shape";
+  }
+  status.mass = weights::weigh(plate, weights::density(number(weights::kDensityBox), chart_),
+                               chart_, elevation_.value);
   status.required = numbers::format(tmin_, "#.####");
   status.used = numbers::format(tused_, "#.####");
   status.outlined = status.acceptable() ? "" : "thead5usedtext";

@@ -7,6 +7,7 @@
 
 #include "core/screen.h"
 #include "core/static_head.h"
+#include "core/weights.h"
 #include "core/sheet.h"
 
 namespace plandor::heads {
@@ -35,6 +36,7 @@ class FlatHeadScreen : public Screen {
   double E_ = 0;
   double t_ = 0, tmin_ = 0, tused_ = 0;
   std::string description_, material_;
+  std::string chart_;  // of the material last looked up, for its density
 };
 
 }  // namespace plandor::heads

@@ -172,13 +172,9 @@ void HemiheadScreen::calculate() {
   if (tr) head.headTr = *tr;
   head.headExtL = outsideRadius();
 
-  // The chart of the material named, at the temperature its stress is for.
-  auto& s = session();
-  const auto contents = materials::readForScreen(s);
-  chart_ = materials::lookup(contents.records, material_, s.design.calctemp,
-                             s.global.interpflag == "Y")
-               .chart;
-  T_ = s.design.calctemp;
+  // The chart of the material (read with the inputs) at the temperature
+  // its stress is for.
+  T_ = session().design.calctemp;
   Pext_ = number("Pextheadtext");
   if (Pext_ != 0 && !text("headT").empty()) return checkExternal();
   // No Pa of other inputs stays behind; with no external pressure there is
@@ -246,6 +242,11 @@ void HemiheadScreen::showPa() {
 double HemiheadScreen::ratedPressure(double t, double S, double CA) const {
   return byOutside() ? sphericalPressureOD(t, D_ / 2, S, E_)
                      : sphericalPressure(t, D_ / 2 + CA, S, E_);
+}
+
+weights::Shape HemiheadScreen::shape() const {
+  const double Di = byOutside() ? D_ - 2 * tused_ : D_;
+  return hemisphericalShape(Di, tused_, CA_);
 }
 
 std::string HemiheadScreen::diameterFromShell() const {

@@ -7,6 +7,7 @@
 #include "core/factors.h"
 #include "core/numbers.h"
 #include "core/side_menu.h"
+#include "core/weights.h"
 #include "materials/material_list.h"
 #include "shells/pipes.h"
 
@@ -126,6 +127,10 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
   // The diameter is the vessel's; it is changed on the design conditions.
   addResult("shelldiatext", "Diameter", "in.");
   addText("shellT", "Shell THK Used", "in.");
+  addText("shelllengthtext", "Length", "in.").tooltip =
+      "Length of the shell, for its weight and volume";
+  addText(weights::kDensityBox, weights::kDensityCaption).tooltip =
+      "Density of the material for the shell's weight; empty: by its external-pressure chart";
   addCheck("shellcheck", "Shell is Pipe");
   addFrame("Frame1", "Type");
   addOption("odoption", "Calc by O.D.", "Frame1");
@@ -187,6 +192,13 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
     if (elevation_.take(this->session(), text(kElevationBox), "Shell Calculation")) calculate();
   });
   on(Verb::Leave, "shellT", [this] { leaveThickness(); });
+  on(Verb::Type, "shelllengthtext", [this] { updateStatus(); });
+  on(Verb::Leave, "shelllengthtext", [this] {
+    if (number("shelllengthtext") < 0)
+      message("Length: " + text("shelllengthtext") + " in. is negative; it must be 0 or more.",
+              "Shell Calculation");
+  });
+  on(Verb::Type, weights::kDensityBox, [this] { updateStatus(); });
   // The values handed to the external-pressure check follow every change
   // they depend on, so the check never works on stale geometry.
   auto refresh = [this] {
@@ -392,6 +404,21 @@ void ShellScreen::updateStatus() {
     rate(st, shellPressure(od, D_, S_, CA_, E_, Ec_, tn, used - CA_),
          shellPressure(od, D_, St_, 0, E_, Ec_, tn, used), P_, sideTemperature(s.design), S_, St_);
     st.rating.staticHead = head_;
+    // Its weight and volume on the inside diameter of its basis.
+    const double length = number("shelllengthtext");
+    weights::Shape shape;
+    const double Di = od ? D_ - 2 * tn : D_;
+    if (!(length > 0)) {
+      shape.missing = "enter the shell's length";
+    } else if (Di > 0 && tn >= 0) {
+      shape.ok = true;
+      shape.metal = weights::cylinderVolume(Di + 2 * tn, length) - weights::cylinderVolume(Di, length);
+      shape.volume = weights::cylinderVolume(Di, length);
+      shape.volumeCorroded = weights::cylinderVolume(Di + 2 * CA_, length);
+      shape.height = length;
+    }
+    st.mass = weights::weigh(shape, weights::density(number(weights::kDensityBox), s.shell.matchart),
+                             s.shell.matchart, elevation_.value);
     for (const auto& check : st.checks)
       if (!check.ok) st.outlined = "shellT";
   }
