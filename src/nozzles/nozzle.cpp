@@ -155,6 +155,8 @@ NozzleScreen::NozzleScreen(Session& session)
   addList("nozmat", "Nozzle Material").tooltip = "Material of the nozzle pipe";
   addText("Santext", "Sa for Nozzle", "psi").tooltip = "Allowable stress of the nozzle material";
   addText("canozzle", "C.A.", "in.").tooltip = "Corrosion Allowance for nozzle pipe.";
+  addText(kElevationBox, kElevationCaption).tooltip =
+      "Height of the nozzle's lowest point above the vessel bottom, for the liquid's head";
   addText("Epipetext", "Eff").tooltip = "Joint Efficency of nozzle pipe.";
   addResult("pipeod", "Nozzle OD", "in.");
   addResult("pipewall", "Wall Thk.", "in.");
@@ -219,7 +221,7 @@ NozzleScreen::NozzleScreen(Session& session)
   for (int r = 1; r < 4; ++r)
     for (int c = 1; c < 4; ++c) results.push_back(cell(r, c));
   ownsResults("main", results,
-              {"nozmat", "Santext", "canozzle", "Epipetext", "Option1", "Option2", "hillside",
+              {"nozmat", "Santext", "canozzle", kElevationBox, "Epipetext", "Option1", "Option2", "hillside",
                "hillxtext"});
 
   onLoad([this] {
@@ -332,7 +334,9 @@ void NozzleScreen::chooseStyle(int style) {
   auto& n = s.nozzle;
   const StyleInfo& info = styleInfo(style);
   auto& design = s.design;
-  const double P = pressureOfSide(design);
+  if (!elevation_.take(s, text(kElevationBox), kCheckTitle)) return;
+  const double liquidHead = staticHead(design, elevation_.value);
+  const double P = pressureOfSide(design) + liquidHead;
 
   // Everything the style screen builds on is checked before it is shown, so
   // its "Continue" never works on the values of an earlier nozzle.
@@ -417,6 +421,8 @@ void NozzleScreen::chooseStyle(int style) {
   n.tr = tr;
   n.t = t;
   n.Sv = Sv;
+  n.P = P;
+  n.head = liquidHead;
   n.location = shell ? "Shell" : "Head";
   n.CAv = shell ? s.shell.shellCA : s.head.headCA;
   n.tn = wallResult->tn;

@@ -12,6 +12,7 @@
 
 #include "core/screen.h"
 #include "core/sheet.h"
+#include "core/static_head.h"
 
 namespace plandor::nozzles {
 
@@ -83,6 +84,7 @@ class NozzleScreen : public Screen {
   void reload();
 
  private:
+  Elevation elevation_;
   void chooseStyle(int style);
   void activate();
   void ug45();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/report.h"
+#include "core/static_head.h"
 #include "nozzles/nozzle.h"
 
 namespace plandor::nozzles {
@@ -72,7 +73,9 @@ Sheet NozzleScreen::sheet() const {
   const std::string trnE = fmt(n.trnE, "#.###"), trnCA = fmt(n.trnCA, "#.###");
   const std::string dprime = fmt(n.dprime, "##.####"), A1prime = fmt(n.A1prime, "##.####");
   const std::string CA = n.CAtext.empty() ? "0" : n.CAtext;
-  const double P = s.design.calcpress;
+  // The pressure the wall was worked at; a nozzle record of before it was
+  // kept has none, and takes the pressure in use.
+  const double P = n.P != 0 ? n.P : s.design.calcpress;
 
   // The header of every sheet up to the job lines; this sheet's title and
   // its own "Design Conditions:" line follow.
@@ -86,6 +89,10 @@ Sheet NozzleScreen::sheet() const {
   w.endLine();
   w.blank();
   bold(false);
+  if (n.head > 0) {
+    w.at(13, "Design Pressure:  " + designPressureText(n.P - n.head, n.head));
+    w.endLine();
+  }
   w.at(13, "Nozzle Material:  " + box("nozmat")).at(55, "E1:").at(60, E1)
       .at(70, "trn  =  (Pd/2) / (San E - 0.6P)");
   w.endLine();

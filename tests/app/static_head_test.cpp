@@ -159,6 +159,28 @@ TEST(StaticHead, VerticalVesselOfThreeComponents) {
       << pressureLine(2);
 }
 
+TEST(StaticHead, NozzleWallUnderTheLiquid) {
+  // A 4 in. nozzle (4.5 O.D., .237 wall, .125 allowance, 17,100 psi) through
+  // the shell 100 in. above the bottom: head 0.0361 x (200 - 100) = 3.61 psi,
+  // P = 103.61; d = 4.5 - 2 (.237 - .125) = 4.276;
+  // trn = 103.61 x 4.276 / 2 / (17100 - 0.6 x 103.61) = 221.52 / 17037.83 = .013002.
+  testing::Harness h;
+  h.run(kVerticalVessel);
+  h.run("Main menu noz\nNozzle click Option1\nNozzle type Santext 17100\n"
+        "Nozzle type canozzle .125\nNozzle leave canozzle\nNozzle type elevationtext 100\n"
+        "Nozzle type Epipetext 1\nNozzle leave Epipetext\n");
+  auto& p = h.session.pipe;
+  p.pipeSelOD = 4.5;
+  p.pipenomwall = p.pipestdwall = 0.237;
+  p.nozzleKind = "PIPE";
+  p.pipesize = "4";
+  p.pipesched = "40";
+  h.run("Nozzle click Style1\n");
+  const NozzleCalc& n = h.session.nozzle;
+  EXPECT_NEAR(n.P, 103.61, 1e-9);
+  EXPECT_NEAR(n.trn, 0.013002, 5e-7);
+}
+
 TEST(StaticHead, NoLiquidChangesNothing) {
   // The same vessel with SG 0: every component at 100 psi, the vessel MAWP
   // the shell's own 135.7 with no "at the top", and no lowest-point line

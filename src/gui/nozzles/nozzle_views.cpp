@@ -205,7 +205,7 @@ QWidget* nozzleView(Screen& m) {
   locationRow->addWidget(widget(m, "Option1"));
   locationRow->addWidget(widget(m, "Option2"));
   form->addWidget(location, r++, 0, 1, 3);
-  for (const char* name : {"nozmat", "Santext", "canozzle", "Epipetext", "pipeod", "pipewall",
+  for (const char* name : {"nozmat", "Santext", "canozzle", "elevationtext", "Epipetext", "pipeod", "pipewall",
                            "pipedesc", "tnrtext"})
     row(form, r++, m, name);
   left->addLayout(form);
