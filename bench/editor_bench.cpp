@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "materials/editor.h"
+#include "session/session.h"
 
 namespace fs = std::filesystem;
 using namespace plandor;

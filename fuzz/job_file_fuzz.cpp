@@ -7,6 +7,7 @@
 
 #include "app/job_file.h"
 #include "app/program.h"
+#include "session/session.h"
 
 namespace {
 struct Quiet : plandor::MessageSink {

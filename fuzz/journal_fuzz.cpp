@@ -7,6 +7,7 @@
 
 #include "app/program.h"
 #include "core/journal.h"
+#include "session/session.h"
 
 namespace {
 struct Quiet : plandor::MessageSink {

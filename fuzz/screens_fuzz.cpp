@@ -8,18 +8,14 @@
 #include <vector>
 
 #include "app/program.h"
+#include "core/kept_services.h"
 #include "core/sheet.h"
+#include "session/session.h"
 
 namespace {
 
 using namespace plandor;
 
-struct Quiet : MessageSink {
-  void show(const Message&) override {}
-};
-struct Today : Clock {
-  Date today() const override { return {2026, 1, 2}; }
-};
 
 // "nan" or "inf" as a word of its own (any case), as a number's text would
 // show it; words such as "Information" do not count.
@@ -56,8 +52,8 @@ const char* const kValues[] = {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Session session;
-  Quiet quiet;
-  Today today;
+  DroppedMessages quiet;
+  FixedClock today;
   CheckedSheets sheets;
   session.services.messages = &quiet;
   session.services.clock = &today;

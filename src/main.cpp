@@ -19,7 +19,9 @@
 #include "app/job_file.h"
 #include "app/package.h"
 #include "app/program.h"
+#include "core/files.h"
 #include "core/journal.h"
+#include "core/kept_services.h"
 #include "core/sheet.h"
 #include "gui/gui_program.h"
 #include "gui/sheet_painter.h"
@@ -114,7 +116,8 @@ bool parseOptions(int argc, char** argv, Options& o) {
   return true;
 }
 
-// Headless services: messages to standard output, sheets collected.
+// Headless services: messages to standard output; the date, the sheets and
+// the settings as core/kept_services.h keeps them.
 struct PrintedMessages : MessageSink {
   void show(const Message& m) override {
     std::string text = m.text;
@@ -122,25 +125,6 @@ struct PrintedMessages : MessageSink {
       if (c == '\n' || c == '\r') c = ' ';
     std::cout << m.title << ": " << text << std::endl;
   }
-};
-
-struct FixedClock : Clock {
-  Date date;
-  Date today() const override { return date; }
-};
-
-struct Sheets : PrinterSink {
-  std::vector<Sheet> all;
-  void print(const Sheet& sheet) override { all.push_back(sheet); }
-};
-
-struct NoSettings : SettingsStore {
-  std::map<std::string, std::string> values;
-  std::optional<std::string> get(const std::string& key) const override {
-    auto it = values.find(key);
-    return it == values.end() ? std::nullopt : std::optional(it->second);
-  }
-  void set(const std::string& key, const std::string& value) override { values[key] = value; }
 };
 
 bool parseDate(const std::string& text, Date& date) {
@@ -154,10 +138,12 @@ bool parseDate(const std::string& text, Date& date) {
   return true;
 }
 
-bool writeText(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  return static_cast<bool>(out.flush());
+// Every output is written whole or not at all; a failure names the file and
+// the system's reason, and the old file stays.
+bool writeOutput(const std::string& path, const std::string& text) {
+  const files::Written w = files::writeWhole(path, text);
+  if (!w.ok) std::cerr << "plandor: " << w.error << "\n";
+  return w.ok;
 }
 
 int replayJournal(const Options& o) {
@@ -170,8 +156,8 @@ int replayJournal(const Options& o) {
   Session session;
   PrintedMessages messages;
   FixedClock clock;
-  Sheets sheets;
-  NoSettings settings;
+  CollectedSheets sheets;
+  MemorySettings settings;
   if (o.date.empty()) {
     clock.date = gui::SystemClock().today();
   } else if (!parseDate(o.date, clock.date)) {
@@ -198,7 +184,7 @@ int replayJournal(const Options& o) {
   desktop.setRecorder([&log](const Action& action) { log.add(action); });
   app::start(desktop);
   try {
-    if (app::isJobText(input)) {
+    if (app::isJobText(input) || app::hasJobName(o.run)) {
       // A job is read whole and checked before any of it runs.
       app::RebuildReport report = app::rebuild(desktop, session, app::parseJob(input, registry));
       for (const auto& m : report.messages) messages.show(m);
@@ -206,6 +192,9 @@ int replayJournal(const Options& o) {
     } else {
       replay(desktop, parseJournal(input));
     }
+  } catch (const app::NotAJobFile& e) {
+    std::cerr << "plandor: " << app::jobFileProblem(o.run, e) << "\n";
+    return 1;
   } catch (const JournalError& e) {
     std::cerr << o.run << ": " << e.what() << "\n";
     return 1;
@@ -214,19 +203,16 @@ int replayJournal(const Options& o) {
   int status = 0;
   if (!o.text.empty()) {
     std::string text;
-    for (size_t i = 0; i < sheets.all.size(); ++i) {
+    for (size_t i = 0; i < sheets.sheets.size(); ++i) {
       if (i > 0) text += '\f';
-      text += renderText(sheets.all[i]);
+      text += renderText(sheets.sheets[i]);
     }
-    if (!writeText(o.text, text)) {
-      std::cerr << "plandor: cannot write " << o.text << "\n";
-      status = 2;
-    }
+    if (!writeOutput(o.text, text)) status = 2;
   }
   if (!o.pdf.empty()) {
     std::string error;
-    if (!gui::writePdf(o.pdf, sheets.all, &error)) {
-      std::cerr << "plandor: cannot write " << o.pdf << ": " << error << "\n";
+    if (!gui::writePdf(o.pdf, sheets.sheets, &error)) {
+      std::cerr << "plandor: " << error << "\n";
       status = 2;
     }
   }
@@ -243,14 +229,12 @@ int replayJournal(const Options& o) {
     for (const auto& m : package.messages) messages.show(m);
     std::string error;
     if (!gui::writePdf(o.package, {package.sheet}, &error)) {
-      std::cerr << "plandor: cannot write " << o.package << ": " << error << "\n";
+      std::cerr << "plandor: " << error << "\n";
       status = 2;
     }
   }
-  if (!o.dump.empty() && !writeText(o.dump, desktop.dump() + app::summaryText(desktop))) {
-    std::cerr << "plandor: cannot write " << o.dump << "\n";
+  if (!o.dump.empty() && !writeOutput(o.dump, desktop.dump() + app::summaryText(desktop)))
     status = 2;
-  }
   return status;
 }
 
@@ -281,6 +265,8 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   gui::GuiProgram program;
+  // What the windows hold is kept in a recovery copy until it is saved.
+  program.keepRecoveryCopy();
   if (!options.record.empty() && !program.record(options.record)) {
     std::cerr << "plandor: cannot write the journal " << options.record << "\n";
     return 2;
@@ -296,9 +282,12 @@ int main(int argc, char** argv) {
     buffer << in.rdbuf();
     try {
       const std::string text = buffer.str();
-      replay(program.desktop(), app::isJobText(text)
+      replay(program.desktop(), app::isJobText(text) || app::hasJobName(options.play)
                                     ? app::parseJob(text, program.desktop().registry()).actions
                                     : parseJournal(text));
+    } catch (const app::NotAJobFile& e) {
+      std::cerr << "plandor: " << app::jobFileProblem(options.play, e) << "\n";
+      return 1;
     } catch (const JournalError& e) {
       std::cerr << options.play << ": " << e.what() << "\n";
       return 1;
@@ -320,6 +309,11 @@ int main(int argc, char** argv) {
         QMessageBox::warning(program.view("Main"), "Open Job", QString::fromStdString(error));
       });
     }
+  }
+  if (options.open.empty() && options.play.empty() && !options.quitWhenShown) {
+    // The jobs of programs that did not close normally, once the main
+    // window is up.
+    QTimer::singleShot(0, &app, [&program] { program.offerRecovery(); });
   }
   if (options.quitWhenShown) {
     // Quit once the event loop has painted the main window.

@@ -8,18 +8,6 @@
 
 namespace plandor::testing {
 
-std::vector<std::string> RecordedMessages::lines() const {
-  std::vector<std::string> out;
-  for (const auto& m : all) out.push_back(m.title + ": " + m.text);
-  return out;
-}
-
-std::optional<std::string> MemorySettings::get(const std::string& key) const {
-  auto it = values.find(key);
-  if (it == values.end()) return std::nullopt;
-  return it->second;
-}
-
 Harness::Harness() : registry(app::allScreens()) {
   session.services.messages = &messages;
   session.services.clock = &clock;

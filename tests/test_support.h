@@ -11,38 +11,15 @@
 #include "app/program.h"
 #include "core/desktop.h"
 #include "core/journal.h"
+#include "core/kept_services.h"
 #include "core/sheet.h"
+#include "session/session.h"
 
 namespace plandor::testing {
 
-struct RecordedMessages : MessageSink {
-  std::vector<Message> all;
-  std::size_t answer = 0;  // the button every question is answered with
-  void show(const Message& m) override { all.push_back(m); }
-  std::size_t ask(const Message& m, const std::vector<std::string>&) override {
-    all.push_back(m);
-    return answer;
-  }
-  // "title: text" of each message, in order.
-  std::vector<std::string> lines() const;
-  void clear() { all.clear(); }
-};
-
-struct FixedClock : Clock {
-  Date date{2026, 3, 9};
-  Date today() const override { return date; }
-};
-
-struct CollectedSheets : PrinterSink {
-  std::vector<Sheet> sheets;
-  void print(const Sheet& sheet) override { sheets.push_back(sheet); }
-};
-
-struct MemorySettings : SettingsStore {
-  std::map<std::string, std::string> values;
-  std::optional<std::string> get(const std::string& key) const override;
-  void set(const std::string& key, const std::string& value) override { values[key] = value; }
-};
+// The fakes of the outside world are the program's own kept services
+// (core/kept_services.h); the tests' name for the collected messages:
+using RecordedMessages = CollectedMessages;
 
 // A fresh session wired to the fakes, with every built screen, the shipped
 // sample material file, and the main window open.

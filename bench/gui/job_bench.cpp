@@ -11,8 +11,10 @@
 #include "app/job_file.h"
 #include "app/package.h"
 #include "app/program.h"
+#include "core/kept_services.h"
 #include "gui/sheet_painter.h"
 #include "materials/sample.h"
+#include "session/session.h"
 
 #ifndef PLANDOR_BENCH_JOB
 #define PLANDOR_BENCH_JOB "bench/every_component.pvj"
@@ -22,15 +24,6 @@ namespace {
 
 using namespace plandor;
 
-struct Quiet : MessageSink {
-  void show(const Message&) override {}
-};
-struct FixedDay : Clock {
-  Date today() const override { return {2026, 3, 9}; }
-};
-struct NoPrinter : PrinterSink {
-  void print(const Sheet&) override {}
-};
 
 std::string jobText() {
   std::ifstream in(PLANDOR_BENCH_JOB, std::ios::binary);
@@ -43,9 +36,9 @@ std::string jobText() {
 // rebuilt from it.
 struct Opened {
   Session session;
-  Quiet quiet;
-  FixedDay clock;
-  NoPrinter printer;
+  DroppedMessages quiet;
+  FixedClock clock;
+  DroppedSheets printer;
   std::unique_ptr<Desktop> desktop;
   Opened(const ScreenRegistry& registry, const std::string& materials, const std::string& text) {
     session.services = {&quiet, nullptr, &clock, &printer, nullptr};

@@ -8,19 +8,18 @@
 #include <filesystem>
 #include <string>
 
-#include "app/report.h"
+#include "core/kept_services.h"
 #include "core/sheet.h"
+#include "report/report.h"
 #include "gui/sheet_painter.h"
+#include "session/session.h"
 
 namespace {
 
 using namespace plandor;
 
-struct FixedDay : Clock {
-  Date today() const override { return {2026, 3, 9}; }
-};
 
-Session shellSession(FixedDay& clock) {
+Session shellSession(FixedClock& clock) {
   Session s;
   s.services.clock = &clock;
   s.job = {"Acme Refining Co.", "AB-12", "J. Smith", "Amine Contactor Column"};
@@ -68,21 +67,21 @@ Sheet shellSizedSheet(const Session& s) {
 }
 
 void BM_BuildShellSheet(benchmark::State& state) {
-  FixedDay clock;
+  FixedClock clock;
   Session s = shellSession(clock);
   for (auto _ : state) benchmark::DoNotOptimize(shellSizedSheet(s));
 }
 BENCHMARK(BM_BuildShellSheet);
 
 void BM_ShellSheetToText(benchmark::State& state) {
-  FixedDay clock;
+  FixedClock clock;
   Session s = shellSession(clock);
   for (auto _ : state) benchmark::DoNotOptimize(renderText(shellSizedSheet(s)));
 }
 BENCHMARK(BM_ShellSheetToText);
 
 void BM_ShellSheetToPdf(benchmark::State& state) {
-  FixedDay clock;
+  FixedClock clock;
   Session s = shellSession(clock);
   const std::string path =
       (std::filesystem::temp_directory_path() / "plandor-sheet-bench.pdf").string();

@@ -1,6 +1,6 @@
 #include "app/coverpage.h"
 
-#include "app/report.h"
+#include "report/report.h"
 
 namespace plandor::app {
 

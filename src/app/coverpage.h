@@ -7,6 +7,7 @@
 
 #include "core/screen.h"
 #include "core/sheet.h"
+#include "session/session.h"
 
 namespace plandor::app {
 

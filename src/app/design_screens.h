@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/screen.h"
+#include "session/session.h"
 
 namespace plandor::app {
 

@@ -19,7 +19,10 @@
 
 #include "app/main_screen.h"
 #include "app/program.h"
+#include "core/kept_services.h"
+#include "core/files.h"
 #include "core/numbers.h"
+#include "session/session.h"
 
 namespace plandor::app {
 
@@ -72,24 +75,8 @@ bool printableValue(const Action& a) {
   return true;
 }
 
-// Quiet services for a desktop of its own: messages kept, sheets dropped,
-// settings kept in memory and never stored.
-struct KeptMessages : MessageSink {
-  std::vector<Message> all;
-  void show(const Message& m) override { all.push_back(m); }
-};
-struct NoPrinter : PrinterSink {
-  void print(const Sheet&) override {}
-};
-struct MemorySettings : SettingsStore {
-  std::map<std::string, std::string> values;
-  std::optional<std::string> get(const std::string& key) const override {
-    auto it = values.find(key);
-    return it == values.end() ? std::nullopt : std::optional(it->second);
-  }
-  void set(const std::string& key, const std::string& value) override { values[key] = value; }
-};
-
+// A desktop of its own has quiet services (core/kept_services.h): messages
+// kept, sheets dropped, settings kept in memory and never stored.
 // While a job is rebuilt: the settings read as stored, but nothing is stored.
 struct UnstoredSettings : SettingsStore {
   const SettingsStore* stored = nullptr;
@@ -144,7 +131,45 @@ bool isJobText(std::string_view text) {
          (text.size() == kJobFormat.size() || text[kJobFormat.size()] == ' ');
 }
 
+std::string jobFileProblem(const std::string& path, const JournalError& error) {
+  if (const auto* whole = dynamic_cast<const NotAJobFile*>(&error))
+    return files::shown(path) + " " + whole->reason();
+  return files::shown(path) + ": " + error.what();
+}
+
+bool hasJobName(std::string_view path) {
+  return path.size() > kJobExtension.size() &&
+         path.substr(path.size() - kJobExtension.size()) == kJobExtension;
+}
+
+namespace {
+
+// The checks of the file as a whole, before any line is read: something in
+// it, the first line of a job, and an end mark (a file cut off anywhere,
+// inside a line too, has none).
+void checkWholeFile(std::string_view text) {
+  if (text.empty()) throw NotAJobFile(1, "is empty");
+  if (startsWith(text, "\xef\xbb\xbf")) text.remove_prefix(3);
+  if (!isJobText(text.substr(0, text.find('\n')))) throw NotAJobFile(1, "is not a PLANDOR job file");
+  int lines = 0;
+  bool ended = false;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    std::string_view line = text.substr(at, end - at);
+    at = end + 1;
+    ++lines;
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+      line.remove_suffix(1);
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    if (line == "@end") ended = true;
+  }
+  if (!ended) throw NotAJobFile(lines, "ends before its end mark: the file is incomplete");
+}
+
+}  // namespace
+
 Job parseJob(std::string_view text, const ScreenRegistry& registry) {
+  checkWholeFile(text);
   if (int bad = firstLineNotText(text)) throw JournalError(bad, "the file holds bytes that are not text");
   if (startsWith(text, "\xef\xbb\xbf")) text.remove_prefix(3);
 
@@ -228,10 +253,6 @@ Job parseJob(std::string_view text, const ScreenRegistry& registry) {
                                      "; a job holds only the inputs and calculations of its screens");
     job.actions.push_back(std::move(entry));
   }
-  if (number == 0) throw JournalError(1, "the file is empty");
-  if (!ended)
-    throw JournalError(number, "the file ends early, without its end mark \"@end\": it was cut "
-                               "off or not saved whole");
   return job;
 }
 
@@ -296,8 +317,8 @@ Job makeJob(const std::vector<Action>& log, const ScreenRegistry& registry, cons
   }
 
   Session session;
-  KeptMessages messages;
-  NoPrinter printer;
+  CollectedMessages messages;
+  DroppedSheets printer;
   MemorySettings settings;
   session.services = {&messages, nullptr, like.services.clock, &printer, &settings};
   session.global.materialFile = like.global.materialFile;
@@ -360,8 +381,8 @@ RebuildReport rebuild(Desktop& desktop, Session& session, const Job& job) {
   // A job holds no print and no settings change; should a screen print or
   // store a setting on its own while the job is rebuilt, nothing leaves the
   // program.
-  KeptMessages kept;
-  NoPrinter noPrinter;
+  CollectedMessages kept;
+  DroppedSheets noPrinter;
   UnstoredSettings unstored;
   unstored.stored = session.services.settings;
   const Services before = session.services;
@@ -416,46 +437,34 @@ RebuildReport rebuild(Desktop& desktop, Session& session, const Job& job) {
   return report;
 }
 
-bool writeJobFile(const std::string& path, const std::string& text, std::string* error) {
-  auto fail = [&](const std::string& why) {
-    if (error) *error = "Cannot save the job \"" + path + "\": " + why;
-    return false;
-  };
-  namespace fs = std::filesystem;
-  fs::path target(path);
-  fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string pattern = (folder / (target.filename().string() + ".saving-XXXXXX")).string();
-  int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return fail(std::strerror(errno));
-  size_t written = 0;
-  while (written < text.size()) {
-    ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      std::string why = std::strerror(errno);
-      ::close(fd);
-      ::unlink(pattern.c_str());
-      return fail(why);
+void checkRebuilds(const Job& job, const ScreenRegistry& registry, const Session& like) {
+  Session session;
+  CollectedMessages messages;
+  DroppedSheets printer;
+  MemorySettings settings;
+  session.services = {&messages, nullptr, like.services.clock, &printer, &settings};
+  session.global.materialFile = like.global.materialFile;
+  Desktop desktop(session, registry);
+  start(desktop);
+  for (const auto& entry : job.actions) {
+    if (desktop.exited()) break;
+    std::string refusal;
+    try {
+      refusal = desktop.dispatch(entry.action);
+    } catch (const std::exception& e) {
+      throw JournalError(entry.line, e.what());
     }
-    written += static_cast<size_t>(n);
+    // A saved job holds only actions that were carried out; one the screens
+    // refuse means the job would not come back as it was saved.
+    if (!refusal.empty())
+      throw JournalError(entry.line, "\"" + formatAction(entry.action) + "\" is refused: " + refusal);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    std::string why = std::strerror(errno);
-    ::unlink(pattern.c_str());
-    return fail(why);
-  }
-  // mkstemp makes the file private; a job is as readable as any document.
-  ::chmod(pattern.c_str(), 0644 & ~[] {
-    mode_t m = ::umask(0);
-    ::umask(m);
-    return m;
-  }());
-  if (std::rename(pattern.c_str(), path.c_str()) != 0) {
-    std::string why = std::strerror(errno);
-    ::unlink(pattern.c_str());
-    return fail(why);
-  }
-  return true;
+}
+
+bool writeJobFile(const std::string& path, const std::string& text, std::string* error) {
+  const files::Written w = files::writeWhole(path, text);
+  if (!w.ok && error) *error = "Cannot save the job \"" + path + "\": " + files::reason(w.err);
+  return w.ok;
 }
 
 bool readWholeFile(const std::string& path, std::string& text, std::string* error) {

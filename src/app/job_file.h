@@ -48,10 +48,31 @@ std::string jobRefusal(const Screen& screen, const Action& action);
 // than a journal.
 bool isJobText(std::string_view text);
 
-// Reads a job file. Throws JournalError naming the line for text that is no
-// job, a newer format, bytes that are not text, a malformed line, an unknown
-// screen or control, an action a job may not hold, or a file that ends
-// before its end mark.
+// A file that is no job file at all or not a whole one. Its reason reads
+// after the file's name: "is empty", "is not a PLANDOR job file", "ends
+// before its end mark: the file is incomplete".
+class NotAJobFile : public JournalError {
+ public:
+  NotAJobFile(int line, const std::string& reason) : JournalError(line, reason), reason_(reason) {}
+  const std::string& reason() const { return reason_; }
+
+ private:
+  std::string reason_;
+};
+
+// What to tell of a job file that could not be read: "/a/tank.pvj is
+// empty", or the file and the line ("/a/tank.pvj: line 3: ...").
+std::string jobFileProblem(const std::string& path, const JournalError& error);
+
+// Whether a file's name says it is a job (NAME.pvj): such a file is read as
+// a job whatever it holds, never as a journal.
+bool hasJobName(std::string_view path);
+
+// Reads a job file. Throws NotAJobFile for an empty file, one whose first
+// line is not that of a job, and one cut off before its end mark (wherever
+// the cut falls, inside a line too); JournalError naming the line for a
+// newer format, bytes that are not text, a malformed line, an unknown
+// screen or control or an action a job may not hold.
 Job parseJob(std::string_view text, const ScreenRegistry& registry);
 
 // The text of a job file.
@@ -101,6 +122,12 @@ struct RebuildReport {
 // sink is put aside while it runs. Throws JournalError for an action that the
 // screens refuse to take.
 RebuildReport rebuild(Desktop& desktop, Session& session, const Job& job);
+
+// Replays a job on a desktop of its own, with every service quiet, to see
+// that the screens take it whole before the open job is given up for it.
+// Throws JournalError naming the line of the first action that fails or
+// that the screens refuse (a screen not open, a control not available).
+void checkRebuilds(const Job& job, const ScreenRegistry& registry, const Session& like);
 
 // Writes a job file atomically: a temporary file in the same folder, flushed
 // and closed, then renamed over the target. Returns false with the reason

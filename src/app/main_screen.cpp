@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "materials/material_list.h"
+#include "session/session.h"
 
 namespace plandor::app {
 

@@ -3,7 +3,8 @@
 #include <cctype>
 
 #include "app/coverpage.h"
-#include "app/report.h"
+#include "core/kept_services.h"
+#include "report/report.h"
 
 namespace plandor::app {
 
@@ -23,11 +24,6 @@ struct KeptMessages : MessageSink {
     return 0;
   }
 };
-struct Collected : PrinterSink {
-  std::vector<Sheet> sheets;
-  void print(const Sheet& sheet) override { sheets.push_back(sheet); }
-};
-
 // Cuts a text to `width` characters, marking the cut.
 std::string fit(const std::string& text, int width) {
   if (characterCount(text) <= width) return text;
@@ -141,7 +137,7 @@ std::vector<Sheet> printSheets(Screen& screen, std::vector<Message>* messages) {
   const std::string command = printCommand(screen);
   if (command.empty() || !screen.usable(command)) return {};
   Session& session = screen.session();
-  Collected collected;
+  CollectedSheets collected;
   KeptMessages kept;
   kept.into = messages;
   PrinterSink* printer = session.services.printer;

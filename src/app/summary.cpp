@@ -71,14 +71,14 @@ VesselRating vesselRating(const Desktop& desktop) {
   std::vector<const ComponentStatus*> statuses;
   for (const Screen* s : components(desktop)) statuses.push_back(&s->status());
   const Screen* main = desktop.find(std::string(MainScreen::id));
-  return rateVessel(statuses, main ? testWaterHead(main->session().design) : 0);
+  return rateVessel(statuses, main ? testWaterHead(main->sessionBase().design) : 0);
 }
 
 weights::Totals vesselTotals(const Desktop& desktop) {
   weights::Totals totals;
   const Screen* main = desktop.find(std::string(MainScreen::id));
   if (!main) return totals;
-  const DesignValues& d = main->session().design;
+  const DesignValues& d = main->sessionBase().design;
   for (const Screen* s : components(desktop)) {
     const ComponentStatus& st = s->status();
     std::string name = componentName(st);
@@ -107,7 +107,7 @@ std::vector<std::string> massLines(const Desktop& desktop) {
     return out;
   }
   const Screen* main = desktop.find(std::string(MainScreen::id));
-  const DesignValues& d = main->session().design;
+  const DesignValues& d = main->sessionBase().design;
   out.push_back("Empty weight:  " + pounds(t.empty));
   std::string operating = "Operating weight:  " + pounds(t.operating);
   if (d.liquidSG > 0)

@@ -1,7 +1,7 @@
 // The closure sheet: the ring's design conditions and geometry, the lug,
 // lower-flange, ring and recess-flange thicknesses beside those used, and
 // the wedges with their bearing stress.
-#include "app/report.h"
+#include "report/report.h"
 #include "closure/locking_ring.h"
 
 namespace plandor::closure {

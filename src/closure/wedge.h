@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/screen.h"
+#include "session/session.h"
 
 namespace plandor::closure {
 

@@ -21,13 +21,13 @@ std::vector<std::string> ScreenRegistry::ids() const {
   return out;
 }
 
-Desktop::Desktop(Session& session, const ScreenRegistry& registry)
-    : session_(session), registry_(registry) {
-  session_.services.navigator = this;
+Desktop::Desktop(Session& session, SessionBase& base, const ScreenRegistry& registry)
+    : session_(session), base_(base), registry_(registry) {
+  base_.services.navigator = this;
 }
 
 Desktop::~Desktop() {
-  if (session_.services.navigator == this) session_.services.navigator = nullptr;
+  if (base_.services.navigator == this) base_.services.navigator = nullptr;
 }
 
 Screen* Desktop::load(const std::string& id) {
@@ -174,7 +174,7 @@ std::string Desktop::dispatch(const Action& action) {
       }
     }
   }
-  if (!refusal.empty()) session_.message(refusal, "Not available", Icon::Information);
+  if (!refusal.empty()) base_.message(refusal, "Not available", Icon::Information);
   if (observer_ && depth_ == 1) observer_->changed();
   return refusal;
 }

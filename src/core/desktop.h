@@ -49,7 +49,12 @@ class DesktopObserver {
 
 class Desktop : public Navigator {
  public:
-  Desktop(Session& session, const ScreenRegistry& registry);
+  // Built on the whole session (session/session.h); the template is
+  // instantiated where the whole type is known.
+  template <class WholeSession>
+  Desktop(WholeSession& session, const ScreenRegistry& registry)
+      : Desktop(static_cast<Session&>(session), static_cast<SessionBase&>(session), registry) {}
+  Desktop(Session& session, SessionBase& base, const ScreenRegistry& registry);
   ~Desktop() override;
 
   Screen* open(const std::string& id) override;
@@ -105,6 +110,7 @@ class Desktop : public Navigator {
   std::map<std::string, Focus> focus_;
 
   Session& session_;
+  SessionBase& base_;
   const ScreenRegistry& registry_;
   std::map<std::string, std::unique_ptr<Screen>> loaded_;
   std::vector<std::string> loadOrder_;

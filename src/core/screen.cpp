@@ -29,8 +29,8 @@ bool parseVerb(std::string_view word, Verb& verb) {
   return false;
 }
 
-Screen::Screen(Session& session, std::string id, std::string title)
-    : session_(session), id_(std::move(id)), title_(std::move(title)) {}
+Screen::Screen(Session& session, SessionBase& base, std::string id, std::string title)
+    : session_(session), base_(base), id_(std::move(id)), title_(std::move(title)) {}
 
 bool Screen::has(std::string_view name) const { return byName_.find(name) != byName_.end(); }
 
@@ -234,7 +234,7 @@ void Screen::runLoad() {
 void Screen::runActivate() {
   // Only a heat exchanger has a side to choose; the side menu's check marks
   // of any other vessel are cleared.
-  if (session_.design.vesseltype != "HX")
+  if (base_.design.vesseltype != "HX")
     for (const char* side : {"shellside", "tubeside"})
       if (auto it = byName_.find(side); it != byName_.end() && it->second->checkable)
         it->second->checked = false;
@@ -258,7 +258,7 @@ bool Screen::stale() const {
 
 bool Screen::confirmPrint() const {
   if (!stale()) return true;
-  auto* sink = session_.services.messages;
+  auto* sink = base_.services.messages;
   if (!sink) return true;
   return sink->ask({"The results are from before the last change of inputs. Print them anyway?",
                     title_, Icon::Question},
@@ -321,7 +321,7 @@ void Screen::setGroupStale(ResultGroup& group, bool stale) {
 }
 
 std::string Screen::designSignature() const {
-  const DesignValues& d = session_.design;
+  const DesignValues& d = base_.design;
   std::string out;
   for (double v : {d.designpress, d.designpresstube, d.designtemp, d.designtemptube, d.vesseldia,
                    d.liquidSG, d.liquidLevel})

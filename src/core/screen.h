@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/session.h"
@@ -68,7 +69,12 @@ struct Action {
 
 class Screen {
  public:
-  Screen(Session& session, std::string id, std::string title);
+  // Built from the whole session (session/session.h), whose core part is
+  // SessionBase; the template is instantiated where the whole type is known.
+  template <class WholeSession>
+  Screen(WholeSession& session, std::string id, std::string title)
+      : Screen(static_cast<Session&>(session), static_cast<SessionBase&>(session), std::move(id),
+               std::move(title)) {}
   virtual ~Screen() = default;
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;
@@ -76,6 +82,8 @@ class Screen {
   const std::string& id() const { return id_; }
   const std::string& title() const { return title_; }
   Session& session() const { return session_; }
+  // The design conditions, job, settings and services of that session.
+  SessionBase& sessionBase() const { return base_; }
 
   // Controls, in the order the screen added them.
   const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
@@ -159,9 +167,9 @@ class Screen {
   // A message box titled and iconned as named.
   void message(const std::string& text, const std::string& title,
                Icon icon = Icon::Exclamation) const {
-    session_.message(text, title, icon);
+    base_.message(text, title, icon);
   }
-  Navigator& navigator() const { return *session_.services.navigator; }
+  Navigator& navigator() const { return *base_.services.navigator; }
 
   // Whether the box is being typed into and holds only the start of a
   // number ("-", ".", "-."): its checks wait until the box is left.
@@ -204,8 +212,10 @@ class Screen {
   std::string designSignature() const;
 
   Control& add(ControlKind kind, std::string name, std::string text);
+  Screen(Session& session, SessionBase& base, std::string id, std::string title);
 
   Session& session_;
+  SessionBase& base_;
   std::string id_;
   std::string title_;
   std::vector<std::unique_ptr<Control>> controls_;

@@ -11,11 +11,11 @@ void checkOneOfTwo(Screen& screen, const std::string& item, const std::string& o
 void sideMenuPick(Screen& screen, const std::string& item, const std::string& other,
                   const char* side) {
   checkOneOfTwo(screen, item, other);
-  screen.session().design.sideflag = side;
+  screen.sessionBase().design.sideflag = side;
 }
 
 void sideMenuChecks(Screen& screen) {
-  const std::string& side = screen.session().design.sideflag;
+  const std::string& side = screen.sessionBase().design.sideflag;
   screen.setChecked("shellside", side == "SHELL");
   screen.setChecked("tubeside", side == "TUBE");
 }

@@ -6,6 +6,7 @@
 
 #include "core/screen.h"
 #include "materials/material_file.h"
+#include "session/session.h"
 
 namespace plandor::exchanger {
 

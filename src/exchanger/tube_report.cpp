@@ -1,6 +1,6 @@
 // The tube sheet of calculations: design conditions, the wall for internal
 // pressure and the UG-28 check under the shell-side pressure.
-#include "app/report.h"
+#include "report/report.h"
 #include "exchanger/sheet_lines.h"
 #include "exchanger/tube.h"
 #include "shells/external.h"

@@ -1,7 +1,7 @@
 // The tubesheet's sheet: design conditions, the effective design pressure
 // (with the bolting pressures of a flanged extension), the pattern factor
 // and the thicknesses for bending and for shear.
-#include "app/report.h"
+#include "report/report.h"
 #include "exchanger/sheet_lines.h"
 #include "exchanger/tubesheet.h"
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/screen.h"
+#include "session/session.h"
 
 namespace plandor::flanges {
 

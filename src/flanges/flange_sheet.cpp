@@ -1,7 +1,7 @@
 // The flange sheet: the bolting calculation, loads and moments of the last
 // Update, then the loose flange's thickness and stresses, or the factors and
 // a second page of stresses for a weld-neck or reverse flange.
-#include "app/report.h"
+#include "report/report.h"
 #include "flanges/flange.h"
 
 namespace plandor::flanges {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/screen.h"
+#include "session/session.h"
 
 namespace plandor::gui::drawing {
 

@@ -7,6 +7,7 @@
 
 #include "core/screen.h"
 #include "gui/view.h"
+#include "session/session.h"
 
 namespace plandor::gui {
 

@@ -2,6 +2,8 @@
 // with the job's name and its unsaved mark, the question before unsaved
 // changes are lost, the calculation package and the job summary.
 #include <QApplication>
+#include <cstdio>
+#include <ctime>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -9,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -18,6 +21,7 @@
 #include "app/summary.h"
 #include "gui/gui_program.h"
 #include "gui/summary_window.h"
+#include "session/session.h"
 
 namespace plandor::gui {
 
@@ -62,7 +66,94 @@ void GuiProgram::recordAction(const Action& action) {
     std::fflush(journal_.get());
   }
   log_.add(action);
-  if (app::JobLog::changesJob(*desktop_, action)) dirty_ = true;
+  if (app::JobLog::changesJob(*desktop_, action)) {
+    dirty_ = true;
+    recoveryChange(action);
+  }
+}
+
+void GuiProgram::keepRecoveryCopy(const std::string& folder, std::chrono::milliseconds within) {
+  if (recovery_) recovery_->close();
+  recovery_ = std::make_unique<app::RecoveryCopy>(folder);
+  if (!recoveryTimer_) {
+    recoveryTimer_ = new QTimer(this);
+    recoveryTimer_->setSingleShot(true);
+    connect(recoveryTimer_, &QTimer::timeout, this, [this] { writeRecoveryCopy(); });
+  }
+  recoveryTimer_->setInterval(static_cast<int>(within.count()));
+}
+
+void GuiProgram::recoveryChange(const Action& action) {
+  if (!recovery_) return;
+  // The recorder hears of an action before it is carried out: the copy is
+  // written once it is over.
+  const Screen* screen = desktop_->find(action.screen);
+  const bool command = screen && screen->has(action.control) &&
+                       (screen->control(action.control).kind == ControlKind::Button ||
+                        screen->control(action.control).kind == ControlKind::Menu);
+  if (command) {
+    if (!copyPending_) {
+      copyPending_ = true;
+      QTimer::singleShot(0, this, [this] { writeRecoveryCopy(); });
+    }
+  } else if (!recoveryTimer_->isActive()) {
+    recoveryTimer_->start();
+  }
+}
+
+void GuiProgram::writeRecoveryCopy() {
+  copyPending_ = false;
+  if (!recovery_ || !dirty_) return;
+  recoveryTimer_->stop();
+  const app::Job job = app::makeJob(log_.actions(), registry_, session_);
+  std::string error;
+  if (!recovery_->write(app::formatJob(job), jobPath_, &error))
+    std::fprintf(stderr, "plandor: the recovery copy was not kept: %s\n", error.c_str());
+}
+
+bool GuiProgram::offerRecovery(const std::string& folder,
+                               std::function<RecoveryAnswer(const QString&)> ask) {
+  if (!ask) {
+    ask = [this](const QString& question) {
+      QMessageBox box(QMessageBox::Question, tr("PLANDOR"), question, QMessageBox::NoButton,
+                      view("Main"));
+      box.setObjectName("RecoverJob");
+      QPushButton* restore = box.addButton(tr("Restore"), QMessageBox::AcceptRole);
+      QPushButton* discard = box.addButton(tr("Discard"), QMessageBox::DestructiveRole);
+      // Escape or the window's close button answer nothing: the copy stays.
+      QPushButton* later = box.addButton(QMessageBox::Cancel);
+      later->hide();
+      box.setEscapeButton(later);
+      box.setDefaultButton(restore);
+      box.exec();
+      if (box.clickedButton() == restore) return RecoveryAnswer::Restore;
+      if (box.clickedButton() == discard) return RecoveryAnswer::Discard;
+      return RecoveryAnswer::Unanswered;
+    };
+  }
+  std::vector<app::LostJob> lost = app::lostJobs(folder);
+  const std::time_t now = std::time(nullptr);
+  for (std::size_t i = 0; i < lost.size(); ++i) {
+    app::LostJob& job = lost[i];
+    switch (ask(q(app::recoveryQuestion(job, lost.size() - i, now)))) {
+      case RecoveryAnswer::Unanswered: return false;
+      case RecoveryAnswer::Discard: app::discard(job); continue;
+      case RecoveryAnswer::Restore: break;
+    }
+    std::string error;
+    if (!openJob(job.path, &error)) {
+      QMessageBox::warning(view("Main"), tr("Restore"), q(error));
+      return false;
+    }
+    // The job is the unsaved one it was, under its own file's name.
+    jobPath_ = job.jobPath;
+    dirty_ = true;
+    showJobTitle();
+    writeRecoveryCopy();
+    app::discard(job);
+    return true;
+  }
+  return false;
 }
 
 void GuiProgram::installJobMenu(ScreenView& main) {
@@ -109,6 +200,12 @@ bool GuiProgram::openJob(const std::string& path, std::string* error) {
   app::Job job;
   try {
     job = app::parseJob(text, registry_);
+    // Rebuilt aside first: a job the screens do not take whole leaves the
+    // one open as it was.
+    app::checkRebuilds(job, registry_, session_);
+  } catch (const app::NotAJobFile& e) {
+    if (error) *error = app::jobFileProblem(path, e);
+    return false;
   } catch (const JournalError& e) {
     if (error) *error = "Cannot open the job \"" + path + "\": " + e.what();
     return false;
@@ -143,6 +240,7 @@ bool GuiProgram::openJob(const std::string& path, std::string* error) {
   jobPath_ = path;
   dirty_ = false;
   changed();
+  if (recovery_) recovery_->remove();
 
   lastReport_ = q(report.summary());
   if (!failure.empty())
@@ -158,6 +256,7 @@ bool GuiProgram::saveJob(const std::string& path, std::string* error) {
   if (!app::writeJobFile(path, app::formatJob(job), error)) return false;
   jobPath_ = path;
   dirty_ = false;
+  if (recovery_) recovery_->remove();
   showJobTitle();
   return true;
 }

@@ -134,6 +134,8 @@ GuiProgram::GuiProgram() : registry_(app::allScreens()) {
 }
 
 GuiProgram::~GuiProgram() {
+  // The program ends as it should: nothing is left to recover.
+  if (recovery_) recovery_->close();
   desktop_->setObserver(nullptr);
   desktop_->setRecorder({});
   delete summary_.data();
@@ -245,6 +247,8 @@ void GuiProgram::exitRequested() {
     desktop_->exitCancelled();
     return;
   }
+  if (recovery_) recovery_->close();
+  recovery_.reset();
   for (auto& [id, view] : views_) view->hide();
   if (summary_) summary_->hide();
   // Only a running event loop can be left; before it runs (a journal played

@@ -6,14 +6,18 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 
 #include "app/job_file.h"
+#include "app/recovery.h"
 #include "core/desktop.h"
 #include "gui/summary_window.h"
 #include "gui/view.h"
+#include "session/session.h"
 
 namespace plandor::gui {
 
@@ -95,6 +99,24 @@ class GuiProgram : public QObject, public DesktopObserver {
   // What the last opening told the engineer in its one window.
   const QString& lastRebuildReport() const { return lastReport_; }
 
+  // Recovery after a crash. From now on the job as it stands is kept in a
+  // recovery copy in `folder`: after every calculation (every command that
+  // changes the job) and within 30 s of any other change; a save, an opened
+  // job and the clean end remove it.
+  void keepRecoveryCopy(const std::string& folder = app::recoveryFolder(),
+                        std::chrono::milliseconds within = std::chrono::seconds(30));
+  const app::RecoveryCopy* recoveryCopy() const { return recovery_.get(); }
+  // Writes the recovery copy now, when there are unsaved changes.
+  void writeRecoveryCopy();
+  enum class RecoveryAnswer { Restore, Discard, Unanswered };
+  // Offers the jobs of programs that did not close normally, the newest
+  // first: Restore rebuilds it as opening it would, marked unsaved, and ends
+  // the offer; Discard removes it and goes on with the next; a question
+  // closed unanswered keeps them all. `ask` stands in for the question box.
+  // Returns whether a job was restored.
+  bool offerRecovery(const std::string& folder = app::recoveryFolder(),
+                     std::function<RecoveryAnswer(const QString&)> ask = {});
+
  private:
   Session session_;
   MessageBoxes messages_;
@@ -123,6 +145,10 @@ class GuiProgram : public QObject, public DesktopObserver {
   bool dirty_ = false;
   QPointer<SummaryWindow> summary_;
   QString lastReport_;
+  std::unique_ptr<app::RecoveryCopy> recovery_;
+  QTimer* recoveryTimer_ = nullptr;  // the 30 s after a change that is no calculation
+  bool copyPending_ = false;         // a write after the action is over
+  void recoveryChange(const Action& action);
 };
 
 // Registers the views that have their own arrangement.

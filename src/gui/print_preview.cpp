@@ -234,9 +234,7 @@ void SheetPreviewWindow::saveAsPdf() {
     written = writePdf(path.toStdString(), sheets_, &error);
   }
   if (!written) {
-    QMessageBox::warning(this, windowTitle(),
-                         tr("%1 could not be written: %2")
-                             .arg(QDir::toNativeSeparators(path), QString::fromStdString(error)));
+    QMessageBox::warning(this, windowTitle(), QString::fromStdString(error));
     return;
   }
   lastPdfFolder() = QFileInfo(path).absolutePath();

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/services.h"
-#include "core/session.h"
+#include "session/session.h"
 #include "core/sheet.h"
 
 class QLabel;

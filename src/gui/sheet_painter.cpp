@@ -1,5 +1,7 @@
 #include "gui/sheet_painter.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -12,6 +14,8 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
+
+#include "core/files.h"
 
 namespace plandor::gui {
 
@@ -230,27 +234,37 @@ void paintSheets(QPainter& painter, QPagedPaintDevice& device, const std::vector
 }
 
 bool writePdf(const std::string& path, const std::vector<Sheet>& sheets, std::string* error) {
-  QPdfWriter pdf(QString::fromStdString(path));
-  pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
-  QStringList titles;
-  for (const Sheet& sheet : sheets)
-    if (!titles.contains(QString::fromStdString(sheet.title)))
-      titles << QString::fromStdString(sheet.title);
-  pdf.setTitle(titles.join(QStringLiteral(", ")));
-  pdf.setCreator(QStringLiteral("PLANDOR"));
+  // The pages are made in memory and go to disk by the one routine every
+  // output takes: whole, or not at all, the old file kept.
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                  QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+    QStringList titles;
+    for (const Sheet& sheet : sheets)
+      if (!titles.contains(QString::fromStdString(sheet.title)))
+        titles << QString::fromStdString(sheet.title);
+    pdf.setTitle(titles.join(QStringLiteral(", ")));
+    pdf.setCreator(QStringLiteral("PLANDOR"));
 
-  QPainter painter;
-  if (!painter.begin(&pdf)) {
-    if (error) *error = "the file cannot be opened for writing";
-    return false;
+    QPainter painter;
+    if (!painter.begin(&pdf)) {
+      if (error) *error = "Could not write " + files::shown(path) + ": the PDF could not be started";
+      return false;
+    }
+    paintSheets(painter, pdf, sheets);
+    if (!painter.end()) {
+      if (error) *error = "Could not write " + files::shown(path) + ": the PDF could not be finished";
+      return false;
+    }
   }
-  paintSheets(painter, pdf, sheets);
-  if (!painter.end()) {
-    if (error) *error = "the file could not be finished";
-    return false;
-  }
-  return true;
+  const files::Written w =
+      files::writeWhole(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (!w.ok && error) *error = w.error;
+  return w.ok;
 }
 
 }  // namespace plandor::gui

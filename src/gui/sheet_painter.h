@@ -77,8 +77,10 @@ std::vector<PlacedPage> layoutSheet(const Sheet& sheet, QPaintDevice& device,
 void paintSheets(QPainter& painter, QPagedPaintDevice& device, const std::vector<Sheet>& sheets);
 
 // Writes the sheets to one PDF file on Letter pages with quarter-inch
-// margins (those of a usual office printer). On failure returns false and
-// says why in `error` when given.
+// margins (those of a usual office printer), whole or not at all (as
+// files::writeWhole). On failure returns false, the old file kept, and says
+// in `error` which file and why ("Could not write /a/b.pdf: no space left on
+// device").
 bool writePdf(const std::string& path, const std::vector<Sheet>& sheets,
               std::string* error = nullptr);
 

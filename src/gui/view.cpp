@@ -1,4 +1,5 @@
 #include "gui/view.h"
+#include "session/session.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The bolted flat cover's sheet: design conditions, the cover and flange
 // geometry, the gasket loads, and the thickness for pressure and for gasket
 // seating.
-#include "app/report.h"
+#include "report/report.h"
 #include "heads/flat_heads_sheet.h"
 #include "heads/bolted_cover.h"
 

@@ -1,6 +1,6 @@
 // The conical-section sheet: design conditions and the UG-32(g) section in
 // the inside- or outside-diameter form last calculated.
-#include "app/report.h"
+#include "report/report.h"
 #include "heads/cone.h"
 
 namespace plandor::heads {

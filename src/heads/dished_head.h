@@ -12,6 +12,7 @@
 #include "core/sheet.h"
 #include "core/static_head.h"
 #include "core/weights.h"
+#include "session/session.h"
 
 namespace plandor::heads {
 

@@ -1,7 +1,7 @@
 // The calculation sheet the three dished heads share: design conditions,
 // the internal-pressure section around each head's own formula lines, and
 // the external-pressure section once a check was handed over.
-#include "app/report.h"
+#include "report/report.h"
 #include "heads/dished_head.h"
 
 namespace plandor::heads {

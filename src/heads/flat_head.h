@@ -9,6 +9,7 @@
 #include "core/static_head.h"
 #include "core/weights.h"
 #include "core/sheet.h"
+#include "session/session.h"
 
 namespace plandor::heads {
 

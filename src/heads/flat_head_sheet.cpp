@@ -1,5 +1,5 @@
 // The unstayed flat head's sheet: design conditions and the UG-34 section.
-#include "app/report.h"
+#include "report/report.h"
 #include "heads/flat_head.h"
 
 namespace plandor::heads {

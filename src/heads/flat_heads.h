@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/screen.h"
+#include "session/session.h"
 
 namespace plandor::heads {
 

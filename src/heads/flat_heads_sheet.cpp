@@ -1,6 +1,6 @@
 #include "heads/flat_heads_sheet.h"
 
-#include "app/report.h"
+#include "report/report.h"
 
 namespace plandor::heads::cover {
 

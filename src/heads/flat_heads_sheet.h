@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/session.h"
+#include "session/session.h"
 #include "core/sheet.h"
 
 namespace plandor::heads::cover {

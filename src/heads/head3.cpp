@@ -1,6 +1,6 @@
 #include "heads/head3.h"
 
-#include "app/report.h"
+#include "report/report.h"
 #include "core/numbers.h"
 
 namespace plandor::heads {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/report.h"
+#include "report/report.h"
 #include "core/numbers.h"
 #include "core/side_menu.h"
 #include "materials/material_list.h"

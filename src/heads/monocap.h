@@ -8,6 +8,7 @@
 
 #include "core/screen.h"
 #include "core/sheet.h"
+#include "session/session.h"
 
 namespace plandor::heads {
 

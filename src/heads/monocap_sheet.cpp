@@ -1,7 +1,7 @@
 // The mono cap's sheet: design conditions for both sides, the cover
 // geometry, the gasket loads, the bolted-cover thicknesses and, with the
 // shell side, the plate check that may govern.
-#include "app/report.h"
+#include "report/report.h"
 #include "heads/flat_heads_sheet.h"
 #include "heads/monocap.h"
 

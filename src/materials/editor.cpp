@@ -1,4 +1,5 @@
 #include "materials/editor.h"
+#include "session/session.h"
 
 #include <algorithm>
 #include <array>
@@ -136,6 +137,7 @@ void MaterialsScreen::openFile() {
   records_ = std::move(contents.records);
   loaded_ = true;
   file_ = path;
+  stamp_ = contents.stamp;
   position_ = 0;
   // A fresh list starts with both directions open again.
   setEnabled("Command1", true);
@@ -268,9 +270,10 @@ bool MaterialsScreen::rewrite() {
       return false;
     }
   }
-  const WriteResult result = writeFile(file_, out);
+  const WriteResult result = writeFile(file_, out, &stamp_, &stamp_);
   if (!result.ok) {
-    message(result.error + ".\nThe file was not changed.", kTitle);
+    message(result.changedElsewhere ? result.error : result.error + ".\nThe file was not changed.",
+            kTitle);
     return false;
   }
   return true;
@@ -315,9 +318,12 @@ void MaterialsScreen::saveNew() {
   Material m = fromScreen(type);
   if (!writable(m, true)) return;
   const std::string& path = loaded_ ? file_ : session().global.materialFile;
-  const WriteResult result = appendRecord(path, m);
+  // Loaded, the file must still be the one read, or the list and the file
+  // part ways.
+  const WriteResult result =
+      loaded_ ? appendRecord(path, m, &stamp_, &stamp_) : appendRecord(path, m);
   if (!result.ok) {
-    message(result.error + ".\nNothing was added.", kTitle);
+    message(result.changedElsewhere ? result.error : result.error + ".\nNothing was added.", kTitle);
     return;
   }
   const std::string name = m.name;
@@ -339,6 +345,7 @@ void MaterialsScreen::discardList() {
   std::vector<Material>().swap(records_);
   loaded_ = false;
   file_.clear();
+  stamp_ = {};
   position_ = 0;
   setText("recordlabel", "");
   setEnabled("Command5", false);

@@ -62,6 +62,7 @@ class MaterialsScreen : public Screen {
   std::vector<Material> records_;
   bool loaded_ = false;
   std::string file_;  // the file the records were read from
+  files::Stamp stamp_;  // that file as read, and after each write of ours
   std::size_t position_ = 0;
 };
 

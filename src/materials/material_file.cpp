@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <random>
 #include <system_error>
 #include <utility>
 
@@ -162,38 +161,6 @@ int flushToDisk(std::FILE* f) {
     return 0;
 }
 
-void syncFolder([[maybe_unused]] const std::filesystem::path& folder) {
-#ifdef PLANDOR_POSIX_FILES
-    const std::string name = folder.empty() ? std::string(".") : folder.string();
-    const int fd = ::open(name.c_str(), O_RDONLY);
-    if (fd >= 0) {
-        ::fsync(fd);  // best effort: the rename itself has already succeeded
-        ::close(fd);
-    }
-#endif
-}
-
-// Creates a new, empty temporary file next to `target`, never reusing one
-// that exists. Null with errno set when none could be made.
-std::FILE* createTemporary(const std::filesystem::path& target, std::filesystem::path& made) {
-    thread_local std::mt19937_64 rng{std::random_device{}()};
-    const std::filesystem::path folder = target.parent_path();
-    const std::string base = target.filename().string();
-    int err = 0;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".%08llx.tmp",
-                      static_cast<unsigned long long>(rng() & 0xffffffffULL));
-        made = folder / (base + suffix);
-        errno = 0;
-        if (std::FILE* f = std::fopen(made.string().c_str(), "wbx")) return f;
-        err = errno;
-        if (err != EEXIST) break;
-    }
-    errno = err;
-    return nullptr;
-}
-
 void appendRecordText(std::string& out, const Material& m) {
     for (const std::string* text : {&m.name, &m.type, &m.chart, &m.alloy}) {
         out += '"';
@@ -274,7 +241,9 @@ FileContents readFile(const std::string& path) {
         out.error = fileError("Cannot read the material file", path, errnoText(readErr));
         return out;
     }
-    return parse(bytes);
+    out = parse(bytes);
+    out.stamp = files::stampOf(path, bytes);
+    return out;
 }
 
 std::string formatRecord(const Material& m) {
@@ -325,81 +294,39 @@ std::optional<std::string> textFieldProblem(const Material& m) {
     return std::nullopt;
 }
 
-WriteResult writeFile(const std::string& path, const std::vector<Material>& records) {
-    namespace fs = std::filesystem;
+WriteResult writeFile(const std::string& path, const std::vector<Material>& records,
+                      const files::Stamp* readAs, files::Stamp* now) {
     constexpr const char* what = "Cannot write the material file";
     for (const Material& m : records) {
         if (auto problem = textFieldProblem(m)) return {false, fileError(what, path, *problem)};
     }
-
-    std::error_code ec;
-    fs::path target(path);
-    // Rewrite what a link points at rather than replacing the link itself.
-    if (fs::is_symlink(fs::symlink_status(target, ec))) {
-        const fs::path real = fs::canonical(target, ec);
-        if (!ec) target = real;
-    }
-
-#ifdef PLANDOR_POSIX_FILES
-    // Replacing the file needs only a writable folder; a file the engineer
-    // has made read-only is still refused, as writing it in place would be.
-    errno = 0;
-    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
-        return {false, fileError(what, path, errnoText(errno))};
-#endif
-
-    fs::path temp;
-    std::FILE* f = createTemporary(target, temp);
-    if (!f) return {false, fileError(what, path, errnoText(errno))};
-
-    auto fail = [&](int err) -> WriteResult {
-        if (f) std::fclose(f);
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        return {false, fileError(what, path, errnoText(err))};
-    };
-
-    // The new file keeps the access rights of the one it replaces.
-    const fs::file_status old = fs::status(target, ec);
-    if (!ec && fs::exists(old)) fs::permissions(temp, old.permissions(), ec);
-
-    // Lines are gathered into large blocks: one system call per block.
-    constexpr std::size_t blockSize = std::size_t{1} << 20;
-    std::string block;
-    block.reserve(std::min(blockSize, records.size() * 256) + 4096);
-    auto writeBlock = [&]() -> int {
-        errno = 0;
-        const bool done = std::fwrite(block.data(), 1, block.size(), f) == block.size();
-        block.clear();
-        return done ? 0 : (errno ? errno : EIO);
-    };
+    std::string text;
+    text.reserve(records.size() * 256);
     for (const Material& m : records) {
-        appendRecordText(block, m);
-        block += "\r\n";
-        if (block.size() >= blockSize) {
-            if (const int err = writeBlock(); err != 0) return fail(err);
-        }
+        appendRecordText(text, m);
+        text += "\r\n";
     }
-    if (const int err = writeBlock(); err != 0) return fail(err);
-    if (const int err = flushToDisk(f); err != 0) return fail(err);
-    errno = 0;
-    const int closed = std::fclose(f);
-    f = nullptr;
-    if (closed != 0) return fail(errno ? errno : EIO);
 
-    fs::rename(temp, target, ec);
-    if (ec) {
-        const int err = ec.value();
-        fs::remove(temp, ec);
-        return {false, fileError(what, path, errnoText(err))};
-    }
-    syncFolder(target.parent_path());
+    files::Lock lock;
+    if (const int err = lock.take(path, false); err != 0)
+        return {false, fileError(what, path, err == EWOULDBLOCK ? files::lockProblem(err) : errnoText(err))};
+    if (readAs && !files::unchanged(path, *readAs)) return {false, std::string(kChangedElsewhere), true};
+    const files::Written w = files::writeWhole(path, text);
+    if (!w.ok) return {false, fileError(what, path, errnoText(w.err))};
+    if (now) *now = files::stampOf(path, text);
     return {true, {}};
 }
 
-WriteResult appendRecord(const std::string& path, const Material& material) {
+WriteResult appendRecord(const std::string& path, const Material& material,
+                         const files::Stamp* readAs, files::Stamp* now) {
     constexpr const char* what = "Cannot add to the material file";
     if (auto problem = textFieldProblem(material)) return {false, fileError(what, path, *problem)};
+
+    files::Lock lock;
+    // A file that was read and has gone since is not made again here.
+    if (const int err = lock.take(path, !(readAs && readAs->exists)); err != 0)
+        return {false, fileError(what, path, err == EWOULDBLOCK ? files::lockProblem(err) : errnoText(err))};
+    if (readAs && !files::unchanged(path, *readAs)) return {false, std::string(kChangedElsewhere), true};
 
     // Does the file end with a line end? A missing file counts as empty.
     long oldSize = 0;
@@ -438,7 +365,13 @@ WriteResult appendRecord(const std::string& path, const Material& material) {
         // Leave no half record behind: cut the file back to what it held.
         std::error_code ignored;
         std::filesystem::resize_file(path, static_cast<std::uintmax_t>(oldSize), ignored);
+        // Cut back under the lock, the file holds what was read again.
+        if (now) *now = readFile(path).stamp;
         return {false, fileError(what, path, errnoText(err))};
+    }
+    if (now) {
+        const FileContents after = readFile(path);
+        *now = after.stamp;
     }
     return {true, {}};
 }

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/files.h"
+
 namespace plandor::materials {
 
 // Metal temperatures (°F) of the 24 stress columns: 100 to 600 in steps of
@@ -39,6 +41,7 @@ struct FileContents {
     std::vector<Material> records;  // the good records, in file order
     int skipped = 0;         // lines that do not hold a valid record
     int firstSkippedLine = 0;  // 1-based line number of the first of them
+    files::Stamp stamp;      // the file as it was read, for the editor's change check
 };
 
 // Reads the whole file. A file that cannot be opened or read gives
@@ -93,7 +96,14 @@ std::optional<std::string> textFieldProblem(const Material& material);
 struct WriteResult {
     bool ok = false;
     std::string error;  // names the file and the reason, when !ok
+    bool changedElsewhere = false;  // refused: not the file that was read
 };
+
+// The editor's words when another program changed the file since it was
+// read; nothing is written then.
+inline constexpr std::string_view kChangedElsewhere =
+    "The material file was changed by another program since it was opened. Open it again to "
+    "see those changes.";
 
 // Rewrites the whole file with `records`, one line each, CR LF line ends.
 // Everything goes to a temporary file in the same folder first, which is
@@ -101,14 +111,23 @@ struct WriteResult {
 // the old file stays as it was and the temporary file is removed. A record
 // with a text-field problem refuses the whole write before anything is
 // touched.
-WriteResult writeFile(const std::string& path, const std::vector<Material>& records);
+//
+// Programs sharing the file take turns: the write holds the file's advisory
+// lock. With `readAs` (the stamp of the file when its records were read)
+// nothing is written when the file is no longer that one: the result says
+// kChangedElsewhere. `now`, when given, receives the stamp of the file as
+// written, for the next write.
+WriteResult writeFile(const std::string& path, const std::vector<Material>& records,
+                      const files::Stamp* readAs = nullptr, files::Stamp* now = nullptr);
 
 // Appends one record at the end of the file (created if missing), never
 // shortening what is there. When the file does not end with a line end, a
 // CR LF goes first so the record starts on its own line. If the append
 // fails part-way the file is cut back to its old length. A record with a
-// text-field problem is refused.
-WriteResult appendRecord(const std::string& path, const Material& material);
+// text-field problem is refused. The lock, `readAs` and `now` as for
+// writeFile.
+WriteResult appendRecord(const std::string& path, const Material& material,
+                         const files::Stamp* readAs = nullptr, files::Stamp* now = nullptr);
 
 // The names for a material list: for each type code in `types`, in order,
 // the names of the records of that type in file order, so "PS" gives every

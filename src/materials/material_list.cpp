@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/numbers.h"
+#include "session/session.h"
 
 namespace plandor::materials {
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "nozzles/size_checks.h"
+
 namespace plandor::nozzles {
 
 FabricatedNozzleScreen::FabricatedNozzleScreen(Session& session)
@@ -16,12 +18,20 @@ FabricatedNozzleScreen::FabricatedNozzleScreen(Session& session)
   setMainButton("Command1");
   setEscapeCloses();
   setCloseAction(Verb::Click, "Command2");
+  for (const SizeBox& b : kFabricatedBoxes)
+    on(Verb::Leave, b.box, [this, b] {
+      if (number(b.box) < 0) message(negativeMessage(b), title());
+    });
   on(Verb::Click, "Command1", [this] { ok(); });
   on(Verb::Click, "Command2", [this] { navigator().hide(std::string(id)); });
 }
 
 void FabricatedNozzleScreen::ok() {
   auto& pipe = session().pipe;
+  if (const std::string why = firstNegative(*this, kFabricatedBoxes); !why.empty()) {
+    message(why, title());
+    return;
+  }
   const double OD = number("odpipetext");
   double wall = number("pwalltext");
   if (checked("pipeopt")) wall *= 0.875;  // pipe may be 12.5 % under its nominal wall

@@ -401,17 +401,26 @@ bool LargeOpeningScreen::allBelow() const {
   return true;
 }
 
+NeckWall LargeOpeningScreen::neck() const {
+  // This screen's own nozzle: its wall for pressure, the head (its
+  // thickness stands for the head's requirement) and the standard wall of
+  // the pipe taken here or, for a wall typed here, of the smallest pipe
+  // size that holds the nozzle.
+  NeckWallInputs in;
+  in.trn = v_.trn;
+  in.CAn = v_.CAn;
+  in.tr = v_.t;
+  in.CAv = v_.CAh;
+  in.nominal = number("gonA14text");
+  in.pipe = nozzleStdWall_ > 0;
+  in.stdWall = in.pipe ? nozzleStdWall_
+                       : standardWallForOD(number("BnA14text") + 2 * in.nominal);
+  return neckWall(in);
+}
+
 void LargeOpeningScreen::ug45() {
-  // This screen's own nozzle wall against trn and, for a nozzle of pipe
-  // taken here, the smaller of its standard wall and the head thickness.
-  ug45available_ = number("gonA14text") - v_.CAn;
-  ug45required_ = v_.trn;
-  if (nozzleStdWall_ > 0) ug45required_ = std::max(v_.trn, std::min(nozzleStdWall_, v_.t));
-  ug45ok_ = ug45available_ >= ug45required_;
-  if (ug45ok_)
-    message("Nozzle wall Passes UG-45", "UG-45 Check", Icon::Information);
-  else
-    message("Nozzle wall is less then Required per UG-45", "UG-45 Check", Icon::Critical);
+  neck_ = neck();
+  message(neckWallMessage(neck_), "UG-45 Check", neck_.ok ? Icon::Information : Icon::Critical);
 }
 
 void LargeOpeningScreen::fillStatus() {
@@ -425,11 +434,7 @@ void LargeOpeningScreen::fillStatus() {
   if (!rangeWarning_.empty()) st.warnings.push_back(rangeWarning_);
   for (const StressBox& b : kStresses)
     st.checks.push_back(stressCheck(b.name, v_.*b.stress, b.hub ? v_.allowHub : v_.allow));
-  const std::string available = numbers::format(ug45available_, "#.####");
-  const std::string required = numbers::format(ug45required_, "#.####");
-  st.checks.push_back({"UG-45 nozzle wall " + available + " in. " + (ug45ok_ ? "\u2265" : "<") +
-                           " required " + required + " in.",
-                       ug45ok_});
+  st.checks.push_back(neckWallCheck(neck_));
 }
 
 void LargeOpeningScreen::calculate() {
@@ -470,9 +475,7 @@ void LargeOpeningScreen::calculateMin() {
     message("No head thickness up to 12 in. keeps every stress below its allowable; the last "
             "thickness tried is shown.",
             kTitle);
-    ug45available_ = number("gonA14text") - v_.CAn;
-    ug45required_ = v_.trn;
-    ug45ok_ = ug45available_ >= ug45required_;
+    neck_ = neck();
     fillStatus();
     return;
   }

@@ -14,6 +14,8 @@
 #include "core/screen.h"
 #include "core/sheet.h"
 #include "nozzles/large_opening_values.h"
+#include "session/session.h"
+#include "nozzles/neck_wall.h"
 
 namespace plandor::nozzles {
 
@@ -62,6 +64,7 @@ class LargeOpeningScreen : public Screen {
   bool stresses(double t);
   bool allBelow() const;
   void ug45();
+  NeckWall neck() const;
   void fillStatus();
   // A calculation that cannot go on: no result, no range warning and no
   // stress colours kept, and the message why.
@@ -77,8 +80,7 @@ class LargeOpeningScreen : public Screen {
   std::string shellFlag_ = "NO", nozzleFlag_ = "NO";
   double nozzleStdWall_ = 0;  // standard wall of the nozzle pipe taken here
   std::string rangeWarning_;
-  bool ug45ok_ = false;
-  double ug45required_ = 0, ug45available_ = 0;
+  NeckWall neck_;  // the UG-45 check of the last calculation
 };
 
 // `shella14` and `noza14`: a description of a fabricated shell section or

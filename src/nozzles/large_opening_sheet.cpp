@@ -2,7 +2,7 @@
 // moments and the factors of both sides, the starred stresses, MH and X1;
 // then the stresses at both junctions against their allowables and the
 // nozzle's required wall.
-#include "app/report.h"
+#include "report/report.h"
 #include "nozzles/large_opening.h"
 
 namespace plandor::nozzles {

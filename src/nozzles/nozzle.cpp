@@ -6,6 +6,7 @@
 #include "core/side_menu.h"
 #include "materials/material_list.h"
 #include "nozzles/nozzle_file.h"
+#include "nozzles/size_checks.h"
 
 namespace plandor::nozzles {
 
@@ -67,6 +68,12 @@ std::string cell(int row, int column) {
 // A box may show a value only when it is a real number.
 std::string shown(double v, std::string_view pattern) {
   return finite(v) ? numbers::format(v, pattern) : std::string();
+}
+
+// A force in pounds as the grid and the status line show it.
+std::string pounds(double v) {
+  if (std::fabs(v) < 0.5) return "0";
+  return shown(v, "##,###");
 }
 
 }  // namespace
@@ -249,6 +256,10 @@ NozzleScreen::NozzleScreen(Session& session)
   });
   onActivate([this] { activate(); });
 
+  for (const SizeBox& b : kNozzleBoxes)
+    on(Verb::Leave, b.box, [this, b] {
+      if (number(b.box) < 0) message(negativeMessage(b), kCheckTitle);
+    });
   on(Verb::Click, "Option1", [this] { location(true); });
   on(Verb::Click, "Option2", [this] { location(false); });
   on(Verb::Leave, "canozzle", [this] { this->session().nozzle.CAtext = text("canozzle"); });
@@ -324,6 +335,7 @@ bool NozzleScreen::refuse(const std::string& why) {
   n.calcState = 0;
   n.styleNo = 0;
   n.chosenStyle = 0;
+  neckDone_ = false;
   setText("pointer", "");
   failed("main", why, kCheckTitle);
   return false;
@@ -345,6 +357,10 @@ void NozzleScreen::chooseStyle(int style) {
   const double E = number("Epipetext");
   const double OD = s.pipe.pipeSelOD;
   const double wall = s.pipe.pipenomwall;
+  if (const std::string why = firstNegative(*this, kNozzleBoxes); !why.empty()) {
+    refuse(why);
+    return;
+  }
   if (OD == 0) {
     refuse("Nozzle Data not entered");
     return;
@@ -393,6 +409,19 @@ void NozzleScreen::chooseStyle(int style) {
            " psi): the required nozzle wall cannot be worked out");
     return;
   }
+  // UG-45 with this calculation: the neck against the nozzle's own wall
+  // for pressure and the smaller of the vessel's and the standard pipe's.
+  NeckWallInputs neckIn;
+  neckIn.trn = wallResult->trnE;
+  neckIn.CAn = CA;
+  neckIn.tr = tr;
+  neckIn.CAv = shell ? s.shell.shellCA : s.head.headCA;
+  const bool fabricated = s.pipe.nozzleKind == "FAB";
+  neckIn.stdWall =
+      !fabricated && s.pipe.pipestdwall > 0 ? s.pipe.pipestdwall : standardWallForOD(OD);
+  neckIn.nominal = wall;
+  neckIn.pipe = !fabricated;
+  const NeckWall neck = plandor::nozzles::neckWall(neckIn);
   const double Ri = s.shell.shellRi == 0 ? static_cast<double>(s.shell.shellOD) / 2 - t
                                          : s.shell.shellRi;
   const double Rm = Ri + tr / 2;
@@ -464,6 +493,8 @@ void NozzleScreen::chooseStyle(int style) {
   for (const char* box : {"Aatext", "Aaptext", "AreqUG36text", "AaUG36text"}) setText(box, "");
   usedOD_ = OD;
   usedWall_ = wall;
+  neck_ = neck;
+  neckDone_ = true;
   editStatus().clear();
   n.chosenStyle = style;
   calculated("main");
@@ -538,12 +569,23 @@ void NozzleScreen::activate() {
     }
   }
   setText("Aaptext", numbers::format(Aap, "###.####"));
-  const std::string* column[3][3] = {{&n.pathLoad1, &n.pathStrength1, &n.pathStatus1},
-                                     {&n.pathLoad2, &n.pathStrength2, &n.pathStatus2},
-                                     {nullptr, nullptr, nullptr}};
-  for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c) setText(cell(r + 1, c + 1), column[r][c] ? *column[r][c] : "");
-  setText("gridnote", n.weldNote);
+  // The weld-strength grid: each path's compared load, strength and
+  // verdict, or why the welds need no check.
+  for (int r = 1; r < 4; ++r)
+    for (int c = 1; c < 4; ++c) setText(cell(r, c), "");
+  if (!n.weldExempt.empty()) {
+    setText(cell(1, 3), "Not required [UW-15(b)]");
+    setText("gridnote", n.weldExempt);
+  } else {
+    for (std::size_t i = 0; i < n.weldPaths.size() && i < 3; ++i) {
+      const WeldPath& p = n.weldPaths[i];
+      const int r = static_cast<int>(i) + 1;
+      setText(cell(r, 1), pounds(p.load));
+      setText(cell(r, 2), pounds(p.strength));
+      setText(cell(r, 3), p.ok ? "OK" : "NOT OK");
+    }
+    setText("gridnote", n.weldNote);
+  }
   fillStatus();
 }
 
@@ -575,27 +617,32 @@ void NozzleScreen::fillStatus() {
       st.warnings.push_back("Large opening in a flat head: use the App 14 calculation");
   }
   if (!n.exemptText.empty()) st.warnings.push_back(n.exemptText);
+  if (neckDone_) st.checks.push_back(neckWallCheck(neck_));
+  if (!n.weldExempt.empty()) st.checks.push_back({"Weld strength not required [UW-15(b)]", true});
+  for (const WeldPath& p : n.weldPaths) {
+    st.checks.push_back({"Weld path " + p.name + " strength " + pounds(p.strength) +
+                             " lb " + (p.ok ? "\u2265" : "<") + " load " +
+                             pounds(p.load) + " lb: " +
+                             (p.ok ? "acceptable" : "not acceptable"),
+                         p.ok});
+  }
 }
 
 void NozzleScreen::ug45() {
-  const Session& s = session();
-  const auto& n = s.nozzle;
-  if (n.calcState == 0) {
+  if (session().nozzle.calcState == 0 || !neckDone_) {
     message("Choose a nozzle configuration first: the check uses its corrosion allowance and tr",
             "UG-45 Check");
     return;
   }
-  const double tavail = s.pipe.pipenomwall - n.CA;
-  if (tavail < s.pipe.pipestdwall && tavail < n.tr)
-    message("Nozzle wall is less then Required per UG-45", "UG-45 Check", Icon::Critical);
-  else
-    message("Nozzle wall Passes UG-45", "UG-45 Check", Icon::Information);
+  message(neckWallMessage(neck_), "UG-45 Check", neck_.ok ? Icon::Information : Icon::Critical);
 }
 
 void NozzleScreen::reload() {
   clearControls(*this, true);
   editStatus().clear();
   usedOD_ = usedWall_ = 0;
+  neck_ = {};
+  neckDone_ = false;
   runLoad();
 }
 
@@ -645,7 +692,7 @@ void NozzleScreen::save() {
     message(error, "Save This Nozzle");
     return;
   }
-  message("Nozzle saved to " + file, "Save This Nozzle", Icon::Information);
+  message("Nozzle saved to " + files::shown(file), "Save This Nozzle", Icon::Information);
 }
 
 void NozzleScreen::open() {

@@ -13,6 +13,8 @@
 #include "core/screen.h"
 #include "core/sheet.h"
 #include "core/static_head.h"
+#include "session/session.h"
+#include "nozzles/neck_wall.h"
 
 namespace plandor::nozzles {
 
@@ -80,6 +82,8 @@ class NozzleScreen : public Screen {
   explicit NozzleScreen(Session& session);
 
   Sheet sheet() const;
+  // The UG-45 check of the last style choice (valid once one was made).
+  const NeckWall& neckWall() const { return neck_; }
   // Every box back to how the screen first came up.
   void reload();
 
@@ -106,6 +110,9 @@ class NozzleScreen : public Screen {
   double usedOD_ = 0, usedWall_ = 0;
   // Totals as the boxes show them: Aa, Aap and the large-opening Aa'.
   double Aa_ = 0, Aap_ = 0, AaPrime_ = 0;
+  // The neck's UG-45 check of the last style choice.
+  NeckWall neck_;
+  bool neckDone_ = false;
 };
 
 // Every box of a screen back to how it first came up, and its load run again.

@@ -1,5 +1,6 @@
 #include "nozzles/nozzle_file.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -7,6 +8,10 @@
 #include <sstream>
 #include <system_error>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace plandor::nozzles {
 
@@ -134,33 +139,61 @@ bool parseNozzleRecord(std::string_view line, NozzleRecord& record) {
   return true;
 }
 
-std::string appendNozzleRecord(const std::string& path, const NozzleRecord& record) {
-  const std::string what = "The nozzle file " + path + " was not written: ";
-  if (std::string problem = nozzleRecordProblem(record); !problem.empty()) return what + problem;
-  std::error_code ec;
-  const bool existed = std::filesystem::exists(path, ec);
-  std::uintmax_t oldSize = existed ? std::filesystem::file_size(path, ec) : 0;
-  if (ec) return what + ec.message();
-  std::string lead;
+std::string appendNozzleRecord(const std::string& path, const NozzleRecord& record,
+                               files::SystemCalls* calls) {
+  files::SystemCalls real;
+  files::SystemCalls& sys = calls ? *calls : real;
+  const std::string where = files::shown(path);
+  if (std::string problem = nozzleRecordProblem(record); !problem.empty())
+    return "The nozzle file " + where + " was not written: " + problem;
+  auto failed = [&](int err) { return "Could not write " + where + ": " + files::reason(err); };
+
+  struct stat before {};
+  const bool existed = ::stat(path.c_str(), &before) == 0;
+  files::Lock lock;
+  if (const int err = lock.take(path, true); err != 0)
+    return "Could not write " + where + ": " + files::lockProblem(err);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return failed(errno);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
+    ::close(fd);
+    return failed(err);
+  }
+  const off_t oldSize = st.st_size;
+  std::string text;
   if (oldSize > 0) {
-    std::ifstream in(path, std::ios::binary);
-    in.seekg(static_cast<std::streamoff>(oldSize) - 1);
     char last = 0;
-    if (!in.get(last)) return what + "it could not be read";
-    if (last != '\n') lead = "\r\n";
+    const int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool read = in >= 0 && ::pread(in, &last, 1, oldSize - 1) == 1;
+    if (in >= 0) ::close(in);
+    if (!read) {
+      ::close(fd);
+      return failed(errno ? errno : EIO);
+    }
+    if (last != '\n') text = "\r\n";
   }
-  {
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    if (!out) return what + "it could not be opened for writing";
-    out << lead << formatNozzleRecord(record) << "\r\n";
-    out.flush();
-    out.close();
-    if (out) return {};
+  text += formatNozzleRecord(record) + "\r\n";
+
+  int err = 0;
+  for (std::size_t done = 0; done < text.size() && err == 0;) {
+    errno = 0;
+    const long n = sys.write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) err = n < 0 && errno ? errno : ENOSPC;
+    else done += static_cast<std::size_t>(n);
   }
-  // Cut a half-written record off again.
-  if (existed) std::filesystem::resize_file(path, oldSize, ec);
-  else std::filesystem::remove(path, ec);
-  return what + "writing failed";
+  if (err == 0 && sys.sync(fd) != 0 && errno != EINVAL && errno != EROFS) err = errno ? errno : EIO;
+  if (err != 0) {
+    // Cut a half-written record off again.
+    [[maybe_unused]] const int cut = ::ftruncate(fd, oldSize);
+    ::close(fd);
+    if (!existed) ::unlink(path.c_str());
+    return failed(err);
+  }
+  if (::close(fd) != 0) return failed(errno ? errno : EIO);
+  return {};
 }
 
 std::string readLastNozzleRecord(const std::string& path, NozzleRecord& record) {

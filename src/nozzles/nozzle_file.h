@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/files.h"
+
 namespace plandor::nozzles {
 
 // The input data of one nozzle as it is saved.
@@ -36,10 +38,14 @@ std::string nozzleRecordProblem(const NozzleRecord& record);
 // Reads one line back; false when it is not a record of eleven good fields.
 bool parseNozzleRecord(std::string_view line, NozzleRecord& record);
 
-// Appends one record (the file is created when missing). Returns empty on
-// success, else what went wrong, naming the file; a failed write never
-// leaves half a record behind.
-std::string appendNozzleRecord(const std::string& path, const NozzleRecord& record);
+// Appends one record (the file is created when missing), holding the file's
+// advisory lock as the material file's writers do. Returns empty on
+// success, else what went wrong, naming the file with its folder and the
+// system's reason ("Could not write /home/me/jobs/NC-77.dat: no space left
+// on device"); a failed write never leaves half a record behind. `calls`
+// lets a test make the write fail.
+std::string appendNozzleRecord(const std::string& path, const NozzleRecord& record,
+                               files::SystemCalls* calls = nullptr);
 // Reads the file to its end and gives its last record. Returns empty on
 // success, else why not (no such file, no record, a line that does not read
 // back with its number); `record` is then untouched.

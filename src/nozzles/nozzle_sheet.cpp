@@ -1,12 +1,15 @@
 // The nozzle sheet: the nozzle and vessel data, the area required and each
 // area available with its formula, the totals (on a second page for the
 // styles with inward parts or a pad), the large-opening check and, for a
-// hill-side nozzle, the same in the plane perpendicular to the vessel axis.
+// hill-side nozzle, the same in the plane perpendicular to the vessel axis;
+// then the UG-45 neck wall and the weld-strength paths.
+#include <string>
 #include <vector>
 
-#include "app/report.h"
 #include "core/static_head.h"
+#include "report/report.h"
 #include "nozzles/nozzle.h"
+#include "nozzles/styles.h"
 
 namespace plandor::nozzles {
 
@@ -209,7 +212,10 @@ Sheet NozzleScreen::sheet() const {
   }
   w.blank();
   heading("A-41: Area Available in Weld (Outward)");
-  w.at(13, "A41 = (leg)² fr2   =   (" + num(n.leg41) + ")² x " + fr2)
+  // On a pad the outward weld joins the nozzle to the pad and takes fr3.
+  const bool pad = n.styleNo >= 4;
+  w.at(13, std::string(pad ? "A41 = (leg)² fr3   =   (" : "A41 = (leg)² fr2   =   (") +
+               num(n.leg41) + ")² x " + (pad ? fr3 : fr2))
       .at(100, "A41 = " + box("a41text") + "  in²");
   w.endLine();
   w.blank();
@@ -228,14 +234,17 @@ Sheet NozzleScreen::sheet() const {
     w.blank();
   }
 
-  auto secondPage = [&] {
+  int page = 1;
+  auto nextPage = [&] {
     w.newPage();
     report::continuationHeader(w, s);
     w.setFont({10, true, false});
-    w.line(8, "Nozzle Reinforcement Calculation  -  Pg. 2  -   Nozzle:  " + id);
+    w.line(8, "Nozzle Reinforcement Calculation  -  Pg. " + std::to_string(++page) +
+                  "  -   Nozzle:  " + id);
     w.setFont({10, false, false});
     w.blank(3);
   };
+  auto secondPage = nextPage;
   const int style = n.styleNo;
   if (style != 2) secondPage();
   if ((style == 4 || style == 5) && n.A5 > 0) {
@@ -326,6 +335,14 @@ Sheet NozzleScreen::sheet() const {
     if (n.A42 > 0) areaLine("A-42: Area Available in Weld (Outer Reinforcement)", "A42 = ", "a42ptext");
     totalLines(totals.perpBoxes, "Aaptext");
   }
+
+  // The neck wall and the attachment welds, on a page of their own.
+  nextPage();
+  if (neckDone_) {
+    writeNeckWall(w, neck_);
+    w.blank(2);
+  }
+  writeWeldPaths(w, n);
   return w.finish();
 }
 

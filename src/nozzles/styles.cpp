@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "materials/material_list.h"
 #include "nozzles/nozzle.h"
+#include "nozzles/size_checks.h"
 
 namespace plandor::nozzles {
 
@@ -22,6 +23,102 @@ bool padded(int style) { return style >= 4; }
 double corrodedLeg(double leg, double CAv) { return leg > CAv ? leg - CAv : 0; }
 
 }  // namespace
+
+namespace {
+
+WeldElement element(std::string what, double D, double size, double factor, double S) {
+  return {std::move(what), D, size, factor, S, (kPi / 2) * D * size * factor * S};
+}
+
+// The areas of a path's load, summed and times Sv, with their printed sum.
+struct PathLoad {
+  std::string formula, numbers;
+  double value = 0;
+};
+PathLoad pathLoad(const std::vector<std::pair<const char*, double>>& areas, double Sv) {
+  PathLoad l;
+  double sum = 0;
+  for (const auto& [name, area] : areas) {
+    const bool first = l.formula.empty();
+    l.formula += (first ? "(" : " + ") + std::string(name);
+    l.numbers += (first ? "(" : " + ") +
+                 (std::fabs(area) < 5e-5 ? std::string("0") : numbers::format(area, "#.####"));
+    sum += area;
+  }
+  l.formula += ") Sv";
+  l.numbers += ") x " + numbers::printForm(Sv);
+  l.value = sum * Sv;
+  return l;
+}
+
+WeldPath path(std::string name, const PathLoad& own, double W,
+              std::vector<WeldElement> elements) {
+  WeldPath p;
+  p.name = std::move(name);
+  p.loadFormula = own.formula;
+  p.loadNumbers = own.numbers;
+  const double pathLoad = own.value;
+  p.pathLoad = pathLoad;
+  // A path carries no more than the whole weld load, and no load at all when
+  // the shell's excess already makes up the area.
+  p.load = std::max(0.0, std::min(W, pathLoad));
+  p.elements = std::move(elements);
+  for (const auto& e : p.elements) p.strength += e.strength;
+  p.ok = p.strength >= p.load;
+  return p;
+}
+
+}  // namespace
+
+void weldPaths(NozzleValues& n, const StyleInputs& in, double pipeSelOD) {
+  const int style = in.style;
+  n.weldPaths.clear();
+  n.weldExempt.clear();
+  n.weldNote.clear();
+  n.weldW = 0;
+  if (exemptFromReinforcement(pipeSelOD, n.t)) {
+    n.weldExempt = "Opening exempt from reinforcement [UG-36(c)(3)]: no weld strength check "
+                   "[UW-15(b)(2)]";
+    return;
+  }
+  if (style == 2 || style == 3) {
+    n.weldExempt = "Full-penetration groove weld without a pad: no weld strength check "
+                   "[UW-15(b)(1)]";
+    return;
+  }
+  const double Sn = n.Sn, Sv = n.Sv, Sp = in.Sp, tn = n.tn, t = n.t, OD = pipeSelOD;
+  const double excess = n.E1 * t - n.F * n.tr;
+  n.weldW = (n.A - n.A1 + 2 * tn * n.fr1 * excess) * Sv;
+  const double through = 2 * tn * t * n.fr1;  // the nozzle wall inserted through the vessel
+  const WeldElement wall = element("nozzle wall shear", OD - tn, tn, 0.70, Sn);
+  const std::pair<const char*, double> A2{"A2", n.A2}, A3{"A3", n.A3}, A5{"A5", n.A5},
+      A41{"A41", n.A41}, A42{"A42", n.A42}, A43{"A43", n.A43}, wallIn{"2 tn t fr1", through};
+  if (style == 1) {
+    const WeldElement outer = element("outer fillet shear (leg41)", OD, n.leg41, 0.49,
+                                      std::min(Sn, Sv));
+    const WeldElement inner = element("inner fillet shear (leg43)", OD, n.leg43, 0.49,
+                                      std::min(Sn, Sv));
+    n.weldPaths.push_back(path("1-1", pathLoad({A2, A41}, Sv), n.weldW, {outer, wall}));
+    n.weldPaths.push_back(
+        path("2-2", pathLoad({A2, A3, A41, A43, wallIn}, Sv), n.weldW, {outer, inner}));
+    n.weldNote = "Fillet welds only: two paths";
+    return;
+  }
+  // With a pad: the outward weld joins nozzle and pad, the pad's outer
+  // fillet pad and vessel (on the pad's diameter), the groove weld nozzle
+  // and vessel through the vessel wall.
+  const WeldElement outer = element("outer fillet shear (leg41)", OD, n.leg41, 0.49,
+                                    std::min(Sn, Sp));
+  const WeldElement padEdge = element("pad outer fillet shear (leg42)", in.Dp, n.leg42, 0.49,
+                                      std::min(Sp, Sv));
+  const WeldElement groove = element("groove weld tension (depth t)", OD, t, 0.74,
+                                     std::min(Sn, Sv));
+  n.weldPaths.push_back(path("1-1", pathLoad({A2, A5, A41, A42}, Sv), n.weldW, {padEdge, wall}));
+  n.weldPaths.push_back(
+      path("2-2", pathLoad({A2, A3, A41, A43, wallIn}, Sv), n.weldW, {outer, groove}));
+  n.weldPaths.push_back(path("3-3", pathLoad({A2, A3, A5, A41, A42, A43, wallIn}, Sv), n.weldW,
+                             {padEdge, groove}));
+}
 
 double maxPadDiameter(double d, double tn, double t) {
   return std::max(2 * d, 2 * (d / 2 + tn + t));
@@ -96,7 +193,14 @@ void continueStyle(NozzleValues& n, const StyleInputs& in, double pipeSelOD, dou
   n.a2Form = a2first < a2second ? "first" : "second";
   n.A2p = n.A2;
 
-  n.A41 = n.leg41 * n.leg41 * fr2;
+  // On a pad the outward weld joins the nozzle to the pad: fr3 takes the
+  // weaker of the two over the vessel (Fig. UG-37.1).
+  n.fr3 = 0;
+  if (padded(style)) {
+    n.fr3 = std::min(std::min(n.Sn, in.Sp) / n.Sv, 1.0);
+    if (!std::isfinite(n.fr3) || n.fr3 < 0) n.fr3 = 0;
+  }
+  n.A41 = n.leg41 * n.leg41 * (padded(style) ? n.fr3 : fr2);
   n.A41p = n.A41;
 
   // An inward projection corroded through on both faces adds nothing.
@@ -122,32 +226,7 @@ void continueStyle(NozzleValues& n, const StyleInputs& in, double pipeSelOD, dou
   n.A42p = n.A42;
   n.A5p = n.A5;
 
-  n.pathLoad1 = n.pathLoad2 = n.pathStrength1 = n.pathStrength2 = n.pathStatus1 =
-      n.pathStatus2 = "";
-  n.weldNote.clear();
-  if (style == 1 || style == 2) {
-    const double Sn = n.Sn, Sv = n.Sv;
-    const double Smin = std::min(Sn, Sv);
-    const double W11 = (n.A2 + n.A41) * Sv;
-    const double W22 = (n.A2 + n.A3 + n.A41 + n.A43 + 2 * tn * t * fr1) * Sv;
-    // The inner weld of the flush style is its groove weld, for which the
-    // screen has no box: its size is taken as the outward leg.
-    const double g = style == 1 ? n.leg43 : n.leg41;
-    const double S1 = (kPi / 2) * pipeSelOD * n.leg41 * 0.49 * Smin;
-    const double S2 = (kPi / 2) * (pipeSelOD - tn) * pipenomwall * 0.70 * Sn;
-    const double S3 = (kPi / 2) * pipeSelOD * g * 0.74 * Smin;
-    const double path1 = S1 + S2;
-    const double path2 = S1 + S3 + S1;
-    n.pathLoad1 = numbers::format(W11, "##,###");
-    n.pathLoad2 = numbers::format(W22, "##,###");
-    n.pathStrength1 = numbers::format(path1, "##,###");
-    n.pathStrength2 = numbers::format(path2, "##,###");
-    n.pathStatus1 = path1 >= W11 ? "OK" : "NOT OK";
-    n.pathStatus2 = path2 >= W22 ? "OK" : "NOT OK";
-    if (style == 2)
-      n.weldNote = "Path 2: groove weld size g taken as the outward weld leg (" +
-                   numbers::plainForm(n.leg41) + " in.)";
-  }
+  weldPaths(n, in, pipeSelOD);
 }
 
 StyleScreen::StyleScreen(Session& session, std::string id, int style)
@@ -185,6 +264,11 @@ StyleScreen::StyleScreen(Session& session, std::string id, int style)
     if (style_ == 2) select("Option2");
     if (padded(style_)) materials::fillList(this->session(), control("padmaterial"), "S");
   });
+  for (const SizeBox& b : kStyleBoxes)
+    if (has(b.box))
+      on(Verb::Leave, b.box, [this, b] {
+        if (number(b.box) < 0) message(negativeMessage(b), title());
+      });
   on(Verb::Click, "Command1", [this] { proceed(); });
   if (style >= 4) {
     on(Verb::Pick, "padmaterial", [this] { lookUpPad(); });
@@ -207,6 +291,10 @@ void StyleScreen::leavePadDiameter() {
 
 void StyleScreen::proceed() {
   Session& s = session();
+  if (const std::string why = firstNegative(*this, kStyleBoxes); !why.empty()) {
+    message(why, title());
+    return;
+  }
   StyleInputs in;
   in.style = style_;
   auto read = [this](const char* box) { return has(box) ? number(box) : 0.0; };

@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "core/screen.h"
+#include "session/session.h"
+#include "core/sheet.h"
 
 namespace plandor::nozzles {
 
@@ -32,6 +34,15 @@ double maxPadDiameter(double d, double tn, double t);
 // a flat head (style 2 recomputes the area required).
 void continueStyle(NozzleValues& n, const StyleInputs& in, double pipeSelOD, double pipenomwall,
                    bool flatHead);
+
+// The weld-strength paths of UG-41(b) for the areas just worked out: the
+// total weld load W = (A - A1 + 2 tn fr1 (E1 t - F tr)) Sv and each path of
+// the style (fillet welds only: 1-1 and 2-2; with a pad: 1-1, 2-2, 3-3),
+// or the reason none is needed (UW-15(b)).
+void weldPaths(NozzleValues& n, const StyleInputs& in, double pipeSelOD);
+
+// The nozzle sheet's block of those paths, or why none is needed.
+void writeWeldPaths(SheetWriter& w, const NozzleCalc& n);
 
 class StyleScreen : public Screen {
  public:

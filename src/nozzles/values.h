@@ -4,8 +4,32 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace plandor {
+
+// One weld or wall a weld-strength path passes through: its strength is
+// (pi/2) x D x size x factor x S.
+struct WeldElement {
+  std::string what;  // "outer fillet (leg41)", "nozzle wall", ...
+  double D = 0;      // diameter it lies on
+  double size = 0;   // leg, groove depth or wall
+  double factor = 0; // 0.49 fillet shear, 0.74 groove tension, 0.70 wall shear
+  double S = 0;      // lesser allowable of the joined parts
+  double strength = 0;
+};
+
+// A path of failure through the attachment welds (Fig. UG-41.1).
+struct WeldPath {
+  std::string name;         // "1-1"
+  std::string loadFormula;  // "(A2 + A5 + A41 + A42) Sv"
+  std::string loadNumbers;  // the same with the areas and Sv put in
+  double pathLoad = 0;      // the path's own load
+  double load = 0;          // the load it is compared with: the lesser of W and pathLoad
+  double strength = 0;      // the sum of its elements
+  bool ok = true;
+  std::vector<WeldElement> elements;
+};
 
 // The nozzle in work. The nozzle screen writes the first group when a style
 // is chosen; the style screen writes the second when "Continue" is pressed;
@@ -53,11 +77,15 @@ struct NozzleCalc {
   double Fp = 0.5;
   double leg41 = 0, leg42 = 0, leg43 = 0;
   double fr4 = 0;
-  double fr3 = 0;  // printed only
+  double fr3 = 0;  // (lesser of Sn, Sp) / Sv, for the outward weld on a pad
   std::string padMaterial;
   double Sp = 0, te = 0, Dp = 0;
-  std::string pathLoad1, pathLoad2, pathStrength1, pathStrength2, pathStatus1, pathStatus2;
-  std::string weldNote;  // what the grid says about the sizes it assumed
+  // The weld-strength check of UG-41(b): the total weld load W, the paths,
+  // or why none is needed.
+  double weldW = 0;
+  std::vector<WeldPath> weldPaths;
+  std::string weldExempt;  // "" or the reason, with its paragraph
+  std::string weldNote;    // what the grid says under the paths
 };
 
 struct NozzleValues : NozzleCalc {

@@ -11,6 +11,7 @@
 #include "core/screen.h"
 #include "core/static_head.h"
 #include "core/sheet.h"
+#include "session/session.h"
 
 namespace plandor::shells {
 

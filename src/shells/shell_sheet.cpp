@@ -1,6 +1,6 @@
 // The shell's calculation sheet: every formula first in symbols, then with
 // the numbers put in.
-#include "app/report.h"
+#include "report/report.h"
 #include "shells/external.h"
 #include "shells/shell.h"
 

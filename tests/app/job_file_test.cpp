@@ -7,9 +7,10 @@
 #include <map>
 
 #include "app/package.h"
-#include "app/report.h"
+#include "report/report.h"
 #include "app/summary.h"
 #include "materials/sample.h"
+#include "session/session.h"
 #include "test_support.h"
 
 namespace plandor::app {
@@ -258,12 +259,14 @@ TEST(JobFile, DamagedAndUnsafeFilesAreRefusedNamingTheLine) {
       {"newer format", "PLANDOR job 2\n@end\n", 1, "newer PLANDOR"},
       {"version not a number", "PLANDOR job one\n@end\n", 1, "first line should read"},
       {"version zero", "PLANDOR job 0\n@end\n", 1, "first line should read"},
-      {"truncated before the end mark", good.substr(0, good.find("@end")), 4, "ends early"},
-      {"cut in a line", good.substr(0, good.size() - 3), 5, "not an item"},
-      {"cut mid action", good.substr(0, good.find("150")), 4, "ends early"},
+      {"truncated before the end mark", good.substr(0, good.find("@end")), 4, "ends before its end mark"},
+      {"cut in the end mark", good.substr(0, good.size() - 3), 5, "ends before its end mark"},
+      {"cut mid action", good.substr(0, good.find("150")), 4, "ends before its end mark"},
+      {"cut mid control name", good.substr(0, good.find("Pressure") + 3), 4, "ends before its end mark"},
       {"NUL byte", head + "design type Pressure 1\0" "50\n@end\n"s, 3, "not text"},
       {"not UTF-8", head + "design type Pressure \xff\xfe\n@end\n", 3, "not text"},
-      {"truncated UTF-8", head + "job type customer Ma\xc3", 3, "not text"},
+      {"cut inside a character", head + "job type customer Ma\xc3", 3, "ends before its end mark"},
+      {"half a character", head + "job type customer Ma\xc3\n@end\n", 3, "not text"},
       {"malformed line", head + "design\n@end\n", 3, "screen and a verb"},
       {"no control", head + "design type\n@end\n", 3, "needs a control"},
       {"unknown verb", head + "design jump Pressure\n@end\n", 3, "not a verb"},
@@ -295,6 +298,71 @@ TEST(JobFile, DamagedAndUnsafeFilesAreRefusedNamingTheLine) {
       EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
     }
   }
+}
+
+// A file that is no job or not a whole one is told as such, by the file's
+// name, not by the word where the reading stumbled.
+TEST(JobFile, NotQuiteAJobFileIsToldByItsName) {
+  const std::string good = kGood;
+  const struct {
+    std::string text;
+    const char* says;
+  } cases[] = {
+      {"", " is empty"},
+      {"PLANDOR jobs 1\n@end\n", " is not a PLANDOR job file"},
+      {"job 1\ndesign type Pressure 150\n@end\n", " is not a PLANDOR job file"},
+      {"Main menu designc\n", " is not a PLANDOR job file"},
+      {good.substr(0, good.find("Pressure") + 3), " ends before its end mark: the file is incomplete"},
+      {good.substr(0, good.size() - 2), " ends before its end mark: the file is incomplete"},
+  };
+  const std::string path = (fs::path("/jobs") / "tank.pvj").string();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      (void)parseJob(c.text, allScreens());
+      ADD_FAILURE() << "was read";
+    } catch (const NotAJobFile& e) {
+      EXPECT_EQ(jobFileProblem(path, e), path + c.says);
+    }
+  }
+  // Any other fault names the line.
+  try {
+    (void)parseJob("PLANDOR job 1\ndesign type Nothing 1\n@end\n", allScreens());
+    ADD_FAILURE() << "was read";
+  } catch (const JournalError& e) {
+    EXPECT_EQ(jobFileProblem(path, e), path + ": line 2: design has no control \"Nothing\"");
+  }
+  EXPECT_TRUE(hasJobName("tank.pvj"));
+  EXPECT_FALSE(hasJobName("tank.jnl"));
+  EXPECT_FALSE(hasJobName(".pvj"));
+}
+
+// A job that reads whole but that the screens do not take as it stands is
+// found out before the open job is given up for it.
+TEST(JobFile, AJobTheScreensRefuseIsFoundBeforeAnythingChanges) {
+  materials::SampleCopy materials;
+  ProgramRun run(materials.path());
+  const struct {
+    const char* text;
+    int line;
+    const char* says;
+  } cases[] = {
+      {"PLANDOR job 1\nMain menu designc\ndesign menu close\nShellf click calcshell\n@end\n", 4,
+       "Shellf is not open"},
+      {"PLANDOR job 1\nMain menu Shellmenu\n@end\n", 2, "not available"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const Job job = parseJob(c.text, run.registry);
+    try {
+      checkRebuilds(job, run.registry, run.session);
+      ADD_FAILURE() << "was taken";
+    } catch (const JournalError& e) {
+      EXPECT_EQ(e.line(), c.line) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_NO_THROW(checkRebuilds(parseJob(kGood, run.registry), run.registry, run.session));
 }
 
 // --- Materials kept in the job ---------------------------------------------

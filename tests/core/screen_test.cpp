@@ -1,4 +1,5 @@
 #include "core/screen.h"
+#include "session/session.h"
 
 #include <gtest/gtest.h>
 

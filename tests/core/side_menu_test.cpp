@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/screen.h"
+#include "session/session.h"
 
 namespace plandor {
 namespace {

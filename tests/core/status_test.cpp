@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/screen.h"
+#include "session/session.h"
 #include "test_support.h"
 
 namespace plandor {

@@ -173,6 +173,44 @@ TEST_F(Jobs, OpeningRebuildsTheWindowsAndADamagedFileChangesNothing) {
   EXPECT_EQ(other.jobPath(), path.string());
 }
 
+// Files that are not quite job files, and a job the screens do not take:
+// each says what it is, and the job that was open stays as it was, its file
+// and its unsaved changes too.
+TEST_F(Jobs, AFileThatIsNotAWholeJobLeavesTheOpenJobAsItWas) {
+  run("Main menu designc\ndesign type Pressure 150\ndesign menu close\nMain menu Shellmenu\n"
+      "Shellf pick shellmaterial SA-516-70\nShellf click calcshell\n");
+  const fs::path path = folder() / "open.pvj";
+  std::string error;
+  ASSERT_TRUE(program->saveJob(path.string(), &error)) << error;
+  run("Shellf type CAstext .125\n");
+  const std::string before = program->desktop().dump();
+  const std::string saved = readAll(path);
+  const struct {
+    const char* name;
+    std::string text;
+    std::string says;
+  } cases[] = {
+      {"empty.pvj", "", " is empty"},
+      {"journal.pvj", "Main menu designc\n@end\n", " is not a PLANDOR job file"},
+      {"cut.pvj", saved.substr(0, saved.find("calcshell") + 4),
+       " ends before its end mark: the file is incomplete"},
+      {"refused.pvj", "PLANDOR job 1\nMain menu designc\ndesign menu close\nShellf click calcshell\n@end\n",
+       ": line 4: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path bad = folder() / c.name;
+    std::ofstream(bad, std::ios::binary) << c.text;
+    EXPECT_FALSE(program->openJob(bad.string(), &error));
+    EXPECT_NE(error.find(bad.string() + (c.says[0] == ':' ? "\"" : "") + c.says), std::string::npos)
+        << error;
+    EXPECT_EQ(program->desktop().dump(), before);
+    EXPECT_EQ(program->jobPath(), path.string());
+    EXPECT_TRUE(program->unsavedChanges());
+    EXPECT_TRUE(program->view("Shellf")->isVisible());
+  }
+}
+
 TEST_F(Jobs, MessagesWhileRebuildingAreShownOnceInOneWindow) {
   const fs::path path = folder() / "messages.pvj";
   std::ofstream(path) << "PLANDOR job 1\nMain menu designc\ndesign type Pressure x\n"

@@ -2,6 +2,10 @@
 // pdftotext, and the print preview window.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include <QStandardPaths>
 
 #include <QDir>
@@ -23,7 +27,7 @@
 #include <vector>
 
 #include "app/coverpage.h"
-#include "app/report.h"
+#include "report/report.h"
 #include "gui/print_preview.h"
 #include "gui/sheet_painter.h"
 #include "gui_support.h"
@@ -296,7 +300,40 @@ TEST(SheetPdf, AFileThatCannotBeWrittenSaysSo) {
   std::string error;
   const auto path = testing::tempFolder() / "no such folder" / "x.pdf";
   EXPECT_FALSE(gui::writePdf(path.string(), {w.finish()}, &error));
-  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(error, "Could not write " + path.string() + ": no such file or directory");
+}
+
+// A disk that fills up while the PDF is written (a file-size limit, which
+// stops root as well): the old PDF stays whole and nothing is left beside it.
+TEST(SheetPdf, AFullDiskKeepsTheOldPdf) {
+  testing::guiApp();
+  SheetWriter w("t");
+  for (int i = 0; i < 400; ++i) w.line(1, "row " + std::to_string(i) + " of a long sheet");
+  const auto folder = testing::tempFolder();
+  const auto path = folder / "sheet.pdf";
+  SheetWriter small("t");
+  small.line(1, "the old sheet");
+  ASSERT_TRUE(gui::writePdf(path.string(), {small.finish()}));
+  const std::string before = testing::readFile(path);
+  std::string error;
+  bool written = true;
+  {
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved;
+    limit.rlim_cur = before.size() + 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    written = gui::writePdf(path.string(), {w.finish()}, &error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, handler);
+  }
+  EXPECT_FALSE(written);
+  EXPECT_EQ(error, "Could not write " + path.string() + ": file too large");
+  EXPECT_EQ(testing::readFile(path), before);
+  int files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder)) ++files;
+  EXPECT_EQ(files, 1);
 }
 
 TEST(PdfFileName, JobNumberAndTitleMakeAFileName) {

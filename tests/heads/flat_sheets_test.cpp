@@ -8,6 +8,7 @@
 #include "core/sheet.h"
 #include "golden.h"
 #include "heads/cover_flange.h"
+#include "session/session.h"
 #include "test_support.h"
 
 namespace plandor::heads {

@@ -15,6 +15,8 @@
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #define PLANDOR_TEST_FILE_LIMIT 1
@@ -449,3 +451,132 @@ TEST(MaterialEditorPosition, TheLabelSaysHowManyWereReadAndWhereTheEditorStands)
 
 }  // namespace
 }  // namespace plandor::materials
+
+namespace plandor {
+namespace {
+
+// ---- two programs sharing one material file ---------------------------------
+
+// A second editor on the same file, as another PLANDOR running beside.
+struct TwoEditorsTest : MaterialEditorTest {
+  testing::Harness other;
+  void SetUp() override {
+    MaterialEditorTest::SetUp();
+    other.session.global.materialFile = path;
+    other.run("Main menu material\nMaterials click Command3\nMaterials click Command1\n"
+              "Materials click Command5\n");
+    other.messages.clear();
+  }
+  // Fills the editor's boxes with a new record of plate named `name`.
+  static std::string newPlate(const std::string& name) {
+    return "Materials click Command4\nMaterials type materialtext " + name +
+           "\nMaterials click Option1\nMaterials type q1text 20\n";
+  }
+};
+
+TEST_F(TwoEditorsTest, AChangeByAnotherProgramIsNeverOverwritten) {
+  open();
+  next(1);
+  h.run("Materials click Command5\n");
+  // The other program adds a record first.
+  other.run(newPlate("SA-240-304") + "Materials click Command6\n");
+  ASSERT_TRUE(other.messages.all.empty()) << other.messages.lines()[0];
+  const std::string theirs = testing::readFile(path);
+
+  // Each of this editor's writes now refuses, the same words each time.
+  struct Case {
+    const char* what;
+    std::string journal;
+  } cases[] = {
+      {"Save Update", "Materials type materialtext SA-516-60\nMaterials click Command10\n"},
+      {"Delete", "Materials click Command9\n"},
+      {"Save New", newPlate("SA-285-C") + "Materials click Command6\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    h.messages.clear();
+    h.run(c.journal);
+    ASSERT_EQ(h.messages.all.size(), 1u);
+    EXPECT_EQ(h.messages.all[0].title, "Materials");
+    EXPECT_EQ(h.messages.all[0].text,
+              "The material file was changed by another program since it was opened. Open it "
+              "again to see those changes.");
+    EXPECT_EQ(testing::readFile(path), theirs);
+  }
+  // Opened again, this editor sees their record and its own write goes in
+  // beside it.
+  h.messages.clear();
+  open();
+  h.run(newPlate("SA-285-C") + "Materials click Command6\n");
+  EXPECT_TRUE(h.messages.all.empty()) << h.messages.lines()[0];
+  std::vector<std::string> names;
+  for (const auto& m : onDisk()) names.push_back(m.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"SA-516-70", "SA-106-B", "SA-193-B7", "SA-179",
+                                             "SA-240-304", "SA-285-C"}));
+  // And the other program, whose view is now old, is refused in turn.
+  other.run("Materials click Command10\n");
+  ASSERT_EQ(other.messages.all.size(), 1u);
+  EXPECT_NE(other.messages.all[0].text.find("changed by another program"), std::string::npos);
+}
+
+TEST_F(TwoEditorsTest, OwnWritesFollowOneAnotherWithoutARefusal) {
+  open();
+  next(2);
+  h.run("Materials click Command5\nMaterials type unsno K03006\nMaterials click Command10\n" +
+        newPlate("SA-36") + "Materials click Command6\n" +
+        "Materials click Command1\nMaterials click Command9\n");
+  EXPECT_TRUE(h.messages.all.empty()) << h.messages.lines()[0];
+  std::vector<std::string> names;
+  for (const auto& m : onDisk()) names.push_back(m.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"SA-516-70", "SA-106-B", "SA-179", "SA-36"}));
+  EXPECT_EQ(onDisk()[1].alloy, "K03006");
+}
+
+// Programs in processes of their own add records to one file at the same
+// time, each as the editor does: read, add with the stamp of what it read,
+// and on a refusal read again and retry. Every record must be there once.
+TEST(SharedMaterialFile, ProgramsAddingAtOnceLoseNothing) {
+  const fs::path dir = testing::tempFolder();
+  const std::string path = (dir / "mat.txt").string();
+  ASSERT_TRUE(materials::writeFile(path, {mat("SA-516-70", "S", 17500)}).ok);
+  constexpr int programs = 4, each = 12;
+  std::vector<pid_t> children;
+  std::fflush(nullptr);
+  for (int p = 0; p < programs; ++p) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      for (int k = 0; k < each; ++k) {
+        const Material m = mat("P" + std::to_string(p) + "-" + std::to_string(k), "S", 15000);
+        for (int attempt = 0;; ++attempt) {
+          if (attempt > 1000) ::_exit(2);
+          materials::FileContents read = materials::readFile(path);
+          // Half of them rewrite the whole file, the others append.
+          const materials::WriteResult w =
+              p % 2 == 0 ? [&] {
+                read.records.push_back(m);
+                return materials::writeFile(path, read.records, &read.stamp);
+              }()
+                         : materials::appendRecord(path, m, &read.stamp);
+          if (w.ok) break;
+          if (!w.changedElsewhere) ::_exit(3);
+        }
+      }
+      ::_exit(0);
+    }
+    children.push_back(child);
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  std::multiset<std::string> names;
+  for (const auto& m : materials::readFile(path).records) names.insert(m.name);
+  EXPECT_EQ(names.size(), 1u + programs * each);
+  for (int p = 0; p < programs; ++p)
+    for (int k = 0; k < each; ++k)
+      EXPECT_EQ(names.count("P" + std::to_string(p) + "-" + std::to_string(k)), 1u);
+}
+
+}  // namespace
+}  // namespace plandor

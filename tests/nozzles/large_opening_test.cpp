@@ -80,7 +80,12 @@ TEST(LargeOpening, StraightHubsByHand) {
   r.type("app14 click Command2\n");
   Screen& s = r.s();
   // Worked out by hand from the formulas with F = .90892, V = .550103, f = 1.
-  EXPECT_EQ(r.h.messages.lines(), Lines{"UG-45 Check: Nozzle wall Passes UG-45"});
+  // UG-45 on this screen's nozzle, 18 in. bore with a typed .5 in. wall (so
+  // taken as plate, OD 19 in.): trn = 150 x 9 / (15000 - 90) = .0905; the
+  // head's 2 in. for tb1; tb2 = .875 x .375 (the 20 in. pipe's standard
+  // wall, the smallest size over 19 in.) = .3281; t UG-45 = .3281 <= .5.
+  EXPECT_EQ(r.h.messages.lines(),
+            Lines{"UG-45 Check: Nozzle wall Passes UG-45: t UG-45 .3281 in. \u2264 available .5 in."});
   const LargeOpeningValues& v = r.app().values();
   EXPECT_TRUE(v.nozzle.hub.equalHub);
   EXPECT_TRUE(v.shell.hub.equalHub);
@@ -250,12 +255,17 @@ TEST(LargeOpening, UG45JudgesThisScreensNozzleAgainstTrn) {
   // trn of a 0.4 in. nozzle wall at 2000 psi is far above the wall.
   r.type("app14 type gonA14text .4\napp14 type g1nA14text .4\n");
   r.h.run("app14 click Command2\n");
-  EXPECT_EQ(r.h.messages.lines().back(), "UG-45 Check: Nozzle wall Passes UG-45");
+  // .875 x .375 of the 20 in. pipe governs the .4 in. wall typed.
+  EXPECT_EQ(r.h.messages.lines().back(),
+            "UG-45 Check: Nozzle wall Passes UG-45: t UG-45 .3281 in. \u2264 available .4 in.");
   r.h.messages.clear();
   r.h.run("Main menu designc\ndesign type Pressure 2000\ndesign leave Pressure\n"
           "design menu close\napp14 click Command2\n");
   EXPECT_GT(r.app().values().trn, 0.4);
-  EXPECT_EQ(r.h.messages.lines().back(), "UG-45 Check: Nozzle wall is less then Required per UG-45");
+  // trn = 2000 x 9 / (15000 - 1200) = 1.3043 governs.
+  EXPECT_EQ(r.h.messages.lines().back(),
+            "UG-45 Check: Nozzle wall is less then Required per UG-45: t UG-45 1.3043 in. > "
+            "available .4 in.");
   EXPECT_FALSE(r.s().status().acceptable());
 }
 
@@ -285,7 +295,9 @@ TEST(LargeOpening, CalculateMinStartsFromTheAllowanceAndStopsWhenAllHold) {
                          std::fabs(thinner.STS) / 17500, std::fabs(thinner.SHO) / thinner.allowHub,
                          std::fabs(thinner.SRO) / 17500, std::fabs(thinner.STO) / 17500};
   EXPECT_GE(*std::max_element(std::begin(over), std::end(over)), 1.0);
-  EXPECT_EQ(r.h.messages.lines(), Lines{"UG-45 Check: Nozzle wall Passes UG-45"});
+  // With the .125 nozzle allowance tb2 = .3281 + .125 = .4531 <= .5.
+  EXPECT_EQ(r.h.messages.lines(),
+            Lines{"UG-45 Check: Nozzle wall Passes UG-45: t UG-45 .4531 in. \u2264 available .5 in."});
 }
 
 TEST(LargeOpening, CalculateMinEndsAtTwelveInchesWithAMessage) {

@@ -4,10 +4,15 @@
 
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "core/numbers.h"
+#include "file_faults.h"
 #include "nozzles/nozzle_file.h"
 #include "nozzles/styles.h"
 #include "test_support.h"
@@ -278,23 +283,90 @@ TEST(NozzleScreen, NewNozzleKeepsTheEfficiencyShown) {
   EXPECT_FALSE(r.h.desktop->isShown("Nozz1"));
 }
 
+// UG-45: t UG-45 = max(ta, min(tb1, tb2)) against the wall available, with
+// ta = trn + CA of the nozzle (its own joint efficiency), tb1 = tr (at least
+// 1/16 in.) + the shell's allowance, tb2 = 0.875 x standard wall + CA of the
+// nozzle. The shell here: P 150, CA .125; Sn 17100, E 1.
+//   12 in. SCH 40 (12.75 x .406), CA .05, tr .3476: d = 12.75 - 2 x .356 =
+//     12.038, trn = 150 x 6.019 / 17010 = .0531, ta = .1031; tb1 = .4726;
+//     tb2 = .875 x .375 + .05 = .3781; t UG-45 = .3781 > .875 x .406 = .3553:
+//     fails (the wall less its allowance, .356, is above tr and was passed).
+//   12 in. SCH 80 (.687): .875 x .687 = .6011 holds .3781.
+//   Fabricated 12.75 x .375 plate: the 12 in. standard wall, .3781 > .375
+//     (no pipe picked used to mean a standard wall of 0: always passed).
+//   Fabricated 40 x .5 plate, beyond the table: tb1 = .4726 <= .5 holds;
+//     .4375 plate does not.
+//   4 in. SCH 40 (4.5 x .237), CA .125, tr .01: tb1 = 1/16 + .125 = .1875,
+//     ta = .0189 + .125 = .1439: t UG-45 = .1875 <= .2074 holds; with Sn 2000
+//     the nozzle's own wall governs: trn = 320.7 / 1910 = .1679, ta = .2929
+//     > .2074 fails.
 TEST(NozzleScreen, Ug45) {
   struct Case {
-    double wall, stdWall;
-    std::string message;
+    const char* what;
+    double od, wall, stdWall;
+    const char* kind;  // "PIPE" or "FAB"
+    std::string CA, Sn;
+    double tr, required, available;
+    bool ok;
   } cases[] = {
-      {0.237, 0.237, "UG-45 Check: Nozzle wall is less then Required per UG-45"},
-      {0.5, 0.237, "UG-45 Check: Nozzle wall Passes UG-45"},
+      {"12 in. SCH 40", 12.75, 0.406, 0.375, "PIPE", ".05", "17100", 0.3476, 0.378125, 0.35525,
+       false},
+      {"12 in. SCH 80", 12.75, 0.687, 0.375, "PIPE", ".05", "17100", 0.3476, 0.378125, 0.601125,
+       true},
+      {"fabricated 12.75 in.", 12.75, 0.375, 0, "FAB", ".05", "17100", 0.3476, 0.378125, 0.375,
+       false},
+      {"fabricated beyond the table", 40, 0.5, 0, "FAB", ".05", "17100", 0.3476, 0.4726, 0.5,
+       true},
+      {"fabricated beyond the table, thinner", 40, 0.4375, 0, "FAB", ".05", "17100", 0.3476,
+       0.4726, 0.4375, false},
+      {"a thin shell: 1/16 in. at least", 4.5, 0.237, 0.237, "PIPE", ".125", "17100", 0.01,
+       0.1875, 0.207375, true},
+      {"the nozzle's own wall governs", 4.5, 0.237, 0.237, "PIPE", ".125", "2000", 0.01,
+       0.125 + 320.7 / 1910, 0.207375, false},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     NozzleRun r;
-    r.pipe(4.5, c.wall, c.stdWall);
-    r.inputs();
-    r.h.run("Nozzle click Style1\nNozz1 click Command1\n");
+    r.pipe(c.od, c.wall, c.stdWall);
+    r.h.session.pipe.nozzleKind = c.kind;
+    r.h.session.shell.shellTr = c.tr;
+    r.inputs(c.Sn, c.CA);
+    r.h.run("Nozzle click Style1\nNozz1 type weld41 .375\nNozz1 click Command1\n");
+    const NeckWall& neck = static_cast<NozzleScreen&>(r.s()).neckWall();
+    EXPECT_NEAR(neck.required, c.required, 5e-5);
+    EXPECT_NEAR(neck.available, c.available, 1e-9);
+    EXPECT_EQ(neck.ok, c.ok);
     r.h.messages.clear();
     r.h.run("Nozzle click Command4\n");
-    EXPECT_EQ(r.h.messages.lines(), Lines{c.message});
+    ASSERT_EQ(r.h.messages.lines().size(), 1u);
+    EXPECT_EQ(r.h.messages.lines().front().rfind(
+                  c.ok ? "UG-45 Check: Nozzle wall Passes UG-45: t UG-45 "
+                       : "UG-45 Check: Nozzle wall is less then Required per UG-45: t UG-45 ",
+                  0),
+              0u)
+        << r.h.messages.lines().front();
+    // The status line carries the same verdict, and a failing neck makes the
+    // nozzle not acceptable whatever its areas.
+    bool said = false;
+    for (const auto& check : r.s().status().checks)
+      if (check.text.rfind("UG-45 neck: required ", 0) == 0) {
+        said = true;
+        EXPECT_EQ(check.ok, c.ok);
+      }
+    EXPECT_TRUE(said);
+    if (!c.ok) EXPECT_FALSE(r.s().status().acceptable());
   }
+  // The issue's numbers as the message prints them.
+  NozzleRun r;
+  r.pipe(12.75, 0.406, 0.375);
+  r.h.session.shell.shellTr = 0.3476;
+  r.inputs("17100", ".05");
+  r.h.run("Nozzle click Style1\nNozz1 click Command1\n");
+  r.h.messages.clear();
+  r.h.run("Nozzle click Command4\n");
+  EXPECT_EQ(r.h.messages.lines(),
+            Lines{"UG-45 Check: Nozzle wall is less then Required per UG-45: t UG-45 .3781 in. > "
+                  "available " + numbers::format(0.875 * 0.406, "#.####") + " in."});
 }
 
 // ---- styles ---------------------------------------------------------------------
@@ -410,23 +482,138 @@ TEST(Styles, FlushStyleAbuttingTakesNoReduction) {
   EXPECT_DOUBLE_EQ(through.fr1, 15000.0 / 17500);
   EXPECT_DOUBLE_EQ(through.A, 4 * 0.2 + 2 * 0.3 * 0.2 * (1 - 15000.0 / 17500));
   EXPECT_EQ(through.a1Form, "first");
-  // Path 2 takes the groove weld as the outward leg.
-  EXPECT_FALSE(through.pathStrength2.empty());
-  EXPECT_NE(through.weldNote.find("outward weld leg"), std::string::npos);
+  // A full-penetration groove weld with no pad needs no strength check.
+  EXPECT_TRUE(through.weldPaths.empty());
+  EXPECT_NE(through.weldExempt.find("[UW-15(b)(1)]"), std::string::npos);
 }
 
-TEST(Styles, WeldPathsOnlyForFilletStyles) {
-  NozzleValues n = record(4, 0.3, 0.5);
-  continueStyle(n, {.style = 1, .leg41 = 0.375, .leg43 = 0.25}, 4.6, 0.3625, false);
-  const double Smin = 15000;
-  const double S1 = 3.14159 / 2 * 4.6 * 0.375 * 0.49 * Smin;
-  const double S2 = 3.14159 / 2 * (4.6 - 0.3) * 0.3625 * 0.70 * 15000;
-  EXPECT_EQ(n.pathStrength1, numbers::format(S1 + S2, "##,###"));
-  EXPECT_EQ(n.pathStatus1, "OK");
-  for (int style : {3, 4, 5}) {
-    continueStyle(n, {.style = style, .leg41 = 0.375}, 4.6, 0.3625, false);
-    EXPECT_EQ(n.pathLoad1, "");
-    EXPECT_EQ(n.pathStatus2, "");
+// The weld paths of UG-41(b) on a 4.6 in. OD nozzle, tn .3 (corroded), in a
+// wall t .5 with tr .45; Sn 15000, Sv 17500, fr1 = fr2 = 6/7, trn .05, CA
+// .0625, CAv .125. A = 4 x .45 + 2 x .3 x .45 x (1/7) = 1.838571 in²;
+// E1 t - F tr = .05, A1 = 4 x .05 - 2 x .3 x .05 / 7 = .195714;
+// W = (A - A1 + 2 tn fr1 (E1 t - F tr)) Sv = (1.642857 + .025714) x 17500
+//   = 29,200 lb.
+// Strengths (pi/2 = 1.570795) x D x size x factor x S:
+//   outer fillet .375 on 4.6, 0.49 x 15000: 19,915.7; inner fillet .25:
+//   13,277.1; nozzle wall (4.6 - .3) x .3 x 0.70 x 15000: 21,276.4.
+struct PathCase {
+  const char* name;
+  double load, strength;
+  bool ok;
+};
+void expectPaths(const NozzleValues& n, const std::vector<PathCase>& cases) {
+  ASSERT_EQ(n.weldPaths.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    EXPECT_EQ(n.weldPaths[i].name, cases[i].name);
+    EXPECT_NEAR(n.weldPaths[i].load, cases[i].load, 0.5);
+    EXPECT_NEAR(n.weldPaths[i].strength, cases[i].strength, 0.5);
+    EXPECT_EQ(n.weldPaths[i].ok, cases[i].ok);
+  }
+}
+NozzleValues weldRecord() {
+  NozzleValues n = record(4, 0.3, 0.5, 0.45);
+  n.A = 1.8 + 2 * 0.3 * 0.45 / 7;
+  return n;
+}
+
+TEST(WeldPaths, FilletWeldsOnly) {
+  // h = min(1, 2.5 x .5, 2.5 x .3) = .75. A2 = 5 x .25 x 6/7 x .3 = .321429;
+  // A3 = 2 x .2375 x 6/7 x .75 = .305357; A41 = .375² x 6/7 = .120536;
+  // A43 = (.25 - .125)² x 6/7 = .013393; 2 tn t fr1 = .257143.
+  // W1-1 = (A2 + A41) Sv = 7,734.4; W2-2 = (A2 + A3 + A41 + A43 + .257143) Sv
+  // = 17,812.5, both under W. 1-1 = outer fillet + wall = 41,192.1; 2-2 =
+  // outer + inner fillet, both 0.49 = 33,192.8.
+  NozzleValues n = weldRecord();
+  continueStyle(n, {.style = 1, .h = 1, .leg41 = 0.375, .leg43 = 0.25}, 4.6, 0.3625, false);
+  EXPECT_NEAR(n.weldW, 29200, 0.5);
+  expectPaths(n, {{"1-1", 7734.4, 41192.1, true}, {"2-2", 17812.5, 33192.8, true}});
+  // Tenth-inch welds: A41 = .00857, A43 = 0 (the leg is under the allowance);
+  // W2-2 = (.321429 + .305357 + .008571 + .257143) x 17500 = 15,618.75 against
+  // 2 x (1.570795 x 4.6 x .1 x .49 x 15000) = 10,621.7: NOT OK. (Counting the
+  // outer fillet twice with a groove factor made it 18,642 and passed it.)
+  NozzleValues thin = weldRecord();
+  continueStyle(thin, {.style = 1, .h = 1, .leg41 = 0.1, .leg43 = 0.1}, 4.6, 0.3625, false);
+  ASSERT_EQ(thin.weldPaths.size(), 2u);
+  EXPECT_NEAR(thin.weldPaths[1].load, 15618.75, 0.5);
+  EXPECT_NEAR(thin.weldPaths[1].strength, 10621.7, 0.5);
+  EXPECT_FALSE(thin.weldPaths[1].ok);
+}
+
+TEST(WeldPaths, WithAPad) {
+  // Style 4, pad 8 in. x .5 of Sp 12000: fr3 = min(15000, 12000) / 17500 =
+  // .685714 = fr4; A41 = A42 = .375² x .685714 = .096429; A5 = (8 - 4 - .6)
+  // x .5 x .685714 = 1.165714; A3 = A43 = 0.
+  // W1-1 = (A2 + A5 + A41 + A42) Sv = 1.68 x 17500 = 29,400 > W: 29,200;
+  // W2-2 = (A2 + A41 + .257143) Sv = .675 x 17500 = 11,812.5;
+  // W3-3 = (A2 + A5 + A41 + A42 + .257143) Sv = 33,900 > W: 29,200.
+  // Pad edge fillet on 8 in., 0.49 x min(12000, 17500): 27,708.8; outer
+  // fillet nozzle to pad 0.49 x min(15000, 12000): 15,932.6; groove weld
+  // depth .5 on 4.6, 0.74 x 15000: 40,102.4; wall 21,276.4.
+  NozzleValues n = weldRecord();
+  continueStyle(n, {.style = 4, .leg41 = 0.375, .leg42 = 0.375, .te = 0.5, .Dp = 8, .Sp = 12000},
+                4.6, 0.3625, false);
+  EXPECT_NEAR(n.fr3, 12000.0 / 17500, 1e-12);
+  EXPECT_NEAR(n.A41, 0.140625 * 12000 / 17500, 1e-9);  // fr3, not fr2 = 6/7
+  expectPaths(n, {{"1-1", 29200, 48985.2, true},
+                  {"2-2", 11812.5, 56035.0, true},
+                  {"3-3", 29200, 67811.2, true}});
+  // Style 5 has the same three paths; a nozzle exempt from reinforcement
+  // (3.5 in. OD or less in a wall up to 3/8 in.) needs none of them.
+  NozzleValues small = record(2.5, 0.2, 0.375, 0.3);
+  small.A = 1;
+  continueStyle(small, {.style = 5, .leg41 = 0.25, .leg42 = 0.25, .te = 0.375, .Dp = 5,
+                        .Sp = 17500},
+                2.875, 0.2625, false);
+  EXPECT_TRUE(small.weldPaths.empty());
+  EXPECT_NE(small.weldExempt.find("[UW-15(b)(2)]"), std::string::npos);
+  for (int style : {2, 3}) {
+    NozzleValues groove = weldRecord();
+    continueStyle(groove, {.style = style, .leg41 = 0.375}, 4.6, 0.3625, false);
+    EXPECT_TRUE(groove.weldPaths.empty()) << style;
+    EXPECT_NE(groove.weldExempt.find("[UW-15(b)(1)]"), std::string::npos) << style;
+  }
+}
+
+// Through the screens: the grid shows the compared loads and strengths, or
+// that the welds need no check; a failing path makes the nozzle not
+// acceptable. 4.5 x .237 in the 60 in. shell (t .375, tr .25955).
+TEST(WeldPaths, GridAndStatus) {
+  struct Case {
+    const char* what;
+    std::string journal;
+    std::vector<std::string> statuses;  // column 3 of rows 1 to 3
+    bool pathsOk;
+  } cases[] = {
+      {"style 1 without welds: path 2-2 has no strength",
+       "Nozzle click Style1\nNozz1 click Command1\n", {"OK", "NOT OK", ""}, false},
+      {"style 1 with welds", "Nozzle click Style1\nNozz1 type weld41 .375\n"
+                             "Nozz1 type weld43 .375\nNozz1 click Command1\n",
+       {"OK", "OK", ""}, true},
+      {"style 3: groove weld", "Nozzle click style3\nNozz3 click Command1\n",
+       {"Not required [UW-15(b)]", "", ""}, true},
+      {"style 5: three paths", "Nozzle click style5\nnozz5 type weld41 .375\n"
+                               "nozz5 type weld42 .375\nnozz5 type tetext .375\n"
+                               "nozz5 type Dptext 8\nnozz5 type SaPdtext 17500\n"
+                               "nozz5 click Command1\n",
+       {"OK", "OK", "OK"}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    NozzleRun r;
+    r.pipe(4.5, 0.237);
+    r.inputs();
+    r.h.run(c.journal);
+    for (int row = 1; row <= 3; ++row)
+      EXPECT_EQ(r.s().text("grid1_" + std::to_string(row) + "_3"), c.statuses[row - 1]) << row;
+    bool pathsOk = true, any = false;
+    for (const auto& check : r.s().status().checks)
+      if (check.text.rfind("Weld ", 0) == 0) {
+        any = true;
+        pathsOk = pathsOk && check.ok;
+      }
+    EXPECT_TRUE(any);
+    EXPECT_EQ(pathsOk, c.pathsOk);
   }
 }
 
@@ -551,16 +738,99 @@ TEST(NozzleFile, QuoteInTheNameIsRefusedAndNothingWritten) {
   r.h.session.job.contractno = "Q";
   r.h.run("Nozzle type NozzleID 4\" inlet\nNozzle menu Savenozz\n");
   EXPECT_EQ(r.h.messages.lines(),
-            Lines{"Save This Nozzle: The nozzle file NQ.dat was not written: The Nozzle "
-                  "Identification may not contain a double quote (\")"});
+            Lines{"Save This Nozzle: The nozzle file " +
+                  (std::filesystem::current_path() / "NQ.dat").string() +
+                  " was not written: The Nozzle Identification may not contain a double quote "
+                  "(\")"});
   EXPECT_FALSE(std::filesystem::exists("NQ.dat"));
 }
 
-TEST(NozzleFile, FailedWriteSaysSo) {
-  InFolder here(testing::tempFolder());
-  std::filesystem::create_directory("NZ.dat");  // a folder where the file should go
-  NozzleRecord r{"N1", "4.5", true, false, 1, ".125", "SA-106-B", "4", 4.5, 0.237, "17100"};
-  EXPECT_NE(appendNozzleRecord("NZ.dat", r), "");
+// The messages name the file with its folder, and on failure the system's
+// reason.
+TEST(NozzleFile, SavingSaysWhereAndAFailureWhy) {
+  const std::filesystem::path folder = testing::tempFolder();
+  InFolder here(folder);
+  NozzleRun r;
+  r.h.session.job.contractno = "NC-77";
+  r.inputs();
+  r.h.run("Nozzle type NozzleID N1\nNozzle menu Savenozz\n");
+  EXPECT_EQ(r.h.messages.lines(),
+            Lines{"Save This Nozzle: Nozzle saved to " + (folder / "NNC-77.dat").string()});
+  r.h.messages.clear();
+  r.h.session.job.contractno = "NZ";
+  std::filesystem::create_directory("NNZ.dat");  // a folder where the file should go
+  r.h.run("Nozzle menu Savenozz\n");
+  EXPECT_EQ(r.h.messages.lines(), Lines{"Save This Nozzle: Could not write " +
+                                        (folder / "NNZ.dat").string() + ": is a directory"});
+}
+
+TEST(NozzleFile, AWriteThatFailsAtAnyByteLeavesTheFileAsItWas) {
+  const std::filesystem::path folder = testing::tempFolder();
+  const NozzleRecord r{"N2", "6.625", true, false, 2, ".125", "SA-106-B", "6", 6.625, 0.28, "17100"};
+  const std::string first = "\"N1\",\"4.5\",-1,0,1,\".125\",\"SA-106-B\",\"4\",4.5,.237,\"17100\"";
+  const std::size_t line = formatNozzleRecord(r).size() + 2;
+  struct Case {
+    std::string before;  // the file's bytes, or "-" for no file
+    long failAt;
+    int err;
+    const char* why;
+  } cases[] = {
+      {first + "\r\n", 0, ENOSPC, "no space left on device"},
+      {first + "\r\n", static_cast<long>(line) - 1, ENOSPC, "no space left on device"},
+      {first, 1, EIO, "input/output error"},  // after the line end it had to add
+      {"-", 5, EDQUOT, "disk quota exceeded"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failAt);
+    const std::string path = (folder / "NK.dat").string();
+    std::filesystem::remove(path);
+    if (c.before != "-") testing::writeFile(path, c.before);
+    testing::FailingWrites faults;
+    faults.failAt = c.failAt;
+    faults.err = c.err;
+    EXPECT_EQ(appendNozzleRecord(path, r, &faults), "Could not write " + path + ": " + c.why);
+    if (c.before == "-")
+      EXPECT_FALSE(std::filesystem::exists(path));
+    else
+      EXPECT_EQ(testing::readFile(path), c.before);
+  }
+}
+
+// Two programs saving nozzles of one job at once: every record whole, on its
+// own line.
+TEST(NozzleFile, ProgramsSavingAtOnceKeepEveryRecordWhole) {
+  const std::string path = (testing::tempFolder() / "NJ.dat").string();
+  constexpr int programs = 4, each = 25;
+  std::vector<pid_t> children;
+  std::fflush(nullptr);
+  for (int p = 0; p < programs; ++p) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      for (int k = 0; k < each; ++k) {
+        const NozzleRecord r{"P" + std::to_string(p) + "-" + std::to_string(k), "4.5", true, false,
+                             1, ".125", "SA-106-B", "4", 4.5, 0.237, "17100"};
+        if (!appendNozzleRecord(path, r).empty()) ::_exit(2);
+      }
+      ::_exit(0);
+    }
+    children.push_back(child);
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const auto lines = testing::linesOf(testing::readFile(path));
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(programs * each));
+  std::set<std::string> ids;
+  for (const auto& l : lines) {
+    NozzleRecord back;
+    std::string text = l;
+    while (!text.empty() && text.back() == '\r') text.pop_back();
+    ASSERT_TRUE(parseNozzleRecord(text, back)) << l;
+    ids.insert(back.nozzleID);
+  }
+  EXPECT_EQ(ids.size(), static_cast<std::size_t>(programs * each));
 }
 
 }  // namespace
@@ -585,7 +855,11 @@ TEST(NozzleScreen, StatusSaysWhetherTheAreasSuffice) {
     r.inputs();
     r.h.run("Nozzle click STYLE2\nnozz2 type weld41 " + c.leg + "\nnozz2 click Command1\n");
     EXPECT_TRUE(r.s().status().calculated);
-    EXPECT_EQ(r.s().status().acceptable(), c.acceptable);
+    // The first check is the areas'; the 4 in. SCH 40 neck (.875 x .237 =
+    // .2074 in.) fails UG-45 (.3324 in.), so the nozzle is not acceptable
+    // either way.
+    EXPECT_EQ(r.s().status().checks.front().ok, c.acceptable);
+    EXPECT_FALSE(r.s().status().acceptable());
     EXPECT_EQ(r.s().status().required, numbers::format(r.n().A, "#.####"));
   }
 }
@@ -726,6 +1000,91 @@ TEST(NozzleScreen, MaterialMenusRefillTheList) {
   EXPECT_EQ(r.s().control("nozmat").items, pipes);
   r.h.run("Nozzle pick nozmat SA-106-B\n");
   EXPECT_EQ(r.s().text("Santext"), "15000");
+}
+
+}  // namespace
+}  // namespace plandor::nozzles
+
+namespace plandor::nozzles {
+namespace {
+
+// A negative size, allowance or stress is refused where it is typed and
+// again by the command that would use it: a negative leg squared into area
+// (-.375 gives A41 = .1205 in² of weld that is not there) and a negative
+// allowance thickening the wall (.337 + .1 = .437 in.) are never worked
+// with.
+TEST(NegativeSizes, RefusedOnLeavingAndByTheCommand) {
+  struct Case {
+    const char* what;
+    const char* screen;   // where the box is
+    const char* open;     // how that screen comes up
+    const char* box;
+    const char* message;  // on leaving, and again on the command
+    const char* command;  // the command refused while the value stands
+  } cases[] = {
+      {"outward leg, style 1", "Nozz1", "Nozzle click Style1\n", "weld41",
+       "Nozzle Style 1: Weld leg (outward): the size cannot be negative.", "Command1"},
+      {"inward leg, style 3", "Nozz3", "Nozzle click style3\n", "weld43",
+       "Nozzle Style 3: Weld leg (inward): the size cannot be negative.", "Command1"},
+      {"projection, style 5", "nozz5", "Nozzle click style5\n", "htext",
+       "Nozzle Style 5: Inward projection: the size cannot be negative.", "Command1"},
+      {"pad edge leg, style 4", "nozz4", "Nozzle click Style4\n", "weld42",
+       "Nozzle Style 4: Weld leg (pad edge): the size cannot be negative.", "Command1"},
+      {"pad thickness, style 4", "nozz4", "Nozzle click Style4\n", "tetext",
+       "Nozzle Style 4: Pad thickness: the size cannot be negative.", "Command1"},
+      {"pad stress, style 5", "nozz5", "Nozzle click style5\n", "SaPdtext",
+       "Nozzle Style 5: Sa for Pad: the stress cannot be negative.", "Command1"},
+      {"groove weld, style 3", "Nozz3", "Nozzle click style3\n", "grweldtext",
+       "Nozzle Style 3: Groove weld: the size cannot be negative.", "Command1"},
+      {"fabricated wall", "Fabnoz", "Nozzle click Command2\nFabnoz type odpipetext 8.625\n",
+       "pwalltext", "Fabricated Nozzle: Wall thickness: the size cannot be negative.",
+       "Command1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    NozzleRun r;
+    r.pipe(4.5, 0.337);
+    r.inputs();
+    r.h.run(c.open);
+    r.h.messages.clear();
+    r.h.run(std::string(c.screen) + " type " + c.box + " -.375\n" + c.screen + " leave " + c.box +
+            "\n");
+    EXPECT_EQ(r.h.messages.lines(), Lines{c.message});
+    r.h.messages.clear();
+    const int before = r.n().styleNo;
+    r.h.run(std::string(c.screen) + " click " + c.command + "\n");
+    EXPECT_EQ(r.h.messages.lines(), Lines{c.message});
+    EXPECT_TRUE(r.h.desktop->isShown(c.screen));  // the screen stays for the mend
+    EXPECT_EQ(r.n().styleNo, before);
+    // Mended, leaving the box says nothing.
+    r.h.messages.clear();
+    r.h.run(std::string(c.screen) + " type " + c.box + " .375\n" + c.screen + " leave " + c.box +
+            "\n");
+    EXPECT_TRUE(r.h.messages.lines().empty());
+  }
+}
+
+TEST(NegativeSizes, TheNozzleScreensOwnBoxesStopTheStyleChoice) {
+  struct Case {
+    const char* box;
+    const char* message;
+  } cases[] = {
+      {"canozzle", "Nozzle Check: Nozzle C.A.: the allowance cannot be negative."},
+      {"Santext", "Nozzle Check: Sa for Nozzle: the stress cannot be negative."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    NozzleRun r;
+    r.pipe(4.5, 0.337);
+    r.inputs();
+    r.h.run(std::string("Nozzle type ") + c.box + " -.1\nNozzle leave " + c.box + "\n");
+    EXPECT_EQ(r.h.messages.lines(), Lines{c.message});
+    r.h.messages.clear();
+    r.h.run("Nozzle click Style1\n");
+    EXPECT_EQ(r.h.messages.lines(), Lines{c.message});
+    EXPECT_FALSE(r.h.desktop->isShown("Nozz1"));
+    EXPECT_EQ(r.n().calcState, 0);
+  }
 }
 
 }  // namespace

@@ -21,29 +21,29 @@ std::string dateText(const Date& date);  // mm-dd-yyyy
 // Lines 1 to 13 of every sheet: company heading, Code line, job lines and
 // the "Design Conditions:" caption followed by a blank line; leaves the
 // writer at size 10, regular, ready for the design-condition lines.
-void header(SheetWriter& w, const Session& s, Edition edition = Edition::A94);
+void header(SheetWriter& w, const SessionBase& s, Edition edition = Edition::A94);
 // Lines 1 to 9 alone (up to "Design by:"), for the sheets that print their
 // own title and design-conditions caption after the job lines; leaves the
 // writer at size 9 regular.
-void headerTop(SheetWriter& w, const Session& s, Edition edition = Edition::A94);
+void headerTop(SheetWriter& w, const SessionBase& s, Edition edition = Edition::A94);
 
 // Lines 7 to 9 of the header, at size 9 regular: customer, description and
 // designer at column 10, job number, date and page number at column 105.
 // Some second pages repeat them on their own.
-void jobLines(SheetWriter& w, const Session& s);
+void jobLines(SheetWriter& w, const SessionBase& s);
 // The same with `lastRight` at column 105 of the third line in place of the
 // page number (the closure sheet's "Check by:").
-void jobLines(SheetWriter& w, const Session& s, std::string_view lastRight);
+void jobLines(SheetWriter& w, const SessionBase& s, std::string_view lastRight);
 
 // Lines 1 and 2 of every sheet: the two company lines.
-void companyHeading(SheetWriter& w, const Session& s);
+void companyHeading(SheetWriter& w, const SessionBase& s);
 
 // The head of a continuation page: the two company lines and two blank
 // lines; the page's own title follows as that component prints it.
-void continuationHeader(SheetWriter& w, const Session& s);
+void continuationHeader(SheetWriter& w, const SessionBase& s);
 // The same followed by the page's title in bold at `column`, leaving the
 // writer at size 10 regular.
-void continuationHeader(SheetWriter& w, const Session& s, std::string_view title,
+void continuationHeader(SheetWriter& w, const SessionBase& s, std::string_view title,
                         int column = 10);
 
 // A design-condition line at column 13: caption (with its blanks), value,
@@ -54,12 +54,12 @@ void condition(SheetWriter& w, std::string_view caption, std::string_view value,
 // "Design Pressure:" + calcpress + "   psig" and "Design Temperature:" +
 // calctemp + "  max   " + designtempmin + "  min  F", with the captions'
 // blanks as the screen prints them.
-void pressureAndTemperature(SheetWriter& w, const Session& s, std::string_view pressureCaption,
+void pressureAndTemperature(SheetWriter& w, const SessionBase& s, std::string_view pressureCaption,
                             std::string_view temperatureCaption);
 // The same for a component worked at `pressure`, of which `head` is the
 // liquid's static head: "P = 250 + 3.61 static head = 253.61 psig" where a
 // head applies, else as above.
-void pressureAndTemperature(SheetWriter& w, const Session& s, std::string_view pressureCaption,
+void pressureAndTemperature(SheetWriter& w, const SessionBase& s, std::string_view pressureCaption,
                             std::string_view temperatureCaption, double pressure, double head);
 
 // A blank line, the bold section title at column 10, then at size 8 (still

@@ -1,8 +1,8 @@
-#include "app/report.h"
-
-#include "core/static_head.h"
+#include "report/report.h"
 
 #include <cstdio>
+
+#include "core/static_head.h"
 
 namespace plandor::report {
 
@@ -14,7 +14,7 @@ std::string dateText(const Date& date) {
 }
 
 namespace {
-void companyLines(SheetWriter& w, const Session& s) {
+void companyLines(SheetWriter& w, const SessionBase& s) {
   // Centred on the page whatever the name's length.
   w.setFont({16, true, false});
   w.centred(28, s.global.companyline1);
@@ -23,7 +23,7 @@ void companyLines(SheetWriter& w, const Session& s) {
 }
 }  // namespace
 
-void headerTop(SheetWriter& w, const Session& s, Edition edition) {
+void headerTop(SheetWriter& w, const SessionBase& s, Edition edition) {
   companyLines(w, s);
   w.blank();
   w.setFont({9, true, false});
@@ -33,7 +33,7 @@ void headerTop(SheetWriter& w, const Session& s, Edition edition) {
   jobLines(w, s);
 }
 
-void header(SheetWriter& w, const Session& s, Edition edition) {
+void header(SheetWriter& w, const SessionBase& s, Edition edition) {
   headerTop(w, s, edition);
   w.blank(2);
   w.setFont({10, true, false});
@@ -42,11 +42,11 @@ void header(SheetWriter& w, const Session& s, Edition edition) {
   w.setFont({10, false, false});
 }
 
-void companyHeading(SheetWriter& w, const Session& s) { companyLines(w, s); }
+void companyHeading(SheetWriter& w, const SessionBase& s) { companyLines(w, s); }
 
-void jobLines(SheetWriter& w, const Session& s) { jobLines(w, s, "Page No.: ____________"); }
+void jobLines(SheetWriter& w, const SessionBase& s) { jobLines(w, s, "Page No.: ____________"); }
 
-void jobLines(SheetWriter& w, const Session& s, std::string_view lastRight) {
+void jobLines(SheetWriter& w, const SessionBase& s, std::string_view lastRight) {
   w.setFont({9, false, false});
   Date today = s.services.clock ? s.services.clock->today() : Date{};
   // The engineer's own texts wrap before the right-hand column.
@@ -58,12 +58,12 @@ void jobLines(SheetWriter& w, const Session& s, std::string_view lastRight) {
   w.endLine();
 }
 
-void continuationHeader(SheetWriter& w, const Session& s) {
+void continuationHeader(SheetWriter& w, const SessionBase& s) {
   companyLines(w, s);
   w.blank(2);
 }
 
-void continuationHeader(SheetWriter& w, const Session& s, std::string_view title, int column) {
+void continuationHeader(SheetWriter& w, const SessionBase& s, std::string_view title, int column) {
   continuationHeader(w, s);
   w.setFont({10, true, false});
   w.line(column, title);
@@ -78,14 +78,14 @@ void condition(SheetWriter& w, std::string_view caption, std::string_view value,
   w.line(13, text);
 }
 
-void pressureAndTemperature(SheetWriter& w, const Session& s, std::string_view pressureCaption,
+void pressureAndTemperature(SheetWriter& w, const SessionBase& s, std::string_view pressureCaption,
                             std::string_view temperatureCaption) {
   condition(w, pressureCaption, num(s.design.calcpress), "   psig");
   condition(w, temperatureCaption,
             num(s.design.calctemp) + "  max   " + num(s.design.designtempmin), "  min  F");
 }
 
-void pressureAndTemperature(SheetWriter& w, const Session& s, std::string_view pressureCaption,
+void pressureAndTemperature(SheetWriter& w, const SessionBase& s, std::string_view pressureCaption,
                             std::string_view temperatureCaption, double pressure, double head) {
   condition(w, pressureCaption, designPressureText(pressure - head, head));
   condition(w, temperatureCaption,
