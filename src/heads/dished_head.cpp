@@ -64,25 +64,22 @@ std::optional<double> seamlessThickness(double P, double R, double S) {
   return thicknessQuotient(P * R * 1, 2 * S * 1 - 0.2 * P);
 }
 
-namespace {
-// A pressure from a wall and a divisor: not finite unless both are positive.
-double ratedPressure(double numerator, double t, double divisor) {
+double wallPressure(double numerator, double t, double divisor) {
   if (!(t > 0) || !(divisor > 0) || !std::isfinite(divisor))
     return std::numeric_limits<double>::quiet_NaN();
   return numerator / divisor;
 }
-}  // namespace
 
 double torisphericalPressure(double t, double L, double S, float E) {
-  return ratedPressure(S * static_cast<double>(E) * t, t, 0.885 * L + 0.1 * t);
+  return wallPressure(S * static_cast<double>(E) * t, t, 0.885 * L + 0.1 * t);
 }
 
 double appendixPressure(double t, double L, double M, double S, float E) {
-  return ratedPressure(2 * S * static_cast<double>(E) * t, t, L * M + 0.2 * t);
+  return wallPressure(2 * S * static_cast<double>(E) * t, t, L * M + 0.2 * t);
 }
 
 double ellipsoidalPressure(double t, double D, double CA, double S, float E) {
-  return ratedPressure(2 * S * static_cast<double>(E) * t, t, D + 2 * CA + 0.2 * t);
+  return wallPressure(2 * S * static_cast<double>(E) * t, t, D + 2 * CA + 0.2 * t);
 }
 
 std::optional<double> factorM(float LoverR) {

@@ -40,6 +40,9 @@ std::optional<double> ellipsoidalThickness(double P, double D, double CA, double
 //   Appendix 1-4   P = 2 S E t / (L M + 0.2 t)
 //   ellipsoidal    P = 2 S E t / (D + 2 CA + 0.2 t)
 double torisphericalPressure(double t, double L, double S, float E);
+// A pressure from a wall t and a formula's divisor: not finite unless both
+// are positive.
+double wallPressure(double numerator, double t, double divisor);
 double appendixPressure(double t, double L, double M, double S, float E);
 double ellipsoidalPressure(double t, double D, double CA, double S, float E);
 

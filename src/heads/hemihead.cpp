@@ -36,13 +36,6 @@ HeadForm hemiForm() {
   return f;
 }
 
-// A pressure from a wall and a divisor: not finite unless both are positive.
-double pressureOf(double numerator, double t, double divisor) {
-  if (!(t > 0) || !(divisor > 0) || !std::isfinite(divisor) || !std::isfinite(numerator))
-    return std::numeric_limits<double>::quiet_NaN();
-  return numerator / divisor;
-}
-
 void codeReference(SheetWriter& w, std::string_view reference) {
   w.setFont(kReference);
   w.line(20, reference);
@@ -60,11 +53,11 @@ std::optional<double> sphericalThicknessOD(double P, double Ro, double S, float 
 }
 
 double sphericalPressure(double t, double L, double S, float E) {
-  return pressureOf(2 * S * static_cast<double>(E) * t, t, L + 0.2 * t);
+  return wallPressure(2 * S * static_cast<double>(E) * t, t, L + 0.2 * t);
 }
 
 double sphericalPressureOD(double t, double Ro, double S, float E) {
-  return pressureOf(2 * S * static_cast<double>(E) * t, t, Ro - 0.8 * t);
+  return wallPressure(2 * S * static_cast<double>(E) * t, t, Ro - 0.8 * t);
 }
 
 std::optional<std::string> thinWallRefusal(double P, double S, float E, double t, double R) {
