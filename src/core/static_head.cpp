@@ -10,8 +10,8 @@ namespace {
 std::string hundredths(double v) { return numbers::plainForm(std::round(v * 100) / 100); }
 }  // namespace
 
-double staticHead(const DesignValues& d, double elevation) {
-  if (d.sideflag == "TUBE") return 0;
+double staticHead(const DesignValues& d, double elevation, bool tubeSide) {
+  if (tubeSide) return 0;
   const double depth = d.liquidLevel - elevation;
   if (!(d.liquidSG > 0) || !(depth > 0)) return 0;
   return kWaterHeadPerInch * d.liquidSG * depth;

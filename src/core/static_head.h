@@ -15,13 +15,9 @@ inline constexpr double kWaterHeadPerInch = 0.0361;
 // The static head over a component whose lowest point lies `elevation` in.
 // above the vessel bottom: 0.0361 SG (level - elevation) psi, and 0 when the
 // level is at or below it, with no liquid (SG 0), or for a component on the
-// tube side of a heat exchanger (the liquid belongs to the shell side).
-double staticHead(const DesignValues& d, double elevation);
-
-// The pressure a component is worked at: its side's pressure plus the head.
-inline double withStaticHead(const DesignValues& d, double sidePressure, double elevation) {
-  return sidePressure + staticHead(d, elevation);
-}
+// tube side of a heat exchanger (the liquid belongs to the shell side). A
+// component is worked at its side's pressure plus this.
+double staticHead(const DesignValues& d, double elevation, bool tubeSide);
 
 // The test water's head over the vessel's height (SG 1), 0 when the height
 // is not given.

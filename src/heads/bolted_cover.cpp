@@ -98,7 +98,7 @@ void BoltedCoverScreen::calculate() {
   const double Wm1 = number("Wm1htext"), W = number("Whtext"), CA = number("CAhd4text");
   const double G = number("Ghtext"), hG = number("hglhtext");
   const double S = number("SaHdtext"), St = number("SaHttext");
-  head_ = staticHead(s.design, elevation_.value);
+  head_ = staticHead(s.design, elevation_.value, s.design.sideflag == "TUBE");
   const double P = pressureBySide(s) + head_;
   // The nozzle screens take the kind of the last head, calculated or not.
   s.head.headKind = "FLAT";

@@ -195,7 +195,8 @@ void ConeScreen::calculate() {
   if (g_.alpha > 30) return fail("Cone angle is greater than 30 degrees");
   bool id = checked("coneid"), od = checked("coneod");
   if (!id && !od) return fail("Choose I.D. or O.D. under \"Dimensions base on . . .\".");
-  head_ = staticHead(session().design, elevation_.value);
+  head_ = staticHead(session().design, elevation_.value,
+                     session().design.sideflag == "TUBE");
   // The chart of the material named, for its density.
   chart_ = materials::lookup(materials::readForScreen(session()).records, text("conematerial"),
                              session().design.calctemp, session().global.interpflag == "Y")

@@ -322,7 +322,7 @@ void DishedHeadScreen::readInputs() {
   if (d.sideflag == "SHELL") d.calcpress = d.designpress;
   if (d.sideflag == "TUBE") d.calcpress = d.designpresstube;
   sidePressure_ = d.calcpress;
-  head_ = staticHead(d, elevation_.value);
+  head_ = staticHead(d, elevation_.value, d.sideflag == "TUBE");
   P_ = sidePressure_ + head_;
   if (auto factor = chosenFactor(*this, "radfull", "radspot", "radnone")) E_ = *factor;
   // The chart gives the density, and the hemispherical head's B.

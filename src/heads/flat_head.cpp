@@ -121,7 +121,7 @@ void FlatHeadScreen::warnIfThin() const {
 
 void FlatHeadScreen::calculate() {
   Session& s = session();
-  head_ = staticHead(s.design, elevation_.value);
+  head_ = staticHead(s.design, elevation_.value, s.design.sideflag == "TUBE");
   // The chart of the material named, for its density.
   chart_ = materials::lookup(materials::readForScreen(s).records, text("headmaterial"),
                              s.design.calctemp, s.global.interpflag == "Y")

@@ -347,7 +347,7 @@ void NozzleScreen::chooseStyle(int style) {
   const StyleInfo& info = styleInfo(style);
   auto& design = s.design;
   if (!elevation_.take(s, text(kElevationBox), kCheckTitle)) return;
-  const double liquidHead = staticHead(design, elevation_.value);
+  const double liquidHead = staticHead(design, elevation_.value, design.sideflag == "TUBE");
   const double P = pressureOfSide(design) + liquidHead;
 
   // Everything the style screen builds on is checked before it is shown, so

@@ -283,7 +283,7 @@ void ShellScreen::calculate() {
   Session& s = session();
   auto& d = s.design;
   auto& shell = s.shell;
-  head_ = staticHead(d, elevation_.value);
+  head_ = staticHead(d, elevation_.value, d.sideflag == "TUBE");
   P_ = pressureOfSide(d) + head_;
   D_ = d.vesseldia;
 

@@ -34,8 +34,7 @@ TEST(StaticHead, DepthOfLiquidOverTheLowestPoint) {
     DesignValues d;
     d.liquidSG = c.SG;
     d.liquidLevel = c.level;
-    d.sideflag = c.side;
-    EXPECT_NEAR(staticHead(d, c.elevation), c.head, 1e-12);
+    EXPECT_NEAR(staticHead(d, c.elevation, std::string(c.side) == "TUBE"), c.head, 1e-12);
   }
 }
 
