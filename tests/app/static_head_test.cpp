@@ -180,6 +180,30 @@ TEST(StaticHead, NozzleWallUnderTheLiquid) {
   EXPECT_NEAR(n.trn, 0.013002, 5e-7);
 }
 
+TEST(StaticHead, TheTubeSideOfAnExchangerHoldsNoLiquid) {
+  // Water to 200 in. on the shell side of an exchanger: a 2:1 head on the
+  // tube side at the bottom is worked at the tube side's 88 psi alone, the
+  // same head on the shell side at 100 + 0.0361 x 200 = 107.22 psi.
+  struct Case {
+    const char* side;
+    double P;
+  } cases[] = {{"tubeside", 88}, {"shellside", 107.22}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.side);
+    testing::Harness h;
+    h.run(std::string("Main menu designc\ndesign type Pressure 100\ndesign leave Pressure\n"
+                      "design type Diameter 96\ndesign click Option4\n"
+                      "design type pressuretube 88\ndesign leave pressuretube\n"
+                      "design type liquidsg 1\ndesign leave liquidsg\n"
+                      "design type liquidlevel 200\ndesign leave liquidlevel\ndesign menu close\n"
+                      "Main menu HD3\nHEAD3 menu ") +
+          c.side +
+          "\nHEAD3 type SaHdtext 17500\nHEAD3 click radfull\nHEAD3 type headdiatext 96\n"
+          "HEAD3 click headcalc\nHEAD3 type headT .5\nHEAD3 leave headT\n");
+    EXPECT_NEAR(h.screen("HEAD3").status().rating.designPressure, c.P, 1e-9);
+  }
+}
+
 TEST(StaticHead, NoLiquidChangesNothing) {
   // The same vessel with SG 0: every component at 100 psi, the vessel MAWP
   // the shell's own 135.7 with no "at the top", and no lowest-point line
