@@ -6,6 +6,7 @@
 #include "core/desktop.h"
 #include "core/numbers.h"
 #include "core/side_menu.h"
+#include "core/weights.h"
 #include "materials/material_list.h"
 
 namespace plandor::flanges {
@@ -46,7 +47,7 @@ std::vector<std::string> flangeResults() {
 
 // The boxes an Update reads; the thickness used is Final Calc's.
 const std::vector<std::string> kUpdateInputs = {
-    "flangematerial", "boltmaterial", "CAflangetext", "Atext",   "Ctext",     "Btext",
+    "flangematerial", "boltmaterial", "CAflangetext", kElevationBox, "Atext", "Ctext", "Btext",
     "ytext",          "mtext",        "Ntext",        "gasketODtext", "bqtytext", "qtyscroll",
     "SaFdtext",       "SaFttext",     "SaBdtext",     "SaBttext", "weldtext",  "gotext",
     "g1text",         "htext",        "Bprimetext",   "tassumedtext"};
@@ -98,6 +99,10 @@ void FlangeScreen::build() {
   addList("flangematerial", "Flange Material").tooltip = "Flange plate or forging material";
   addList("boltmaterial", "Bolting Material").tooltip = "Bolting material";
   addText("CAflangetext", "Corr. Allowance", "in.").tooltip = "Corrosion allowance";
+  addText(kElevationBox, kElevationCaption).tooltip =
+      "Height of the flange's lowest point above the vessel bottom, for the liquid's head";
+  addText(weights::kDensityBox, weights::kDensityCaption).tooltip =
+      "Density of the flange material for its weight; empty: by its external-pressure chart";
   addLabel("geomlabel", "Flange Geometry");
   addButton("Command5", "ANSI");
   addText("Atext", "A =", "in.").tooltip = "Flange outside diameter";
@@ -205,6 +210,9 @@ void FlangeScreen::build() {
   onActivate([this] { activate(); });
 
   auto& f = session().flange;
+  on(Verb::Leave, kElevationBox,
+     [this] { elevation_.take(this->session(), text(kElevationBox), kTitle); });
+  on(Verb::Type, weights::kDensityBox, [this] { fillStatus(); });
   on(Verb::Pick, "flangematerial", [this] { lookUpMaterial(true, true); });
   on(Verb::Leave, "flangematerial", [this] { lookUpMaterial(true, false); });
   on(Verb::Pick, "boltmaterial", [this] { lookUpMaterial(false, true); });
@@ -372,6 +380,7 @@ void FlangeScreen::lookUpMaterial(bool flange, bool picked) {
       materials::lookUpListed(s, control(list), control(test), control(design), picked);
   if (!found.found) return;
   if (flange) {
+    chart_ = found.chart;
     f.flgSfo = number("SaFdtext");
     f.flgSfa = number("SaFttext");
   } else {
@@ -462,11 +471,13 @@ void FlangeScreen::update() {
   auto& f = s.flange;
   auto& d = s.design;
   const auto& g = s.global;
+  if (!elevation_.take(s, text(kElevationBox), kTitle)) return;
   warnings_.clear();
-  // The pressure of the side in use.
+  // The pressure of the side in use, with the liquid's head at the flange.
   FlangeCalc c;
   c.type = f.flangeType;
-  c.P = pressureOfSide(d);
+  c.head = staticHead(d, elevation_.value, d.sideflag == "TUBE");
+  c.P = pressureOfSide(d) + c.head;
   const bool loose = c.type == kLoose, weldNeck = c.type == kWeldNeck, reverse = c.type == kReverse;
   // The dimensions typed into the boxes.
   c.g0 = number("gotext");
@@ -850,6 +861,31 @@ bool FlangeScreen::correctsSpacing(double t) {
   return true;
 }
 
+weights::Shape FlangeScreen::shape() const {
+  // The ring pi/4 (A² - B²) t as built, and for a hub the band of its mean
+  // thickness (g0 + g1)/2 on its mean diameter over its length h.
+  weights::Shape shape;
+  const double A = number("Atext"), B = number("Btext");
+  const bool loose = calc_.type == kLoose;
+  const double t = loose ? calc_.tused : number("tassumedtext");
+  if (!(A > B) || !(B > 0) || !(t > 0)) {
+    shape.missing = loose ? "press Final Calc with the flange's thickness used"
+                          : "the flange's dimensions give no shape";
+    return shape;
+  }
+  shape.ok = true;
+  shape.metal = weights::kPi / 4 * (A * A - B * B) * t;
+  shape.height = t;
+  if (!loose) {
+    const double g = (number("gotext") + number("g1text")) / 2, h = number("htext");
+    if (g > 0 && h > 0) {
+      shape.metal += weights::kPi * (B + g) * g * h;
+      shape.height += h;
+    }
+  }
+  return shape;
+}
+
 void FlangeScreen::fillStatus() {
   const auto& f = session().flange;
   ComponentStatus& st = editStatus();
@@ -859,6 +895,8 @@ void FlangeScreen::fillStatus() {
   st.material = text("flangematerial");
   st.warnings = warnings_;
   if (!calc_.loads) return;
+  st.mass = weights::weigh(shape(), weights::density(number(weights::kDensityBox), chart_), chart_,
+                           elevation_.value);
   // A flange is checked at its bolt loads, not solved for a pressure.
   st.rating.rated = false;
   st.rating.governs = "Appendix 2 bolt loads: bolt area and flange thickness or stresses";

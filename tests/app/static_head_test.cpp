@@ -204,6 +204,19 @@ TEST(StaticHead, TheTubeSideOfAnExchangerHoldsNoLiquid) {
   }
 }
 
+TEST(StaticHead, FlangeLoadsUnderTheLiquid) {
+  // The weld-neck flange of its journal with water (SG 1) 100 in. above its
+  // lowest point: its loads are worked at the journal's design pressure plus
+  // 0.0361 x 100 = 3.61 psi.
+  testing::Harness h;
+  h.run(testing::readFile(PLANDOR_SOURCE_DIR "/tests/journals/flange_weldneck.jnl"));
+  const double P = h.screen("flange").status().rating.designPressure;
+  h.run("Main menu designc\ndesign type liquidsg 1\ndesign leave liquidsg\n"
+        "design type liquidlevel 100\ndesign leave liquidlevel\ndesign menu close\n"
+        "Main menu Flange1\nflange click update\n");
+  EXPECT_NEAR(h.screen("flange").status().rating.designPressure, P + 3.61, 1e-9);
+}
+
 TEST(StaticHead, NoLiquidChangesNothing) {
   // The same vessel with SG 0: every component at 100 psi, the vessel MAWP
   // the shell's own 135.7 with no "at the top", and no lowest-point line

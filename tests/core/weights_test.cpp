@@ -124,5 +124,18 @@ TEST(Weights, VerticalVesselTotals) {
   EXPECT_NEAR(h.screen("HEAD3").status().mass.weight, 596.1, 0.05);
 }
 
+// The weld-neck flange of its journal, SA-105 (CS: .2836 lb/in.³): A 20.5,
+// B 12, t 2.25, hub g0 .5, g1 1.125, h 3. Ring pi/4 (20.5² - 12²) x 2.25 =
+// 488.17 in³; hub of mean thickness .8125 on the mean diameter 12.8125 over
+// 3 in.: pi x 12.8125 x .8125 x 3 = 98.11 in³; (488.17 + 98.11) x .2836 = 166.27 lb.
+TEST(Weights, WeldNeckFlangeRingAndHub) {
+  testing::Harness h;
+  h.run(testing::readFile(PLANDOR_SOURCE_DIR "/tests/journals/flange_weldneck.jnl"));
+  const Mass& m = h.screen("flange").status().mass;
+  ASSERT_TRUE(m.known) << m.missing;
+  EXPECT_NEAR(m.weight, 166.27, 0.01);
+  EXPECT_EQ(m.volume, 0);  // a ring holds nothing of its own
+}
+
 }  // namespace
 }  // namespace plandor::weights

@@ -284,7 +284,9 @@ QWidget* flangeView(Screen& m) {
   {
     auto* g = new QGridLayout;
     int r = 0;
-    for (const char* name : {"flangematerial", "boltmaterial", "CAflangetext"}) row(g, m, name, r++);
+    for (const char* name :
+         {"flangematerial", "boltmaterial", "CAflangetext", "elevationtext", "densitytext"})
+      row(g, m, name, r++);
     left->addLayout(g);
     left->addWidget(headingWithButton(m, "geomlabel", "Command5"));
     auto* geo = new QGridLayout;
