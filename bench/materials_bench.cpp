@@ -1,5 +1,7 @@
-// Every list fill and every lookup reads the whole material file again, so
-// these measure a full pass over a file far larger than any real one.
+// A full reading of a material file far larger than any real one, and the
+// list fill and the lookup over its records. The screens read the file once
+// and hold it (materials/material_model.h); bench/open_screens_bench.cpp
+// measures that.
 #include "materials/material_file.h"
 
 #include <benchmark/benchmark.h>

@@ -282,9 +282,9 @@ int main(int argc, char** argv) {
     buffer << in.rdbuf();
     try {
       const std::string text = buffer.str();
-      replay(program.desktop(), app::isJobText(text) || app::hasJobName(options.play)
-                                    ? app::parseJob(text, program.desktop().registry()).actions
-                                    : parseJournal(text));
+      program.play(app::isJobText(text) || app::hasJobName(options.play)
+                       ? app::parseJob(text, program.desktop().registry()).actions
+                       : parseJournal(text));
     } catch (const app::NotAJobFile& e) {
       std::cerr << "plandor: " << app::jobFileProblem(options.play, e) << "\n";
       return 1;

@@ -2,7 +2,7 @@
 // the way "Save as PDF" and the headless --pdf do it.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <cstdlib>
 #include <filesystem>
@@ -102,7 +102,8 @@ BENCHMARK(BM_ShellSheetToPdf)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   int qtArgc = 1;
-  QGuiApplication app(qtArgc, argv);
+  // Widgets too: the window session bench opens the real windows.
+  QApplication app(qtArgc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

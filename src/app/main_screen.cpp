@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "materials/material_list.h"
+#include "materials/material_model.h"
 #include "session/session.h"
 
 namespace plandor::app {
@@ -92,6 +93,7 @@ MainScreen::MainScreen(Session& session) : Screen(session, std::string(id), "PLA
     auto& global = this->session().global;
     global.materialFile = path;
     global.reportedFileProblems.clear();
+    materials::forgetMaterialsInUse(this->session());
     if (auto* store = this->session().services.settings) store->set(kMaterialFileKey, path);
     // The screens already open list the new file's materials.
     materials::refillLists(this->session());

@@ -54,6 +54,7 @@ Screen* Desktop::open(const std::string& id) {
   if (!wasShown && observer_) observer_->shown(*screen);
   if (activeId_ != id) {
     activeId_ = id;
+    ++base_.global.screenActivations;
     if (observer_) observer_->activated(*screen);
     screen->runActivate();
   }
@@ -92,6 +93,7 @@ void Desktop::activate(const std::string& id) {
   if (!isShown(id) || activeId_ == id) return;
   bringToFront(id);
   activeId_ = id;
+  ++base_.global.screenActivations;
   Screen& screen = *loaded_.at(id);
   if (observer_) observer_->activated(screen);
   screen.runActivate();

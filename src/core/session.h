@@ -4,12 +4,18 @@
 // component's values, is session/session.h; core sees it only by name.
 #pragma once
 
+#include <memory>
 #include <set>
 #include <string>
 
 #include "core/services.h"
 
 namespace plandor {
+
+// Data a higher layer keeps for the whole run; core holds it by this base.
+struct KeptData {
+  virtual ~KeptData() = default;
+};
 
 // Design conditions and the pressure/temperature pair in use.
 struct DesignValues {
@@ -54,6 +60,10 @@ struct GlobalSettings {
   std::string msgnumeric = " - Input value must be NUMERIC";
   std::string msgmissing = "Data Missing - Can not perform calculation";
   std::string materialFile;  // path of the material file in use
+  // The material file held in memory (materials/material_model.h), kept
+  // here without core knowing its type.
+  std::shared_ptr<KeptData> materialModel;
+  unsigned screenActivations = 0;  // screens activated so far this run
   // Material-file problems already reported this run, so each is said once.
   std::set<std::string> reportedFileProblems;
 };

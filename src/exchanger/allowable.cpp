@@ -13,7 +13,7 @@ double exchangerTemperature(const Session& session) {
 
 materials::Allowable lookUpAtExchangerTemperature(Session& session, const Control& list,
                                                   Control& testBox, Control& designBox) {
-  const materials::FileContents contents = materials::readForScreen(session);
+  const materials::FileContents& contents = materials::readForScreen(session);
   materials::Allowable found = materials::lookup(contents.records, list.text,
                                                  exchangerTemperature(session),
                                                  session.global.interpflag == "Y");

@@ -12,18 +12,10 @@
 #include "core/sheet.h"
 #include "core/static_head.h"
 #include "flanges/factors.h"
+#include "flanges/flange_calc.h"
 #include "session/session.h"
 
 namespace plandor::flanges {
-
-inline constexpr double kFlangePi = 3.1415926;
-
-// Effective gasket seating width of a flat ring gasket of width N:
-// b0 = N / 2; b = 0.5 sqrt(b0) when b0 > 0.25 in., else b0.
-double seatingWidth(double N);
-
-// Bolt spacing on a circle C with n bolts, C sin(180° / n) with pi as 3.14159.
-double boltSpacing(double C, double n);
 
 // The boxes of a stress and its allowable on the screen.
 struct StressBoxes {
@@ -55,7 +47,7 @@ struct FlangeCalc {
   double Sa = 0, Sb = 0, Sfo = 0, Sfa = 0;
   double n = 0, boltDia = 0, rootArea = 0, ribArea = 0;
   double Wm1 = 0, Wm2 = 0, Hp = 0, H = 0, Am = 0, Ab = 0, W = 0;
-  int amBy = 0;  // 1: Wm1 / Sb, 2: Wm2 / Sa, 0: equal
+  AreaBy amBy = AreaBy::Equal;
   double gasketID = 0;
   std::string NminText;
   double HD = 0, HG = 0, HT = 0, hD = 0, hG = 0, hT = 0, h0 = 0;
@@ -91,6 +83,7 @@ class FlangeScreen : public Screen {
   weights::Shape shape() const;
   std::string chart_;  // of the flange material last looked up, for its density
   void build();
+  void addControls();
   void load();
   void activate();
   void chooseType(const std::string& type);
@@ -103,6 +96,9 @@ class FlangeScreen : public Screen {
   // The bolt-load preview; `leaving` when the gasket OD box was left.
   void preview(bool leaving);
   void update();
+  FlangeCalc readUpdateInputs(double& typedB, double& typedH);
+  bool loadsAndMoments(FlangeCalc& c, double typedB);
+  void flangeStep(double typedH);
   bool integralFlange();
   void finalCalc();
   void newFlange();

@@ -2,8 +2,8 @@
 // Update, then the loose flange's thickness and stresses, or the factors and
 // a second page of stresses for a weld-neck or reverse flange.
 #include "core/static_head.h"
-#include "report/report.h"
 #include "flanges/flange.h"
+#include "report/report.h"
 
 namespace plandor::flanges {
 
@@ -31,8 +31,8 @@ void heading(SheetWriter& w, std::string_view text) {
 }
 
 // The moment lines of the loose flange and of page 2 of a weld neck.
-void momentLines(SheetWriter& w, const FlangeCalc& c, const Screen& s, bool corrected,
-                 bool tema, const std::string& B) {
+void momentLines(SheetWriter& w, const FlangeCalc& c, const Screen& s, bool corrected, bool tema,
+                 const std::string& B) {
   const std::string M1 = fmt(c.M1, "#,###,###"), M2 = fmt(c.M2, "#,###,###");
   const std::string factor = s.session().flange.spaceFactorText;
   if (!corrected) {
@@ -47,169 +47,212 @@ void momentLines(SheetWriter& w, const FlangeCalc& c, const Screen& s, bool corr
                  " / " + B + ") " + factor + "   =    " + M2);
 }
 
-}  // namespace
+// The flange sheet's printed blocks, in order.
+class FlangeSheet {
+ public:
+  FlangeSheet(const FlangeScreen& screen, const FlangeCalc& calc)
+      : screen_(screen), s(screen.session()), f(s.flange), c(calc), w(screen.title()) {
+    const FlangeKind kind = flangeKind(f.flangeType);
+    loose = kind == FlangeKind::Loose;
+    weldNeck = kind == FlangeKind::WeldNeck;
+    reverse = kind == FlangeKind::Reverse;
+    B = num(c.B);  // the B the results used: the corroded bore
+    tema = f.boltSpaceRule == "TEMA";
+    corrected = f.spaceCorrected == 1;
+  }
 
-Sheet FlangeScreen::sheet() const {
-  const Session& s = session();
-  const auto& f = s.flange;
-  const FlangeCalc& c = calc_;
-  const std::string& type = f.flangeType;
-  const bool loose = type == "LOOSE", weldNeck = type == "WELDNECK", reverse = type == "REVERSE";
-  // The B the results used: the corroded bore.
-  const std::string B = num(c.B);
-  SheetWriter w(title());
+  Sheet write() {
+    titleBlock();
+    conditions();
+    geometry();
+    gasket();
+    bolting();
+    loadsAndMoments();
+    if (loose) {
+      looseStresses();
+      return w.finish();
+    }
+    if (!weldNeck && !reverse) return w.finish();
+    factors();
+    secondPage();
+    for (int k = 0; k < 2; ++k) stresses(k);
+    w.blank();
+    return w.finish();
+  }
 
-  // Company lines, Code line, job lines.
-  report::companyHeading(w, s);
-  w.blank();
-  w.setFont({9, true, false});
-  w.line(46, "ASME Code Section VIII Div. 1 1992 Ed. A94");
-  w.blank();
-  report::jobLines(w, s);
-  w.blank();
-  // Title and Code reference.
-  if (loose || weldNeck || reverse) {
-    w.setFont({12, true, false});
-    w.line(35, loose ? "Loose type Flange Design"
-                     : weldNeck ? "Weld Neck type Flange Design" : "Reverse type Flange Design");
-    w.setFont(kRegular8);
-    w.line(67, loose ? "[App 2-7 (b)  Fig 2-4 (3a)]"
-                     : weldNeck ? "[App 2-4 (2)  Fig 2-4 (6)]" : "[App 2-13   Fig 2-13]");
+ private:
+  const FlangeScreen& screen_;
+  const Session& s;
+  const FlangeValues& f;
+  const FlangeCalc& c;
+  SheetWriter w;
+  bool loose = false, weldNeck = false, reverse = false, tema = false, corrected = false;
+  std::string B;
+
+  std::string text(std::string_view box) const { return screen_.text(std::string(box)); }
+
+  // Company lines, Code line, job lines; the title and its Code reference.
+  void titleBlock() {
+    report::headerTop(w, s, report::Edition::A94, 1);
+    w.blank();
+    // Title and Code reference.
+    if (loose || weldNeck || reverse) {
+      w.setFont({12, true, false});
+      w.line(35, loose      ? "Loose type Flange Design"
+                 : weldNeck ? "Weld Neck type Flange Design"
+                            : "Reverse type Flange Design");
+      w.setFont(kRegular8);
+      w.line(67, loose      ? "[App 2-7 (b)  Fig 2-4 (3a)]"
+                 : weldNeck ? "[App 2-4 (2)  Fig 2-4 (6)]"
+                            : "[App 2-13   Fig 2-13]");
+    }
+    w.blank();
   }
-  w.blank();
-  // The flange's description and the headings of the conditions and allowables.
-  w.setFont(kBold10);
-  w.line(10, f.flgDescText);
-  w.blank();
-  w.at(10, "Design Conditions:").at(50, "Allowable Stresses:");
-  w.endLine();
-  smallGap(w);
-  // Pressure, temperature and materials beside the flange and bolt allowables.
-  w.at(13, "Design Pressure:      " + num(c.P) + "  psig")
-      .at(55, "Flange:")
-      .at(67, "Design Temp  (Sfo) =")
-      .at(90, text("SaFdtext") + "  psi");
-  w.endLine();
-  if (c.head > 0) {
-    w.line(13, designPressureText(c.P - c.head, c.head));
-  }
-  w.at(13, "Design Temperature:   " + num(s.design.calctemp) + " F")
-      .at(67, "Atms Temp  (Sfa) =")
-      .at(90, text("SaFttext") + "  psi");
-  w.endLine();
-  w.at(13, "Flange Material:   " + text("flangematerial"))
-      .at(55, "Bolting:")
-      .at(67, "Design Temp  (Sb) =")
-      .at(90, text("SaBdtext") + "  psi");
-  w.endLine();
-  w.at(13, "Bolting Material:   " + text("boltmaterial"))
-      .at(67, "Atms Temp  (Sa) =")
-      .at(90, text("SaBttext") + "  psi");
-  w.endLine();
-  w.line(13, "Corrosion Allowance:    " + num(c.CA) + "  in.");
-  // Geometry.
-  heading(w, "Flange Geometry:");
-  w.at(13, "Flange O.D.  (A) :      " + text("Atext") + "  in.")
-      .at(55, "Bolt Dia  (a):   " + num(c.boltDia) + "  in.");
-  w.endLine();
-  w.at(13, "Bolt Circle   (C) :      " + text("Ctext") + "  in.")
-      .at(55, "Description:  " + text("boltdesc"));
-  w.endLine();
-  if (reverse) {
-    w.at(13, "Nozzle I.D.  (B) :      " + text("Btext") + "  in.")
-        .at(55, "Flange I.D. (B') :    " + text("Bprimetext"));
+
+  // The flange's description, then pressure, temperature and materials
+  // beside the flange and bolt allowables.
+  void conditions() {
+    w.setFont(kBold10);
+    w.line(10, f.flgDescText);
+    w.blank();
+    w.at(10, "Design Conditions:").at(50, "Allowable Stresses:");
     w.endLine();
-  } else {
-    w.line(13, "Flange I.D.  (B) :     " + text("Btext") + "  in.");
-  }
-  if (loose) {
-    w.at(13, "Flange Thks  (t) :     " + text("tflangetext") + "  in.")
-        .at(55, "Flg Min thk:     " + c.treqText + "  in.");
+    smallGap(w);
+    // Pressure, temperature and materials beside the flange and bolt allowables.
+    w.at(13, "Design Pressure:      " + num(c.P) + "  psig")
+        .at(55, "Flange:")
+        .at(67, "Design Temp  (Sfo) =")
+        .at(90, text("SaFdtext") + "  psi");
     w.endLine();
-  } else if (weldNeck || reverse) {
-    w.at(13, "Hub Thks  {Shell} (g0) :     " + num(c.g0 + c.CA) + "  in.")
-        .at(55, "Hub Thks  {Base} (g1) :   " + num(c.g1 + c.CA) + "   in.");
+    if (c.head > 0) w.line(13, designPressureText(c.P - c.head, c.head));
+    w.at(13, "Design Temperature:   " + num(s.design.calctemp) + " F")
+        .at(67, "Atms Temp  (Sfa) =")
+        .at(90, text("SaFttext") + "  psi");
     w.endLine();
-    w.at(13, "Hub Length   (h) :      " + num(c.h) + "  in.")
-        .at(55, "Flange Thks  (t) :     " + text("tassumedtext") + "  in.");
+    w.at(13, "Flange Material:   " + text("flangematerial"))
+        .at(55, "Bolting:")
+        .at(67, "Design Temp  (Sb) =")
+        .at(90, text("SaBdtext") + "  psi");
     w.endLine();
+    w.at(13, "Bolting Material:   " + text("boltmaterial"))
+        .at(67, "Atms Temp  (Sa) =")
+        .at(90, text("SaBttext") + "  psi");
+    w.endLine();
+    w.line(13, "Corrosion Allowance:    " + num(c.CA) + "  in.");
   }
-  // Gasket.
-  heading(w, "Gasket Details:");
-  w.at(13, "Gasket Width (N) =  " + num(c.N) + "  in.").at(55, "G =  " + text("Gtext") + "  in.");
-  w.endLine();
-  w.at(13, "b =  " + text("bbtext"))
-      .at(27, "y =  " + text("ytext"))
-      .at(41, "m =  " + text("mtext"))
-      .at(55, "Nmin =  AbSa / 2y pi G   =  " + c.NminText);
-  w.endLine();
-  w.line(13, "Description:  " + text("gasketODtext") + "  OD  x  " + num(c.gasketID) + "  ID  x  " +
-                 f.gasketDesc);
-  // Bolting.
-  heading(w, "Bolting Calculations:");
-  const std::string Hp = fmt(c.Hp, "#,###,###"), H = fmt(c.H, "#,###,###");
-  if (f.passRibFlag != "Y") {
-    w.line(13, "Wm2   =   b pi Gy   =   " + text("bbtext") + "  x  pi  x  " + text("Gtext") +
-                   "  x  " + text("ytext") + "    =   " + text("Wm2text"));
-    w.line(13, "Hp   =   2b pi GmP    =    2  x  " + text("bbtext") + "  x  pi  x  " + text("Gtext") +
-                   "  x  " + text("mtext") + "  x  " + num(c.P) + "    =    " + Hp);
-  } else {
-    w.line(13, "Wm2   =   (b pi G + 0.5 x Ribarea) y   =   (" + text("bbtext") + "  x  pi  x  " +
-                   text("Gtext") + "  +  0,5  x " + num(c.ribArea) + ")  x  " + text("ytext") +
-                   "    =   " + text("Wm2text"));
-    w.line(13, "Hp   =   (2b pi G + Ribarea) m P    =    (2  x  " + text("bbtext") + "  x  pi  x  " +
-                   text("Gtext") + "  +  " + num(c.ribArea) + ")  x  " + text("mtext") + "  x  " +
-                   num(c.P) + "    =    " + Hp);
+
+  void geometry() {
+    heading(w, "Flange Geometry:");
+    w.at(13, "Flange O.D.  (A) :      " + text("Atext") + "  in.")
+        .at(55, "Bolt Dia  (a):   " + num(c.boltDia) + "  in.");
+    w.endLine();
+    w.at(13, "Bolt Circle   (C) :      " + text("Ctext") + "  in.")
+        .at(55, "Description:  " + text("boltdesc"));
+    w.endLine();
+    if (reverse) {
+      w.at(13, "Nozzle I.D.  (B) :      " + text("Btext") + "  in.")
+          .at(55, "Flange I.D. (B') :    " + text("Bprimetext"));
+      w.endLine();
+    } else {
+      w.line(13, "Flange I.D.  (B) :     " + text("Btext") + "  in.");
+    }
+    if (loose) {
+      w.at(13, "Flange Thks  (t) :     " + text("tflangetext") + "  in.")
+          .at(55, "Flg Min thk:     " + c.treqText + "  in.");
+      w.endLine();
+    } else if (weldNeck || reverse) {
+      w.at(13, "Hub Thks  {Shell} (g0) :     " + num(c.g0 + c.CA) + "  in.")
+          .at(55, "Hub Thks  {Base} (g1) :   " + num(c.g1 + c.CA) + "   in.");
+      w.endLine();
+      w.at(13, "Hub Length   (h) :      " + num(c.h) + "  in.")
+          .at(55, "Flange Thks  (t) :     " + text("tassumedtext") + "  in.");
+      w.endLine();
+    }
   }
-  w.line(13, "H   =   \u00BC (G\u00B2 pi P)   =    \u00BC (" + text("Gtext") + "\u00B2  x  pi  x  " +
-                 num(c.P) + ")   =   " + H);
-  w.line(13, "Wm1   =   Hp + H    =    " + Hp + "  +  " + H + "   =   " + text("Wm1text"));
-  if (c.amBy == 2)
-    w.line(13, "Am   =   Wm2 / Sa    =    " + text("Wm2text") + " / " + num(c.Sa) + "   =   " +
-                   text("Amtext"));
-  else if (c.amBy == 1)
-    w.line(13, "Am   =   Wm1 / Sb    =    " + text("Wm1text") + " / " + num(c.Sb) + "   =   " +
-                   text("Amtext"));
-  // No bolt area prints as 0 (the box stays empty).
-  const std::string Ab = text("Abtext").empty() ? "0" : text("Abtext");
-  w.line(13, "Ab   =   " + num(c.rootArea) + " (Bolt area)  x  " + text("bqtytext") +
-                 "( No of Bolts)   =   " + Ab);
-  w.line(13, "W   =   .5(Am + Ab)Sa   =   .5(" + text("Amtext") + "  +  " + Ab + ") " +
-                 text("SaBttext") + "    =    " + text("Wtext"));
-  // Loads and moments.
-  heading(w, "Loads and Moments:");
-  w.at(13, "Operating Condition").at(66, "Gasket Seating");
-  w.endLine();
-  smallGap(w);
-  w.setFont({10, false, true});
-  w.at(13, " LOAD       x      LEVER ARM      =     MOMENT  ")
-      .at(66, " LOAD       x      LEVER ARM      =     MOMENT  ");
-  w.endLine();
-  w.setFont(kRegular10);
-  w.at(13, "HD   " + text("Hdtext"))
-      .at(32, text("hDltext"))
-      .at(47, "MD    " + text("MDtext"))
-      .at(66, "W   " + text("Wtext"))
-      .at(85, text("hGltext"))
-      .at(100, "Mo   " + text("Mo2text"));
-  w.endLine();
-  w.at(13, "HG   " + text("Hgtext")).at(32, text("hGltext")).at(47, "MG    " + text("MGtext"));
-  w.endLine();
-  w.at(13, "HT   " + text("Httext")).at(32, text("hTltext")).at(47, "MT    " + text("MTtext"));
-  w.endLine();
-  w.line(47, "Mo    " + text("Mo1text"));
-  smallGap(w);
-  w.setFont(kBold10);
-  const bool tema = f.boltSpaceRule == "TEMA";
-  const bool corrected = f.spaceCorrected == 1;
-  // The loose flange.
-  if (loose) {
+
+  void gasket() {
+    heading(w, "Gasket Details:");
+    w.at(13, "Gasket Width (N) =  " + num(c.N) + "  in.").at(55, "G =  " + text("Gtext") + "  in.");
+    w.endLine();
+    w.at(13, "b =  " + text("bbtext"))
+        .at(27, "y =  " + text("ytext"))
+        .at(41, "m =  " + text("mtext"))
+        .at(55, "Nmin =  AbSa / 2y pi G   =  " + c.NminText);
+    w.endLine();
+    w.line(13, "Description:  " + text("gasketODtext") + "  OD  x  " + num(c.gasketID) +
+                   "  ID  x  " + f.gasketDesc);
+  }
+
+  void bolting() {
+    heading(w, "Bolting Calculations:");
+    const std::string Hp = fmt(c.Hp, "#,###,###"), H = fmt(c.H, "#,###,###");
+    if (f.passRibFlag != "Y") {
+      w.line(13, "Wm2   =   b pi Gy   =   " + text("bbtext") + "  x  pi  x  " + text("Gtext") +
+                     "  x  " + text("ytext") + "    =   " + text("Wm2text"));
+      w.line(13, "Hp   =   2b pi GmP    =    2  x  " + text("bbtext") + "  x  pi  x  " +
+                     text("Gtext") + "  x  " + text("mtext") + "  x  " + num(c.P) + "    =    " +
+                     Hp);
+    } else {
+      w.line(13, "Wm2   =   (b pi G + 0.5 x Ribarea) y   =   (" + text("bbtext") + "  x  pi  x  " +
+                     text("Gtext") + "  +  0,5  x " + num(c.ribArea) + ")  x  " + text("ytext") +
+                     "    =   " + text("Wm2text"));
+      w.line(13, "Hp   =   (2b pi G + Ribarea) m P    =    (2  x  " + text("bbtext") +
+                     "  x  pi  x  " + text("Gtext") + "  +  " + num(c.ribArea) + ")  x  " +
+                     text("mtext") + "  x  " + num(c.P) + "    =    " + Hp);
+    }
+    w.line(13, "H   =   \u00BC (G\u00B2 pi P)   =    \u00BC (" + text("Gtext") +
+                   "\u00B2  x  pi  x  " + num(c.P) + ")   =   " + H);
+    w.line(13, "Wm1   =   Hp + H    =    " + Hp + "  +  " + H + "   =   " + text("Wm1text"));
+    if (c.amBy == AreaBy::Seating)
+      w.line(13, "Am   =   Wm2 / Sa    =    " + text("Wm2text") + " / " + num(c.Sa) + "   =   " +
+                     text("Amtext"));
+    else if (c.amBy == AreaBy::Operating)
+      w.line(13, "Am   =   Wm1 / Sb    =    " + text("Wm1text") + " / " + num(c.Sb) + "   =   " +
+                     text("Amtext"));
+    // No bolt area prints as 0 (the box stays empty).
+    const std::string Ab = text("Abtext").empty() ? "0" : text("Abtext");
+    w.line(13, "Ab   =   " + num(c.rootArea) + " (Bolt area)  x  " + text("bqtytext") +
+                   "( No of Bolts)   =   " + Ab);
+    w.line(13, "W   =   .5(Am + Ab)Sa   =   .5(" + text("Amtext") + "  +  " + Ab + ") " +
+                   text("SaBttext") + "    =    " + text("Wtext"));
+  }
+
+  // The load table of both conditions.
+  void loadsAndMoments() {
+    heading(w, "Loads and Moments:");
+    w.at(13, "Operating Condition").at(66, "Gasket Seating");
+    w.endLine();
+    smallGap(w);
+    w.setFont({10, false, true});
+    w.at(13, " LOAD       x      LEVER ARM      =     MOMENT  ")
+        .at(66, " LOAD       x      LEVER ARM      =     MOMENT  ");
+    w.endLine();
+    w.setFont(kRegular10);
+    w.at(13, "HD   " + text("Hdtext"))
+        .at(32, text("hDltext"))
+        .at(47, "MD    " + text("MDtext"))
+        .at(66, "W   " + text("Wtext"))
+        .at(85, text("hGltext"))
+        .at(100, "Mo   " + text("Mo2text"));
+    w.endLine();
+    w.at(13, "HG   " + text("Hgtext")).at(32, text("hGltext")).at(47, "MG    " + text("MGtext"));
+    w.endLine();
+    w.at(13, "HT   " + text("Httext")).at(32, text("hTltext")).at(47, "MT    " + text("MTtext"));
+    w.endLine();
+    w.line(47, "Mo    " + text("Mo1text"));
+    smallGap(w);
+    w.setFont(kBold10);
+  }
+
+  // The loose flange: K and Y, the moments and the stresses at the
+  // thickness used.
+  void looseStresses() {
     w.line(10, "Shape Constants and Stress Formulas:");
     smallGap(w);
     w.at(13, "K  =  A / B   =   " + text("Atext") + " / " + B + "   =    " + c.KText)
         .at(65, "Y  =  " + c.YText);
     w.endLine();
-    momentLines(w, c, *this, corrected, tema, B);
+    momentLines(w, c, screen_, corrected, tema, B);
     smallGap(w);
     w.setFont(kBold10);
     w.line(10, "Stress Calculations:  (Based on thickness used)");
@@ -220,71 +263,78 @@ Sheet FlangeScreen::sheet() const {
     smallGap(w);
     w.line(13, "Gasket Seat:  ST  =  M2 * Y / t \u00B2   =   " + M2 + "  x  " + c.YText + "  /  " +
                    num(c.tused) + " \u00B2    =    " + f.stGasketText + "   psi");
-    return w.finish();
-  }
-  if (!weldNeck && !reverse) return w.finish();
-
-  // The factors of an integral or reverse flange.
-  auto f3 = [](double v) { return fmt(v, "##.###"); };
-  const FlangeTerms& t = c.terms;
-  const HubFactors& hub = c.hub;
-  const ShapeFactors& sh = c.shape;
-  w.line(10, "Shape Constants and Stress Formulas Factors:");
-  smallGap(w);
-  auto row3 = [&](const std::string& a, const std::string& b, const std::string& d) {
-    w.at(13, a).at(45, b);
-    if (!d.empty()) w.at(80, d);
-    w.endLine();
-  };
-  row3("K  =  " + c.KText, "Alpha  =  " + f3(reverse ? c.alphaR : t.alpha), "e  =  " + f3(t.e));
-  row3("T  =  " + f3(sh.T), "Beta  =  " + f3(t.beta), "d  =  " + f3(reverse ? c.dr : t.d));
-  row3("Z  =  " + f3(sh.Z), "Gamma  =  " + f3(t.gamma), "f  =  " + f3(hub.f));
-  row3("Y  =  " + c.YText, "Delta  =  " + f3(t.delta), "A  =  " + f3(hub.A));
-  row3("U  =  " + f3(reverse ? c.Ur : sh.U), "Lambda  =  " + f3(t.lambda), "C  =  " + f3(hub.C));
-  row3("F  =  " + f3(hub.F), "V  =  " + f3(hub.V), "");
-  if (reverse) row3("Tr =  " + f3(c.Tr), "Lr  =  " + f3(c.Lr), "");
-
-  // Page 2.
-  w.newPage();
-  w.blank(2);
-  report::jobLines(w, s);
-  w.blank();
-  w.setFont({12, true, false});
-  w.line(33, weldNeck ? "Weld Neck type Flange Design pg. 2" : "Reverse type Flange Design pg. 2");
-  w.setFont(kBold10);
-  w.blank();
-  w.line(10, f.flgDescText);
-  w.blank(2);
-  w.line(10, "Bolt Spacing Correction and Moment Modification:");
-  w.blank();
-  w.setFont(kRegular10);
-  w.line(13, "Actual Bolt Spacing   =    " + f.boltSpacingText);
-  w.blank();
-  if (weldNeck) {
-    momentLines(w, c, *this, corrected, tema, B);
-    if (!corrected) w.line(13, "No bolt space correction required.");
-  } else if (!corrected) {
-    w.line(13, "No bolt space correction required.");
-  } else {
-    const std::string limit = tema ? "(2a + 6t/(m + 0.5))" : "(2a + t)";
-    const std::string factor = f.spaceFactorText;
-    w.line(13, "M1 =  Mo  x  sqrt(Bolt space / " + limit + ")   =   " + text("Mo1text") + "  x  " +
-                   factor + "   =    " + fmt(c.MoC, "###,###"));
-    w.at(13, "M2 =  Mo  x  sqrt(Bolt space / " + limit + ")   =   " + text("Mo2text"));
-    // The rest of the line stands at the next print zone of 14 characters.
-    const int zone = ((w.position() - 1) / 14 + 1) * 14 + 1;
-    w.at(zone, "  x  " + factor + "   =    " + fmt(c.MgC, "###,###"));
-    w.endLine();
   }
 
-  const int equals = weldNeck ? 68 : 79, value = weldNeck ? 73 : 84, allow = weldNeck ? 86 : 97;
-  struct Formula {
-    const char* name;
-    std::string weldNeck, reverse;
-  };
-  const char* tangential[2] = {"St   =   (Yr x M)/(t\u00B2B'-(ZSr(.67te + 1)/(1.33te + 1)",
-                               "St   =   (M / t\u00B2 x B')(Y - (2K\u00B2(1+.66te))/(K\u00B2-1)Lr)"};
-  for (int k = 0; k < 2; ++k) {
+  // The shape, hub and stress-formula factors of an integral or reverse
+  // flange.
+  void factors() {
+    auto f3 = [](double v) { return fmt(v, "##.###"); };
+    const FlangeTerms& t = c.terms;
+    const HubFactors& hub = c.hub;
+    const ShapeFactors& sh = c.shape;
+    w.line(10, "Shape Constants and Stress Formulas Factors:");
+    smallGap(w);
+    auto row3 = [&](const std::string& a, const std::string& b, const std::string& d) {
+      w.at(13, a).at(45, b);
+      if (!d.empty()) w.at(80, d);
+      w.endLine();
+    };
+    row3("K  =  " + c.KText, "Alpha  =  " + f3(reverse ? c.alphaR : t.alpha), "e  =  " + f3(t.e));
+    row3("T  =  " + f3(sh.T), "Beta  =  " + f3(t.beta), "d  =  " + f3(reverse ? c.dr : t.d));
+    row3("Z  =  " + f3(sh.Z), "Gamma  =  " + f3(t.gamma), "f  =  " + f3(hub.f));
+    row3("Y  =  " + c.YText, "Delta  =  " + f3(t.delta), "A  =  " + f3(hub.A));
+    row3("U  =  " + f3(reverse ? c.Ur : sh.U), "Lambda  =  " + f3(t.lambda), "C  =  " + f3(hub.C));
+    row3("F  =  " + f3(hub.F), "V  =  " + f3(hub.V), "");
+    if (reverse) row3("Tr =  " + f3(c.Tr), "Lr  =  " + f3(c.Lr), "");
+  }
+
+  // Page 2: its heading and the bolt-spacing correction of the moments.
+  void secondPage() {
+    w.newPage();
+    w.blank(2);
+    report::jobLines(w, s);
+    w.blank();
+    w.setFont({12, true, false});
+    w.line(33,
+           weldNeck ? "Weld Neck type Flange Design pg. 2" : "Reverse type Flange Design pg. 2");
+    w.setFont(kBold10);
+    w.blank();
+    w.line(10, f.flgDescText);
+    w.blank(2);
+    w.line(10, "Bolt Spacing Correction and Moment Modification:");
+    w.blank();
+    w.setFont(kRegular10);
+    w.line(13, "Actual Bolt Spacing   =    " + f.boltSpacingText);
+    w.blank();
+    if (weldNeck) {
+      momentLines(w, c, screen_, corrected, tema, B);
+      if (!corrected) w.line(13, "No bolt space correction required.");
+    } else if (!corrected) {
+      w.line(13, "No bolt space correction required.");
+    } else {
+      const std::string limit = tema ? "(2a + 6t/(m + 0.5))" : "(2a + t)";
+      const std::string factor = f.spaceFactorText;
+      w.line(13, "M1 =  Mo  x  sqrt(Bolt space / " + limit + ")   =   " + text("Mo1text") +
+                     "  x  " + factor + "   =    " + fmt(c.MoC, "###,###"));
+      w.at(13, "M2 =  Mo  x  sqrt(Bolt space / " + limit + ")   =   " + text("Mo2text"));
+      // The rest of the line stands at the next print zone of 14 characters.
+      const int zone = ((w.position() - 1) / 14 + 1) * 14 + 1;
+      w.at(zone, "  x  " + factor + "   =    " + fmt(c.MgC, "###,###"));
+      w.endLine();
+    }
+  }
+
+  // The stresses of one condition (0 operating, 1 gasket seating) beside
+  // their allowables.
+  void stresses(int k) {
+    const int equals = weldNeck ? 68 : 79, value = weldNeck ? 73 : 84, allow = weldNeck ? 86 : 97;
+    struct Formula {
+      const char* name;
+      std::string weldNeck, reverse;
+    };
+    const char* tangential[2] = {
+        "St   =   (Yr x M)/(t\u00B2B'-(ZSr(.67te + 1)/(1.33te + 1)",
+        "St   =   (M / t\u00B2 x B')(Y - (2K\u00B2(1+.66te))/(K\u00B2-1)Lr)"};
     w.blank();
     w.setFont(kBold10);
     w.line(10, k == 0 ? "Stress Calculations - Operating Conditions:"
@@ -292,7 +342,8 @@ Sheet FlangeScreen::sheet() const {
     w.setFont(kRegular10);
     w.line(allow, "Allowable Stress");
     const Formula rows[4] = {
-        {"Long Hub", "Sh   =   (f x M) / (Lambda x g1\u00B2)", "Sh   =   (f x M) / (Lr x g1\u00B2 x B')"},
+        {"Long Hub", "Sh   =   (f x M) / (Lambda x g1\u00B2)",
+         "Sh   =   (f x M) / (Lr x g1\u00B2 x B')"},
         {"Radial Flg", "Sr   =   (Beta x M) / (Lambda x t\u00B2)",
          "Sr   =   (1.33 x t x e + 1) x M) / (Lr x t\u00B2 x B')"},
         {"Tangential Flg", "St   =   (M x Y) / (t\u00B2 - (Z x Sr))",
@@ -315,8 +366,10 @@ Sheet FlangeScreen::sheet() const {
       }
     }
   }
-  w.blank();
-  return w.finish();
-}
+};
+
+}  // namespace
+
+Sheet FlangeScreen::sheet() const { return FlangeSheet(*this, calc_).write(); }
 
 }  // namespace plandor::flanges

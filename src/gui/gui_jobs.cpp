@@ -86,11 +86,17 @@ void GuiProgram::keepRecoveryCopy(const std::string& folder, std::chrono::millis
 void GuiProgram::recoveryChange(const Action& action) {
   if (!recovery_) return;
   // The recorder hears of an action before it is carried out: the copy is
-  // written once it is over.
+  // written once it is over. A calculation is a command of a screen other
+  // than the main window's (which opens screens) and other than the
+  // screen's own close command; it is kept at once, anything else within
+  // the delay, so a long session of opening and closing windows does not
+  // rebuild the job at every step.
   const Screen* screen = desktop_->find(action.screen);
-  const bool command = screen && screen->has(action.control) &&
+  const bool command = screen && screen->id() != "Main" && screen->has(action.control) &&
                        (screen->control(action.control).kind == ControlKind::Button ||
-                        screen->control(action.control).kind == ControlKind::Menu);
+                        screen->control(action.control).kind == ControlKind::Menu) &&
+                       !(screen->closeAction().verb == action.verb &&
+                         screen->closeAction().control == action.control);
   if (command) {
     if (!copyPending_) {
       copyPending_ = true;

@@ -147,6 +147,20 @@ ScreenView* GuiProgram::view(const std::string& id) const {
   return it == views_.end() ? nullptr : it->second;
 }
 
+void GuiProgram::play(const std::vector<JournalEntry>& entries) {
+  for (const auto& entry : entries) {
+    if (desktop_->exited()) return;
+    try {
+      desktop_->dispatch(entry.action);
+    } catch (const std::invalid_argument& e) {
+      throw JournalError(entry.line, e.what());
+    }
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 bool GuiProgram::record(const std::string& path) {
   journal_.reset(std::fopen(path.c_str(), "w"));
   return static_cast<bool>(journal_);

@@ -64,6 +64,12 @@ class GuiProgram : public QObject, public DesktopObserver {
   ScreenView* view(const std::string& id) const;
   // Records every action to `path` as a journal.
   bool record(const std::string& path);
+  // Replays journal lines through the windows as the engineer's actions
+  // would come: between two actions the windows do what they were given
+  // (painting, layout, deferred deletes, timers due), so nothing piles up
+  // over a long journal. Throws JournalError for an action the screens
+  // cannot take.
+  void play(const std::vector<JournalEntry>& entries);
   // Saves a picture of every shown window as FOLDER/<screen>.png.
   void grabWindows(const std::string& folder);
 

@@ -1,5 +1,4 @@
 #include "materials/editor.h"
-#include "session/session.h"
 
 #include <algorithm>
 #include <array>
@@ -7,6 +6,9 @@
 #include <cmath>
 #include <iterator>
 #include <utility>
+
+#include "materials/material_model.h"
+#include "session/session.h"
 
 namespace plandor::materials {
 
@@ -276,6 +278,7 @@ bool MaterialsScreen::rewrite() {
             kTitle);
     return false;
   }
+  forgetMaterialsInUse(sessionBase());
   return true;
 }
 

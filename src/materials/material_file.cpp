@@ -327,6 +327,8 @@ WriteResult appendRecord(const std::string& path, const Material& material,
     if (const int err = lock.take(path, !(readAs && readAs->exists)); err != 0)
         return {false, fileError(what, path, err == EWOULDBLOCK ? files::lockProblem(err) : errnoText(err))};
     if (readAs && !files::unchanged(path, *readAs)) return {false, std::string(kChangedElsewhere), true};
+    // A rewrite killed long ago left its temporary file: this save clears it.
+    files::removeLeftovers(path);
 
     // Does the file end with a line end? A missing file counts as empty.
     long oldSize = 0;

@@ -3,38 +3,12 @@
 #include <cstdlib>
 
 #include "core/numbers.h"
+#include "materials/material_model.h"
 #include "session/session.h"
 
 namespace plandor::materials {
 
-namespace {
-constexpr const char* kTitle = "Material File";
-
-bool firstTime(Session& s, const std::string& what) {
-  return s.global.reportedFileProblems.insert(what).second;
-}
-}  // namespace
-
-FileContents readForScreen(Session& session) {
-  const std::string& path = session.global.materialFile;
-  FileContents contents = readFile(path);
-  if (!contents.opened) {
-    if (firstTime(session, "open:" + path))
-      session.message(contents.error +
-                          "\nThe material lists stay empty. Choose the file under "
-                          "Settings, Material File...",
-                      kTitle);
-  } else if (contents.skipped > 0 && firstTime(session, "skip:" + path)) {
-    session.message(std::to_string(contents.skipped) +
-                        (contents.skipped == 1 ? " line" : " lines") + " of the material file \"" +
-                        path +
-                        "\" could not be read and were skipped (a record needs 28 fields with "
-                        "numeric stresses); the first is line " +
-                        std::to_string(contents.firstSkippedLine) + ".",
-                    kTitle);
-  }
-  return contents;
-}
+const FileContents& readForScreen(Session& session) { return materialsInUse(session); }
 
 std::string stressSource(const Allowable& found, double T) {
   std::string at = numbers::format(T, "####.#");
@@ -54,7 +28,7 @@ std::string stressSource(const Allowable& found, double T) {
 
 void fillList(Session& session, Control& list, std::string_view types) {
   list.items.clear();
-  FileContents contents = readForScreen(session);
+  const FileContents& contents = readForScreen(session);
   list.items = namesOfTypes(contents.records, types);
   list.materialTypes = std::string(types);
 }
@@ -87,7 +61,7 @@ void takeSideTemperature(Session& session) {
 
 Allowable lookupInto(Session& session, std::string_view name, Control& testBox,
                      Control& designBox) {
-  FileContents contents = readForScreen(session);
+  const FileContents& contents = readForScreen(session);
   Allowable found = lookup(contents.records, name, session.design.calctemp,
                            session.global.interpflag == "Y");
   if (!found.found) return found;

@@ -16,9 +16,9 @@ namespace plandor::materials {
 // allowable stress there.
 inline constexpr const char* kOverMax = "> Max Allow";
 
-// Reads the material file named in the session. A file that cannot be read,
-// or lines that had to be skipped, are reported once per file and run.
-FileContents readForScreen(Session& session);
+// The material file named in the session, as the material model holds it
+// (materials/material_model.h): read only when the file in use changed.
+const FileContents& readForScreen(Session& session);
 
 // Fills `list` with the names of every record of the given type codes, one
 // pass per code in the order given ("PS": all pipe, then all plate).

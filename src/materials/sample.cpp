@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include "core/files.h"
+
 namespace plandor::materials {
 
 namespace fs = std::filesystem;
@@ -19,23 +21,8 @@ bool writeSample(const std::string& path, std::string* error) {
   const fs::path target(path);
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
   if (ec) return fail(ec.message());
-  const fs::path temporary = target.string() + ".new-" + std::to_string(::getpid());
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    std::string_view bytes = sampleMaterialFile();
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      fs::remove(temporary, ec);
-      return fail("the disk refused the data");
-    }
-  }
-  fs::rename(temporary, target, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    return fail(ec.message());
-  }
+  const files::Written w = files::writeWhole(path, sampleMaterialFile());
+  if (!w.ok) return fail(files::reason(w.err));
   fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write,
                   fs::perm_options::add, ec);
   return true;

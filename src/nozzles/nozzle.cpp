@@ -544,7 +544,8 @@ void NozzleScreen::activate() {
   Aap_ = Aap;
   const bool large = n.largeFlag == "Y";
   if (large) {
-    AaPrime_ = n.A1prime + n.A2 + n.A3 + n.A41 + n.A42 + n.A43 + n.A5;
+    // Only the pad and its edge weld within the limit count here.
+    AaPrime_ = n.A1prime + n.A2 + n.A3 + n.A41 + n.A42prime + n.A43 + n.A5prime;
     setText("AreqUG36text", numbers::format(n.A23, "##.####"));
     showLargeOpening(true);
     if (checked("Option2") && s.head.headKind == "FLAT")

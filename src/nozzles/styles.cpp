@@ -120,6 +120,16 @@ void weldPaths(NozzleValues& n, const StyleInputs& in, double pipeSelOD) {
                              {padEdge, groove}));
 }
 
+double largeOpeningLimit(double d, double tn, double t) {
+  return std::max(0.75 * d, d / 2 + tn + t);
+}
+
+double filletWithin(double leg, double a) {
+  if (!(leg > 0)) return 0;
+  a = std::clamp(a, 0.0, leg);
+  return 2 * leg * a - a * a;
+}
+
 double maxPadDiameter(double d, double tn, double t) {
   return std::max(2 * d, 2 * (d / 2 + tn + t));
 }
@@ -220,6 +230,16 @@ void continueStyle(NozzleValues& n, const StyleInputs& in, double pipeSelOD, dou
     n.padMaterial = in.padMaterial;
     // A pad no wider than the nozzle adds nothing (and takes nothing away).
     n.A5 = std::max(0.0, ((n.Dp - d) - 2 * tn) * n.te * n.fr4);
+  }
+  // Two thirds of the area must lie within the large-opening limit from the
+  // axis: only the pad and the pad's edge weld inside it count there.
+  n.largeLimit = n.A5prime = n.A42prime = 0;
+  if (n.largeFlag == "Y" && n.limitFlag == 0) {
+    n.largeLimit = largeOpeningLimit(d, tn, t);
+    if (padded(style)) {
+      n.A5prime = std::max(0.0, ((std::min(n.Dp, 2 * n.largeLimit) - d) - 2 * tn) * n.te * n.fr4);
+      n.A42prime = filletWithin(n.leg42, n.largeLimit - in.Dp / 2) * n.fr4;
+    }
   }
   n.A3p = n.A3;
   n.A43p = n.A43;

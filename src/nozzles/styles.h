@@ -23,6 +23,13 @@ struct StyleInputs {
   std::string padMaterial;
 };
 
+// The large-opening limit parallel to the wall, from the nozzle axis: the
+// larger of 3/4 d and Rn + tn + t (Rn = d/2).
+double largeOpeningLimit(double d, double tn, double t);
+// The part of a pad's edge fillet (both sides, leg² in all) that lies within
+// `a` of the pad's edge: 2 leg a - a², a taken from 0 to leg.
+double filletWithin(double leg, double a);
+
 // The largest effective pad diameter: the larger of 2 d and 2 (d/2 + tn + t),
 // with the opening diameter before the reinforcement limit widens it.
 double maxPadDiameter(double d, double tn, double t);

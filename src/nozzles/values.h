@@ -72,6 +72,9 @@ struct NozzleCalc {
   double A1 = 0, A2 = 0, A3 = 0, A5 = 0, A41 = 0, A42 = 0, A43 = 0;
   double A1p = 0, A2p = 0, A3p = 0, A5p = 0, A41p = 0, A42p = 0, A43p = 0;
   double A1prime = 0;  // area in the shell within the large-opening limit (A1')
+  // The large-opening limit from the nozzle axis, the larger of 3/4 d and
+  // Rn + tn + t, and the pad's and its edge weld's areas within it.
+  double largeLimit = 0, A5prime = 0, A42prime = 0;
   std::string a1Form, a2Form;  // "first" or "second"
   std::string a1pForm;         // which A1 formula the perpendicular plane used
   double Fp = 0.5;

@@ -23,13 +23,13 @@ void companyLines(SheetWriter& w, const SessionBase& s) {
 }
 }  // namespace
 
-void headerTop(SheetWriter& w, const SessionBase& s, Edition edition) {
+void headerTop(SheetWriter& w, const SessionBase& s, Edition edition, int gap) {
   companyLines(w, s);
   w.blank();
   w.setFont({9, true, false});
   w.line(46, edition == Edition::A93 ? "ASME Code Section VIII Div. 1 1992 Ed. A93"
                                      : "ASME Code Section VIII Div. 1 1992 Ed. A94");
-  w.blank(2);
+  w.blank(gap);
   jobLines(w, s);
 }
 

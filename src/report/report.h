@@ -24,8 +24,9 @@ std::string dateText(const Date& date);  // mm-dd-yyyy
 void header(SheetWriter& w, const SessionBase& s, Edition edition = Edition::A94);
 // Lines 1 to 9 alone (up to "Design by:"), for the sheets that print their
 // own title and design-conditions caption after the job lines; leaves the
-// writer at size 9 regular.
-void headerTop(SheetWriter& w, const SessionBase& s, Edition edition = Edition::A94);
+// writer at size 9 regular. `gap` blank lines stand between the Code line
+// and the job lines (the flange sheet has one).
+void headerTop(SheetWriter& w, const SessionBase& s, Edition edition = Edition::A94, int gap = 2);
 
 // Lines 7 to 9 of the header, at size 9 regular: customer, description and
 // designer at column 10, job number, date and page number at column 105.

@@ -136,30 +136,31 @@ TEST(Update, LooseFlangeLoadsAndThickness) {
   EXPECT_EQ(r.s().text("Gtext"), "13.638");
   EXPECT_EQ(c.G, 13.638);
   EXPECT_EQ(r.v().flgG, 13.638);
-  const double b = 0.5 * std::sqrt(0.375), G = 13.638, P = 150;
-  EXPECT_DOUBLE_EQ(c.Wm2, b * kFlangePi * G * 3700);
-  EXPECT_DOUBLE_EQ(c.H, G * G * kFlangePi * P / 4);
-  EXPECT_DOUBLE_EQ(c.Wm1, 2 * b * kFlangePi * G * 2.75 * P + c.H);
+  // Wm2 = b pi G y = .30619 pi 13.638 x 3700; H = pi / 4 x 13.638² x 150;
+  // Wm1 = H + 2 b pi G m P (m 2.75).
+  EXPECT_NEAR(c.Wm2, 48538.68, 0.02);
+  EXPECT_NEAR(c.H, 21912.02, 0.02);
+  EXPECT_NEAR(c.Wm1, 32734.84, 0.03);
   EXPECT_EQ(r.v().flgWm1, c.Wm1);
   // Ab = 12 x .302 = 3.624 > Am = Wm2 / 25000.
   EXPECT_NEAR(c.Ab, 3.624, 1e-12);
-  EXPECT_EQ(c.amBy, 2);
-  EXPECT_DOUBLE_EQ(c.Am, c.Wm2 / 25000);
-  EXPECT_DOUBLE_EQ(r.v().flgW, 0.5 * (c.Am + c.Ab) * 25000);
+  EXPECT_EQ(c.amBy, AreaBy::Seating);
+  EXPECT_NEAR(c.Am, 1.941547, 2e-6);
+  EXPECT_NEAR(r.v().flgW, 69569.34, 0.01);  // (1.94155 + 3.624) 25000 / 2
   // The corroded bore: B = 12.25; hD = (17 - 12.25) / 2.
   EXPECT_EQ(c.B, 12.25);
   EXPECT_EQ(r.s().text("hDltext"), "2.375");
   EXPECT_EQ(r.s().text("hGltext"), "1.681");
-  EXPECT_DOUBLE_EQ(r.v().flghG, (17 - 13.638) / 2);
-  EXPECT_DOUBLE_EQ(r.v().flgMo, c.MD + c.MG + c.MT);
-  EXPECT_DOUBLE_EQ(r.v().flgMg, c.W * c.hG);
-  // t = sqrt(M1 Y / Sfo), the larger of the two cases.
-  const double K = 19 / 12.25;
-  EXPECT_EQ(r.v().flgK, K);
-  const double to = std::sqrt(std::fabs(c.Mo / 12.25) * c.Y / 17500);
-  const double tg = std::sqrt(std::fabs(c.Mg / 12.25) * c.Y / 17500);
-  EXPECT_DOUBLE_EQ(r.v().flgTreq, std::max(to, tg));
-  EXPECT_EQ(r.s().text("tfreqtext"), numbers::format(std::max(to, tg), "#.####"));
+  EXPECT_NEAR(r.v().flghG, 1.681, 1e-12);
+  // Mo = HD hD + HG hG + HT hT = 17678.82 x 2.375 + 10822.81 x 1.681 +
+  // 4233.20 x 2.028; Mg = W hG = 69569.34 x 1.681.
+  EXPECT_NEAR(r.v().flgMo, 68765.29, 0.02);
+  EXPECT_NEAR(r.v().flgMg, 116946.06, 0.02);
+  // K = 19 / 12.25 gives Y 4.59773; t = sqrt(M Y / 17500) with M2 =
+  // 116946.06 / 12.25 = 9546.62 above M1 = 5613.49: 1.5837.
+  EXPECT_EQ(r.v().flgK, 19 / 12.25);
+  EXPECT_NEAR(r.v().flgTreq, 1.583716, 2e-6);
+  EXPECT_EQ(r.s().text("tfreqtext"), "1.5837");
   EXPECT_EQ(r.v().boltDescText, "( 12)  3/4\" - 10  BOLTS");
   EXPECT_EQ(r.s().text("boltdesc"), r.v().boltDescText);
   EXPECT_EQ(r.v().boltMaterialName, "SA-193-B7");
@@ -183,8 +184,8 @@ TEST(Update, AmTieTakesWm1AndPrintsNoAmLine) {
   const auto& c = r.calc();
   ASSERT_TRUE(c.loads);
   EXPECT_EQ(c.Wm2 / c.Sa, c.Wm1 / c.Sb);
-  EXPECT_EQ(c.amBy, 0);
-  EXPECT_DOUBLE_EQ(c.Am, c.Wm1 / c.Sb);
+  EXPECT_EQ(c.amBy, AreaBy::Equal);
+  EXPECT_NEAR(c.Am, 0.3769911, 1e-7);  // 3000 pi / 25000
   const std::string sheet = r.sheetText();
   EXPECT_FALSE(sheetHas(sheet, "Am   =   Wm"));
   EXPECT_TRUE(sheetHas(sheet, "Ab   =   "));
@@ -206,10 +207,9 @@ TEST(Update, NarrowGasketWarns) {
   r.loose19();
   r.enter("Ntext", ".125");
   r.update();
-  const auto& c = r.calc();
-  const double Nmin = c.Ab * c.Sa / (2 * 3700 * kFlangePi * c.G);
-  EXPECT_TRUE(contains(r.messages(), "Gasket: WARNING - Gasket width < min of " +
-                                         numbers::format(Nmin, "#.###")));
+  // b = N / 2 = .0625, G = 14.25 - .125 = 14.125: Nmin = Ab Sa / (2 y pi G) =
+  // 3.624 x 25000 / (2 x 3700 pi 14.125) = .2759.
+  EXPECT_TRUE(contains(r.messages(), "Gasket: WARNING - Gasket width < min of .276"));
 }
 
 TEST(Update, BoltAreaShortWarns) {
@@ -556,20 +556,21 @@ TEST(WeldNeck, StressesAgainstAllowables) {
   r.update();
   const auto& c = r.calc();
   ASSERT_TRUE(c.flange);
-  // Corroded hub .375 / .875 on B = 12.25: h0 = sqrt(12.25 x .375).
-  EXPECT_DOUBLE_EQ(c.h0, std::sqrt(12.25 * 0.375));
-  auto hub = hubFactors(0.375, 0.875, 3, c.h0);
-  ASSERT_TRUE(hub);
-  EXPECT_EQ(c.hub.F, hub->F);
-  const double M1 = c.M1;
-  const double SH = c.hub.f * M1 / (c.terms.lambda * 0.875 * 0.875);
-  const double SR = c.terms.beta * M1 / (c.terms.lambda * 4);
-  const double ST = M1 * c.Y / 4 - c.shape.Z * SR;
-  EXPECT_DOUBLE_EQ(c.hub_[0].stress, SH);
-  EXPECT_DOUBLE_EQ(c.radial[0].stress, SR);
-  EXPECT_DOUBLE_EQ(c.tangential[0].stress, ST);
-  EXPECT_DOUBLE_EQ(c.combined[0].stress, std::max((SH + SR) / 2, (SH + ST) / 2));
-  EXPECT_EQ(r.s().text("SHotext"), numbers::format(SH, "###,###"));
+  // Corroded hub .375 / .875 on B = 12.25: h0 = sqrt(12.25 x .375) = 2.14330;
+  // F .673583, V .098890 (g1 / g0 2.333, h / h0 1.3997), f 1. The arms
+  // 1.9375, 1.681, 2.028 give Mo 61030.80; corrected by sqrt(4.39992 / 3.5)
+  // and taken per inch of B, M1 = 5586.01: worked out by hand (as in
+  // flange_calc_test.cpp) SH 4916.6, SR 1729.7, ST 2229.9, SC 3573.2.
+  EXPECT_NEAR(c.h0, 2.143304, 1e-6);
+  EXPECT_NEAR(c.hub.F, 0.673583, 1e-6);
+  EXPECT_NEAR(c.M1, 5586.01, 0.01);
+  EXPECT_NEAR(c.hub_[0].stress, 4916.60, 0.05);
+  EXPECT_NEAR(c.radial[0].stress, 1729.74, 0.05);
+  EXPECT_NEAR(c.tangential[0].stress, 2229.89, 0.05);
+  EXPECT_NEAR(c.combined[0].stress, 3573.25, 0.05);
+  // Gasket seating: M2 = 116946.06 x 1.12121 / 12.25 = 10703.80.
+  EXPECT_NEAR(c.hub_[1].stress, 9421.10, 0.1);
+  EXPECT_EQ(r.s().text("SHotext"), "4,917");
   EXPECT_EQ(r.s().text("SfoSHtext"), "26,250");
   EXPECT_EQ(r.s().text("SfaSCtext"), "17,500");
   EXPECT_EQ(r.s().control("SHotext").colour, "green");
@@ -577,8 +578,7 @@ TEST(WeldNeck, StressesAgainstAllowables) {
   // 17 sin 15 = 4.3999 > 2 x .75 + 2: corrected without a message.
   EXPECT_EQ(r.messages(), Lines{});
   EXPECT_EQ(r.v().spaceCorrected, 1);
-  const double CF = std::sqrt(boltSpacing(17, 12) / 3.5);
-  EXPECT_DOUBLE_EQ(c.M1, std::fabs(c.Mo * CF / 12.25));
+  EXPECT_NEAR(c.CF, 1.121214, 2e-6);
 }
 
 TEST(WeldNeck, ThinFlangeTurnsRed) {
@@ -686,7 +686,7 @@ struct ReverseRun : FlangeRun {
   }
 };
 
-TEST(Reverse, StressesWithTheirOwnFactors) {
+TEST(Reverse, StressesOfA40InchRingByHand) {
   ReverseRun r;
   r.update();
   const auto& c = r.calc();
@@ -695,23 +695,21 @@ TEST(Reverse, StressesWithTheirOwnFactors) {
   EXPECT_EQ(c.K, 40 / 20.25);
   EXPECT_EQ(r.v().flgK, c.K);
   EXPECT_EQ(c.KText, "1.9753");
-  // h0 = sqrt(A g0); h and t corroded.
-  EXPECT_DOUBLE_EQ(c.h0, std::sqrt(40 * 0.375));
+  // h0 = sqrt(40 x .375) = 3.87298; h and t corroded to 2.875. Worked out
+  // by hand (as in flange_calc_test.cpp): alphaR .425211, Tr .922966; G
+  // 33.293, Mo 406126.76 corrected by sqrt(7.02325 / 5.875) = 1.09337;
+  // SH 4605.2, SR 747.7, ST2 6419.8 above ST1 2407.7.
+  EXPECT_NEAR(c.h0, 3.872983, 1e-6);
   EXPECT_EQ(c.h, 2.875);
   EXPECT_EQ(c.t, 2.875);
-  const double ar = (1 + 0.668 * (c.K + 1) / c.Y) / (c.K * c.K);
-  EXPECT_DOUBLE_EQ(c.alphaR, ar);
-  EXPECT_DOUBLE_EQ(c.Tr, (c.shape.Z + 0.3) / (c.shape.Z - 0.3) * ar * c.shape.T);
-  const double t = 2.875, e = c.terms.e;
-  const double M = r.v().spaceCorrected == 1 ? c.MoC : c.Mo;
-  EXPECT_DOUBLE_EQ(c.hub_[0].stress, c.hub.f * M / (c.Lr * 0.875 * 0.875 * 20.25));
-  EXPECT_DOUBLE_EQ(c.radial[0].stress, (1.33 * t * e + 1) * M / (c.Lr * t * t * 20.25));
-  const double ST1 = c.Yr * M / (t * t * 20.25) -
-                     c.shape.Z * c.radial[0].stress * (0.67 * t * e + 1) / (1.33 * t * e + 1);
-  const double ST2 = (M / (t * t * 20.25)) *
-                     (c.Y - 2 * c.K * c.K * (1 + 0.66667 * t * e) / ((c.K * c.K - 1) * c.Lr));
-  EXPECT_DOUBLE_EQ(c.tangential[0].stress, std::max(ST1, ST2));
-  EXPECT_EQ(c.firstTangential[0], ST1 >= ST2);
+  EXPECT_NEAR(c.alphaR, 0.425211, 2e-6);
+  EXPECT_NEAR(c.Tr, 0.922966, 2e-6);
+  EXPECT_NEAR(c.Mo, 406126.76, 0.05);
+  EXPECT_EQ(r.v().spaceCorrected, 1);
+  EXPECT_NEAR(c.hub_[0].stress, 4605.20, 0.2);
+  EXPECT_NEAR(c.radial[0].stress, 747.70, 0.05);
+  EXPECT_NEAR(c.tangential[0].stress, 6419.76, 0.3);
+  EXPECT_FALSE(c.firstTangential[0]);
 }
 
 TEST(Reverse, NegativeMomentIsUsedAsItsSize) {

@@ -58,22 +58,19 @@ struct Recovery : testing::ProgramTest {
 };
 
 TEST_F(Recovery, ACalculationIsKeptAtOnceOtherChangesWithinTheDelay) {
-  run("Main menu designc\n");
-  processEventsFor(20);
-  ASSERT_EQ(copies(folder).size(), 1u) << "a command (opening a screen) is kept at once";
-  run("design type Pressure 150\n");
+  // Opening and closing screens and typing: kept within the delay.
+  run(kShell);
   processEventsFor(50);
-  EXPECT_EQ(testing::readFile(copies(folder)[0]).find("Pressure 150"), std::string::npos)
-      << "typing waits for the delay";
+  EXPECT_TRUE(copies(folder).empty()) << "opening screens and typing wait for the delay";
   processEventsFor(600);
-  EXPECT_NE(testing::readFile(copies(folder)[0]).find("design type Pressure 150"), std::string::npos)
-      << "kept within the delay";
-  run(std::string(kShell).substr(std::string(kShell).find("design type Diameter")));
+  ASSERT_EQ(copies(folder).size(), 1u) << "kept within the delay";
+  EXPECT_NE(testing::readFile(copies(folder)[0]).find("Shellf type CAstext .125"), std::string::npos);
 
-  run("Shellf click calcshell\n");
+  // A calculation: at once, with what was typed before it.
+  run("Shellf type CAstext .0625\nShellf click calcshell\n");
   processEventsFor(20);  // the action is over, far within the delay
   const std::string kept = testing::readFile(copies(folder)[0]);
-  EXPECT_NE(kept.find("Shellf click calcshell"), std::string::npos);
+  EXPECT_NE(kept.find("Shellf type CAstext .0625\nShellf click calcshell"), std::string::npos);
   EXPECT_NE(kept.find("@end"), std::string::npos);
   // What the copy holds rebuilds the same screens.
   const std::string dump = program->desktop().dump();
@@ -176,7 +173,14 @@ TEST(RecoveryKill, AKilledSessionIsRestoredWhole) {
   testing::guiApp();
   const fs::path home = testing::tempFolder();
   const fs::path data = home / "data", config = home / "config";
-  const std::string journal = std::string(PLANDOR_SOURCE_DIR) + "/tests/journals/heads_cone.jnl";
+  // A session of the shell, three heads and the cone that ends with a
+  // calculation (and a print), so its copy is written at once: the closing
+  // of the cone's window the journal ends with would be kept within 30 s.
+  std::string session = testing::readFile(std::string(PLANDOR_SOURCE_DIR) + "/tests/journals/heads_cone.jnl");
+  ASSERT_TRUE(session.ends_with("Cone menu closecone\n"));
+  session.resize(session.size() - std::string("Cone menu closecone\n").size());
+  const std::string journal = (home / "session.jnl").string();
+  testing::writeFile(journal, session);
   const std::string materials = std::string(PLANDOR_DATA_DIR) + "/mat-ss.txt";
   const fs::path before = home / "before.pvj", after = home / "after.pvj";
   const std::string saveBefore = std::string("'") + PLANDOR_PROGRAM + "' --run '" + journal +

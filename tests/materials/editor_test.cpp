@@ -580,3 +580,39 @@ TEST(SharedMaterialFile, ProgramsAddingAtOnceLoseNothing) {
 
 }  // namespace
 }  // namespace plandor
+
+namespace plandor {
+namespace {
+
+// Saves killed part-way leave their temporary files; the next save of the
+// file (a rewrite or an append) removes those older than a minute, and only
+// those of its own name and pattern.
+TEST_F(MaterialEditorTest, TheNextSaveClearsOldLeftOversOfTheFileOnly) {
+  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+  const std::set<std::string> leftovers{"mat.txt.0badf00d.tmp", "mat.txt.saving-Ab12Cd"};
+  const std::set<std::string> others{"mat.txt.bak", "other.txt.0badf00d.tmp", "mat.txt.1234.tmp"};
+  const std::string saves[] = {
+      "Materials click Command10\n",  // Save Update rewrites the file
+      "Materials click Command4\nMaterials type materialtext SA-36\nMaterials click Option1\n"
+      "Materials click Command6\n",  // Save New appends to it
+  };
+  for (const std::string& journal : saves) {
+    for (const auto& name : leftovers) testing::writeFile(dir / name, "half a file");
+    for (const auto& name : others) testing::writeFile(dir / name, "keep");
+    for (const auto& name : leftovers) fs::last_write_time(dir / name, old);
+    for (const auto& name : others) fs::last_write_time(dir / name, old);
+    testing::writeFile(dir / "mat.txt.saving-NoW123", "a save running now");
+    open();
+    next(1);
+    h.run("Materials click Command5\n" + journal);
+    EXPECT_TRUE(h.messages.all.empty()) << h.messages.lines()[0];
+    std::set<std::string> want = others;
+    want.insert("mat.txt");
+    want.insert("mat.txt.saving-NoW123");
+    EXPECT_EQ(entries(dir), want);
+    fs::remove(dir / "mat.txt.saving-NoW123");
+  }
+}
+
+}  // namespace
+}  // namespace plandor

@@ -1,4 +1,5 @@
 #include "materials/material_list.h"
+#include "materials/material_model.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,62 @@ TEST_F(MaterialListTest, SkippedLinesAreCountedAndSaidOnce) {
   ASSERT_EQ(h.messages.all.size(), 1u);
   EXPECT_NE(h.messages.all[0].text.find("2 lines"), std::string::npos);
   EXPECT_NE(h.messages.all[0].text.find("line 2"), std::string::npos);
+}
+
+// The material file is held in memory: it is read again only when a screen
+// activates and finds another size or time, when another file is chosen, or
+// after the editor saved it. Each reading says its skipped lines once.
+TEST_F(MaterialListTest, TheFileIsHeldInMemoryAndReadAgainOnlyWhenItChanged) {
+  const auto record = [](const char* name, const char* psi) {
+    std::string line = std::string("\"") + name + "\",\"S\",\"CS-2\",\"\"";
+    for (int i = 0; i < 24; ++i) line += std::string(",") + psi;
+    return line + "\r\n";
+  };
+  const auto path = dir / "held.txt";
+  h.session.global.materialFile = path.string();
+  const auto designStress = [&] {
+    lookupInto(h.session, "PLATE-1", test, design);
+    return design.text;
+  };
+  const auto activateAScreen = [&] { h.run("Main menu designc\ndesign menu close\n"); };
+
+  testing::writeFile(path, record("PLATE-1", "17500"));
+  EXPECT_EQ(designStress(), "17500");
+  // Changed on disk (a longer file): no screen activated, so still the one read.
+  testing::writeFile(path, record("PLATE-1", "9000") + record("PLATE-2", "9000"));
+  EXPECT_EQ(designStress(), "17500");
+  fillList(h.session, list, "S");
+  EXPECT_EQ(list.items, std::vector<std::string>{"PLATE-1"});
+  activateAScreen();
+  EXPECT_EQ(designStress(), "9000");
+  fillList(h.session, list, "S");
+  EXPECT_EQ(list.items, (std::vector<std::string>{"PLATE-1", "PLATE-2"}));
+
+  // A damaged line: said by the reading that found it, once, however many
+  // lists and lookups follow and however often screens activate meanwhile.
+  testing::writeFile(path, record("PLATE-1", "12000") + "\"SHORT\",\"S\",\"\",\"\",1\r\n");
+  activateAScreen();
+  h.messages.clear();
+  fillList(h.session, list, "S");
+  EXPECT_EQ(designStress(), "12000");
+  activateAScreen();
+  fillList(h.session, list, "S");
+  ASSERT_EQ(h.messages.lines().size(), 1u);
+  EXPECT_NE(h.messages.all[0].text.find("1 line of"), std::string::npos);
+  // Changed again, still with the damaged line: a new reading says it again.
+  testing::writeFile(path, record("PLATE-1", "11000") + "\"SHORT\",\"S\",\"\",\"\",1\r\n");
+  activateAScreen();
+  EXPECT_EQ(designStress(), "11000");
+  EXPECT_EQ(h.messages.lines().size(), 2u);
+
+  // Another file chosen: read at once, without any activation.
+  testing::writeFile(dir / "other.txt", record("PLATE-1", "8000"));
+  h.session.global.materialFile = (dir / "other.txt").string();
+  EXPECT_EQ(designStress(), "8000");
+  // Forgotten (as after the editor's save): the next use reads the disk.
+  testing::writeFile(dir / "other.txt", record("PLATE-1", "7000"));
+  materials::forgetMaterialsInUse(h.session);
+  EXPECT_EQ(designStress(), "7000");
 }
 
 // The sample file: SA-516-70 holds 17500 up to 650 °F, 16600 at 700, 2500 at 1000

@@ -1089,3 +1089,67 @@ TEST(NegativeSizes, TheNozzleScreensOwnBoxesStopTheStyleChoice) {
 
 }  // namespace
 }  // namespace plandor::nozzles
+
+namespace plandor::nozzles {
+namespace {
+
+// App 1-7: two thirds of the area within the larger of 3/4 d and
+// Rn + tn + t from the nozzle axis. A 23.5 in. opening (tn .3, t .5, tr .2,
+// fr1 = fr2 = 6/7) in a 60 in. vessel is large (over 20 in.); the limit is
+// the larger of .75 x 23.5 = 17.625 and 11.75 + .3 + .5 = 12.55: 17.625 in.
+// Style 4 with a .625 in. pad of fr4 = 1 (Sp 17500 = Sv), legs .375:
+//   40 in. pad (under Dmax = 47): A5 = (40 - 23.5 - .6) x .625 = 9.9375, but
+//   within the limit only (35.25 - 23.5 - .6) x .625 = 6.9688; its edge weld
+//   at 20 in. lies outside: A42' = 0 (A42 = .1406 counted before).
+//   35 in. pad: all of it within (10.9 x .625 = 6.8125); the edge weld at
+//   17.5 in. is cut at 17.625: a = .125, A42' = 2 x .375 x .125 - .125² =
+//   .078125.
+// A1' = (2 x .75 x 23.5 - 23.5)(.5 - .2) - 2 x .3 x .3 x (1/7) = 3.499286;
+// A2 = 5 x .25 x 6/7 x .3 = .321429; A41 = .375² x fr3 (15000 / 17500) =
+// .120536; Aa' = A1' + A2 + A41 + A42' + A5' = 10.910 for the 40 in. pad
+// (14.019 with the whole pad and A42: 3.109 in² less, as a 40 in. pad on a
+// 23.5 in. opening should lose).
+TEST(LargeOpening17, OnlyThePadWithinTheLimitCounts) {
+  struct Case {
+    double Dp, A5prime, A42prime;
+  } cases[] = {{40, 6.96875, 0}, {35, 6.8125, 0.078125}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Dp);
+    NozzleValues n = record(23.5, 0.3, 0.5);
+    continueStyle(n, {.style = 4, .leg41 = 0.375, .leg42 = 0.375, .te = 0.625, .Dp = c.Dp,
+                      .Sp = 17500},
+                  24.1, 0.3625, false);
+    ASSERT_EQ(n.largeFlag, "Y");
+    EXPECT_DOUBLE_EQ(n.largeLimit, 17.625);
+    EXPECT_NEAR(n.A5prime, c.A5prime, 1e-9);
+    EXPECT_NEAR(n.A42prime, c.A42prime, 1e-9);
+    EXPECT_NEAR(n.A1prime, 3.499286, 5e-7);
+  }
+  EXPECT_DOUBLE_EQ(largeOpeningLimit(23.5, 0.3, 0.5), 17.625);
+  // A thick wall puts the limit at Rn + tn + t: 5 + 1 + 3 = 9 over 7.5.
+  EXPECT_DOUBLE_EQ(largeOpeningLimit(10, 1, 3), 9);
+}
+
+// Through the screen: the 24 in. standard-wall nozzle with a 40 in. pad of
+// the journal sheet; the total within the limit is the box Aa'.
+TEST(LargeOpening17, TheScreenTotalsWithinTheLimit) {
+  NozzleRun r;
+  r.pipe(24, 0.375, 0.375);
+  r.inputs("15000", ".125");
+  r.h.run("Nozzle click style5\nnozz5 type weld41 .375\nnozz5 type weld42 .375\n"
+          "nozz5 type weld43 .375\nnozz5 type htext 1\nnozz5 type tetext .625\n"
+          "nozz5 type Dptext 40\nnozz5 type SaPdtext 17500\nnozz5 click Command1\n");
+  const auto& n = r.n();
+  ASSERT_EQ(n.largeFlag, "Y");
+  // d = 24 - 2 x .25 = 23.5; limit 17.625; A5' = (35.25 - 23.5 - .5) x .625
+  // = 7.03125 in place of A5 = (40 - 23.5 - .5) x .625 = 10; A42' = 0.
+  EXPECT_NEAR(n.A5prime, 7.03125, 1e-9);
+  EXPECT_EQ(n.A42prime, 0);
+  const double expected = n.A1prime + n.A2 + n.A3 + n.A41 + n.A43 + 7.03125;
+  EXPECT_EQ(r.s().text("AaUG36text"), numbers::format(expected, "###.####"));
+  EXPECT_NEAR(r.s().number("AaUG36text") - (n.A1prime + n.A2 + n.A3 + n.A41 + n.A42 + n.A43 + n.A5),
+              -(10 - 7.03125) - 0.140625, 5e-5);
+}
+
+}  // namespace
+}  // namespace plandor::nozzles
