@@ -59,6 +59,8 @@ LockingRingScreen::LockingRingScreen(Session& session) : Screen(session, std::st
       "Allowable stress of the ring material at the design temperature";
   addText("SaRttext", "Sa @ Test Temp", "psi").tooltip =
       "Allowable stress of the ring material at the test temperature";
+  addText(kElevationBox, kElevationCaption).tooltip =
+      "Height of the closure's lowest point above the vessel bottom, for the liquid's head";
   addLabel("Label2", "Door && Ring Lugs");  // "&&" shows one ampersand
   addText("Nlugtext", "No of Lugs").tooltip = "Number of lugs N on the door and on the ring";
   addText("LugLtext", "Length", "in.").tooltip = "Length of a lug L";
@@ -90,7 +92,7 @@ LockingRingScreen::LockingRingScreen(Session& session) : Screen(session, std::st
   setMainButton("Command2");
   showStatus("Locking Ring");
   ownsResults("main", {"atext", "etext", "ftext", "g2text"},
-              {"Gtext", "ringmaterial", "SaRdtext", "Nlugtext", "LugLtext", "btext", "dtext",
+              {"Gtext", "ringmaterial", "SaRdtext", kElevationBox, "Nlugtext", "LugLtext", "btext", "dtext",
                "jtext"});
 
   onLoad([this] { materials::fillList(this->session(), control("ringmaterial"), "S"); });
@@ -101,7 +103,11 @@ LockingRingScreen::LockingRingScreen(Session& session) : Screen(session, std::st
                             control("SaRdtext"), true);
   });
   on(Verb::Click, "Command1", [this] { showDefaults(); });
-  on(Verb::Click, "Command2", [this] { calculateRing(); });
+  on(Verb::Leave, kElevationBox,
+     [this] { elevation_.take(this->session(), text(kElevationBox), kTitle); });
+  on(Verb::Click, "Command2", [this] {
+    if (elevation_.take(this->session(), text(kElevationBox), kTitle)) calculateRing();
+  });
   for (const UseRow& row : kRows) on(Verb::Type, row.use, [this] { takeUse(); });
   on(Verb::Menu, "close", [this] { navigator().hide(std::string(id)); });
   on(Verb::Menu, "printpic", [this] { printPicture(); });
@@ -146,7 +152,8 @@ void LockingRingScreen::calculateRing() {
   c.d = number("dtext");
   c.j = number("jtext");
   c.S = number("SaRdtext");
-  c.P = s.design.calcpress;
+  c.head = staticHead(s.design, elevation_.value, s.design.sideflag == "TUBE");
+  c.P = s.design.calcpress + c.head;
   c.pi = kPi;
   // Wedges chosen for an earlier ring do not belong to this one.
   c.wedgesDone.clear();

@@ -2,6 +2,7 @@
 // moments and the factors of both sides, the starred stresses, MH and X1;
 // then the stresses at both junctions against their allowables and the
 // nozzle's required wall.
+#include "core/static_head.h"
 #include "report/report.h"
 #include "nozzles/large_opening.h"
 
@@ -67,7 +68,10 @@ Sheet LargeOpeningScreen::sheet() const {
   w.setFont({8, true, false});
   w.blank();
   w.setFont({10, false, false});
-  w.line(13, "Design Pressure:      " + num(v.P) + "  psig");
+  if (v.head > 0)
+    w.line(13, "Design Pressure:      " + designPressureText(v.P - v.head, v.head));
+  else
+    w.line(13, "Design Pressure:      " + num(v.P) + "  psig");
   w.line(13, "Design Temperature:   " + num(v.temperature) + "  F");
   auto pair = [&w](int right, const std::string& a, const std::string& b) {
     w.at(13, a).at(right, b);

@@ -7,6 +7,7 @@
 
 #include "app/rating.h"
 #include "app/summary.h"
+#include "nozzles/large_opening.h"
 #include "test_support.h"
 
 namespace plandor {
@@ -215,6 +216,32 @@ TEST(StaticHead, FlangeLoadsUnderTheLiquid) {
         "design type liquidlevel 100\ndesign leave liquidlevel\ndesign menu close\n"
         "Main menu Flange1\nflange click update\n");
   EXPECT_NEAR(h.screen("flange").status().rating.designPressure, P + 3.61, 1e-9);
+}
+
+TEST(StaticHead, LockingRingAndLargeOpeningUnderTheLiquid) {
+  // The closure and the large opening of their journals, recalculated with
+  // water (SG 1) 50 in. above their lowest points: each works at its
+  // pressure before plus 0.0361 x 50 = 1.805 psi.
+  const char* const kLiquid =
+      "Main menu designc\ndesign type liquidsg 1\ndesign leave liquidsg\n"
+      "design type liquidlevel 50\ndesign leave liquidlevel\ndesign menu close\n";
+  {
+    testing::Harness h;
+    h.run(testing::readFile(PLANDOR_SOURCE_DIR "/tests/journals/closure.jnl"));
+    const double P = h.session.closure.P;
+    h.run(std::string(kLiquid) + "Main menu lockring\nVornak click Command2\n");
+    EXPECT_NEAR(h.session.closure.P, P + 1.805, 1e-9);
+  }
+  {
+    testing::Harness h;
+    h.run(testing::readFile(PLANDOR_SOURCE_DIR "/tests/journals/app14.jnl"));
+    auto values = [&] {
+      return static_cast<nozzles::LargeOpeningScreen&>(h.screen("app14")).values();
+    };
+    const double P = values().P;
+    h.run(std::string(kLiquid) + "Main menu largeopen\napp14 click Command2\n");
+    EXPECT_NEAR(values().P, P + 1.805, 1e-9);
+  }
 }
 
 TEST(StaticHead, NoLiquidChangesNothing) {
