@@ -13,6 +13,7 @@
 #include "core/screen.h"
 #include "core/sheet.h"
 #include "core/static_head.h"
+#include "core/weights.h"
 #include "session/session.h"
 #include "nozzles/neck_wall.h"
 
@@ -89,6 +90,8 @@ class NozzleScreen : public Screen {
 
  private:
   Elevation elevation_;
+  // Its neck's weight and volume by the projection typed.
+  weights::Mass mass() const;
   void chooseStyle(int style);
   void activate();
   void ug45();

@@ -174,5 +174,31 @@ TEST(Weights, ConeAndFlatHeadByHand) {
   }
 }
 
+// A 4 in. nozzle of SA-106-B (CS: .2836 lb/in.³), 4.5 O.D. with a .237 wall,
+// projecting 8 in.: pi/4 (4.5² - 4.026²) x 8 = 25.392 in³ = 7.201 lb; inside
+// pi x 4.026² x 8 / 4 = 101.84 in³.
+TEST(Weights, NozzleByItsProjection) {
+  testing::Harness h;
+  h.run("Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\n"
+        "design type Diameter 60\ndesign menu close\nMain menu Shellmenu\n"
+        "Shellf pick shellmaterial SA-516-70\nShellf click idoption\nShellf click radfull\n"
+        "Shellf click radfullg\nShellf type CAstext .125\nShellf click calcshell\n"
+        "Shellf type shellT .5\nShellf leave shellT\nMain menu noz\n"
+        "Nozzle pick nozmat SA-106-B\nNozzle click Option1\nNozzle type Santext 15000\n"
+        "Nozzle type canozzle .125\nNozzle leave canozzle\nNozzle type Epipetext 1\n"
+        "Nozzle leave Epipetext\nNozzle type projectiontext 8\n");
+  auto& p = h.session.pipe;
+  p.pipeSelOD = 4.5;
+  p.pipenomwall = p.pipestdwall = 0.237;
+  p.nozzleKind = "PIPE";
+  p.pipesize = "4";
+  p.pipesched = "40";
+  h.run("Nozzle click Style1\nNozz1 type weld41 .375\nNozz1 click Command1\n");
+  const Mass& m = h.screen("Nozzle").status().mass;
+  ASSERT_TRUE(m.known) << m.missing;
+  EXPECT_NEAR(m.weight, 7.201, 0.001);
+  EXPECT_NEAR(m.volume, 101.84, 0.01);
+}
+
 }  // namespace
 }  // namespace plandor::weights

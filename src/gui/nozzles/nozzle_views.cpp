@@ -206,7 +206,7 @@ QWidget* nozzleView(Screen& m) {
   locationRow->addWidget(widget(m, "Option2"));
   form->addWidget(location, r++, 0, 1, 3);
   for (const char* name : {"nozmat", "Santext", "canozzle", "elevationtext", "Epipetext", "pipeod", "pipewall",
-                           "pipedesc", "tnrtext"})
+                           "pipedesc", "tnrtext", "projectiontext", "densitytext"})
     row(form, r++, m, name);
   left->addLayout(form);
   auto* type = static_cast<QGroupBox*>(widget(m, "Frame1"));
