@@ -45,6 +45,16 @@ CoverPageScreen::CoverPageScreen(Session& session)
   on(Verb::Click, "Command1", [this] { navigator().hide(std::string(id)); });
 }
 
+std::vector<std::pair<std::string, std::string>> CoverPageScreen::answers() const {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const Pair& pair : kPairs) {
+    std::string caption = pair.line;
+    while (!caption.empty() && (caption.back() == ' ' || caption.back() == ':')) caption.pop_back();
+    out.emplace_back(caption, checked(pair.yes) ? "YES" : checked(pair.no) ? "NO" : "");
+  }
+  return out;
+}
+
 Sheet CoverPageScreen::sheet() const {
   const Session& s = session();
   SheetWriter w(title());

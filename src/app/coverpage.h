@@ -3,7 +3,10 @@
 // drawing numbers, and the job data, printed as one page of its own.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/screen.h"
 #include "core/sheet.h"
@@ -18,6 +21,9 @@ class CoverPageScreen : public Screen {
 
   // The cover page as the screen stands now.
   Sheet sheet() const;
+  // Its Yes/No answers as the cover prints them: ("Postweld heat treated",
+  // "NO"), with "" for a pair neither answer is chosen in.
+  std::vector<std::pair<std::string, std::string>> answers() const;
 };
 
 }  // namespace plandor::app

@@ -95,20 +95,29 @@ DesignScreen::DesignScreen(Session& session)
 
   on(Verb::Click, "Option3", [this, &d] {
     tubeColumn(false);
+    const bool wasExchanger = d.vesseltype == "HX";
     d.vesseltype = "TANK";
     // A tank has one side: the pair in use is the shell side's again.
-    d.sideflag.clear();
     d.calcpress = d.designpress;
     d.calctemp = d.designtemp;
+    if (wasExchanger) chambersChanged();
   });
   on(Verb::Click, "Option4", [this, &d] {
     tubeColumn(true);
+    const bool wasExchanger = d.vesseltype == "HX";
     d.vesseltype = "HX";
+    if (!wasExchanger) chambersChanged();
   });
   on(Verb::Menu, "close", [this] {
     navigator().hide(std::string(id));
     if (Screen* main = navigator().find("Main")) main->setEnabled("comp", true);
   });
+}
+
+void DesignScreen::chambersChanged() {
+  // Every component is on the shell side again and has its results to redo.
+  for (Screen* screen : navigator().loaded())
+    if (screen != this) screen->vesselTypeChanged();
 }
 
 bool DesignScreen::check(const std::string& box, double& target, bool mustBePositive) {

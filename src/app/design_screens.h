@@ -22,6 +22,8 @@ class DesignScreen : public Screen {
   // left; a negative one, or text that is no number, is refused with a
   // message naming `what`, and the last good value stays.
   bool liquid(const std::string& box, const std::string& what, double& target);
+  // The vessel type went to or from a heat exchanger.
+  void chambersChanged();
   void tubeColumn(bool shown);
 };
 

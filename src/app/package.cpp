@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "app/coverpage.h"
+#include "app/nameplate.h"
 #include "core/kept_services.h"
 #include "report/report.h"
 
@@ -49,6 +50,9 @@ void contentsHead(SheetWriter& w, const Session& s, bool continued) {
 
 Sheet contentsPage(const Session& s, const std::vector<SummaryRow>& rows,
                    const std::vector<int>& firstPages, const std::vector<std::string>& vessel) {
+  // A heat exchanger's rows say which chamber each component stands in, in
+  // a column cut from the description's room.
+  const bool exchanger = s.design.vesseltype == "HX";
   // Columns at 8 points, each wide enough for its longest usual text (a
   // column counts lower-case letters; figures and capitals take more); the
   // captions are underlined rather than bold, so that they stand at the very
@@ -57,12 +61,15 @@ Sheet contentsPage(const Session& s, const std::vector<SummaryRow>& rows,
     int at, width;
     const char* caption;
   };
-  constexpr Column kCols[] = {{10, 18, "Component"}, {31, 14, "Description"},
-                              {48, 11, "Material"},  {63, 7, "Required"},
+  const Column kCols[] = {{10, 18, "Component"},
+                          exchanger ? Column{37, 10, "Description"} : Column{31, 14, "Description"},
+                          exchanger ? Column{50, 11, "Material"} : Column{48, 11, "Material"},
+                                                 {63, 7, "Required"},
                               {73, 6, "Used"},       {81, 14, "External"},
                               {98, 8, "MAWP"},       {107, 8, "MAP"},
                               {116, 15, "Status"},   {132, 4, "Page"}};
   constexpr int kMawp = 6, kMap = 7;
+  constexpr Column kSide{31, 5, "Side"};
   // Table lines a Letter page holds below the head, with room to spare.
   constexpr int kLinesPerPage = 60;
 
@@ -71,7 +78,10 @@ Sheet contentsPage(const Session& s, const std::vector<SummaryRow>& rows,
   auto head = [&](bool continued) {
     contentsHead(w, s, continued);
     w.setFont({8, false, true});
-    for (const auto& c : kCols) w.at(c.at, c.caption);
+    for (const auto& c : kCols) {
+      if (exchanger && c.at == kCols[1].at) w.at(kSide.at, kSide.caption);
+      w.at(c.at, c.caption);
+    }
     w.endLine();
     w.setFont({8, false, false});
     w.blank();
@@ -96,9 +106,11 @@ Sheet contentsPage(const Session& s, const std::vector<SummaryRow>& rows,
       texts[kMap].clear();
       mawpWidth = kCols[kMap].at + kCols[kMap].width - kCols[kMawp].at;
     }
-    for (size_t k = 0; k < std::size(kCols); ++k)
+    for (size_t k = 0; k < std::size(kCols); ++k) {
+      if (k == 1 && exchanger && !r.side.empty()) w.at(kSide.at, fit(r.side, kSide.width));
       if (!texts[k].empty())
         w.at(kCols[k].at, fit(texts[k], k == kMawp ? mawpWidth : kCols[k].width));
+    }
     w.endLine();
     if (!r.reason.empty()) w.line(28, fit(r.reason, 110));
     lines += needs;
@@ -181,6 +193,9 @@ Package buildPackage(Desktop& desktop, Session& session) {
   }
   Sheet coverSheet =
       cover ? static_cast<const CoverPageScreen*>(cover)->sheet() : Sheet{};
+  const auto coverAnswers =
+      cover ? static_cast<const CoverPageScreen*>(cover)->answers()
+            : std::vector<std::pair<std::string, std::string>>{};
 
   std::vector<Sheet> sheets;
   for (const Screen* c : components(desktop)) {
@@ -197,13 +212,18 @@ Package buildPackage(Desktop& desktop, Session& session) {
   // The contents page is laid out once to know its length; the numbers it
   // shows do not change it.
   std::vector<int> firstPages(sheets.size(), 0);
-  const std::vector<std::string> vessel = vesselLines(desktop);
+  const std::vector<std::string> vessel = vesselAndWeightLines(desktop);
   Sheet contents = contentsPage(session, package.rows, firstPages, vessel);
   int page = coverPages + static_cast<int>(contents.pages.size()) + 1;
   for (size_t i = 0; i < sheets.size(); ++i) {
     firstPages[i] = sheets[i].pages.empty() ? 0 : page;
     page += static_cast<int>(sheets[i].pages.size());
   }
+  // The nameplate data close the package.
+  std::vector<const ComponentStatus*> statuses;
+  for (const Screen* c : components(desktop)) statuses.push_back(&c->status());
+  Sheet nameplate = nameplatePage(session, vesselRatings(desktop), statuses, coverAnswers);
+  page += static_cast<int>(nameplate.pages.size());
   const int total = page - 1;
   contents = contentsPage(session, package.rows, firstPages, vessel);
   package.firstPages = firstPages;
@@ -215,6 +235,7 @@ Package buildPackage(Desktop& desktop, Session& session) {
     number += static_cast<int>(s->pages.size());
     for (auto& p : s->pages) package.sheet.pages.push_back(std::move(p));
   }
+  sheets.push_back(std::move(nameplate));
   for (auto& s : sheets) {
     numberPages(s, number, total);
     number += static_cast<int>(s.pages.size());

@@ -3,7 +3,9 @@
 // (new and cold) of the weakest rated component, and the hydrostatic test
 // pressure of UG-99(b), 1.5 times the MAWP times the lowest ratio of the
 // allowable stress at the test temperature to that at the design
-// temperature over the rated components' materials.
+// temperature over the rated components' materials. A heat exchanger has
+// two pressure chambers and a nameplate line for each: each side is rated
+// over its own components, the tubes counting on both.
 #pragma once
 
 #include <optional>
@@ -15,6 +17,7 @@
 namespace plandor::app {
 
 struct VesselRating {
+  std::string chamber;  // "Shell side", "Tube side", or "" for a vessel of one chamber
   bool rated = false;  // at least one component is rated
   std::optional<double> mawp;
   std::string mawpBy;
@@ -31,8 +34,8 @@ struct VesselRating {
   double waterHead = 0;
   std::optional<double> hydroBottom;
 
-  // The three lines the job summary and the package print; none when no
-  // component is rated.
+  // The three lines the job summary and the package print, or the one
+  // that says no component is rated.
   std::vector<std::string> lines() const;
 };
 
@@ -40,9 +43,20 @@ struct VesselRating {
 // description when it has one).
 std::string componentName(const ComponentStatus& status);
 
-// `testWaterHead` is the water's head over the vessel's height, 0 when the
-// height is not given.
+// `testWaterHead` is the water's head over the vessel's height (0 when the
+// height is not given); the liquid, and so the height, is the shell side's.
+// The vessel of one chamber over all the components.
 VesselRating rateVessel(const std::vector<const ComponentStatus*>& components,
                         double testWaterHead = 0);
+// One chamber of a heat exchanger over the components on that side (the
+// tubes' shell-side rating on the shell side).
+VesselRating rateChamber(const std::vector<const ComponentStatus*>& components, Side side,
+                         double testWaterHead = 0);
+// The vessel's ratings: one for a vessel of one chamber, the shell side's
+// and the tube side's for a heat exchanger.
+std::vector<VesselRating> rateChambers(const std::vector<const ComponentStatus*>& components,
+                                       bool exchanger, double testWaterHead = 0);
+// Every rating's lines, in order.
+std::vector<std::string> ratingLines(const std::vector<VesselRating>& ratings);
 
 }  // namespace plandor::app

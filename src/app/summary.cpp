@@ -37,6 +37,7 @@ SummaryRow summaryRow(const Screen& screen) {
   const ComponentStatus& st = screen.status();
   SummaryRow row;
   row.screen = screen.id();
+  if (st.exchanger) row.side = st.bothSides ? "both" : st.side == Side::Tube ? "tube" : "shell";
   row.component = st.component.empty() ? screen.title() : st.component;
   row.description = st.description;
   row.material = st.material;
@@ -67,18 +68,16 @@ std::vector<SummaryRow> summarize(const Desktop& desktop) {
   return rows;
 }
 
-VesselRating vesselRating(const Desktop& desktop) {
+std::vector<VesselRating> vesselRatings(const Desktop& desktop) {
   std::vector<const ComponentStatus*> statuses;
   for (const Screen* s : components(desktop)) statuses.push_back(&s->status());
-  const Screen* main = desktop.find(std::string(MainScreen::id));
-  return rateVessel(statuses, main ? testWaterHead(main->sessionBase().design) : 0);
+  const DesignValues& d = desktop.sessionBase().design;
+  return rateChambers(statuses, d.vesseltype == "HX", testWaterHead(d));
 }
 
 weights::Totals vesselTotals(const Desktop& desktop) {
   weights::Totals totals;
-  const Screen* main = desktop.find(std::string(MainScreen::id));
-  if (!main) return totals;
-  const DesignValues& d = main->sessionBase().design;
+  const DesignValues& d = desktop.sessionBase().design;
   for (const Screen* s : components(desktop)) {
     const ComponentStatus& st = s->status();
     std::string name = componentName(st);
@@ -106,8 +105,7 @@ std::vector<std::string> massLines(const Desktop& desktop) {
     if (!t.missing.empty()) out.push_back("Not in these weights:  " + t.missing);
     return out;
   }
-  const Screen* main = desktop.find(std::string(MainScreen::id));
-  const DesignValues& d = main->sessionBase().design;
+  const DesignValues& d = desktop.sessionBase().design;
   out.push_back("Empty weight:  " + pounds(t.empty));
   std::string operating = "Operating weight:  " + pounds(t.operating);
   if (d.liquidSG > 0)
@@ -124,7 +122,11 @@ std::vector<std::string> massLines(const Desktop& desktop) {
 }
 
 std::vector<std::string> vesselLines(const Desktop& desktop) {
-  std::vector<std::string> out = vesselRating(desktop).lines();
+  return ratingLines(vesselRatings(desktop));
+}
+
+std::vector<std::string> vesselAndWeightLines(const Desktop& desktop) {
+  std::vector<std::string> out = vesselLines(desktop);
   for (std::string& line : massLines(desktop)) out.push_back(std::move(line));
   return out;
 }
@@ -132,12 +134,13 @@ std::vector<std::string> vesselLines(const Desktop& desktop) {
 std::string summaryText(const Desktop& desktop) {
   std::string out;
   for (const SummaryRow& r : summarize(desktop)) {
-    out += "summary " + r.screen + " \"" + r.component + "\" MAWP \"" + r.mawp + "\" MAP \"" +
-           r.map + "\" " + r.status;
+    out += "summary " + r.screen + " \"" + r.component + "\"";
+    if (!r.side.empty()) out += " side \"" + r.side + "\"";
+    out += " MAWP \"" + r.mawp + "\" MAP \"" + r.map + "\" " + r.status;
     if (!r.governs.empty()) out += " governed by \"" + r.governs + "\"";
     out += "\n";
   }
-  for (const std::string& line : vesselLines(desktop)) out += "vessel " + line + "\n";
+  for (const std::string& line : vesselAndWeightLines(desktop)) out += "vessel " + line + "\n";
   return out;
 }
 

@@ -22,6 +22,8 @@ struct SummaryRow {
   std::string reason;  // the failed checks and the warnings, joined by "; "
   bool acceptable = false;
   bool warned = false;
+  // "shell", "tube" or "both" (the tubes) on a heat exchanger, else "".
+  std::string side;
   // Whether the row is to be marked: not acceptable, or with a warning.
   bool marked() const { return !acceptable || warned; }
 };
@@ -40,8 +42,11 @@ SummaryRow summaryRow(const Screen& screen);
 std::vector<SummaryRow> summarize(const Desktop& desktop);
 
 // The vessel's MAWP, MAP and hydrostatic test pressure from the rated
-// components calculated in this job.
-VesselRating vesselRating(const Desktop& desktop);
+// components calculated in this job: one rating, or one a chamber of a heat
+// exchanger.
+std::vector<VesselRating> vesselRatings(const Desktop& desktop);
+// Their lines, as the summary, the contents page and the dump give them.
+std::vector<std::string> vesselLines(const Desktop& desktop);
 
 // The weights and volume of the components calculated in this job, with the
 // liquid of the design conditions.
@@ -50,9 +55,9 @@ weights::Totals vesselTotals(const Desktop& desktop);
 // US gallons new and corroded, and the components not weighed; with no
 // component weighed only the last.
 std::vector<std::string> massLines(const Desktop& desktop);
-// What the summary, the package's contents page and the dump state for the
-// vessel: the rating lines, then the weight lines.
-std::vector<std::string> vesselLines(const Desktop& desktop);
+// What the summary window, the package's contents page and the dump state
+// for the vessel: the rating lines, then the weight lines.
+std::vector<std::string> vesselAndWeightLines(const Desktop& desktop);
 
 // The rows and the vessel lines as text, one a line, for the headless dump.
 std::string summaryText(const Desktop& desktop);

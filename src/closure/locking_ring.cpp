@@ -4,6 +4,7 @@
 
 #include "closure/ring_sketch.h"
 #include "core/numbers.h"
+#include "core/side_menu.h"
 #include "materials/material_list.h"
 
 namespace plandor::closure {
@@ -88,6 +89,10 @@ LockingRingScreen::LockingRingScreen(Session& session) : Screen(session, std::st
   addMenuItem("printpic", "Print Picture", "vornakfile");
   addMenuItem("printvornak", "&Print", "vornakfile");
   addMenu("wedges", "&Wedges");
+  // A quick-opening closure may close either chamber of an exchanger.
+  addMenu("shelltube", "&Shell or Tube").visible = false;
+  addMenuItem("shellside", "Shell Side", "shelltube", true);
+  addMenuItem("tubeside", "Tube Side", "shelltube", true);
   setCloseAction(Verb::Menu, "close");
   setMainButton("Command2");
   showStatus("Locking Ring");
@@ -96,6 +101,16 @@ LockingRingScreen::LockingRingScreen(Session& session) : Screen(session, std::st
                "jtext"});
 
   onLoad([this] { materials::fillList(this->session(), control("ringmaterial"), "S"); });
+  onActivate([this] {
+    setVisible("shelltube", exchanger());
+    if (exchanger()) sideMenuChecks(*this);
+  });
+  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
+  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
+  onSideChange([this] {
+    materials::lookUpAgain(this->session(), control("ringmaterial"), control("SaRttext"),
+                           control("SaRdtext"));
+  });
   on(Verb::Type, "Gtext", [this] { changeG(); });
   on(Verb::Pick, "ringmaterial", [this] {
     this->session().closure.ringMaterial = text("ringmaterial");
@@ -152,7 +167,7 @@ void LockingRingScreen::calculateRing() {
   c.d = number("dtext");
   c.j = number("jtext");
   c.S = number("SaRdtext");
-  c.head = staticHead(s.design, elevation_.value, s.design.sideflag == "TUBE");
+  c.head = staticHead(s.design, elevation_.value, side() == Side::Tube);
   c.P = s.design.calcpress + c.head;
   c.pi = kPi;
   // Wedges chosen for an earlier ring do not belong to this one.

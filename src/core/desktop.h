@@ -69,6 +69,8 @@ class Desktop : public Navigator {
   void activate(const std::string& id);
 
   bool isShown(const std::string& id) const;
+  Session& session() const { return session_; }
+  SessionBase& sessionBase() const { return base_; }
   const std::string& active() const;
   bool exited() const { return exited_; }
   // The box typed into on this screen and not left yet, or empty.

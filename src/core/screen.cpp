@@ -187,6 +187,7 @@ bool Screen::usable(const std::string& controlName) const {
 }
 
 void Screen::perform(Verb verb, const std::string& controlName, const std::string& value) {
+  takeSide();
   if (verb != Verb::Mouse || controlName != "background") {
     Control& c = control(controlName);
     switch (verb) {
@@ -228,10 +229,12 @@ bool Screen::stillTyping(std::string_view name) const {
 }
 
 void Screen::runLoad() {
+  takeSide();
   if (load_) load_();
 }
 
 void Screen::runActivate() {
+  takeSide();
   // Only a heat exchanger has a side to choose; the side menu's check marks
   // of any other vessel are cleared.
   if (base_.design.vesseltype != "HX")
@@ -326,7 +329,71 @@ std::string Screen::designSignature() const {
   for (double v : {d.designpress, d.designpresstube, d.designtemp, d.designtemptube, d.vesseldia,
                    d.liquidSG, d.liquidLevel})
     out += numbers::printForm(v) + ",";
-  return out + d.vesseltype + "," + d.sideflag;
+  return out + d.vesseltype + "," + sideName(side());
+}
+
+void Screen::followHost() {
+  const std::string host = sideHost();
+  if (host.empty() || !base_.services.navigator) return;
+  const Screen* found = base_.services.navigator->find(host);
+  if (found && found != this && found->side() != side()) chooseSide(found->side());
+}
+
+void Screen::takeSide() {
+  followHost();
+  if (!showsStatus_ && sideHost().empty()) return;
+  // Each component works with its own side's pressure and temperature,
+  // never with the side another screen chose last.
+  DesignValues& d = base_.design;
+  d.calcpress = sidePressure();
+  d.calctemp = sideTemperature();
+}
+
+void Screen::markAllStale() {
+  for (auto& [name, group] : groups_)
+    if (group.fresh) setGroupStale(group, true);
+}
+
+void Screen::chooseSide(Side side) {
+  if (side == side_) return;
+  side_ = side;
+  markAllStale();
+  // The stresses of the new side's temperature are looked up with the pair
+  // in use set to it.
+  DesignValues& d = base_.design;
+  d.calcpress = sidePressure();
+  d.calctemp = sideTemperature();
+  if (sideChange_) sideChange_();
+  if (Navigator* navigator = base_.services.navigator)
+    for (Screen* other : navigator->loaded())
+      if (other != this && other->sideHost() == id_) {
+        // The follower's side changes; the pair in use stays this screen's.
+        const double calcpress = d.calcpress, calctemp = d.calctemp;
+        other->chooseSide(side);
+        d.calcpress = calcpress;
+        d.calctemp = calctemp;
+      }
+}
+
+void Screen::vesselTypeChanged() {
+  DesignValues& d = base_.design;
+  const double calcpress = d.calcpress, calctemp = d.calctemp;
+  chooseSide(Side::Shell);
+  d.calcpress = calcpress;
+  d.calctemp = calctemp;
+  markAllStale();
+}
+
+double Screen::sidePressure() const {
+  const DesignValues& d = base_.design;
+  if (!exchanger()) return d.calcpress;
+  return side() == Side::Tube ? d.designpresstube : d.designpress;
+}
+
+double Screen::sideTemperature() const {
+  const DesignValues& d = base_.design;
+  if (!exchanger()) return d.calctemp;
+  return side() == Side::Tube ? d.designtemptube : d.designtemp;
 }
 
 }  // namespace plandor

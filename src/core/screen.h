@@ -52,6 +52,9 @@ struct Control {
   // of them), rather than as a line of text.
   int framesNext = 0;
   std::string colour;              // a result's text colour: "red", "green" or "" (plain)
+  // The text the last material lookup wrote into a stress box; a box whose
+  // text differs holds a stress the engineer typed.
+  std::string lookedUp;
 };
 
 enum class Verb { Type, Leave, Click, Pick, Enter, Menu, Mouse };
@@ -137,9 +140,27 @@ class Screen {
   // Component screens keep a status: what their last calculation checked
   // and whether the component is acceptable. Others show none.
   bool showsStatus() const { return showsStatus_; }
-  const ComponentStatus& status() const { return status_; }
+  const ComponentStatus& status() const { return stamped(); }
   // Whether any result shown is out of date with its inputs.
   bool stale() const;
+
+  // The chamber this component stands in on a heat exchanger (the shell side
+  // until its "Shell or Tube" menu says otherwise). A screen that stands
+  // where another does (a nozzle in its shell or head, the external check of
+  // the shell) names that screen in sideHost and takes its side.
+  Side side() const { return side_; }
+  virtual std::string sideHost() const { return {}; }
+  bool exchanger() const { return base_.design.vesseltype == "HX"; }
+  // Puts the component on a side: a new side marks every result stale and
+  // runs the screen's side-change handler (its stresses looked up again);
+  // the screens that follow this one go with it. The same side changes nothing.
+  void chooseSide(Side side);
+  // The vessel type changed: back on the shell side, every result stale.
+  void vesselTypeChanged();
+  // The design pressure and temperature of the component's own side; for a
+  // vessel of one chamber the pair in use the design conditions keep.
+  double sidePressure() const;
+  double sideTemperature() const;
   // Before printing: true when the results are current, or the user chose
   // to print them anyway.
   bool confirmPrint() const;
@@ -162,6 +183,9 @@ class Screen {
   void on(Verb verb, const std::string& controlName, std::function<void()> handler);
   void onLoad(std::function<void()> handler) { load_ = std::move(handler); }
   void onActivate(std::function<void()> handler) { activate_ = std::move(handler); }
+  void onSideChange(std::function<void()> handler) { sideChange_ = std::move(handler); }
+  // Takes the side of the screen named by sideHost, when it is loaded.
+  void followHost();
   void setCloseAction(Verb verb, std::string controlName);
 
   // A message box titled and iconned as named.
@@ -183,7 +207,10 @@ class Screen {
   // Makes this a component screen with a status line; `component` names it
   // in the job summary ("Shell", "2:1 Head").
   void showStatus(std::string component);
-  ComponentStatus& editStatus() { return status_; }
+  ComponentStatus& editStatus() { return stamped(); }
+  // A component that stands in both chambers says which side governs it,
+  // with nothing of a side switch (no stale results, no lookup).
+  void standOn(Side side) { side_ = side; }
 
   // A calculation owns its result boxes; they follow the inputs named (every
   // input box, list, option and check box of the screen when none are named)
@@ -210,6 +237,10 @@ class Screen {
   bool isInputOf(const ResultGroup& group, const std::string& control) const;
   void setGroupStale(ResultGroup& group, bool stale);
   std::string designSignature() const;
+  // Before anything the screen does: it stands where its host stands, and
+  // the pair in use is its own side's.
+  void takeSide();
+  void markAllStale();
 
   Control& add(ControlKind kind, std::string name, std::string text);
   Screen(Session& session, SessionBase& base, std::string id, std::string title);
@@ -223,11 +254,20 @@ class Screen {
   std::map<std::pair<Verb, std::string>, std::vector<Handler>> handlers_;
   std::function<void()> load_;
   std::function<void()> activate_;
+  std::function<void()> sideChange_;
   Action closeAction_;
   std::string mainButton_;
   bool escapeCloses_ = false;
   bool showsStatus_ = false;
-  ComponentStatus status_;
+  // Whatever a screen writes into its status, it holds the side the
+  // component stands on.
+  ComponentStatus& stamped() const {
+    status_.side = side_;
+    status_.exchanger = exchanger();
+    return status_;
+  }
+  mutable ComponentStatus status_;
+  Side side_ = Side::Shell;
   std::map<std::string, ResultGroup, std::less<>> groups_;
   Verb performing_ = Verb::Enter;  // the verb of the action being carried out
   bool inAction_ = false;

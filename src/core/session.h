@@ -20,6 +20,9 @@ struct KeptData {
 // Design conditions and the pressure/temperature pair in use.
 struct DesignValues {
   double designpress = 167;
+  // The pair in use: for a vessel of one chamber the shell side's as the
+  // design conditions keep it; on a heat exchanger each component screen
+  // sets it to its own side's before anything it does.
   double calcpress = 167;
   double designpresstube = 88;
   double vesseldia = 0;
@@ -28,19 +31,12 @@ struct DesignValues {
   double calctemp = 0;
   double designtempmin = 0;  // -20 once the design-conditions screen loads
   std::string vesseltype;    // "HX", "TANK" or empty
-  std::string sideflag;      // "SHELL", "TUBE" or empty
   // The liquid in operation (shell side): specific gravity (0: none), its
   // level above the vessel bottom, and the vessel's height (0: not given).
   double liquidSG = 0;
   double liquidLevel = 0;
   double vesselHeight = 0;
 };
-
-// The design temperature of the side in use: the tube side's for "TUBE",
-// the shell side's otherwise.
-inline double sideTemperature(const DesignValues& d) {
-  return d.sideflag == "TUBE" ? d.designtemptube : d.designtemp;
-}
 
 struct JobValues {
   std::string customername;

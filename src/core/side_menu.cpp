@@ -8,22 +8,14 @@ void checkOneOfTwo(Screen& screen, const std::string& item, const std::string& o
   screen.setChecked(other, false);
 }
 
-void sideMenuPick(Screen& screen, const std::string& item, const std::string& other,
-                  const char* side) {
-  checkOneOfTwo(screen, item, other);
-  screen.sessionBase().design.sideflag = side;
+void sideMenuPick(Screen& screen, Side side) {
+  screen.chooseSide(side);
+  sideMenuChecks(screen);
 }
 
 void sideMenuChecks(Screen& screen) {
-  const std::string& side = screen.sessionBase().design.sideflag;
-  screen.setChecked("shellside", side == "SHELL");
-  screen.setChecked("tubeside", side == "TUBE");
-}
-
-double pressureOfSide(DesignValues& d) {
-  if (d.sideflag == "SHELL") d.calcpress = d.designpress;
-  if (d.sideflag == "TUBE") d.calcpress = d.designpresstube;
-  return d.calcpress;
+  screen.setChecked("shellside", screen.side() == Side::Shell);
+  screen.setChecked("tubeside", screen.side() == Side::Tube);
 }
 
 }  // namespace plandor

@@ -1,12 +1,11 @@
-// The heat exchanger's "Shell or Tube" menu as the shell, the nozzle and the
-// flange carry it (items "shellside" and "tubeside"), and the menus of two
-// items of which at most one is checked.
+// The heat exchanger's "Shell or Tube" menu (items "shellside" and
+// "tubeside") that puts a component on a side, and the menus of two items
+// of which at most one is checked.
 #pragma once
 
 #include <string>
 
 #include "core/screen.h"
-#include "core/session.h"
 
 namespace plandor {
 
@@ -14,18 +13,11 @@ namespace plandor {
 // `other` unchecked.
 void checkOneOfTwo(Screen& screen, const std::string& item, const std::string& other);
 
-// A pick in the side menu: as checkOneOfTwo, and `side` ("SHELL" or "TUBE")
-// becomes the side in use.
-void sideMenuPick(Screen& screen, const std::string& item, const std::string& other,
-                  const char* side);
+// A pick in the side menu: the component goes to `side` (choosing the side
+// it is on keeps it there) and the check marks show it.
+void sideMenuPick(Screen& screen, Side side);
 
-// The side menu's check marks show the side in use; neither is checked while
-// no side is chosen.
+// The side menu's check marks show the component's side.
 void sideMenuChecks(Screen& screen);
-
-// The calculation pressure follows the side in use: the shell side's design
-// pressure for "SHELL", the tube side's for "TUBE"; with no side chosen it
-// stays as it is. Returns it.
-double pressureOfSide(DesignValues& d);
 
 }  // namespace plandor

@@ -14,6 +14,13 @@
 
 namespace plandor {
 
+// The chamber of a heat exchanger a component holds the pressure of. A
+// vessel of one chamber has its components on the shell side.
+enum class Side { Shell, Tube };
+
+// "shell side" or "tube side", as the status line and the summary name it.
+inline const char* sideName(Side side) { return side == Side::Tube ? "tube side" : "shell side"; }
+
 struct StatusCheck {
   std::string text;  // "Required .6087 in. > used .5 in.: not acceptable"
   bool ok = true;
@@ -47,8 +54,25 @@ struct ComponentStatus {
   std::string required;     // "#.####" texts, empty where the screen has none
   std::string used;
   std::string external;     // "Pa 22.52 psi" where an external check was made
-  ComponentRating rating;
   weights::Mass mass;       // its metal weight and inside volume, for the totals
+  ComponentRating rating;  // on `side`
+  // The chamber the component stands in, named only on a heat exchanger
+  // (`exchanger`). A part that stands in both chambers (the tubes) is rated
+  // on the tube side in `rating` and on the shell side in `shellRating`.
+  Side side = Side::Shell;
+  bool exchanger = false;
+  bool bothSides = false;
+  ComponentRating shellRating;
+  // The corrosion allowance the calculation took, in. (the nameplate states
+  // each chamber's largest); a part with a face in each chamber has one for
+  // each face.
+  std::optional<double> allowance, shellAllowance, tubeAllowance;
+
+  // "tube side" on a heat exchanger, "" on a vessel of one chamber.
+  std::string sideText() const {
+    if (!exchanger) return "";
+    return bothSides ? "tube and shell sides" : sideName(side);
+  }
 
   bool acceptable() const {
     if (!calculated) return false;
@@ -56,17 +80,27 @@ struct ComponentStatus {
       if (!c.ok) return false;
     return true;
   }
-  // The checks joined for the status line ("" before any calculation).
+  // The checks joined for the status line ("" before any calculation). On a
+  // heat exchanger the verdict and the side come first ("Acceptable, tube
+  // side: ..."), so a line never leaves the chamber it speaks of unsaid.
   std::string line() const {
     std::string out;
     for (const auto& c : checks) out += (out.empty() ? "" : ";   ") + c.text;
+    if (exchanger && calculated)
+      out = std::string(acceptable() ? "Acceptable" : "Not acceptable") + ", " + sideText() +
+            (out.empty() ? "" : ": " + out);
     return out;
   }
-  void clear() { *this = ComponentStatus{component, description}; }
-  ComponentStatus() = default;
-
- private:
-  ComponentStatus(std::string c, std::string d) : component(std::move(c)), description(std::move(d)) {}
+  // Forgets the last calculation; what the component is and where it
+  // stands stay.
+  void clear() {
+    ComponentStatus fresh;
+    fresh.component = std::move(component);
+    fresh.description = std::move(description);
+    fresh.side = side;
+    fresh.exchanger = exchanger;
+    *this = std::move(fresh);
+  }
 };
 
 // "Required .6087 in. > used .5 in.: not acceptable" or

@@ -111,6 +111,9 @@ TubeScreen::TubeScreen(Session& session) : Screen(session, std::string(id), "Tub
   setCloseAction(Verb::Menu, "closetube");
   setMainButton("Command1");
   showStatus("Tubes");
+  // The tubes hold the tube side's pressure inside and the shell side's
+  // outside: rated in both chambers.
+  standOn(Side::Tube);
   ownsResults("main",
               {"tubeWreqtext", "tubeWtext", "LDotubetext", "Dottubetext", "Atubetext",
                "betatext", "Pextext"},
@@ -217,11 +220,11 @@ void TubeScreen::calculate() {
   ComponentStatus& status = editStatus();
   status.calculated = true;
   status.material = material_;
+  status.allowance = status.shellAllowance = status.tubeAllowance = 0;  // tubes have none
   updateStatus();
 }
 
 void TubeScreen::externalCheck() {
-  const Session& s = session();
   LDo_ = L_ / Do_;
   Dot_ = Do_ / wall_;
   setText("LDotubetext", numbers::format(LDo_, "####.##"));
@@ -237,7 +240,8 @@ void TubeScreen::externalCheck() {
     message("No External Pressure Chart found.", kExternal);
     return;
   }
-  const double T = s.design.calctemp;
+  // The chart is read at the temperature the stresses are taken at.
+  const double T = T_;
   const auto band = shells::bandBreakpoints(chart_, T);
   std::optional<double> Pa;
   if (!band.empty() && A_ < band.front().a) {
@@ -287,6 +291,18 @@ void TubeScreen::updateStatus() {
   status.checks = {thicknessCheck(tr_, wall_)};
   rate(status, tubePressure(wall_, Do_, S_), tubePressure(wall_, Do_, St_), Pt_, T_, S_, St_);
   if (Ps_ > 0) status.checks.push_back(::plandor::externalCheck(Pa_, Ps_));
+  // On the shell side the tubes hold their allowable external pressure, hot
+  // and cold alike (no allowance to take off): MAWP = MAP = Pa. Without a Pa
+  // they have no rating there, and say so.
+  status.bothSides = true;
+  ComponentRating& shell = status.shellRating;
+  shell = {};
+  shell.rated = true;
+  shell.mawp = shell.map = positiveRating(Pa_);
+  shell.designPressure = Ps_;
+  shell.designTemperature = T_;
+  shell.Sdesign = S_;
+  shell.Stest = St_;
   status.required = numbers::format(tr_, "#.####");
   status.used = numbers::format(wall_, "#.####");
   status.external = Pa_ > 0 ? "Pa " + numbers::format(Pa_, "###.##") + " psi" : "";

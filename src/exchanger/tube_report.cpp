@@ -23,8 +23,9 @@ Sheet TubeScreen::sheet() const {
   w.setFont({10, false, false});
   report::condition(w, "Design Pressure (Int):    ", num(Pt_), "   psig");
   report::condition(w, "Design Pressure (Ext):    ", num(Ps_), "   psig");
+  // The temperature the stresses and the chart were taken at.
   report::condition(w, "Design Temperature:    ",
-                    num(s.design.calctemp) + "  max   " + num(s.design.designtempmin),
+                    num(T_) + "  max   " + num(s.design.designtempmin),
                     "  min  F");
   report::condition(w, "Material:              ", material_);
   report::condition(w, "Allow Stress (Operating):      ", num(S_), "    psi");

@@ -51,6 +51,13 @@ EffectivePressure unboltedPressure(double Pt, double Ps) {
   return {Ps, "P  =  Ps"};
 }
 
+Side governingSide(const std::string& formula) {
+  // The first pressure after the equals sign is the one that governs.
+  const std::size_t from = formula.find('=');
+  const std::size_t t = formula.find("Pt", from), s = formula.find("Ps", from);
+  return s < t ? Side::Shell : Side::Tube;
+}
+
 double boltingPressure(double M, double F, double G) { return 6.2 * M / (F * F * G * G * G); }
 
 double patternFactor(double k, double pitch, double Do) {
@@ -276,6 +283,9 @@ void TubesheetScreen::calculate() {
     reference_ = "RCB-7.132";
   }
   P_ = std::fabs(P_);
+  // The tubesheet stands between the chambers; its status names the side
+  // whose pressure governs it.
+  standOn(governingSide(formula_));
   if (!std::isfinite(P_)) {
     failed("pressure", "", kTitle);
     failed("main", "The effective pressure cannot be worked out from these values.", kTitle);
@@ -322,6 +332,9 @@ void TubesheetScreen::calculate() {
   ComponentStatus& status = editStatus();
   status.calculated = true;
   status.material = material_;
+  status.allowance = CAs_ + CAt_;
+  status.shellAllowance = CAs_;
+  status.tubeAllowance = CAt_;
   status.description = text("tubesheetdesctext");
   status.warnings.clear();
   classChecks();

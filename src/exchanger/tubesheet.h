@@ -34,6 +34,8 @@ EffectivePressure boltedPressure(double Pt, double Ps, double PBt, double PBs);
 // Pt and Ps, plus the other side's vacuum (a vacuum on one side adds to the
 // pressure on the other).
 EffectivePressure unboltedPressure(double Pt, double Ps);
+// The side whose pressure an effective-pressure formula starts from.
+Side governingSide(const std::string& formula);
 // PB = 6.2 M / (F^2 G^3).
 double boltingPressure(double M, double F, double G);
 // n = 1 - k / (pitch / Do)^2.

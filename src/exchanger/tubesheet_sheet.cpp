@@ -1,6 +1,7 @@
 // The tubesheet's sheet: design conditions, the effective design pressure
 // (with the bolting pressures of a flanged extension), the pattern factor
 // and the thicknesses for bending and for shear.
+#include "exchanger/allowable.h"
 #include "report/report.h"
 #include "exchanger/sheet_lines.h"
 #include "exchanger/tubesheet.h"
@@ -35,8 +36,9 @@ Sheet TubesheetScreen::sheet() const {
   const std::string G = fmt(G_, "###.###");
   report::condition(w, "Design Pressure Tube (Pt):    ", num(Pt_), "   psig");
   report::condition(w, "Design Pressure Shell (Ps):   ", num(Ps_), "   psig");
+  // The temperature the stresses were taken at: the higher of the two.
   report::condition(w, "Design Temperature:       ",
-                    num(s.design.calctemp) + "  max   " + num(s.design.designtempmin),
+                    num(exchangerTemperature(s)) + "  max   " + num(s.design.designtempmin),
                     "  min  F");
   report::condition(w, "Material:                   ", material_);
   report::condition(w, "Allow Stress (Operating):        ", num(S_), "    psi");

@@ -160,8 +160,23 @@ void FlangeScreen::build() {
     staleAll();
     navigator().open("flgpassrib");
   });
-  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, "shellside", "tubeside", "SHELL"); });
-  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, "tubeside", "shellside", "TUBE"); });
+  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
+  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
+  onSideChange([this, &f] {
+    Session& s = this->session();
+    // The boxes' values are what the calculation reads, as after a pick.
+    if (materials::lookUpAgain(s, control("flangematerial"), control("SaFttext"),
+                               control("SaFdtext"))) {
+      f.flgSfo = number("SaFdtext");
+      f.flgSfa = number("SaFttext");
+    }
+    if (materials::lookUpAgain(s, control("boltmaterial"), control("SaBttext"),
+                               control("SaBdtext"))) {
+      f.flgSb = number("SaBdtext");
+      f.flgSa = number("SaBttext");
+    }
+    staleAll();
+  });
 }
 
 void FlangeScreen::load() {
@@ -359,8 +374,8 @@ FlangeCalc FlangeScreen::readUpdateInputs(double& typedB, double& typedH) {
   FlangeCalc c;
   // The pressure of the side in use, with the liquid's head at the flange.
   c.type = f.flangeType;
-  c.head = staticHead(s.design, elevation_.value, s.design.sideflag == "TUBE");
-  c.P = pressureOfSide(s.design) + c.head;
+  c.head = staticHead(s.design, elevation_.value, side() == Side::Tube);
+  c.P = sidePressure() + c.head;
   const bool reverse = c.type == kReverse;
   // The dimensions typed into the boxes.
   c.g0 = number("gotext");

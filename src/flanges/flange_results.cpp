@@ -167,6 +167,7 @@ void FlangeScreen::fillStatus() {
   st.calculated = calc_.loads;
   st.description = f.flgDescText;
   st.material = text("flangematerial");
+  st.allowance = f.flgCA;
   st.warnings = warnings_;
   if (!calc_.loads) return;
   st.mass = weights::weigh(shape(), weights::density(number(weights::kDensityBox), chart_), chart_,

@@ -55,8 +55,11 @@ void SummaryWindow::fitToContent() {
   table_->horizontalHeader()->setStretchLastSection(false);
   table_->resizeColumnsToContents();
   // A long description or reason is cut in the cell; its tooltip holds it whole.
-  table_->setColumnWidth(1, std::min(table_->columnWidth(1), kLongest / 2));
-  table_->setColumnWidth(9, std::min(table_->columnWidth(9), kLongest));
+  // The description and the reason: the last column, and the one before the
+  // material.
+  const int last = table_->columnCount() - 1;
+  table_->setColumnWidth(last - 8, std::min(table_->columnWidth(last - 8), kLongest / 2));
+  table_->setColumnWidth(last, std::min(table_->columnWidth(last), kLongest));
   table_->resizeRowsToContents();
   // The frame and a pixel or two to spare: a pixel short and a scroll bar
   // comes up that hides a row.
@@ -97,19 +100,29 @@ std::string SummaryWindow::screenOf(int row) const {
 
 void SummaryWindow::setRows(const std::vector<app::SummaryRow>& rows) {
   screens_.clear();
+  // A heat exchanger's rows say which chamber each component stands in.
+  const bool sides = std::any_of(rows.begin(), rows.end(),
+                                 [](const app::SummaryRow& r) { return !r.side.empty(); });
+  QStringList columns = kColumns;
+  if (sides) columns.insert(1, "Side");
+  table_->setColumnCount(static_cast<int>(columns.size()));
+  table_->setHorizontalHeaderLabels(columns);
+  const int shift = sides ? 1 : 0;
   table_->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     const app::SummaryRow& row = rows[r];
     screens_.push_back(row.screen);
-    const std::string texts[] = {row.component, row.description, row.material, row.required,
-                                 row.used,      row.external,    row.mawp,     row.map,
-                                 row.status,    row.reason};
-    for (int c = 0; c < kColumns.size(); ++c) {
+    std::vector<std::string> texts = {row.component, row.description, row.material, row.required,
+                                      row.used,      row.external,    row.mawp,     row.map,
+                                      row.status,    row.reason};
+    if (sides) texts.insert(texts.begin() + 1, row.side);
+    for (int c = 0; c < static_cast<int>(texts.size()); ++c) {
       auto* item = new QTableWidgetItem(q(texts[c]));
       if (row.marked()) item->setForeground(QColor(0xc0, 0, 0));
-      if (c == 9 || c == 1) item->setToolTip(q(texts[c]));
+      if (c == 9 + shift || c == 1 + shift) item->setToolTip(q(texts[c]));
       // A component not rated by pressure says what governs it instead.
-      if ((c == 6 || c == 7) && !row.governs.empty()) item->setToolTip(q("Governed by " + row.governs));
+      if ((c == 6 + shift || c == 7 + shift) && !row.governs.empty())
+        item->setToolTip(q("Governed by " + row.governs));
       table_->setItem(r, c, item);
     }
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/numbers.h"
+#include "core/side_menu.h"
 #include "heads/flat_heads.h"
 #include "materials/material_list.h"
 
@@ -42,6 +43,9 @@ BoltedCoverScreen::BoltedCoverScreen(Session& session)
   addMenuItem("head4print", "&Print Flat Cover", "head4file").shortcut = "Ctrl+P";
   addMenuItem("head4close", "&Close", "head4file").shortcut = "Ctrl+C";
   addMenu("head4about", "&About");
+  addMenu("shelltube", "&Shell or Tube").visible = false;
+  addMenuItem("shellside", "Shell Side", "shelltube", true);
+  addMenuItem("tubeside", "Tube Side", "shelltube", true);
   setCloseAction(Verb::Menu, "head4close");
   setMainButton("Command1");
   showStatus("Bolted Flat Head");
@@ -76,9 +80,15 @@ BoltedCoverScreen::BoltedCoverScreen(Session& session)
   on(Verb::Menu, "head4print", [this] { print(); });
   on(Verb::Menu, "head4close", [this] { navigator().hide(std::string(id)); });
   on(Verb::Menu, "head4about", [this] { navigator().open("abouthead4"); });
+  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
+  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
+  onSideChange([this] {
+    materials::lookUpAgain(this->session(), control("headmaterial"), control("SaHttext"), control("SaHdtext"));
+  });
 }
 
 void BoltedCoverScreen::activated() {
+  showSideMenu(*this);
   const Session& s = session();
   bool changed = false;
   auto refill = [&](const char* box, std::string value) {
@@ -98,10 +108,11 @@ void BoltedCoverScreen::calculate() {
   const double Wm1 = number("Wm1htext"), W = number("Whtext"), CA = number("CAhd4text");
   const double G = number("Ghtext"), hG = number("hglhtext");
   const double S = number("SaHdtext"), St = number("SaHttext");
-  head_ = staticHead(s.design, elevation_.value, s.design.sideflag == "TUBE");
-  const double P = pressureBySide(s) + head_;
+  head_ = staticHead(s.design, elevation_.value, side() == Side::Tube);
+  const double P = sidePressure() + head_;
   // The nozzle screens take the kind of the last head, calculated or not.
   s.head.headKind = "FLAT";
+  s.head.headFor = std::string(id);
   // What the sheet prints belongs to these inputs, whatever follows.
   P_ = P;
   S_ = S;
@@ -135,6 +146,7 @@ void BoltedCoverScreen::calculate() {
   ComponentStatus& status = editStatus();
   status.calculated = true;
   status.material = material_;
+  status.allowance = CA_;
   status.description = description_;
   updateStatus();
 }

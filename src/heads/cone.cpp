@@ -5,6 +5,7 @@
 
 #include "core/factors.h"
 #include "core/numbers.h"
+#include "core/side_menu.h"
 #include "heads/dished_head.h"
 #include "materials/material_list.h"
 
@@ -103,6 +104,9 @@ ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Con
   addMenu("conefile", "&File");
   addMenuItem("coneprint", "&Print Cone", "conefile");
   addMenuItem("closecone", "&Close", "conefile");
+  addMenu("shelltube", "&Shell or Tube").visible = false;
+  addMenuItem("shellside", "Shell Side", "shelltube", true);
+  addMenuItem("tubeside", "Tube Side", "shelltube", true);
   setCloseAction(Verb::Menu, "closecone");
   setMainButton("Command2");
   showStatus("Cone");
@@ -119,6 +123,16 @@ ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Con
   control("conethetatext").tooltip = "Half-apex angle, up to 30 degrees";
   control("coneT").tooltip = "Thickness of the cone as built";
 
+  onActivate([this] {
+    setVisible("shelltube", exchanger());
+    if (exchanger()) sideMenuChecks(*this);
+  });
+  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
+  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
+  onSideChange([this] {
+    materials::lookUpAgain(this->session(), control("conematerial"), control("SaCttext"),
+                           control("SaCdtext"));
+  });
   onLoad([this] {
     materials::fillList(this->session(), control("conematerial"), "S");
     setText("Pextconetext", numbers::format(0, "###.##"));
@@ -195,13 +209,12 @@ void ConeScreen::calculate() {
   if (g_.alpha > 30) return fail("Cone angle is greater than 30 degrees");
   bool id = checked("coneid"), od = checked("coneod");
   if (!id && !od) return fail("Choose I.D. or O.D. under \"Dimensions base on . . .\".");
-  head_ = staticHead(session().design, elevation_.value,
-                     session().design.sideflag == "TUBE");
+  head_ = staticHead(session().design, elevation_.value, side() == Side::Tube);
   // The chart of the material named, for its density.
   chart_ = materials::lookup(materials::readForScreen(session()).records, text("conematerial"),
                              session().design.calctemp, session().global.interpflag == "Y")
                .chart;
-  double P = session().design.calcpress + head_;
+  double P = sidePressure() + head_;
   P_ = P;
   auto t = coneThickness(P, g_.D, g_.alpha, S_, E_, id);
   if (!t) {
@@ -254,6 +267,7 @@ void ConeScreen::updateStatus() {
   st.material = text("conematerial");
   if (text("conethk").empty()) return;
   st.calculated = true;
+  st.allowance = CA_;
   st.required = text("conethk");
   st.used = text("coneT");
   if (!text("coneT").empty()) {
@@ -263,7 +277,7 @@ void ConeScreen::updateStatus() {
     // stress with no allowance, on the dimensions the thickness used.
     const bool id = type_ == "ID";
     rate(st, conePressure(used - CA_, g_.D, g_.alpha, S_, E_, id),
-         conePressure(used, g_.D, g_.alpha, St_, E_, id), P_, sideTemperature(session().design),
+         conePressure(used, g_.D, g_.alpha, St_, E_, id), P_, sideTemperature(),
          S_, St_);
     st.rating.staticHead = head_;
     st.mass = weights::weigh(shape(used), weights::density(number(weights::kDensityBox), chart_),

@@ -7,6 +7,7 @@
 
 #include "core/factors.h"
 #include "core/numbers.h"
+#include "core/side_menu.h"
 #include "materials/material_list.h"
 
 namespace plandor::heads {
@@ -188,6 +189,10 @@ void DishedHeadScreen::addLowerPart() {
   addMenuItem(form_.printItem, "&Print this Head", form_.fileMenu).shortcut = form_.printShortcut;
   addMenuItem(form_.closeItem, "&Close", form_.fileMenu).shortcut = form_.closeShortcut;
   addMenu(form_.settingsMenu, "&Settings");
+  // Every dished head of a heat exchanger stands on a side of its own.
+  addMenu("shelltube", "Shell or &Tube").visible = false;
+  addMenuItem("shellside", "Shell Side", "shelltube", true);
+  addMenuItem("tubeside", "Tube Side", "shelltube", true);
   setCloseAction(Verb::Menu, form_.closeItem);
   setMainButton("headcalc");
   showStatus(!form_.component.empty()           ? form_.component
@@ -237,9 +242,18 @@ void DishedHeadScreen::addLowerPart() {
   });
   on(Verb::Menu, form_.closeItem, [this] { navigator().hide(this->id()); });
   on(Verb::Menu, form_.settingsMenu, [this] { navigator().open("Headset"); });
+  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
+  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
+  onSideChange([this] {
+    materials::lookUpAgain(session(), control("headmaterial"), control("SaHttext"),
+                           control("SaHdtext"));
+  });
 }
 
 void DishedHeadScreen::activated() {
+  // A single-side vessel has no side to choose.
+  setVisible("shelltube", exchanger());
+  if (exchanger()) sideMenuChecks(*this);
   showPa();
   const auto& head = session().head;
   if (head.headPaCount != paSeen_) {
@@ -277,6 +291,7 @@ void DishedHeadScreen::updateStatus() {
   st.material = text("headmaterial");
   if (text("headthk").empty()) return;
   st.calculated = true;
+  st.allowance = CA_;
   st.required = text("headthk");
   st.used = text("headT");
   if (!text("headT").empty()) {
@@ -285,7 +300,7 @@ void DishedHeadScreen::updateStatus() {
     // Hot and corroded at the design stress; new and cold at the test
     // stress with no allowance.
     rate(st, ratedPressure(used - CA_, S_, CA_), ratedPressure(used, St_, 0), P_,
-         sideTemperature(session().design), S_, St_);
+         sideTemperature(), S_, St_);
     st.rating.staticHead = head_;
     for (const auto& check : st.checks)
       if (!check.ok) st.outlined = "headT";
@@ -318,11 +333,8 @@ void DishedHeadScreen::readInputs() {
   CA_ = number("CAhtext");
   material_ = text("headmaterial");
   basis_ = form_.basis.empty() ? s.shell.shellDiaBasis : form_.basis;
-  auto& d = s.design;
-  if (d.sideflag == "SHELL") d.calcpress = d.designpress;
-  if (d.sideflag == "TUBE") d.calcpress = d.designpresstube;
-  sidePressure_ = d.calcpress;
-  head_ = staticHead(d, elevation_.value, d.sideflag == "TUBE");
+  sidePressure_ = sidePressure();
+  head_ = staticHead(s.design, elevation_.value, side() == Side::Tube);
   P_ = sidePressure_ + head_;
   if (auto factor = chosenFactor(*this, "radfull", "radspot", "radnone")) E_ = *factor;
   // The chart gives the density, and the hemispherical head's B.
@@ -330,6 +342,7 @@ void DishedHeadScreen::readInputs() {
                              s.global.interpflag == "Y")
                .chart;
   s.head.headKind = form_.kind;
+  s.head.headFor = id();
   s.head.headS = S_;
   s.head.headCA = CA_;
 }

@@ -1,6 +1,7 @@
 #include "heads/flat_head.h"
 
 #include "core/numbers.h"
+#include "core/side_menu.h"
 #include "heads/dished_head.h"
 #include "heads/flat_heads.h"
 #include "materials/material_list.h"
@@ -93,8 +94,11 @@ FlatHeadScreen::FlatHeadScreen(Session& session)
     readThicknessUsed();
     navigator().hide(std::string(id));
   });
-  on(Verb::Menu, "shellside", [this] { chooseSide(*this, "shellside", "tubeside", "SHELL"); });
-  on(Verb::Menu, "tubeside", [this] { chooseSide(*this, "tubeside", "shellside", "TUBE"); });
+  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
+  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
+  onSideChange([this] {
+    materials::lookUpAgain(this->session(), control("headmaterial"), control("SaHttext"), control("SaHdtext"));
+  });
 }
 
 void FlatHeadScreen::takeShellData(bool on) {
@@ -121,12 +125,12 @@ void FlatHeadScreen::warnIfThin() const {
 
 void FlatHeadScreen::calculate() {
   Session& s = session();
-  head_ = staticHead(s.design, elevation_.value, s.design.sideflag == "TUBE");
+  head_ = staticHead(s.design, elevation_.value, side() == Side::Tube);
   // The chart of the material named, for its density.
   chart_ = materials::lookup(materials::readForScreen(s).records, text("headmaterial"),
                              s.design.calctemp, s.global.interpflag == "Y")
                .chart;
-  P_ = pressureBySide(s) + head_;
+  P_ = sidePressure() + head_;
   T_ = s.design.calctemp;
   C_ = number("cfactortext");
   d_ = number("shelldiatext");
@@ -134,6 +138,7 @@ void FlatHeadScreen::calculate() {
   CA_ = number("CAhtext");
   E_ = qualityFactor(*this);
   s.head.headKind = "FLAT";
+  s.head.headFor = std::string(id);
   t_ = tmin_ = 0;
   if (E_ == 0) {
     failed("main", "Select Quality Factor", kTitle);
@@ -162,6 +167,7 @@ void FlatHeadScreen::calculate() {
   ComponentStatus& status = editStatus();
   status.calculated = true;
   status.material = material_;
+  status.allowance = CA_;
   status.description = description_;
   updateStatus();
 }
@@ -194,6 +200,7 @@ void FlatHeadScreen::updateStatus() {
 void FlatHeadScreen::print() {
   readThicknessUsed();
   session().head.headKind = "FLAT";
+  session().head.headFor = std::string(id);
   warnIfThin();
   if (!confirmPrint()) return;
   if (auto* printer = session().services.printer) printer->print(sheet());

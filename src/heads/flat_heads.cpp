@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/numbers.h"
+#include "core/side_menu.h"
 
 namespace plandor::heads {
 
@@ -73,31 +74,8 @@ std::optional<double> shellSideCoverThickness(double d, double Ps, double S) {
 }
 
 void showSideMenu(Screen& screen) {
-  const auto& d = screen.session().design;
-  if (d.vesseltype != "HX") return;
-  screen.setVisible("shelltube", true);
-  if (d.sideflag == "SHELL") {
-    screen.setChecked("shellside", true);
-    screen.setChecked("tubeside", false);
-  } else if (d.sideflag == "TUBE") {
-    screen.setChecked("tubeside", true);
-    screen.setChecked("shellside", false);
-  }
-}
-
-void chooseSide(Screen& screen, const std::string& item, const std::string& other,
-                const char* side) {
-  Control& chosen = screen.control(item);
-  chosen.checked = !chosen.checked;
-  screen.setChecked(other, false);
-  screen.session().design.sideflag = side;
-}
-
-double pressureBySide(Session& session) {
-  auto& d = session.design;
-  if (d.sideflag == "SHELL") d.calcpress = d.designpress;
-  if (d.sideflag == "TUBE") d.calcpress = d.designpresstube;
-  return d.calcpress;
+  screen.setVisible("shelltube", screen.exchanger());
+  if (screen.exchanger()) sideMenuChecks(screen);
 }
 
 bool takeFlangeLoads(Screen& screen, const CoverLoadBoxes& boxes, bool on) {

@@ -45,14 +45,8 @@ double boltedCoverPressure(double t, double S, double Wm1, double hG, double G);
 std::optional<double> shellSideCoverThickness(double d, double Ps, double S);
 
 // The "&Shell or Tube" menu of a head on an exchanger: shown for vessel
-// type "HX" with the check mark on the current side.
+// type "HX" with the check mark on the head's side, hidden otherwise.
 void showSideMenu(Screen& screen);
-// Choosing "Shell Side" or "Tube Side": toggles its own mark, clears the
-// other and sets the side the screens work on.
-void chooseSide(Screen& screen, const std::string& item, const std::string& other,
-                const char* side);
-// The design pressure in use by the side, as every head's Calculate takes it.
-double pressureBySide(Session& session);
 
 // The two bolted covers (the bolted flat head and the mono cap) on screen.
 // Their message when a root of the formulas cannot be taken.

@@ -29,35 +29,6 @@ Head3Screen::Head3Screen(Session& session)
   // Read at Calculate only: the box has no change handling of its own.
   addText("headdiatext", "Head Inside Dia.", "in.").tooltip = "Inside diameter of the head";
   addLowerPart();
-  addMenu("shelltube", "Shell or &Tube").visible = false;
-  addMenuItem("shellside", "Shell Side", "shelltube", true);
-  addMenuItem("tubeside", "Tube Side", "shelltube", true);
-  on(Verb::Menu, "shellside", [this] { chooseSide("shellside", "tubeside", "SHELL"); });
-  on(Verb::Menu, "tubeside", [this] { chooseSide("tubeside", "shellside", "TUBE"); });
-}
-
-void Head3Screen::chooseSide(const std::string& item, const std::string& other,
-                             const char* side) {
-  Control& chosen = control(item);
-  chosen.checked = !chosen.checked;
-  setChecked(other, false);
-  session().design.sideflag = side;
-}
-
-void Head3Screen::activated() {
-  const auto& d = session().design;
-  // A single-side vessel has no side to choose.
-  setVisible("shelltube", d.vesseltype == "HX");
-  if (d.vesseltype == "HX") {
-    if (d.sideflag == "SHELL") {
-      setChecked("shellside", true);
-      setChecked("tubeside", false);
-    } else if (d.sideflag == "TUBE") {
-      setChecked("tubeside", true);
-      setChecked("shellside", false);
-    }
-  }
-  DishedHeadScreen::activated();
 }
 
 void Head3Screen::calculate() {

@@ -20,9 +20,7 @@ class Head3Screen : public DishedHeadScreen {
   void writeFormula(SheetWriter& w) const override;
   std::string diameterFromShell() const override;
   bool thicknessLeft() override;
-  void activated() override;
   bool descriptionInPrintZone() const override { return true; }
-  void chooseSide(const std::string& item, const std::string& other, const char* side);
 };
 
 }  // namespace plandor::heads

@@ -63,6 +63,8 @@ HeadExternalScreen::HeadExternalScreen(Session& session)
   on(Verb::Click, "Command1", [this] { finish(); });
 }
 
+std::string HeadExternalScreen::sideHost() const { return session().head.headExtFor; }
+
 void HeadExternalScreen::finish() {
   auto& head = session().head;
   head.headExtB = number("Bheadtext");

@@ -15,6 +15,8 @@ class HeadExternalScreen : public Screen {
  public:
   static constexpr std::string_view id = "Exthead1";
   explicit HeadExternalScreen(Session& session);
+  // The check belongs to the head that handed its wall over.
+  std::string sideHost() const override;
 
  private:
   void finish();

@@ -5,7 +5,6 @@
 
 #include "report/report.h"
 #include "core/numbers.h"
-#include "core/side_menu.h"
 #include "materials/material_list.h"
 #include "shells/charts.h"
 #include "shells/external.h"
@@ -109,23 +108,12 @@ HemiheadScreen::HemiheadScreen(Session& session)
   select("idoption");
   addText("headdiatext", "Head Diameter", "in.").tooltip =
       "Diameter of the head or sphere, inside or outside as chosen above";
+  // The side menu comes with the dished heads' lower part.
   addLowerPart();
-  addMenu("shelltube", "Shell or &Tube").visible = false;
-  addMenuItem("shellside", "Shell Side", "shelltube", true);
-  addMenuItem("tubeside", "Tube Side", "shelltube", true);
-  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, "shellside", "tubeside", "SHELL"); });
-  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, "tubeside", "shellside", "TUBE"); });
   // The shell's data is its inside diameter.
   on(Verb::Click, "Check1", [this] {
     if (checked("Check1")) select("idoption");
   });
-}
-
-void HemiheadScreen::activated() {
-  const bool exchanger = session().design.vesseltype == "HX";
-  setVisible("shelltube", exchanger);
-  if (exchanger) sideMenuChecks(*this);
-  DishedHeadScreen::activated();
 }
 
 double HemiheadScreen::outsideRadius() const {

@@ -69,7 +69,6 @@ class HemiheadScreen : public DishedHeadScreen {
   void showPa() override;
   std::string diameterFromShell() const override;
   bool thicknessLeft() override;
-  void activated() override;
   bool byOutside() const { return basis_ == "O.D."; }
   // The outside radius with the thickness used, and the corroded inside
   // radius the internal formula takes.

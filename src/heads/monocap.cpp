@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/numbers.h"
+#include "core/side_menu.h"
 #include "heads/flat_heads.h"
 #include "materials/material_list.h"
 
@@ -50,6 +51,9 @@ MonocapScreen::MonocapScreen(Session& session) : Screen(session, std::string(id)
   setCloseAction(Verb::Menu, "closemono");
   setMainButton("Command1");
   showStatus("Mono Cap");
+  // The channel cover holds the tube-side pressure, so it starts in the
+  // tube-side chamber; its menu still chooses the side of its stresses.
+  standOn(Side::Tube);
   ownsResults("main", {"thd4otext", "thd4gtext"},
               {"Check2", "monomaterial", "SaMdtext", "SaMttext", "CAMtext", "Wm1Mtext",
                "WMtext", "GMtext", "hglMtext", "Check1", "PMStext", "Monoddtext",
@@ -82,8 +86,11 @@ MonocapScreen::MonocapScreen(Session& session) : Screen(session, std::string(id)
   on(Verb::Click, "Command1", [this] { calculate(); });
   on(Verb::Menu, "printmono", [this] { print(); });
   on(Verb::Menu, "closemono", [this] { navigator().hide(std::string(id)); });
-  on(Verb::Menu, "shellside", [this] { chooseSide(*this, "shellside", "tubeside", "SHELL"); });
-  on(Verb::Menu, "tubeside", [this] { chooseSide(*this, "tubeside", "shellside", "TUBE"); });
+  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
+  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
+  onSideChange([this] {
+    materials::lookUpAgain(this->session(), control("monomaterial"), control("SaMttext"), control("SaMdtext"));
+  });
 }
 
 void MonocapScreen::showShellSide(bool on) {
@@ -117,6 +124,7 @@ void MonocapScreen::calculate() {
   PsText_ = text("PMStext");
   dText_ = text("Monoddtext");
   s.head.headKind = "FLAT";
+  s.head.headFor = std::string(id);
   tp_ = tpSum_ = tpc_ = th_ = thc_ = te_ = tec_ = 0;
   teGoverns_ = false;
   const double d = number("Monoddtext"), Ps = number("PMStext");
@@ -157,6 +165,9 @@ void MonocapScreen::calculate() {
   ComponentStatus& status = editStatus();
   status.calculated = true;
   status.material = material_;
+  // The tube side's allowance, and the shell side's where that face is checked.
+  status.allowance = status.tubeAllowance = CA_;
+  if (external_) status.shellAllowance = CAs_;
   status.description = description_;
   if (teGoverns_)
     status.warnings = {"te governs: shell-side external pressure",

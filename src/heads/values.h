@@ -20,6 +20,7 @@ struct HeadValues {
   double headPa = 0;
   std::string headPaText;
   std::string headThicknessBasis;  // "minimum" or "nominal", empty until chosen
+  std::string headFor;     // the head screen whose results these are
   std::string headExtFor;  // the head screen that handed over last
   std::string headPaFor;   // the head screen the last Pa was worked out for
   int headPaCount = 0;     // head external checks finished so far this run

@@ -53,12 +53,6 @@ void refillLists(Session& session) {
         fillList(session, *c, std::string(c->materialTypes));
 }
 
-void takeSideTemperature(Session& session) {
-  auto& d = session.design;
-  if (d.sideflag == "SHELL") d.calctemp = d.designtemp;
-  if (d.sideflag == "TUBE") d.calctemp = d.designtemptube;
-}
-
 Allowable lookupInto(Session& session, std::string_view name, Control& testBox,
                      Control& designBox) {
   const FileContents& contents = readForScreen(session);
@@ -69,13 +63,25 @@ Allowable lookupInto(Session& session, std::string_view name, Control& testBox,
   designBox.text = found.design == 0 ? kOverMax : numbers::format(found.design, "#####");
   testBox.tooltip = "Allowable stress at the test temperature: the 100 \u00B0F column";
   designBox.tooltip = stressSource(found, session.design.calctemp);
+  testBox.lookedUp = testBox.text;
+  designBox.lookedUp = designBox.text;
   return found;
 }
 
 Allowable lookUpListed(Session& session, const Control& list, Control& testBox,
-                       Control& designBox, bool picked) {
-  if (picked) takeSideTemperature(session);
+                       Control& designBox, bool /*picked*/) {
   return lookupInto(session, list.text, testBox, designBox);
+}
+
+bool lookUpAgain(Session& session, const Control& list, Control& testBox, Control& designBox) {
+  if (list.text.empty() || designBox.text != designBox.lookedUp) return false;
+  const std::string before = designBox.text;
+  // A test-temperature stress typed over the looked-up one stays as typed.
+  const std::string typedTest = testBox.text != testBox.lookedUp ? testBox.text : "";
+  const bool keepTest = testBox.text != testBox.lookedUp;
+  if (!lookupInto(session, list.text, testBox, designBox).found) return false;
+  if (keepTest) testBox.text = typedTest;
+  return designBox.text != before;
 }
 
 std::string defaultMaterialFile() {

@@ -37,10 +37,6 @@ void typeMenuPick(Screen& screen, const std::string& item,
 // names stay.
 void refillLists(Session& session);
 
-// Before the lookup that follows a pick: the design temperature in use
-// follows the side the screens work on.
-void takeSideTemperature(Session& session);
-
 // Where a design-temperature stress came from, for its box's tooltip:
 // "Allowable stress at 675 °F, interpolated between 650 and 700".
 std::string stressSource(const Allowable& found, double T);
@@ -52,11 +48,16 @@ std::string stressSource(const Allowable& found, double T);
 Allowable lookupInto(Session& session, std::string_view name, Control& testBox,
                      Control& designBox);
 
-// The lookup a material list runs: on a pick (`picked`) the design
-// temperature first follows the side; on leaving the list it is used as it
-// stands. The name is the list's text.
+// The lookup a material list runs on a pick or on leaving the list, at the
+// temperature in use (the component's own side's). The name is the list's
+// text. `picked` is kept for the callers that tell the two apart.
 Allowable lookUpListed(Session& session, const Control& list, Control& testBox,
                        Control& designBox, bool picked);
+
+// After a side switch: the list's material looked up again at the
+// temperature in use, into the boxes that still hold what the last lookup
+// wrote (a stress typed over it stays). Returns whether the design box changed.
+bool lookUpAgain(Session& session, const Control& list, Control& testBox, Control& designBox);
 
 // The file a new session uses when no setting names one.
 std::string defaultMaterialFile();

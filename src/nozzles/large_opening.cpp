@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/numbers.h"
+#include "core/side_menu.h"
 #include "materials/material_list.h"
 #include "shells/pipes.h"
 
@@ -194,6 +195,11 @@ LargeOpeningScreen::LargeOpeningScreen(Session& session)
   addMenu("nozmaterial", "Nozzle &Material");
   addMenuItem("matpipe", "Pipe", "nozmaterial", true).checked = true;
   addMenuItem("matplate", "Plate / Sheet", "nozmaterial", true);
+  // The head with the opening may close either chamber of an exchanger
+  // ("Fab &Shell" holds the S).
+  addMenu("shelltube", "Shell or &Tube").visible = false;
+  addMenuItem("shellside", "Shell Side", "shelltube", true);
+  addMenuItem("tubeside", "Tube Side", "shelltube", true);
   setCloseAction(Verb::Menu, "closea14");
   setMainButton("Command2");
   showStatus("Large Opening");
@@ -216,6 +222,7 @@ LargeOpeningScreen::LargeOpeningScreen(Session& session)
     setText("Epipetext", ".85");
   });
   onActivate([this] { activate(); });
+  sideMenu();
   on(Verb::Pick, "headmaterial", [this] { lookUp("headmaterial", "SaHttext", "SaHdtext", true); });
   on(Verb::Pick, "nozzlematerial",
      [this] { lookUp("nozzlematerial", "SaNttext", "SaNdtext", true); });
@@ -255,6 +262,16 @@ LargeOpeningScreen::LargeOpeningScreen(Session& session)
   });
 }
 
+void LargeOpeningScreen::sideMenu() {
+  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
+  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
+  onSideChange([this] {
+    Session& s = session();
+    materials::lookUpAgain(s, control("headmaterial"), control("SaHttext"), control("SaHdtext"));
+    materials::lookUpAgain(s, control("nozzlematerial"), control("SaNttext"), control("SaNdtext"));
+  });
+}
+
 void LargeOpeningScreen::lookUp(const char* list, const char* test, const char* design, bool picked) {
   materials::lookUpListed(session(), control(list), control(test), control(design), picked);
 }
@@ -279,6 +296,8 @@ void LargeOpeningScreen::fabricatedNozzle(const std::string& description) {
 }
 
 void LargeOpeningScreen::activate() {
+  setVisible("shelltube", exchanger());
+  if (exchanger()) sideMenuChecks(*this);
   Session& s = session();
   const auto& pipe = s.pipe;
   // One request is served an activation, the shell's first. A pipe is
@@ -315,7 +334,7 @@ void LargeOpeningScreen::activate() {
 
 void LargeOpeningScreen::readBoxes(bool withT) {
   const Session& s = session();
-  v_.head = staticHead(s.design, elevation_.value, s.design.sideflag == "TUBE");
+  v_.head = staticHead(s.design, elevation_.value, side() == Side::Tube);
   v_.P = s.design.calcpress + v_.head;
   v_.temperature = s.design.calctemp;
   v_.CAh = number("CAhtext");

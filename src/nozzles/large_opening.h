@@ -52,6 +52,8 @@ class LargeOpeningScreen : public Screen {
   Elevation elevation_;
   void activate();
   void askPipe(bool shell);
+  // The "Shell or Tube" menu and what a side switch does here.
+  void sideMenu();
   void lookUp(const char* list, const char* test, const char* design, bool picked);
   // Reads the boxes and applies the corrosion allowances (t when `withT`).
   void readBoxes(bool withT);

@@ -297,11 +297,27 @@ NozzleScreen::NozzleScreen(Session& session)
   on(Verb::Menu, "pipess", [this] { materialsMenu("pipess", "P"); });
   on(Verb::Menu, "tube", [this] { materialsMenu("tube", "T"); });
   on(Verb::Menu, "plate", [this] { materialsMenu("plate", "S"); });
-  on(Verb::Menu, "shellside", [this] { sideMenu("shellside", "tubeside", "SHELL"); });
-  on(Verb::Menu, "tubeside", [this] { sideMenu("tubeside", "shellside", "TUBE"); });
+  // The nozzle stands on the side of the shell or head it goes through; its
+  // menu shows that side and offers no other.
+  for (const char* item : {"shellside", "tubeside"}) {
+    setEnabled(item, false);
+    control(item).tooltip = "The nozzle is on the side of the shell or head it goes through";
+  }
+  onSideChange([this] {
+    Control scratch;
+    materials::lookUpAgain(this->session(), control("nozmat"), scratch, control("Santext"));
+  });
+}
+
+std::string NozzleScreen::sideHost() const {
+  if (checked("Option1")) return "Shellf";
+  if (checked("Option2")) return session().head.headFor;
+  return {};
 }
 
 void NozzleScreen::location(bool shell) {
+  followHost();
+  sideMenuChecks(*this);
   Session& s = session();
   auto& n = s.nozzle;
   if (shell) {
@@ -323,12 +339,6 @@ void NozzleScreen::lookUpMaterial() {
 
 void NozzleScreen::materialsMenu(const std::string& item, std::string_view type) {
   materials::typeMenuPick(*this, item, {"pipess", "tube", "plate"}, "nozmat", type);
-}
-
-void NozzleScreen::sideMenu(const std::string& item, const std::string& other, const char* side) {
-  // The nozzle's pressure follows the side at once.
-  sideMenuPick(*this, item, other, side);
-  pressureOfSide(session().design);
 }
 
 void NozzleScreen::showHillSide() {
@@ -358,10 +368,10 @@ void NozzleScreen::chooseStyle(int style) {
   Session& s = session();
   auto& n = s.nozzle;
   const StyleInfo& info = styleInfo(style);
-  auto& design = s.design;
+  followHost();
   if (!elevation_.take(s, text(kElevationBox), kCheckTitle)) return;
-  const double liquidHead = staticHead(design, elevation_.value, design.sideflag == "TUBE");
-  const double P = pressureOfSide(design) + liquidHead;
+  const double liquidHead = staticHead(s.design, elevation_.value, side() == Side::Tube);
+  const double P = sidePressure() + liquidHead;
 
   // Everything the style screen builds on is checked before it is shown, so
   // its "Continue" never works on the values of an earlier nozzle.
@@ -637,6 +647,7 @@ void NozzleScreen::fillStatus() {
   st.calculated = true;
   st.description = text("NozzleID");
   st.material = text("nozmat");
+  st.allowance = n.CA;
   st.required = numbers::format(n.A, "#.####");
   st.used = numbers::format(Aa_, "#.####");
   const bool enough = n.A <= Aa_;

@@ -81,6 +81,9 @@ class NozzleScreen : public Screen {
  public:
   static constexpr std::string_view id = "Nozzle";
   explicit NozzleScreen(Session& session);
+  // The shell for a nozzle through the shell, the head last calculated for one
+  // through a head.
+  std::string sideHost() const override;
 
   Sheet sheet() const;
   // The UG-45 check of the last style choice (valid once one was made).
@@ -98,7 +101,6 @@ class NozzleScreen : public Screen {
   void location(bool shell);
   void lookUpMaterial();
   void materialsMenu(const std::string& item, std::string_view type);
-  void sideMenu(const std::string& item, const std::string& other, const char* side);
   void showHillSide();
   void showLargeOpening(bool on);
   void newNozzle();

@@ -54,6 +54,8 @@ void writeWeldPaths(SheetWriter& w, const NozzleCalc& n);
 class StyleScreen : public Screen {
  public:
   int style() const { return style_; }
+  // A pad is looked up at the nozzle's side's temperature.
+  std::string sideHost() const override { return "Nozzle"; }
 
  protected:
   StyleScreen(Session& session, std::string id, int style);

@@ -24,6 +24,8 @@ class ExternalScreen : public Screen {
  public:
   static constexpr std::string_view id = "External";
   explicit ExternalScreen(Session& session);
+  // The shell's external check reads its chart at the shell's temperature.
+  std::string sideHost() const override { return "Shellf"; }
 
  private:
   void calcRatios();

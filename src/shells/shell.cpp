@@ -232,8 +232,12 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
   on(Verb::Menu, "plates", [this] { materialsMenu("plates", "S"); });
   on(Verb::Menu, "pipem", [this] { materialsMenu("pipem", "P"); });
   on(Verb::Menu, "tube", [this] { materialsMenu("tube", "T"); });
-  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, "shellside", "tubeside", "SHELL"); });
-  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, "tubeside", "shellside", "TUBE"); });
+  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
+  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
+  onSideChange([this] {
+    materials::lookUpAgain(this->session(), control("shellmaterial"), control("SaSttext"),
+                           control("SaSdtext"));
+  });
 }
 
 void ShellScreen::activate() {
@@ -283,8 +287,8 @@ void ShellScreen::calculate() {
   Session& s = session();
   auto& d = s.design;
   auto& shell = s.shell;
-  head_ = staticHead(d, elevation_.value, d.sideflag == "TUBE");
-  P_ = pressureOfSide(d) + head_;
+  head_ = staticHead(d, elevation_.value, side() == Side::Tube);
+  P_ = sidePressure() + head_;
   D_ = d.vesseldia;
 
   S_ = number("SaSdtext");
@@ -388,6 +392,7 @@ void ShellScreen::updateStatus() {
   st.description = s.shell.shelldesc;
   st.material = text("shellmaterial");
   if (!done) return;
+  st.allowance = CA_;
   st.calculated = true;
   st.required = text("Shellthkc");
   st.used = text("shellT");
@@ -402,7 +407,7 @@ void ShellScreen::updateStatus() {
     const bool od = basis_ == "O.D.";
     const double tn = number("shellT");
     rate(st, shellPressure(od, D_, S_, CA_, E_, Ec_, tn, used - CA_),
-         shellPressure(od, D_, St_, 0, E_, Ec_, tn, used), P_, sideTemperature(s.design), S_, St_);
+         shellPressure(od, D_, St_, 0, E_, Ec_, tn, used), P_, sideTemperature(), S_, St_);
     st.rating.staticHead = head_;
     // Its weight and volume on the inside diameter of its basis.
     const double length = number("shelllengthtext");

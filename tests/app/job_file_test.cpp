@@ -478,19 +478,23 @@ TEST(Package, CoverContentsAndEveryComponentSheetNumberedOfTheTotal) {
 
   const Package package = buildPackage(*h.desktop, h.session);
   EXPECT_EQ(h.printed.sheets.size(), 1u) << "the package prints nothing on its own";
-  ASSERT_EQ(package.sheet.pages.size(), 4u);  // cover, contents, the probe's two pages
+  // Cover, contents, the probe's two pages, the nameplate data.
+  ASSERT_EQ(package.sheet.pages.size(), 5u);
   ASSERT_EQ(package.rows.size(), 1u);
   EXPECT_EQ(package.firstPages, std::vector<int>{3});
   Sheet page2{"", {package.sheet.pages[1]}};
   Sheet page3{"", {package.sheet.pages[2]}};
   const std::string contents = renderText(page2);
-  EXPECT_NE(contents.find("Page No.:  2 of 4"), std::string::npos) << contents;
+  EXPECT_NE(contents.find("Page No.:  2 of 5"), std::string::npos) << contents;
   for (const char* text : {"Contents", "Probe Part", "Test part", "not acceptable",
                            "Required .5 in. > used .4 in."})
     EXPECT_NE(contents.find(text), std::string::npos) << text << "\n" << contents;
-  EXPECT_NE(renderText(page3).find("Page No.:  3 of 4"), std::string::npos);
+  EXPECT_NE(renderText(page3).find("Page No.:  3 of 5"), std::string::npos);
   EXPECT_NE(renderText(page3).find("Used: .4"), std::string::npos);
   EXPECT_EQ(renderText(package.sheet).find("Page No.: ____"), std::string::npos);
+  const std::string last = renderText(Sheet{"", {package.sheet.pages.back()}});
+  EXPECT_NE(last.find("Nameplate data"), std::string::npos) << last;
+  EXPECT_NE(last.find("Page No.:  5 of 5"), std::string::npos) << last;
 }
 
 // So many components that the contents run onto a second page: the sheets
@@ -512,7 +516,7 @@ TEST(Package, ALongContentsTakesPagesOfItsOwn) {
   }
   const Package package = buildPackage(*h.desktop, h.session);
   ASSERT_EQ(package.rows.size(), 70u);
-  const size_t total = 1 + 2 + 70 * 2;
+  const size_t total = 1 + 2 + 70 * 2 + 1;
   ASSERT_EQ(package.sheet.pages.size(), total);
   EXPECT_EQ(package.firstPages.front(), 4);
   EXPECT_EQ(package.firstPages.back(), 4 + 69 * 2);
@@ -521,11 +525,12 @@ TEST(Package, ALongContentsTakesPagesOfItsOwn) {
   EXPECT_NE(renderText(second).find("Page No.:  3 of " + std::to_string(total)), std::string::npos);
 }
 
-TEST(Package, WithNothingCalculatedHoldsTheCoverAndContents) {
+TEST(Package, WithNothingCalculatedHoldsTheCoverContentsAndNameplate) {
   ProbeRun h;
   const Package package = buildPackage(*h.desktop, h.session);
   EXPECT_TRUE(package.rows.empty());
-  EXPECT_EQ(package.sheet.pages.size(), 2u);
+  EXPECT_EQ(package.sheet.pages.size(), 3u);
+  EXPECT_NE(renderText(package.sheet).find("Vessel: no rated component"), std::string::npos);
   EXPECT_NE(renderText(package.sheet).find("No component has been calculated"), std::string::npos);
 }
 

@@ -127,7 +127,9 @@ TEST(VesselRating, TheWeakestComponentGovernsAndTheLowestRatioSetsTheTest) {
   head.rating.mawp.reset();
   v = app::rateVessel({&shell, &head});
   EXPECT_EQ(v.lines()[0], "Vessel MAWP:  no positive rating  (governed by: 2:1 Head)");
-  EXPECT_TRUE(app::rateVessel({&flange}).lines().empty());
+  // No rated component is said, not left out.
+  EXPECT_EQ(app::rateVessel({&flange}).lines(),
+            std::vector<std::string>{"Vessel: no rated component"});
 }
 
 // A 60 in. SA-516-70 shell at 150 psi and 650 F with a .5 in. wall: the summary rows and
@@ -143,7 +145,7 @@ TEST(VesselRating, TheSummaryAndThePackageShowIt) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].mawp, "183.7");
   EXPECT_EQ(rows[0].map, "245.4");  // 17500 x .85 x .5 / (30 + .3), no allowance
-  const std::vector<std::string> lines = app::vesselRating(*h.desktop).lines();
+  const std::vector<std::string> lines = app::vesselLines(*h.desktop);
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], "Vessel MAWP:  183.7 psi at 650 F  (governed by: Shell)");
   EXPECT_EQ(lines[2], "Hydrostatic test pressure [UG-99(b)]:  275.5 psi");  // 1.5 x 183.7 x 1

@@ -12,6 +12,7 @@ design click Option4
 design type Pressure 150
 design leave Pressure
 design type Temp 650
+design type Diameter 60
 design type pressuretube 90
 design leave pressuretube
 design type temptubemax 300
@@ -22,16 +23,23 @@ TEST(SingleSide, ATankIsCalculatedOnTheShellSide) {
   testing::Harness h;
   h.run(kExchanger);
   h.run("Main menu Shellmenu\nShellf menu tubeside\nShellf pick shellmaterial SA-240-304\n"
-        "Main menu HD3\n");
-  ASSERT_EQ(h.session.design.sideflag, "TUBE");
+        "Shellf click idoption\nShellf click radfull\nShellf click radfullg\n"
+        "Shellf click calcshell\nMain menu HD3\n");
+  ASSERT_EQ(h.screen("Shellf").side(), Side::Tube);
   ASSERT_EQ(h.screen("Shellf").text("SaSdtext"), "14100");  // at 300 degrees
-  ASSERT_TRUE(h.screen("HEAD3").checked("tubeside"));
+  // Another screen's side is its own: the head is still on the shell side.
+  ASSERT_TRUE(h.screen("HEAD3").checked("shellside"));
+  ASSERT_FALSE(h.screen("Shellf").control("Shellthkc").stale);
 
   h.run("Main menu designc\ndesign click Option3\ndesign menu close\n");
   const auto& d = h.session.design;
-  EXPECT_EQ(d.sideflag, "");
   EXPECT_EQ(d.calcpress, 150);
   EXPECT_EQ(d.calctemp, 650);
+  // Every component is on the shell side again, its results to be redone,
+  // and its stress looked up again at the shell's 650 degrees.
+  EXPECT_EQ(h.screen("Shellf").side(), Side::Shell);
+  EXPECT_TRUE(h.screen("Shellf").control("Shellthkc").stale);
+  EXPECT_EQ(h.screen("Shellf").text("SaSdtext"), "11300");
 
   // Every screen with the side menu clears its check marks when it next
   // comes up; none offers a side to choose.
@@ -46,18 +54,18 @@ TEST(SingleSide, ATankIsCalculatedOnTheShellSide) {
     EXPECT_FALSE(screen.checked("shellside"));
     EXPECT_FALSE(screen.checked("tubeside"));
     EXPECT_FALSE(screen.usable("tubeside"));
+    EXPECT_EQ(screen.status().sideText(), "");
   }
 
-  // The material picked again is looked up at the shell's 650 degrees, and
-  // the shell is calculated at the shell's pressure.
-  h.run("Main menu Shellmenu\nShellf pick shellmaterial SA-240-304\nShellf click idoption\n"
-        "Shellf click radfull\nShellf click radfullg\nShellf click calcshell\n");
+  // The shell is calculated at the shell's pressure.
+  h.run("Main menu Shellmenu\nShellf click calcshell\n");
   EXPECT_EQ(h.screen("Shellf").text("SaSdtext"), "11300");
   EXPECT_EQ(d.calcpress, 150);
+  EXPECT_FALSE(h.screen("Shellf").control("Shellthkc").stale);
 }
 
-// Back to a heat exchanger, no side is chosen until the user chooses one.
-TEST(SingleSide, AnExchangerAgainStartsWithNoSideChosen) {
+// Back to a heat exchanger, every component starts on the shell side.
+TEST(SingleSide, AnExchangerAgainStartsOnTheShellSide) {
   testing::Harness h;
   h.run(kExchanger);
   h.run("Main menu Shellmenu\nShellf menu tubeside\nMain menu designc\ndesign click Option3\n"
@@ -65,7 +73,7 @@ TEST(SingleSide, AnExchangerAgainStartsWithNoSideChosen) {
   Screen& shell = h.screen("Shellf");
   EXPECT_TRUE(shell.usable("tubeside"));
   EXPECT_FALSE(shell.checked("tubeside"));
-  EXPECT_FALSE(shell.checked("shellside"));
+  EXPECT_TRUE(shell.checked("shellside"));
   EXPECT_EQ(h.session.design.calcpress, 150);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/nameplate.h"
 #include "app/rating.h"
 #include "app/summary.h"
 #include "nozzles/large_opening.h"
@@ -134,13 +135,22 @@ TEST(StaticHead, VerticalVesselOfThreeComponents) {
   EXPECT_NEAR(h.screen("Shellf").status().rating.staticHead, 5.4872, 1e-9);
   EXPECT_EQ(h.screen("HEAD3").status().rating.staticHead, 0);
 
-  EXPECT_EQ(app::vesselRating(*h.desktop).lines(),
+  EXPECT_EQ(app::ratingLines(app::vesselRatings(*h.desktop)),
             (Lines{"Vessel MAWP:  130.2 psi at 200 F at the top of the vessel  (governed by: "
                    "Shell)",
                    "Vessel MAP (new and cold):  181.1 psi  (governed by: Shell)",
                    "Hydrostatic test pressure [UG-99(b)]:  195.3 psi at the top of the vessel",
                    "Hydrostatic test pressure at the lowest point:  203.9 psi  (water head 8.66 "
                    "psi over the vessel height)"}));
+
+  // The nameplate page states the same at the top and at the lowest point.
+  std::vector<const ComponentStatus*> statuses;
+  for (const Screen* s : app::components(*h.desktop)) statuses.push_back(&s->status());
+  const std::string nameplate =
+      renderText(app::nameplatePage(h.session, app::vesselRatings(*h.desktop), statuses, {}));
+  EXPECT_NE(nameplate.find("130.2 psi at 200 F at the top"), std::string::npos) << nameplate;
+  EXPECT_NE(nameplate.find("Test pressure at the lowest point:"), std::string::npos);
+  EXPECT_NE(nameplate.find("203.9 psi"), std::string::npos);
 
   // The sheets state the head on the design-pressure line; the top head,
   // above the liquid, prints its pressure alone.
@@ -254,7 +264,7 @@ TEST(StaticHead, NoLiquidChangesNothing) {
   testing::Harness h;
   h.run(journal);
   EXPECT_EQ(h.screen("Hemihead").status().rating.staticHead, 0);
-  const Lines lines = app::vesselRating(*h.desktop).lines();
+  const Lines lines = app::ratingLines(app::vesselRatings(*h.desktop));
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], "Vessel MAWP:  135.7 psi at 200 F  (governed by: Shell)");
   EXPECT_EQ(lines[2], "Hydrostatic test pressure [UG-99(b)]:  203.5 psi");

@@ -8,58 +8,61 @@
 namespace plandor {
 namespace {
 
+// A component of a heat exchanger with the side menu, one input and one
+// result, counting the side switches it was told of.
 class Sides : public Screen {
  public:
   explicit Sides(Session& s) : Screen(s, "Sides", "Sides") {
+    addText("t", "Thickness");
+    addResult("r", "Required");
     addMenu("shelltube", "&Shell or Tube");
     addMenuItem("shellside", "Shell Side", "shelltube", true);
     addMenuItem("tubeside", "Tube Side", "shelltube", true);
+    showStatus("Sides");
+    ownsResults("main", {"r"});
+    onSideChange([this] { ++switches; });
   }
+  void work() { calculated("main"); }
+  int switches = 0;
 };
 
-TEST(SideMenu, APickChecksOneItemAndNamesTheSide) {
+TEST(SideMenu, APickPutsTheComponentOnItsSide) {
   Session s;
+  s.design.vesseltype = "HX";
+  s.design.designpress = 250;
+  s.design.designpresstube = 150;
+  s.design.designtemp = 675;
+  s.design.designtemptube = 500;
   Sides screen(s);
-  sideMenuPick(screen, "tubeside", "shellside", "TUBE");
+  EXPECT_EQ(screen.side(), Side::Shell);
+  EXPECT_EQ(screen.sidePressure(), 250);
+  screen.work();
+
+  sideMenuPick(screen, Side::Tube);
   EXPECT_TRUE(screen.checked("tubeside"));
   EXPECT_FALSE(screen.checked("shellside"));
-  EXPECT_EQ(s.design.sideflag, "TUBE");
-  sideMenuPick(screen, "shellside", "tubeside", "SHELL");
-  EXPECT_TRUE(screen.checked("shellside"));
-  EXPECT_FALSE(screen.checked("tubeside"));
-  EXPECT_EQ(s.design.sideflag, "SHELL");
-  // Picking the checked item again unchecks it; the side stays named.
-  sideMenuPick(screen, "shellside", "tubeside", "SHELL");
-  EXPECT_FALSE(screen.checked("shellside"));
-  EXPECT_FALSE(screen.checked("tubeside"));
-  EXPECT_EQ(s.design.sideflag, "SHELL");
+  EXPECT_EQ(screen.sidePressure(), 150);
+  EXPECT_EQ(screen.sideTemperature(), 500);
+  EXPECT_EQ(screen.switches, 1);
+  EXPECT_TRUE(screen.control("r").stale);
+  EXPECT_EQ(screen.status().sideText(), "tube side");
+
+  // The side it is on again: nothing changes, the check mark stays.
+  screen.work();
+  sideMenuPick(screen, Side::Tube);
+  EXPECT_TRUE(screen.checked("tubeside"));
+  EXPECT_EQ(screen.switches, 1);
+  EXPECT_FALSE(screen.control("r").stale);
 }
 
-TEST(SideMenu, ChecksAndPressureFollowTheSideInUse) {
-  struct Case {
-    const char* side;
-    bool shell, tube;
-    double pressure;
-  } cases[] = {
-      {"SHELL", true, false, 150},
-      {"TUBE", false, true, 300},
-      {"", false, false, 42},  // no side chosen: the pressure stays
-  };
-  for (const auto& c : cases) {
-    Session s;
-    Sides screen(s);
-    screen.setChecked("shellside", true);
-    screen.setChecked("tubeside", true);
-    s.design.sideflag = c.side;
-    s.design.designpress = 150;
-    s.design.designpresstube = 300;
-    s.design.calcpress = 42;
-    sideMenuChecks(screen);
-    EXPECT_EQ(screen.checked("shellside"), c.shell) << c.side;
-    EXPECT_EQ(screen.checked("tubeside"), c.tube) << c.side;
-    EXPECT_EQ(pressureOfSide(s.design), c.pressure) << c.side;
-    EXPECT_EQ(s.design.calcpress, c.pressure) << c.side;
-  }
+TEST(SideMenu, OneChamberHasTheDesignConditionsPair) {
+  Session s;
+  s.design.vesseltype = "TANK";
+  s.design.calcpress = 167;
+  s.design.designpresstube = 88;
+  Sides screen(s);
+  EXPECT_EQ(screen.sidePressure(), 167);
+  EXPECT_EQ(screen.status().sideText(), "");
 }
 
 }  // namespace

@@ -218,15 +218,16 @@ TEST(Tube, StatusLineRatesTheWallAgainstTheTubeSidePressure) {
     std::optional<double> mawp, map;
   } cases[] = {
       {"",
-       "Required .0042 in. \u2264 used .065 in.: acceptable;   MAWP 2495.7 psi \u2265 design 150 "
-       "psi;   Pa 1606.22 psi \u2265 100 psi",
+       "Acceptable, tube and shell sides: Required .0042 in. \u2264 used .065 in.: acceptable;   "
+       "MAWP 2495.7 psi \u2265 design 150 psi;   Pa 1606.22 psi \u2265 100 psi",
        2495.7, 2793.6},
       {"tube type Pshelltext 0\ntube type gagewalltext 18\n",
-       "Required .0042 in. \u2264 used .049 in.: acceptable;   MAWP 1847.4 psi \u2265 design 150 "
-       "psi",
+       "Acceptable, tube and shell sides: Required .0042 in. \u2264 used .049 in.: acceptable;   "
+       "MAWP 1847.4 psi \u2265 design 150 psi",
        1847.4, 2068.0},
       {"tube type Pshelltext 0\ntube type gagewalltext .004\n",
-       "Required .0042 in. > used .004 in.: not acceptable;   MAWP 143.5 psi < design 150 psi",
+       "Not acceptable, tube and shell sides: Required .0042 in. > used .004 in.: not "
+       "acceptable;   MAWP 143.5 psi < design 150 psi",
        143.5, 160.6},
   };
   for (const auto& c : cases) {
@@ -265,7 +266,8 @@ TEST(Tube, ShellPressureAboveTheAllowable) {
 
 TEST(Tube, AboveTheChartsLimitSaysBComesFromItsHighestBand) {
   TubeRun r;
-  r.h.session.design.calctemp = 950;
+  // The chart is read at the higher design temperature, the stresses'.
+  r.h.run("Main menu designc\ndesign type Temp 950\ndesign menu close\nMain menu tubecalc\n");
   r.calculate();
   EXPECT_TRUE(r.s().control("limitnote").visible);
   // The band above 300 °F between A = .0025 and .02, with no multiplier.

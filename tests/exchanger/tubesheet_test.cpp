@@ -59,6 +59,30 @@ TEST(TubesheetPressure, NotBolted) {
   EXPECT_NEAR(boltingPressure(100000, 1, 20), 6.2 * 100000 / 8000, 1e-9);
 }
 
+// The side whose pressure governs, as the tubesheet's status names it: the
+// pressure each effective-pressure formula starts from.
+TEST(TubesheetPressure, TheGoverningSide) {
+  struct Case {
+    double Pt, Ps, PBt, PBs;
+    bool bolted;
+    Side side;
+  } cases[] = {
+      {150, 100, 0, 0, false, Side::Tube},     // P = Pt
+      {150, -15, 0, 0, false, Side::Tube},     // P = Pt + |Ps|: the tubes' pressure
+      {50, 300, 0, 0, false, Side::Shell},     // P = Ps
+      {-15, 300, 0, 0, false, Side::Shell},    // P = Ps + |Pt|
+      {150, 100, 500, 0, true, Side::Tube},    // P = Pt + PBt = 650
+      {150, 100, 0, 900, true, Side::Shell},   // P = |Ps - PBs| = 800
+      {100, 300, 0, 0, true, Side::Shell},     // P = |Ps - 0| = 300, above Pt
+  };
+  for (const auto& c : cases) {
+    const EffectivePressure e =
+        c.bolted ? boltedPressure(c.Pt, c.Ps, c.PBt, c.PBs) : unboltedPressure(c.Pt, c.Ps);
+    SCOPED_TRACE(e.formula);
+    EXPECT_EQ(governingSide(e.formula), c.side);
+  }
+}
+
 TEST(TubesheetThickness, A30InchTriangularPatternAndClassMinimum) {
   const double n = patternFactor(0.907, 0.9375, 0.75);
   EXPECT_NEAR(n, 0.41952, 5e-6);

@@ -854,13 +854,13 @@ TEST(Screen, ShellOrTubeFollowsAHeatExchanger) {
   FlangeRun r;
   EXPECT_FALSE(r.s().control("shelltube").enabled);
   r.h.session.design.vesseltype = "HX";
-  r.h.session.design.sideflag = "TUBE";
   r.h.run("Main menu designc\ndesign menu close\nflange activate\n");
   EXPECT_TRUE(r.s().control("shelltube").enabled);
+  EXPECT_TRUE(r.s().checked("shellside"));
+  r.h.run("flange menu tubeside\n");
+  EXPECT_EQ(r.s().side(), Side::Tube);
   EXPECT_TRUE(r.s().checked("tubeside"));
-  r.h.run("flange menu shellside\n");
-  EXPECT_EQ(r.h.session.design.sideflag, "SHELL");
-  EXPECT_FALSE(r.s().checked("tubeside"));
+  EXPECT_FALSE(r.s().checked("shellside"));
 }
 
 TEST(Screen, ResultsGoStaleWithTheirInputs) {

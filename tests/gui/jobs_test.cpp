@@ -264,6 +264,20 @@ TEST_F(Jobs, TheSummaryMarksRowsInRedAndBringsTheirScreenToTheFront) {
   summary->setRows({good, bad});
   emit summary->table()->cellDoubleClicked(0, 0);
   EXPECT_EQ(program->desktop().active(), "Shellf");
+
+  // A heat exchanger's rows get a Side column after the component; the
+  // others move along one.
+  good.side = "shell";
+  bad.side = "tube";
+  summary->setRows({good, bad});
+  ASSERT_EQ(summary->table()->columnCount(), 11);
+  EXPECT_EQ(summary->table()->horizontalHeaderItem(1)->text(), "Side");
+  EXPECT_EQ(summary->table()->item(1, 1)->text(), "tube");
+  EXPECT_EQ(summary->table()->item(0, 7)->text(), "183.7");
+  EXPECT_EQ(summary->table()->item(1, 10)->text(), "Pa 10.2 psi < 15 psi");
+  good.side = bad.side = "";
+  summary->setRows({good, bad});
+  EXPECT_EQ(summary->table()->columnCount(), 10);
   summary->close();
 }
 
@@ -275,8 +289,8 @@ TEST_F(Jobs, ThePackageOpensInOnePreview) {
   ASSERT_NE(sink->lastWindow(), nullptr);
   const Sheet& sheet = sink->lastWindow()->sheet();
   EXPECT_EQ(sheet.title, "Calculation Package");
-  EXPECT_EQ(sheet.pages.size(), 2u);  // the cover and the contents
-  EXPECT_NE(renderText(sheet).find("Page No.:  2 of 2"), std::string::npos);
+  EXPECT_EQ(sheet.pages.size(), 3u);  // the cover, the contents and the nameplate data
+  EXPECT_NE(renderText(sheet).find("Page No.:  2 of 3"), std::string::npos);
   EXPECT_EQ(sink->lastWindow()->defaultPdfName().toStdString(), "K-77 Calculation Package.pdf");
   sink->lastWindow()->close();
 }

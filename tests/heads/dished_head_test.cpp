@@ -406,20 +406,22 @@ TEST(Head3, SideMenuForAHeatExchangerOnly) {
 
   HeadRun hx("HD3", "150", "60");
   hx.h.session.design.vesseltype = "HX";
-  hx.h.session.design.sideflag = "TUBE";
   hx.h.run("Main activate\nHEAD3 activate\n");
   Screen& s = hx.s("HEAD3");
   EXPECT_TRUE(s.control("shelltube").visible);
-  EXPECT_TRUE(s.checked("tubeside"));
-  hx.h.run("HEAD3 menu shellside\n");
+  // A head starts on the shell side.
   EXPECT_TRUE(s.checked("shellside"));
   EXPECT_FALSE(s.checked("tubeside"));
-  hx.h.run("HEAD3 menu shellside\n");
+  hx.h.run("HEAD3 menu tubeside\n");
+  EXPECT_TRUE(s.checked("tubeside"));
   EXPECT_FALSE(s.checked("shellside"));
-  EXPECT_EQ(hx.h.session.design.sideflag, "SHELL");
+  // Choosing the checked side again keeps it, check mark and all.
+  hx.h.run("HEAD3 menu tubeside\n");
+  EXPECT_TRUE(s.checked("tubeside"));
+  EXPECT_EQ(s.side(), Side::Tube);
   // The side chosen here sets the pressure of the next calculation.
   hx.h.session.design.designpresstube = 88;
-  hx.h.run("HEAD3 menu tubeside\nHEAD3 click headcalc\n");
+  hx.h.run("HEAD3 click headcalc\n");
   EXPECT_EQ(hx.h.session.design.calcpress, 88);
 }
 

@@ -342,8 +342,8 @@ TEST(FlatHead, RatesOnTheDesignPressureOfItsSide) {
           "head5 click radfull\nhead5 type CAhtext .125\nhead5 type shelldiatext 24\n"
           "head5 click Command1\nhead5 type thead5usedtext 1.125\n");
   EXPECT_EQ(r.s("head5").status().line(),
-            "Required .9407 in. \u2264 used 1.125 in.: acceptable;   MAWP 90.1 psi \u2265 design "
-            "60 psi");
+            "Acceptable, tube side: Required .9407 in. \u2264 used 1.125 in.: acceptable;   MAWP "
+            "90.1 psi \u2265 design 60 psi");
   // A refused Calculate leaves no rating behind.
   r.h.run("head5 type SaHdtext 0\nhead5 click Command1\n");
   EXPECT_FALSE(r.s("head5").status().rating.rated);
@@ -427,15 +427,14 @@ TEST(FlatHead, TakesTheShellDataOnTheShellsBasis) {
 TEST(FlatHead, SideMenuOnAnExchanger) {
   FlatRun r;
   r.h.session.design.vesseltype = "HX";
-  r.h.session.design.sideflag = "TUBE";
   r.h.run("Main menu flathead\n");
   Screen& s = r.s("head5");
   EXPECT_TRUE(s.control("shelltube").visible);
-  EXPECT_TRUE(s.checked("tubeside"));
-  r.h.run("head5 menu shellside\n");
-  EXPECT_EQ(r.h.session.design.sideflag, "SHELL");
   EXPECT_TRUE(s.checked("shellside"));
-  EXPECT_FALSE(s.checked("tubeside"));
+  r.h.run("head5 menu tubeside\n");
+  EXPECT_EQ(s.side(), Side::Tube);
+  EXPECT_TRUE(s.checked("tubeside"));
+  EXPECT_FALSE(s.checked("shellside"));
 }
 
 // The mono cap with the flange's loads taken over and the tube-side pressure.
@@ -456,8 +455,9 @@ TEST(Monocap, BoltedCoverOnTheTubeSidePressureWhateverTheSide) {
   // The shell side would have 150 psi too, but a shell-side pick or menu
   // changes only the temperature.
   r.h.session.design.designpress = 500;
-  r.h.session.design.sideflag = "SHELL";
-  r.h.run("Monocap1 click Command1\n");
+  r.h.session.design.vesseltype = "HX";
+  r.h.run("Main activate\nMonocap1 activate\nMonocap1 menu shellside\nMonocap1 click Command1\n");
+  EXPECT_EQ(r.mono().side(), Side::Shell);
   EXPECT_TRUE(r.h.messages.lines().empty());
   auto& mono = static_cast<MonocapScreen&>(r.mono());
   EXPECT_NEAR(mono.pressureThickness(), 1.2317, 5e-5);

@@ -194,8 +194,8 @@ TEST(HemiheadScreen, ThinWallAndMissingDataRefusals) {
     EXPECT_EQ(r.h.messages.lines()[0].rfind(c.message, 0), 0u) << r.h.messages.lines()[0];
     EXPECT_EQ(r.s().text("headthk"), "");
     EXPECT_FALSE(r.s().status().calculated);
-    // Nothing to rate, nothing in the summary.
-    EXPECT_EQ(app::summaryText(*r.h.desktop), "");
+    // Nothing to rate: no row in the summary, and the vessel line says so.
+    EXPECT_EQ(app::summaryText(*r.h.desktop), "vessel Vessel: no rated component\n");
   }
 }
 

@@ -180,19 +180,37 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupCase{1000.5, true, "SA-516-70", "17500", "> Max Allow"},
                       LookupCase{1501, true, "SA-516-70", "17500", "> Max Allow"}));
 
-TEST(MaterialSide, PickTakesTheSidesTemperatureFirst) {
+// A side switch looks the material up again at the new temperature, but only
+// into boxes that still hold what the last lookup wrote: SA-516-70 gives
+// 17,500 psi at 650 F and 16,600 psi at 700 F, 17,500 psi at 100 F.
+TEST(MaterialSide, LookedUpAgainUnlessTyped) {
   testing::Harness h;
-  h.session.design.designtemp = 650;
-  h.session.design.designtemptube = 300;
-  h.session.design.calctemp = 20;
-  materials::takeSideTemperature(h.session);
-  EXPECT_EQ(h.session.design.calctemp, 20);  // no side chosen: unchanged
-  h.session.design.sideflag = "TUBE";
-  materials::takeSideTemperature(h.session);
-  EXPECT_EQ(h.session.design.calctemp, 300);
-  h.session.design.sideflag = "SHELL";
-  materials::takeSideTemperature(h.session);
-  EXPECT_EQ(h.session.design.calctemp, 650);
+  Control list, test, design;
+  list.text = "SA-516-70";
+  h.session.design.calctemp = 650;
+  ASSERT_TRUE(lookupInto(h.session, list.text, test, design).found);
+  EXPECT_EQ(design.text, "17500");
+  h.session.design.calctemp = 700;
+  EXPECT_TRUE(materials::lookUpAgain(h.session, list, test, design));
+  EXPECT_EQ(design.text, "16600");
+  EXPECT_EQ(test.text, "17500");
+  // Typed stresses stay, in either box.
+  design.text = "12000";
+  test.text = "15000";
+  h.session.design.calctemp = 650;
+  EXPECT_FALSE(materials::lookUpAgain(h.session, list, test, design));
+  EXPECT_EQ(design.text, "12000");
+  EXPECT_EQ(test.text, "15000");
+  // A looked-up design stress beside a typed test stress: only the first moves.
+  lookupInto(h.session, list.text, test, design);
+  test.text = "15000";
+  h.session.design.calctemp = 700;
+  EXPECT_TRUE(materials::lookUpAgain(h.session, list, test, design));
+  EXPECT_EQ(design.text, "16600");
+  EXPECT_EQ(test.text, "15000");
+  // No material named: nothing to look up.
+  Control none;
+  EXPECT_FALSE(materials::lookUpAgain(h.session, none, test, design));
 }
 
 TEST(MaterialLookup, TheDesignStressBoxSaysWhereItsValueCameFrom) {

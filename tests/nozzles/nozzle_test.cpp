@@ -966,23 +966,26 @@ TEST(HillSide, InsideRadiusFromTheOutsideDiameterWhenTheShellLeftNone) {
 namespace plandor::nozzles {
 namespace {
 
-TEST(NozzleScreen, SideMenuOfAnExchanger) {
+// A nozzle through the shell stands on the shell's side: its menu shows the
+// side and offers no choice of its own.
+TEST(NozzleScreen, TheNozzleFollowsTheShellItGoesThrough) {
   NozzleRun r;
   EXPECT_FALSE(r.s().control("shelltube").visible);
   auto& d = r.h.session.design;
   d.vesseltype = "HX";
-  d.sideflag = "SHELL";
   d.designpresstube = 300;
   r.h.run("Main activate\nNozzle activate\n");
   EXPECT_TRUE(r.s().control("shelltube").visible);
-  EXPECT_TRUE(r.s().checked("shellside"));
-  r.h.run("Nozzle menu tubeside\n");
-  EXPECT_EQ(d.sideflag, "TUBE");
-  EXPECT_EQ(d.calcpress, 300);
-  EXPECT_FALSE(r.s().checked("shellside"));
-  // The wall required follows the tube-side pressure.
+  EXPECT_FALSE(r.s().usable("tubeside"));
   r.pipe(4.5, 0.237);
   r.inputs();
+  EXPECT_TRUE(r.s().checked("shellside"));
+  r.h.run("Main menu Shellmenu\nShellf menu tubeside\nMain menu noz\n");
+  EXPECT_EQ(r.s().side(), Side::Tube);
+  EXPECT_TRUE(r.s().checked("tubeside"));
+  EXPECT_FALSE(r.s().checked("shellside"));
+  // The wall required follows the tube-side pressure: 300 x 4.276 / 2 /
+  // (17,100 - 0.6 x 300).
   r.h.run("Nozzle click Style1\n");
   EXPECT_NEAR(r.n().trn, 300 * 4.276 / 2 / (17100 - 180), 1e-12);
 }

@@ -228,7 +228,7 @@ TEST_F(ShellScreenTest, ThePressureFollowsTheSide) {
     bool shellChecked, tubeChecked;
   };
   const Step steps[] = {
-      {nullptr, 150, false, false},  // no side chosen: the pressure in use
+      {nullptr, 150, true, false},  // a shell starts on the shell side
       {"tubeside", 50, false, true},
       {"shellside", 150, true, false},
   };
@@ -252,7 +252,8 @@ TEST_F(ShellScreenTest, ATankHasNoSideMenu) {
   auto said = run("Shellf menu tubeside\n");
   ASSERT_EQ(said.size(), 1u);
   EXPECT_EQ(said[0].rfind("Not available: ", 0), 0u);
-  EXPECT_EQ(h.session.design.sideflag, "");
+  EXPECT_EQ(shell().side(), Side::Shell);
+  EXPECT_EQ(shell().status().sideText(), "");
 }
 
 TEST_F(ShellScreenTest, TheThicknessUsedIsCheckedOnLeaving) {
@@ -410,20 +411,23 @@ TEST_F(ShellScreenTest, PickingOrLeavingTheListLooksTheMaterialUp) {
   }
 }
 
-// With a side chosen, a pick takes the side's temperature before the lookup;
-// leaving the list looks up at the temperature in use, whatever the side.
-TEST_F(ShellScreenTest, OnlyAPickTakesTheSidesTemperature) {
+// A lookup, by a pick or on leaving the list, is at the temperature of the
+// shell's own side, whatever another screen left in use; a side switch
+// looks the stress up again, but a stress typed over it stays.
+TEST_F(ShellScreenTest, LookupsTakeTheShellsOwnSideTemperature) {
   h.run(
       "Main menu designc\ndesign click Option4\ndesign type Temp 700\n"
       "design type temptubemax 100\ndesign menu close\nMain menu Shellmenu\n"
       "Shellf menu tubeside\n");
-  h.session.design.calctemp = 700;
+  h.session.design.calctemp = 700;  // as another screen on the shell side left it
   h.run("Shellf type shellmaterial SA-516-70\nShellf leave shellmaterial\n");
-  EXPECT_EQ(h.session.design.calctemp, 700);
+  EXPECT_EQ(shell().text("SaSdtext"), "17500");  // SA-516-70 at 100 F
+  // Back on the shell side: 16,600 psi at 700 F, with no pick.
+  h.run("Shellf menu shellside\n");
   EXPECT_EQ(shell().text("SaSdtext"), "16600");
-  h.run("Shellf pick shellmaterial SA-516-70\n");
-  EXPECT_EQ(h.session.design.calctemp, 100);
-  EXPECT_EQ(shell().text("SaSdtext"), "17500");
+  h.run("Shellf type SaSdtext 15000\nShellf menu tubeside\n");
+  EXPECT_EQ(shell().text("SaSdtext"), "15000");
+  EXPECT_EQ(shell().text("SaSttext"), "17500");
 }
 
 TEST(ShellDescription, CloseKeepsTheDescriptionForTheSheet) {
