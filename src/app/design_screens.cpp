@@ -87,7 +87,8 @@ DesignScreen::DesignScreen(Session& session)
       }
     });
 
-  on(Verb::Leave, "liquidsg", [this, &d] { liquid("liquidsg", "Liquid specific gravity", d.liquidSG); });
+  on(Verb::Leave, "liquidsg",
+     [this, &d] { liquid("liquidsg", "Liquid specific gravity", d.liquidSG); });
   on(Verb::Leave, "liquidlevel",
      [this, &d] { liquid("liquidlevel", "Liquid level above the bottom", d.liquidLevel); });
   on(Verb::Leave, "vesselheight",
@@ -144,6 +145,15 @@ bool DesignScreen::liquid(const std::string& box, const std::string& what, doubl
   }
   if (v < 0) {
     message(what + ": " + typed + " is negative; it must be 0 or more.", kTitle);
+    return false;
+  }
+  // No liquid is heavier than 30 times water, no vessel taller than the
+  // longest length a box takes.
+  const double most = box == "liquidsg" ? 30 : 10000;
+  if (v > most) {
+    message(what + ": " + typed + " is out of range: 0 to " +
+                (box == "liquidsg" ? std::string("30") : std::string("10,000 in.")) + ".",
+            kTitle);
     return false;
   }
   target = v;

@@ -35,8 +35,9 @@ inline constexpr const char* kElevationBox = "elevationtext";
 inline constexpr const char* kElevationCaption =
     "Elevation of its lowest point above the vessel bottom (in.)";
 
-// Why a typed elevation cannot be taken (negative, not a number, above the
-// vessel's height where that is given), or empty when it can. An empty box
+// Why a typed elevation cannot be taken (negative, not a number, above
+// 10,000 in. or above the vessel's height where that is given), or empty
+// when it can. An empty box
 // is 0, the bottom.
 std::string elevationRefusal(const DesignValues& d, const std::string& typed);
 // The elevation a text the refusal lets through stands for (empty: 0).

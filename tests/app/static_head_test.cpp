@@ -58,11 +58,13 @@ TEST(StaticHead, PressureLineAndElevationRefusals) {
       {"250", "Elevation: 250 in. is above the vessel height of 240 in."},
       {"abc", "Elevation: \"abc\" is not a number."},
       {"nan", "Elevation: \"nan\" is not a number."},
+      {"1e308", "Elevation: 1e308 in. is out of range: 0 to 10,000 in."},
   };
   for (const auto& c : cases) EXPECT_EQ(elevationRefusal(d, c.typed), c.why) << c.typed;
   // With no height given, any height above the bottom is taken.
   d.vesselHeight = 0;
   EXPECT_EQ(elevationRefusal(d, "250"), "");
+  EXPECT_EQ(elevationRefusal(d, "1e308"), "Elevation: 1e308 in. is out of range: 0 to 10,000 in.");
 }
 
 // A vertical vessel at 100 psi and 200 F, 96 in. I.D., 240 in. high, water
@@ -274,12 +276,14 @@ TEST(StaticHead, BadLiquidAndElevationAreRefusedOnLeaving) {
   testing::Harness h;
   h.run("Main menu designc\ndesign type vesselheight 240\ndesign leave vesselheight\n"
         "design type liquidsg -1\ndesign leave liquidsg\n"
-        "design type liquidlevel -5\ndesign leave liquidlevel\ndesign menu close\n"
+        "design type liquidlevel -5\ndesign leave liquidlevel\n"
+        "design type liquidsg 1e308\ndesign leave liquidsg\ndesign menu close\n"
         "Main menu Shellmenu\nShellf type elevationtext 300\nShellf leave elevationtext\n");
   EXPECT_EQ(h.messages.lines(),
             (Lines{"Main Screen: Liquid specific gravity: -1 is negative; it must be 0 or more.",
                    "Main Screen: Liquid level above the bottom: -5 is negative; it must be 0 or "
                    "more.",
+                   "Main Screen: Liquid specific gravity: 1e308 is out of range: 0 to 30.",
                    "Shell Calculation: Elevation: 300 in. is above the vessel height of 240 in."}));
   // Nothing refused was taken over.
   EXPECT_EQ(h.session.design.liquidSG, 0);
