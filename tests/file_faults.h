@@ -10,8 +10,11 @@
 #include <functional>
 #include <string>
 
+#include <csignal>
+
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +50,31 @@ struct FailingWrites : files::SystemCalls {
     if (beforeRename) beforeRename();
     return files::SystemCalls::rename(from, to);
   }
+};
+
+// While it lives, writes beyond `bytes` in any file fail with EFBIG, for
+// root as for anyone, as on a disk that is full there.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved_;
+    small.rlim_cur = bytes;
+    active_ = setrlimit(RLIMIT_FSIZE, &small) == 0;
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, handler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  bool active() const { return active_; }
+
+ private:
+  rlimit saved_{};
+  void (*handler_)(int) = nullptr;
+  bool active_ = false;
 };
 
 // Runs `body` in a child process that has mounted a tmpfs of `kilobytes`

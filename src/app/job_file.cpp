@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,14 +11,11 @@
 #include <set>
 #include <sstream>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "app/main_screen.h"
 #include "app/program.h"
-#include "core/kept_services.h"
 #include "core/files.h"
+#include "core/kept_services.h"
 #include "core/numbers.h"
 #include "session/session.h"
 
@@ -150,6 +145,9 @@ namespace {
 void checkWholeFile(std::string_view text) {
   if (text.empty()) throw NotAJobFile(1, "is empty");
   if (startsWith(text, "\xef\xbb\xbf")) text.remove_prefix(3);
+  // Cut off inside its first line, a job file is still the start of one.
+  if (text.find('\n') == std::string_view::npos && !text.empty() && startsWith(kJobFormat, text))
+    throw NotAJobFile(1, "ends before its end mark: the file is incomplete");
   if (!isJobText(text.substr(0, text.find('\n')))) throw NotAJobFile(1, "is not a PLANDOR job file");
   int lines = 0;
   bool ended = false;
@@ -441,7 +439,9 @@ void checkRebuilds(const Job& job, const ScreenRegistry& registry, const Session
   Session session;
   CollectedMessages messages;
   DroppedSheets printer;
-  MemorySettings settings;
+  // The settings read as the real rebuild reads them, stored nowhere.
+  UnstoredSettings settings;
+  settings.stored = like.services.settings;
   session.services = {&messages, nullptr, like.services.clock, &printer, &settings};
   session.global.materialFile = like.global.materialFile;
   Desktop desktop(session, registry);

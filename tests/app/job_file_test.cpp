@@ -114,6 +114,8 @@ TEST_P(EveryJournal, SavedAsAJobReopensScreenForScreenAndSheetForSheet) {
   const std::string text = formatJob(job);
   const Job reread = parseJob(text, before.registry);
   EXPECT_EQ(formatJob(reread), text) << "a job reads back as it was written";
+  // A job as saved is one the screens take whole when it is opened.
+  EXPECT_NO_THROW(checkRebuilds(reread, before.registry, before.session));
 
   ProgramRun after(materials.path());
   RebuildReport report = rebuild(*after.desktop, after.session, reread);
@@ -335,6 +337,36 @@ TEST(JobFile, NotQuiteAJobFileIsToldByItsName) {
   EXPECT_TRUE(hasJobName("tank.pvj"));
   EXPECT_FALSE(hasJobName("tank.jnl"));
   EXPECT_FALSE(hasJobName(".pvj"));
+}
+
+// A job file cut at every byte before its end mark is told as incomplete,
+// wherever the cut falls (in the first line, a material record, an action,
+// the end mark itself); cut after the end mark it reads whole.
+TEST(JobFile, CutAtAnyByteItIsIncomplete) {
+  materials::SampleCopy materials;
+  ProgramRun run(materials.path());
+  run.run(std::string(testing::kSampleJob) + testing::kSampleDesign +
+          "Main menu Shellmenu\nShellf pick shellmaterial SA-516-70\nShellf type CAstext .125\n"
+          "Shellf click calcshell\n");
+  const std::string text = formatJob(makeJob(run.log.actions(), run.registry, run.session));
+  ASSERT_NE(text.find("@material"), std::string::npos);
+  const std::size_t whole = text.rfind("@end") + 4;
+  for (std::size_t cut = 1; cut < text.size(); ++cut) {
+    SCOPED_TRACE(cut);
+    const std::string part = text.substr(0, cut);
+    if (cut >= whole) {
+      EXPECT_NO_THROW((void)parseJob(part, run.registry));
+      continue;
+    }
+    try {
+      (void)parseJob(part, run.registry);
+      ADD_FAILURE() << "was read";
+    } catch (const NotAJobFile& e) {
+      EXPECT_EQ(e.reason(), "ends before its end mark: the file is incomplete");
+    } catch (const JournalError& e) {
+      ADD_FAILURE() << e.what();
+    }
+  }
 }
 
 // A job that reads whole but that the screens do not take as it stands is

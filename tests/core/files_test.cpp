@@ -261,6 +261,29 @@ TEST(Lock, IsTakenOnTheFileThePathNamesNow) {
   EXPECT_TRUE(fs::exists(dir / "N1.dat"));
 }
 
+// A writer that waited on the old file while a rewrite put a new one in its
+// place holds the new one's lock when its turn comes, so a third writer
+// waits for it rather than write beside it.
+TEST(Lock, AWriterThatWaitedOnAReplacedFileLocksTheNewOne) {
+  const fs::path dir = testing::tempFolder();
+  const std::string path = (dir / "mat.txt").string();
+  testing::writeFile(path, "records");
+  Lock first;
+  ASSERT_EQ(first.take(path, false), 0);
+  Lock second;
+  int secondTook = -1;
+  std::thread waiting([&] { secondTook = second.take(path, false, std::chrono::milliseconds(5000)); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // waiting on the old file now
+  ASSERT_TRUE(writeWhole(path, "new records").ok);
+  first.release();
+  waiting.join();
+  EXPECT_EQ(secondTook, 0);
+  Lock third;
+  EXPECT_EQ(third.take(path, false, std::chrono::milliseconds(50)), EWOULDBLOCK);
+  second.release();
+  EXPECT_EQ(third.take(path, false, std::chrono::milliseconds(50)), 0);
+}
+
 TEST(Stamp, TellsEveryChangeSinceTheFileWasRead) {
   const fs::path dir = testing::tempFolder();
   const std::string path = (dir / "mat.txt").string();

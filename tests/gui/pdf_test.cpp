@@ -2,10 +2,6 @@
 // pdftotext, and the print preview window.
 #include <gtest/gtest.h>
 
-#include <csignal>
-
-#include <sys/resource.h>
-
 #include <QStandardPaths>
 
 #include <QDir>
@@ -14,7 +10,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAbstractButton>
+#include <QDialog>
+#include <QFileDialog>
 #include <QFontInfo>
+#include <QMessageBox>
+#include <QTimer>
 #include <QFontMetricsF>
 #include <QPdfWriter>
 #include <QPointer>
@@ -30,6 +31,7 @@
 #include "report/report.h"
 #include "gui/print_preview.h"
 #include "gui/sheet_painter.h"
+#include "file_faults.h"
 #include "gui_support.h"
 #include "test_support.h"
 
@@ -318,15 +320,9 @@ TEST(SheetPdf, AFullDiskKeepsTheOldPdf) {
   std::string error;
   bool written = true;
   {
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved;
-    limit.rlim_cur = before.size() + 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    testing::FileSizeLimit full(before.size() + 100);
+    ASSERT_TRUE(full.active());
     written = gui::writePdf(path.string(), {w.finish()}, &error);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, handler);
   }
   EXPECT_FALSE(written);
   EXPECT_EQ(error, "Could not write " + path.string() + ": file too large");
@@ -334,6 +330,59 @@ TEST(SheetPdf, AFullDiskKeepsTheOldPdf) {
   int files = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder)) ++files;
   EXPECT_EQ(files, 1);
+}
+
+// The print preview's Save as PDF over an old PDF on a disk that fills up:
+// the message names the file and the reason, and the old PDF stays whole.
+TEST(PrintPreview, SaveAsPdfOnAFullDiskKeepsTheOldPdfAndSaysWhy) {
+  testing::guiApp();
+  gui::PrintPreviewSink sink([] { return std::string("AB-12"); });
+  SheetWriter w("Shell");
+  for (int i = 0; i < 400; ++i) w.line(10, "row " + std::to_string(i) + " of a long sheet");
+  sink.print(w.finish());
+  QPointer<gui::SheetPreviewWindow> window = sink.lastWindow();
+  ASSERT_TRUE(window);
+  const auto path = testing::tempFolder() / "AB-12 Shell.pdf";
+  SheetWriter small("t");
+  small.line(1, "the old sheet");
+  ASSERT_TRUE(gui::writePdf(path.string(), {small.finish()}));
+  const std::string before = testing::readFile(path);
+
+  // The file chooser gets the path; the message that follows is read and closed.
+  QString said;
+  QList<QWidget*> answered;
+  QTimer watcher;
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (!top->isVisible()) continue;
+      // Answered from the event loop, not from here: an answer may open a
+      // box of its own, whose loop must leave this watcher free to run.
+      if (auto* chooser = qobject_cast<QFileDialog*>(top); chooser && !answered.contains(top)) {
+        answered << top;
+        chooser->selectFile(QString::fromStdString(path.string()));
+        QTimer::singleShot(0, chooser, [chooser] { static_cast<QDialog*>(chooser)->accept(); });
+      } else if (auto* box = qobject_cast<QMessageBox*>(top); box && !answered.contains(top)) {
+        answered << top;
+        if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+          QTimer::singleShot(0, yes, [yes] { yes->click(); });  // "... Do you want to replace it?"
+        } else {
+          said = box->text();
+          QTimer::singleShot(0, box, [box] { box->done(0); });
+        }
+      }
+    }
+  });
+  watcher.start(20);
+  {
+    testing::FileSizeLimit full(before.size() + 100);
+    ASSERT_TRUE(full.active());
+    window->findChild<QAction*>("savepdf")->trigger();
+  }
+  watcher.stop();
+
+  EXPECT_EQ(said.toStdString(), "Could not write " + path.string() + ": file too large");
+  EXPECT_EQ(testing::readFile(path), before);
+  window->close();
 }
 
 TEST(PdfFileName, JobNumberAndTitleMakeAFileName) {

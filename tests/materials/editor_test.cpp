@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/numbers.h"
+#include "file_faults.h"
 #include "test_support.h"
 
 #if defined(__unix__) || defined(__APPLE__)
@@ -51,27 +52,7 @@ std::set<std::string> entries(const fs::path& dir) {
 }
 
 #ifdef PLANDOR_TEST_FILE_LIMIT
-// Writes above `bytes` fail with EFBIG, for root as for anyone, as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved_;
-    small.rlim_cur = bytes;
-    active_ = setrlimit(RLIMIT_FSIZE, &small) == 0;
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, handler_);
-  }
-  bool active() const { return active_; }
-
- private:
-  rlimit saved_{};
-  void (*handler_)(int) = nullptr;
-  bool active_ = false;
-};
+using testing::FileSizeLimit;
 #endif
 
 struct MaterialEditorTest : ::testing::Test {
