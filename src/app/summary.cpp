@@ -117,6 +117,11 @@ std::vector<std::string> massLines(const Desktop& desktop) {
                   "below it)");
   out.push_back("Test weight (full of water):  " + pounds(t.test));
   out.push_back("Volume:  " + volumeText(t.volume) + ";  corroded " + volumeText(t.volumeCorroded));
+  for (const weights::Totals::Part& part : t.weighed)
+    out.push_back("    " + part.name + ":  " + pounds(part.weight) +
+                  (part.volume > 0 ? ",  " + hundredths(part.volume / weights::kCubicInchesPerCubicFoot) +
+                                         " ft\u00B3 inside"
+                                   : ""));
   if (!t.missing.empty()) out.push_back("Not in these weights:  " + t.missing);
   return out;
 }

@@ -52,8 +52,8 @@ std::vector<std::string> vesselLines(const Desktop& desktop);
 // liquid of the design conditions.
 weights::Totals vesselTotals(const Desktop& desktop);
 // Their lines: the empty, operating and test weights, the volume in ft³ and
-// US gallons new and corroded, and the components not weighed; with no
-// component weighed only the last.
+// US gallons new and corroded, each weighed component's weight and volume,
+// and the components not weighed; with no component weighed only the last.
 std::vector<std::string> massLines(const Desktop& desktop);
 // What the summary window, the package's contents page and the dump state
 // for the vessel: the rating lines, then the weight lines.

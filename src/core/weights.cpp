@@ -99,6 +99,7 @@ void add(Totals& totals, const Mass& mass, const std::string& name, double liqui
     return;
   }
   ++totals.parts;
+  totals.weighed.push_back({name, mass.weight, mass.volume});
   totals.empty += mass.weight;
   totals.volume += mass.volume;
   totals.volumeCorroded += mass.volumeCorroded;

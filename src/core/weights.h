@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plandor::weights {
 
@@ -73,6 +74,11 @@ struct Mass {
 // height below it), and full of water for the test; the volume new and
 // corroded. Liquid and water fill the corroded volume.
 struct Totals {
+  struct Part {
+    std::string name;
+    double weight = 0, volume = 0;
+  };
+  std::vector<Part> weighed;  // each part weighed, in the order added
   int parts = 0;
   double empty = 0, operating = 0, test = 0;
   double volume = 0, volumeCorroded = 0;

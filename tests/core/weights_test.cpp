@@ -106,7 +106,13 @@ TEST(Weights, VerticalVesselTotals) {
                    "below it)",
                    "Test weight (full of water):  51908 lb",
                    "Volume:  703.72 ft\u00B3 (5264.2 US gallons);  corroded 707.91 ft\u00B3 "
-                   "(5295.6 US gallons)"}));
+                   "(5295.6 US gallons)",
+                   // In the main menu's order: pi 96² 120 / 4 = 868,588 in³ =
+                   // 502.65 ft³; pi 96³ / 24 = 115,812 in³ = 67.02 ft³;
+                   // pi 96³ / 12 = 231,623 in³ = 134.04 ft³.
+                   "    Shell:  5159 lb,  502.65 ft\u00B3 inside",
+                   "    2:1 Head:  1037 lb,  67.02 ft\u00B3 inside",
+                   "    Hemispherical Head:  1552 lb,  134.04 ft\u00B3 inside"}));
 
   // Without a length the shell has no weight, and the totals say so rather
   // than leave it out unseen; a density typed where the chart is unknown
