@@ -13,6 +13,7 @@ std::optional<double> densityOfChart(std::string_view chart) {
 
 std::optional<double> density(double typed, std::string_view chart) {
   if (typed > 0 && std::isfinite(typed)) return typed;
+  if (typed < 0 || !std::isfinite(typed)) return std::nullopt;  // no density is negative
   return densityOfChart(chart);
 }
 
@@ -28,7 +29,8 @@ Mass weigh(const Shape& shape, std::optional<double> density, std::string_view c
   m.volumeCorroded = shape.volumeCorroded;
   m.height = shape.height;
   if (!density) {
-    m.missing = chart.empty() ? "enter the density: the material names no chart"
+    m.missing = densityOfChart(chart) ? std::string("the density typed is below 0")
+              : chart.empty() ? "enter the density: the material names no chart"
                               : "enter the density: chart " + std::string(chart) + " gives none";
     return m;
   }

@@ -41,7 +41,7 @@ std::optional<double> torisphericalVolume(double D, double L, double r);
 std::optional<double> torisphericalDepth(double D, double L, double r);
 
 // The density a part is weighed with: the one typed (above 0), else its
-// chart's; nothing when neither gives one.
+// chart's; nothing when neither gives one or the one typed is negative.
 std::optional<double> density(double typed, std::string_view chart);
 
 // The box each weighed component carries for a density of its own.

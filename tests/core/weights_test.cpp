@@ -47,6 +47,9 @@ TEST(Weights, DensityByChartAndTheTotals) {
   EXPECT_EQ(densityOfChart("NFC-2"), std::nullopt);
   EXPECT_EQ(density(0.3, "CS-2"), 0.3);  // typed beats the chart
   EXPECT_EQ(density(0, ""), std::nullopt);
+  EXPECT_EQ(density(-0.28, "CS-2"), std::nullopt);  // not silently the chart's
+  EXPECT_EQ(weigh(Shape{true, 1, 1, 1, 1, {}}, density(-0.28, "CS-2"), "CS-2", 0).missing,
+            "the density typed is below 0");
 
   // A 1000 lb part holding 10,000 in³ from 50 to 150 in., liquid of SG .8
   // up to 100 in.: half its height below the level, so 5000 in³ x .8 x
