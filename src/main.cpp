@@ -275,7 +275,7 @@ int main(int argc, char** argv) {
     // The journal runs through the real windows; messages are printed
     // instead of waiting for a click, and --grab saves every shown window.
     static PrintedMessages printed;
-    gui::ScreenView::followsWindowSystem = false;
+    program.followWindowSystem(false);
     program.session().services.messages = &printed;
     std::ifstream in(options.play, std::ios::binary);
     std::stringstream buffer;

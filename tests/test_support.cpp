@@ -34,6 +34,15 @@ Screen& Harness::screen(const std::string& id) {
 
 void Harness::designDone() { run("Main menu designc\ndesign menu close\n"); }
 
+std::string designConditions(const std::string& pressure, const std::string& diameter,
+                             const std::string& temperature) {
+  std::string out =
+      "Main menu designc\ndesign type Pressure " + pressure + "\ndesign leave Pressure\n";
+  if (!diameter.empty()) out += "design type Diameter " + diameter + "\n";
+  if (!temperature.empty()) out += "design type Temp " + temperature + "\n";
+  return out + "design menu close\n";
+}
+
 const char* const kSampleJob = R"(Main menu jobname
 job type customer Acme Refining Co.
 job type order ab-12

@@ -45,6 +45,12 @@ struct Harness {
 extern const char* const kSampleJob;
 extern const char* const kSampleDesign;
 
+// Design conditions typed in and closed, as a test sets them before its
+// component: the pressure typed and its box left, then the diameter and the
+// temperature where given ("" leaves a box as it is), then Close.
+std::string designConditions(const std::string& pressure, const std::string& diameter = "",
+                             const std::string& temperature = "");
+
 // The lines of a text, without their line ends.
 std::vector<std::string> linesOf(const std::string& text);
 

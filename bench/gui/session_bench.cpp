@@ -21,15 +21,12 @@
 
 #include "app/main_screen.h"
 #include "core/journal.h"
+#include "core/kept_services.h"
 #include "gui/gui_program.h"
 
 namespace {
 
 using namespace plandor;
-
-struct Quiet : MessageSink {
-  void show(const Message&) override {}
-};
 
 // Bytes the heap holds in use (small blocks and mapped large ones).
 double heapInUse() {
@@ -55,7 +52,7 @@ void settle() {
 // The program with its design conditions closed once, so every component
 // can open, and the menu items that open a screen.
 struct Session {
-  Quiet quiet;
+  DroppedMessages quiet;
   std::string folder = (std::filesystem::temp_directory_path() /
                         ("plandor-session-bench-" + std::to_string(::getpid())))
                            .string();

@@ -24,9 +24,7 @@ Sheet TubeScreen::sheet() const {
   report::condition(w, "Design Pressure (Int):    ", num(Pt_), "   psig");
   report::condition(w, "Design Pressure (Ext):    ", num(Ps_), "   psig");
   // The temperature the stresses and the chart were taken at.
-  report::condition(w, "Design Temperature:    ",
-                    num(T_) + "  max   " + num(s.design.designtempmin),
-                    "  min  F");
+  report::designTemperature(w, s, "Design Temperature:    ", T_);
   report::condition(w, "Material:              ", material_);
   report::condition(w, "Allow Stress (Operating):      ", num(S_), "    psi");
   report::condition(w, "Allow Stress (Test):           ", num(St_), "   psi");

@@ -37,9 +37,7 @@ Sheet TubesheetScreen::sheet() const {
   report::condition(w, "Design Pressure Tube (Pt):    ", num(Pt_), "   psig");
   report::condition(w, "Design Pressure Shell (Ps):   ", num(Ps_), "   psig");
   // The temperature the stresses were taken at: the higher of the two.
-  report::condition(w, "Design Temperature:       ",
-                    num(exchangerTemperature(s)) + "  max   " + num(s.design.designtempmin),
-                    "  min  F");
+  report::designTemperature(w, s, "Design Temperature:       ", exchangerTemperature(s));
   report::condition(w, "Material:                   ", material_);
   report::condition(w, "Allow Stress (Operating):        ", num(S_), "    psi");
   report::condition(w, "Allow Stress (Test):           ", num(St_), "   psi");

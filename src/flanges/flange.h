@@ -63,7 +63,7 @@ struct FlangeCalc {
   double CF = 1, MoC = 0, MgC = 0;
   double M1 = 0, M2 = 0;
   bool firstTangential[2] = {true, true};  // reverse: ST1 at least ST2
-  StressRow hub_[2], radial[2], tangential[2], combined[2];
+  StressRow hubStress[2], radial[2], tangential[2], combined[2];
   // Loose flange.
   double treq = 0, tused = 0;
   std::string treqText;

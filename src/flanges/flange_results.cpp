@@ -96,11 +96,11 @@ bool FlangeScreen::integralFlange() {
     const double SH = st.SH, SR = st.SR, ST = st.ST, SC = st.SC;
     if (!allFinite({SH, SR, ST, SC})) return fail("The flange stresses cannot be found.");
     const double S = k == 0 ? c.Sfo : c.Sfa;
-    c.hub_[k] = {SH, 1.5 * S};
+    c.hubStress[k] = {SH, 1.5 * S};
     c.radial[k] = {SR, S};
     c.tangential[k] = {ST, S};
     c.combined[k] = {SC, S};
-    const StressRow* rows[] = {&c.hub_[k], &c.radial[k], &c.tangential[k], &c.combined[k]};
+    const StressRow* rows[] = {&c.hubStress[k], &c.radial[k], &c.tangential[k], &c.combined[k]};
     for (int i = 0; i < 4; ++i) {
       Control& box = control(kStressBoxes[k][i].stress);
       box.text = format(rows[i]->stress, "###,###");
@@ -209,7 +209,7 @@ void FlangeScreen::fillStatus() {
                              {"Hub (seating)", "Radial (seating)", "Tangential (seating)",
                               "Combined (seating)"}};
   for (int k = 0; k < 2; ++k) {
-    const StressRow* rows[] = {&calc_.hub_[k], &calc_.radial[k], &calc_.tangential[k],
+    const StressRow* rows[] = {&calc_.hubStress[k], &calc_.radial[k], &calc_.tangential[k],
                                &calc_.combined[k]};
     for (int i = 0; i < 4; ++i) {
       // A stress equal to its allowable passes, as its green box says.

@@ -113,8 +113,15 @@ void GuiProgram::writeRecoveryCopy() {
   recoveryTimer_->stop();
   const app::Job job = app::makeJob(log_.actions(), registry_, session_);
   std::string error;
-  if (!recovery_->write(app::formatJob(job), jobPath_, &error))
-    std::fprintf(stderr, "plandor: the recovery copy was not kept: %s\n", error.c_str());
+  if (recovery_->write(app::formatJob(job), jobPath_, &error)) return;
+  std::fprintf(stderr, "plandor: the recovery copy was not kept: %s\n", error.c_str());
+  // Said once a run: the engineer must know the job is not being kept.
+  if (recoveryFailureSaid_ || !session_.services.messages) return;
+  recoveryFailureSaid_ = true;
+  session_.services.messages->show(
+      {"The unsaved job cannot be kept for recovery after a crash: " + error +
+           ". Save the job to keep it.",
+       "PLANDOR"});
 }
 
 bool GuiProgram::offerRecovery(const std::string& folder,
@@ -147,7 +154,7 @@ bool GuiProgram::offerRecovery(const std::string& folder,
       case RecoveryAnswer::Restore: break;
     }
     std::string error;
-    if (!openJob(job.path, &error)) {
+    if (!openJob(job.path, &error, tr("Restoring the unsaved job"))) {
       QMessageBox::warning(view("Main"), tr("Restore"), q(error));
       return false;
     }
@@ -197,7 +204,7 @@ void GuiProgram::showJobTitle() {
   main->setWindowModified(dirty_);
 }
 
-bool GuiProgram::openJob(const std::string& path, std::string* error) {
+bool GuiProgram::openJob(const std::string& path, std::string* error, const QString& title) {
   std::string text, why;
   if (!app::readWholeFile(path, text, &why)) {
     if (error) *error = why;
@@ -253,7 +260,9 @@ bool GuiProgram::openJob(const std::string& path, std::string* error) {
     lastReport_ = tr("The job could be rebuilt only up to %1.").arg(q(failure)) +
                   (lastReport_.isEmpty() ? QString() : "\n\n" + lastReport_);
   if (!lastReport_.isEmpty())
-    showReport(view("Main"), tr("Opening %1").arg(QFileInfo(q(path)).fileName()), lastReport_);
+    showReport(view("Main"),
+               title.isEmpty() ? tr("Opening %1").arg(QFileInfo(q(path)).fileName()) : title,
+               lastReport_);
   return true;
 }
 

@@ -102,14 +102,15 @@ std::string startingMaterialFile(const SettingsStore& settings) {
 }
 
 GuiProgram::GuiProgram() : registry_(app::allScreens()) {
-  registerCustomViews();
-  registerHeadSketches();
-  registerFlangeViews();
-  registerFlatHeadSketches();
-  registerNozzleViews();
-  registerFlangeTableViews();
-  registerLargeOpeningView();
-  registerClosureViews();
+  registerCustomViews(layouts_);
+  registerHeadSketches(layouts_);
+  registerFlangeViews(layouts_);
+  registerFlatHeadSketches(layouts_);
+  registerTubePatternSketch(layouts_);
+  registerNozzleViews(layouts_);
+  registerFlangeTableViews(layouts_);
+  registerLargeOpeningView(layouts_);
+  registerClosureViews(layouts_);
   // Result boxes look different from the boxes the engineer types into.
   // A result out of date with its inputs is greyed; the box that fails the
   // component's check is outlined red.
@@ -182,7 +183,7 @@ void GuiProgram::grabWindows(const std::string& folder) {
 void GuiProgram::shown(Screen& screen) {
   ScreenView*& view = views_[screen.id()];
   if (!view) {
-    view = new ScreenView(screen, *desktop_, buildCentral(screen),
+    view = new ScreenView(screen, *desktop_, buildCentral(layouts_, screen), windowSystem_,
                           [this](const std::string& id) { return takesActivation(id); });
     if (screen.id() == "Main") installJobMenu(*view);
     // Each new window opens a step down and to the right of the main
@@ -211,7 +212,7 @@ void GuiProgram::activated(Screen& screen) {
   // The program brought this screen up (not the user clicking its window,
   // nor the return to it when the one in front was hidden): it comes to
   // the front with the focus in its first box once the action is over.
-  if (!ScreenView::windowSystemActivating && !returning_) focusPending_ = screen.id();
+  if (!windowSystem_.activating && !returning_) focusPending_ = screen.id();
   if (ScreenView* v = view(screen.id()); v && v->isVisible()) {
     v->raise();
     v->activateWindow();

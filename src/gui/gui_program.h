@@ -61,6 +61,9 @@ class GuiProgram : public QObject, public DesktopObserver {
 
   Session& session() { return session_; }
   Desktop& desktop() { return *desktop_; }
+  // While a journal plays through the windows, the journal alone says which
+  // screen is active: the window system's activations are not followed.
+  void followWindowSystem(bool follow) { windowSystem_.followed = follow; }
   ScreenView* view(const std::string& id) const;
   // Records every action to `path` as a journal.
   bool record(const std::string& path);
@@ -86,7 +89,9 @@ class GuiProgram : public QObject, public DesktopObserver {
   // Jobs. Opening replaces the whole session with the job's; a file that
   // cannot be opened leaves the job that was open as it was and says why in
   // `error`. Messages the rebuild raised are shown together in one window.
-  bool openJob(const std::string& path, std::string* error);
+  // `title` names the window of what the rebuild said ("Opening tank.pvj"
+  // when empty).
+  bool openJob(const std::string& path, std::string* error, const QString& title = {});
   bool saveJob(const std::string& path, std::string* error);
   const std::string& jobPath() const { return jobPath_; }
   bool unsavedChanges() const { return dirty_; }
@@ -132,6 +137,8 @@ class GuiProgram : public QObject, public DesktopObserver {
   ScreenRegistry registry_;
   std::unique_ptr<Desktop> desktop_;
   std::map<std::string, ScreenView*> views_;
+  ViewRegistry layouts_;  // the windows' own arrangements and sketches
+  WindowSystemState windowSystem_;
   // Brings the screen the program opened in the last action to the front
   // with the focus in its first box.
   void bringUpPending();
@@ -154,26 +161,29 @@ class GuiProgram : public QObject, public DesktopObserver {
   std::unique_ptr<app::RecoveryCopy> recovery_;
   QTimer* recoveryTimer_ = nullptr;  // the 30 s after a change that is no calculation
   bool copyPending_ = false;         // a write after the action is over
+  bool recoveryFailureSaid_ = false;
   void recoveryChange(const Action& action);
 };
 
 // Registers the views that have their own arrangement.
-void registerCustomViews();
+void registerCustomViews(ViewRegistry& views);
 // Registers the drawings of the heads and the cone.
-void registerHeadSketches();
+void registerHeadSketches(ViewRegistry& views);
 // Registers the bolted flange's window with its sketches.
-void registerFlangeViews();
-// Registers the drawings of the flat heads, the mono cap and the tube
-// patterns, and the bolted flat head's information window.
-void registerFlatHeadSketches();
+void registerFlangeViews(ViewRegistry& views);
+// Registers the drawings of the unstayed flat head and the mono cap, and the
+// bolted flat head's information window.
+void registerFlatHeadSketches(ViewRegistry& views);
+// Registers the drawing of the tubesheet's tube patterns.
+void registerTubePatternSketch(ViewRegistry& views);
 // Registers the nozzle window with its configuration pictures.
-void registerNozzleViews();
+void registerNozzleViews(ViewRegistry& views);
 // Registers the windows of the flange's bolt, gasket and drilling tables and
 // its scale sketch.
-void registerFlangeTableViews();
+void registerFlangeTableViews(ViewRegistry& views);
 // Registers the window of the large opening in a flat head.
-void registerLargeOpeningView();
+void registerLargeOpeningView(ViewRegistry& views);
 // Registers the windows of the locking-ring closure.
-void registerClosureViews();
+void registerClosureViews(ViewRegistry& views);
 
 }  // namespace plandor::gui

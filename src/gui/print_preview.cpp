@@ -1,6 +1,9 @@
 #include "gui/print_preview.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QByteArray>
+#include <QPdfWriter>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -18,6 +21,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "core/files.h"
 #include "gui/sheet_painter.h"
 
 #include <algorithm>
@@ -202,19 +206,57 @@ QString SheetPreviewWindow::defaultPdfName() const {
   return QString::fromStdString(pdfFileName(jobNumber_, sheet().title));
 }
 
+bool printSheets(QPrinter& printer, const std::vector<Sheet>& sheets, std::string* error) {
+  const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
+                                                                     : QString();
+  if (file.isEmpty()) {
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+      if (error) *error = "The printer could not be started.";
+      return false;
+    }
+    paintSheets(painter, printer, sheets);
+    painter.end();
+    return true;
+  }
+  // Printed to a file: the pages are made in memory on the printer's paper
+  // and written by the routine every output takes (the printer's own file
+  // writing drops the system's errors and leaves a cut-off file).
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setPageLayout(printer.pageLayout());
+    pdf.setResolution(printer.resolution());
+    pdf.setCreator(QStringLiteral("PLANDOR"));
+    QPainter painter;
+    if (!painter.begin(&pdf)) {
+      if (error) *error = "Could not write " + files::shown(file.toStdString()) + ": the PDF could not be started";
+      return false;
+    }
+    paintSheets(painter, pdf, sheets);
+    painter.end();
+  }
+  const files::Written w = files::writeWhole(
+      file.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (!w.ok && error) *error = w.error;
+  return w.ok;
+}
+
 void SheetPreviewWindow::printSheet() {
   QPrintDialog dialog(&printer_, this);
   dialog.setWindowTitle(tr("Print"));
   if (dialog.exec() != QDialog::Accepted) return;
+  std::string error;
+  bool printed;
   {
     WaitCursor wait;
-    QPainter painter;
-    if (!painter.begin(&printer_)) {
-      QMessageBox::warning(this, windowTitle(), tr("The printer could not be started."));
-      return;
-    }
-    paintSheets(painter, printer_, sheets_);
-    painter.end();
+    printed = printSheets(printer_, sheets_, &error);
+  }
+  if (!printed) {
+    QMessageBox::warning(this, windowTitle(), QString::fromStdString(error));
+    return;
   }
   // The dialog may have changed the paper or the margins.
   preview_->updatePreview();

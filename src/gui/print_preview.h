@@ -34,6 +34,13 @@ std::string previewTitle(const std::string& jobNumber, const std::string& title)
 // documents folder, else the home folder; never the program's own.
 QString pdfStartFolder();
 
+// Prints the sheets on `printer`. A printer that prints to a PDF file (the
+// print dialog's "Print to File") writes it whole or not at all, as every
+// output is written: into a temporary file beside it, then renamed over it.
+// False with why in `error` ("Could not write /a/b.pdf: no space left on
+// device", or that the printer could not be started).
+bool printSheets(QPrinter& printer, const std::vector<Sheet>& sheets, std::string* error);
+
 // One sheet in a window of its own, shown as it will print, with Print and
 // Save as PDF. Modeless; it goes away when closed.
 class SheetPreviewWindow : public QDialog {

@@ -1,4 +1,5 @@
 #include "gui/view.h"
+#include "gui/view_support.h"
 #include "session/session.h"
 
 #include <QAction>
@@ -33,13 +34,7 @@
 namespace plandor::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& q) { return q.toStdString(); }
-
-std::map<std::string, ViewBuilder>& builders() {
-  static std::map<std::string, ViewBuilder> all;
-  return all;
-}
 
 // Leaving a box is a move of the focus inside the window; a focus lost to
 // another window, a popup or a message box is not.
@@ -48,31 +43,6 @@ bool isLeave(const QFocusEvent* e) {
   return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason &&
          e->reason() != Qt::MenuBarFocusReason;
 }
-// A drop-down list that tells a choice from its list (a click in the popup,
-// or the arrow keys) from the completion of a typed name when the focus
-// leaves it: only the first is a pick.
-class ListBox : public QComboBox {
- public:
-  using QComboBox::QComboBox;
-  // Whether the last `activated` came from the list itself; reading clears it.
-  bool takeChoice() { return std::exchange(chosen_, false); }
-  void showPopup() override {
-    chosen_ = true;
-    QComboBox::showPopup();
-  }
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override {
-    const bool stepping = e->key() == Qt::Key_Up || e->key() == Qt::Key_Down ||
-                          e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown;
-    chosen_ = stepping;  // Enter on a typed name is no choice from the list
-    QComboBox::keyPressEvent(e);
-  }
-
- private:
-  bool chosen_ = false;
-};
-
 // Where a caption names its access key ("&File"), or -1; "&&" is a plain &.
 int accessKeyAt(const QString& t) {
   for (int i = 0; i + 1 < t.size(); ++i) {
@@ -125,25 +95,6 @@ bool takesAccessKey(const Control& c) {
          c.kind == ControlKind::Menu;
 }
 
-// A check box whose caption ends in a blank, followed by a label: the
-// two are one caption ("Use Data " "from shell").
-const Control* joinedLabel(const Screen& model, const Control& c) {
-  if (c.kind != ControlKind::Check || c.text.empty() || c.text.back() != ' ') return nullptr;
-  const auto& all = model.controls();
-  for (size_t i = 0; i + 1 < all.size(); ++i)
-    if (all[i].get() == &c)
-      return all[i + 1]->kind == ControlKind::Label ? all[i + 1].get() : nullptr;
-  return nullptr;
-}
-
-bool isJoinedLabel(const Screen& model, const Control& c) {
-  if (c.kind != ControlKind::Label) return false;
-  const auto& all = model.controls();
-  for (size_t i = 1; i < all.size(); ++i)
-    if (all[i].get() == &c) return joinedLabel(model, *all[i - 1]) == &c;
-  return false;
-}
-
 void repolish(QWidget* w) {
   w->style()->unpolish(w);
   w->style()->polish(w);
@@ -159,210 +110,15 @@ void setStyleFlag(QWidget* w, const char* name, bool on) {
 
 constexpr const char* kStaleTip = "Inputs changed since the last calculation";
 
-std::map<std::string, SketchPainter>& sketches() {
-  static std::map<std::string, SketchPainter> all;
-  return all;
-}
 }  // namespace
 
-void registerSketch(const std::string& screenId, SketchPainter painter) {
-  sketches()[screenId] = std::move(painter);
-}
-
-SketchWidget::SketchWidget(const Screen& model, SketchPainter painter, QWidget* parent)
-    : QWidget(parent), model_(model), painter_(std::move(painter)) {
-  setMinimumSize(200, 170);
-  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-}
-
-void SketchWidget::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-  p.setPen(QColor(160, 168, 180));
-  p.setBrush(Qt::white);
-  p.drawRoundedRect(area, 4, 4);
-  painter_(p, area.adjusted(10, 10, -10, -10), model_);
-}
-
-void registerViewBuilder(const std::string& screenId, ViewBuilder builder) {
-  builders()[screenId] = std::move(builder);
-}
-
-QWidget* buildCentral(Screen& model) {
-  auto it = builders().find(model.id());
-  return it != builders().end() ? it->second(model) : buildDefaultForm(model);
-}
-
-QWidget* makeWidget(const Control& c, QWidget* parent) {
-  QWidget* w = nullptr;
-  switch (c.kind) {
-    case ControlKind::Text: {
-      auto* edit = new QLineEdit(parent);
-      if (c.readOnly) {
-        edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::NoFocus);
-        edit->setProperty("result", true);
-      }
-      edit->setMinimumWidth(110);
-      w = edit;
-      break;
-    }
-    case ControlKind::Label: w = new QLabel(q(c.text), parent); break;
-    case ControlKind::Option: w = new QRadioButton(q(c.text), parent); break;
-    case ControlKind::Check: w = new QCheckBox(q(c.text), parent); break;
-    case ControlKind::List: {
-      auto* combo = new ListBox(parent);
-      combo->setEditable(true);
-      combo->setInsertPolicy(QComboBox::NoInsert);
-      combo->setMinimumWidth(180);
-      w = combo;
-      break;
-    }
-    case ControlKind::Button: w = new QPushButton(q(c.text), parent); break;
-    case ControlKind::Frame: w = new QGroupBox(q(c.text), parent); break;
-    case ControlKind::Menu: return nullptr;
-  }
-  w->setObjectName(q(c.name));
-  return w;
-}
-
-QWidget* buildDefaultForm(Screen& model) {
-  auto* central = new QWidget;
-  auto* outer = new QVBoxLayout(central);
-  auto* columns = new QHBoxLayout;
-  auto* form = new QGridLayout;
-  form->setHorizontalSpacing(8);
-  auto* side = new QVBoxLayout;
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  int row = 0;
-  std::map<std::string, QGroupBox*> frames;
-  std::vector<QGroupBox*> frameOrder;
-  std::map<QGroupBox*, std::vector<QWidget*>> options;
-
-  // A caption drawn as a frame holds the rows that follow it.
-  QGridLayout* outerForm = form;
-  int outerRow = 0, framed = 0;
-  bool framing = false;
-  for (const auto& cp : model.controls()) {
-    const Control& c = *cp;
-    if (framing) {
-      if (framed == 0) {
-        form = outerForm;
-        row = outerRow;
-        framing = false;
-      } else {
-        --framed;
-      }
-    }
-    if (c.kind == ControlKind::Label && c.framesNext > 0 && !framing) {
-      auto* box = new QGroupBox(q(c.text));
-      box->setObjectName(q(c.name));
-      auto* inner = new QGridLayout(box);
-      inner->setHorizontalSpacing(8);
-      inner->setColumnStretch(1, 1);
-      form->addWidget(box, row++, 0, 1, 3);
-      outerRow = row;
-      form = inner;
-      row = 0;
-      framing = true;
-      framed = c.framesNext;
-      continue;
-    }
-    switch (c.kind) {
-      case ControlKind::Text:
-      case ControlKind::List: {
-        auto* caption = new QLabel(q(c.caption));
-        caption->setObjectName(q(c.name + ".caption"));
-        QWidget* box = makeWidget(c);
-        caption->setBuddy(box);
-        form->addWidget(caption, row, 0);
-        form->addWidget(box, row, 1);
-        if (!c.unit.empty()) {
-          auto* unit = new QLabel(q(c.unit));
-          unit->setObjectName(q(c.name + ".unit"));
-          form->addWidget(unit, row, 2);
-        }
-        ++row;
-        break;
-      }
-      case ControlKind::Label:
-        // A label that finishes a check box's caption is shown by the box.
-        if (isJoinedLabel(model, c)) {
-          QWidget* hidden = makeWidget(c, central);
-          hidden->setProperty("joined", true);
-          hidden->hide();
-          break;
-        }
-        form->addWidget(makeWidget(c), row++, 0, 1, 3);
-        break;
-      case ControlKind::Check: form->addWidget(makeWidget(c), row++, 0, 1, 3); break;
-      case ControlKind::Frame: {
-        auto* box = static_cast<QGroupBox*>(makeWidget(c));
-        frames[c.name] = box;
-        frameOrder.push_back(box);
-        break;
-      }
-      case ControlKind::Option: {
-        auto it = frames.find(c.group);
-        if (it != frames.end())
-          options[it->second].push_back(makeWidget(c));
-        else
-          form->addWidget(makeWidget(c), row++, 0, 1, 3);
-        break;
-      }
-      case ControlKind::Button: buttons->addWidget(makeWidget(c)); break;
-      case ControlKind::Menu: break;
-    }
-  }
-  if (framing) {
-    form = outerForm;
-    row = outerRow;
-  }
-  // A frame of a few options stacks them; a long one (pipe sizes) lays them
-  // out in columns of at most seven, filled top to bottom.
-  for (QGroupBox* box : frameOrder) {
-    const auto& list = options[box];
-    auto* grid = new QGridLayout(box);
-    const int columnsNeeded = static_cast<int>((list.size() + 6) / 7);
-    const int rows = columnsNeeded > 1 ? static_cast<int>((list.size() + columnsNeeded - 1) / columnsNeeded)
-                                       : static_cast<int>(list.size());
-    for (size_t i = 0; i < list.size(); ++i)
-      grid->addWidget(list[i], static_cast<int>(i) % std::max(rows, 1), static_cast<int>(i) / std::max(rows, 1));
-  }
-  // A screen of option frames alone (the pipe table) sets them side by side.
-  auto* frameRow = row == 0 ? new QHBoxLayout : nullptr;
-  for (QGroupBox* box : frameOrder) {
-    if (frameRow)
-      frameRow->addWidget(box, 0, Qt::AlignTop);
-    else
-      side->addWidget(box);
-  }
-  if (frameRow) {
-    outer->addLayout(frameRow);
-    frames.clear();
-  }
-  form->setRowStretch(row, 1);
-  form->setColumnStretch(1, 1);
-  auto sketch = sketches().find(model.id());
-  if (sketch != sketches().end())
-    side->addWidget(new SketchWidget(model, sketch->second), 1);
-  else
-    side->addStretch();
-  columns->addLayout(form, 3);
-  if (!frames.empty() || sketch != sketches().end()) columns->addLayout(side, 2);
-  if (row > 0 || frameRow == nullptr)
-    outer->addLayout(columns);
-  else
-    delete columns;
-  outer->addLayout(buttons);
-  return central;
-}
-
 ScreenView::ScreenView(Screen& model, Desktop& desktop, QWidget* central,
+                       WindowSystemState& windowSystem,
                        std::function<bool(const std::string&)> takesActivation)
-    : model_(model), desktop_(desktop), takesActivation_(std::move(takesActivation)) {
+    : model_(model),
+      desktop_(desktop),
+      windowSystem_(windowSystem),
+      takesActivation_(std::move(takesActivation)) {
   setObjectName(q(model.id()));
   setWindowTitle(q(model.title()));
   setCentralWidget(central);
@@ -699,15 +455,12 @@ void ScreenView::refreshStatus() {
   statusLine_->setToolTip(model_.stale() ? tr(kStaleTip) : QString());
 }
 
-bool ScreenView::followsWindowSystem = true;
-bool ScreenView::windowSystemActivating = false;
-
 bool ScreenView::event(QEvent* e) {
-  if (followsWindowSystem && e->type() == QEvent::WindowActivate && desktop_.isShown(model_.id()) &&
+  if (windowSystem_.followed && e->type() == QEvent::WindowActivate && desktop_.isShown(model_.id()) &&
       desktop_.active() != model_.id() && (!takesActivation_ || takesActivation_(model_.id()))) {
-    windowSystemActivating = true;
+    windowSystem_.activating = true;
     desktop_.dispatch({model_.id(), "activate", {}, {}});
-    windowSystemActivating = false;
+    windowSystem_.activating = false;
   }
   return QMainWindow::event(e);
 }

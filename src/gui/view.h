@@ -20,20 +20,39 @@ class QMenu;
 
 namespace plandor::gui {
 
+// Builds the central widget of a screen's window.
+using ViewBuilder = std::function<QWidget*(Screen&)>;
+// A drawing of the component, made from the screen's current values and
+// redrawn after every action.
+using SketchPainter = std::function<void(QPainter&, const QRectF&, const Screen&)>;
+
+// The windows' own arrangements and drawings, by screen id; the program
+// object holds the one set, so no window depends on what was built before.
+struct ViewRegistry {
+  std::map<std::string, ViewBuilder> builders;
+  std::map<std::string, SketchPainter> sketches;
+};
+
+// How the program takes the window system's activations, held by the
+// program object and read by every window.
+struct WindowSystemState {
+  // While a journal plays, the journal says which screen is active; the
+  // window system's late activations must not add any.
+  bool followed = true;
+  // True while a window-system activation is being handed to the desktop.
+  bool activating = false;
+};
+
+
 class ScreenView : public QMainWindow {
   Q_OBJECT
  public:
   // `central` holds the screen's widgets, named after its controls; menus
   // are built from the model's menu controls.
-  ScreenView(Screen& model, Desktop& desktop, QWidget* central,
+  ScreenView(Screen& model, Desktop& desktop, QWidget* central, WindowSystemState& windowSystem,
              std::function<bool(const std::string&)> takesActivation = {});
 
   Screen& model() const { return model_; }
-  // While a journal plays, the journal says which screen is active; the
-  // window system's late activations must not add any.
-  static bool followsWindowSystem;
-  // True while a window-system activation is being handed to the desktop.
-  static bool windowSystemActivating;
   void refresh();
 
   // Puts the focus in the first input box the screen offers now (or its
@@ -62,6 +81,7 @@ class ScreenView : public QMainWindow {
 
   Screen& model_;
   Desktop& desktop_;
+  WindowSystemState& windowSystem_;
   std::map<std::string, QPointer<QAction>> actions_;
   std::map<std::string, QPointer<QMenu>> menus_;
   bool refreshing_ = false;
@@ -80,19 +100,13 @@ class ScreenView : public QMainWindow {
   bool scrolls_ = false;
 };
 
-// Builds the central widget of a screen's window.
-using ViewBuilder = std::function<QWidget*(Screen&)>;
-
 // Screens with their own arrangement register a builder; the others get the
-// default form laid out from their controls.
-void registerViewBuilder(const std::string& screenId, ViewBuilder builder);
-QWidget* buildCentral(Screen& model);
-QWidget* buildDefaultForm(Screen& model);
-
-// A drawing of the component, made from the screen's current values and
-// redrawn after every action.
-using SketchPainter = std::function<void(QPainter&, const QRectF&, const Screen&)>;
-void registerSketch(const std::string& screenId, SketchPainter painter);
+// default form laid out from their controls, with the component's sketch
+// where one is registered.
+void registerViewBuilder(ViewRegistry& views, const std::string& screenId, ViewBuilder builder);
+QWidget* buildCentral(const ViewRegistry& views, Screen& model);
+QWidget* buildDefaultForm(const ViewRegistry& views, Screen& model);
+void registerSketch(ViewRegistry& views, const std::string& screenId, SketchPainter painter);
 
 class SketchWidget : public QWidget {
  public:

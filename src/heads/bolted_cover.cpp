@@ -171,10 +171,7 @@ AboutBoltedCoverScreen::AboutBoltedCoverScreen(Session& session)
     : Screen(session, std::string(id), "Bolted Flat Head Information") {
   addLabel("Label1",
            "Perform a flange calculation first to  import all the required values.");
-  addButton("Command1", "Ok");
-  setCloseAction(Verb::Click, "Command1");
-  setMainButton("Command1");
-  setEscapeCloses();
+  addCloseButton("Command1", "Ok");
   on(Verb::Click, "Command1", [this] { navigator().hide(std::string(id)); });
 }
 

@@ -347,7 +347,7 @@ void DishedHeadScreen::readInputs() {
   s.head.headCA = CA_;
 }
 
-void DishedHeadScreen::refuse() const { message(kMissing, form_.messageTitle); }
+void DishedHeadScreen::sayNotEnoughData() const { message(kMissing, form_.messageTitle); }
 
 void DishedHeadScreen::showMinimum() {
   double tmin = t_ + CA_;

@@ -142,8 +142,9 @@ class DishedHeadScreen : public Screen {
   // What every Calculate reads first: the boxes, the kind, the pressure by
   // side and E; the shared head values every Calculate leaves.
   void readInputs();
-  // "Not Enough Data Entered".
-  void refuse() const;
+  // Says "Not Enough Data Entered" and nothing more: the results stay as
+  // they are (unlike a refusal, which empties them).
+  void sayNotEnoughData() const;
   // tmin = t + CA into "Min THK required".
   void showMinimum();
   // Pa of the last head external check into its box.

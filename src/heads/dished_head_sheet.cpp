@@ -1,6 +1,7 @@
 // The calculation sheet the three dished heads share: design conditions,
 // the internal-pressure section around each head's own formula lines, and
 // the external-pressure section once a check was handed over.
+#include "heads/head_sheet.h"
 #include "report/report.h"
 #include "heads/dished_head.h"
 
@@ -32,14 +33,7 @@ Sheet DishedHeadScreen::sheet() const {
   SheetWriter w(title());
   report::header(w, s);
 
-  report::condition(w, "Design Pressure:    ", designPressureText(sidePressure_, head_));
-  report::condition(w, "Design Temperature:  ",
-                    num(s.design.calctemp) + "  max   " + num(s.design.designtempmin), "  min  F");
-  report::condition(w, "Quality Factor:      ", num(E_));
-  report::condition(w, "Material:       ", material_);
-  report::condition(w, "Allow Stress (Operating):    ", num(S_), "   psi");
-  report::condition(w, "Allow Stress (Test):           ", num(St_), "   psi");
-  report::condition(w, "Corrosion Allowance:    ", num(CA_), "   in.");
+  headConditions(w, s, P_, head_, num(E_), material_, S_, St_, CA_);
   report::condition(w, "Head Diameter:     ", num(D_), "   in. " + basis_);
   if (externalCheck_) report::condition(w, "External Design Press: ", num(Pext_), "   psig");
 

@@ -1,4 +1,5 @@
 // The unstayed flat head's sheet: design conditions and the UG-34 section.
+#include "heads/head_sheet.h"
 #include "report/report.h"
 #include "heads/flat_head.h"
 
@@ -10,15 +11,7 @@ Sheet FlatHeadScreen::sheet() const {
   const Session& s = session();
   SheetWriter w(title());
   report::header(w, s);
-  report::condition(w, "Design Pressure:    ", designPressureText(P_ - head_, head_));
-  report::condition(w, "Design Temperature:  ",
-                    num(s.design.calctemp) + "  max   " + num(s.design.designtempmin),
-                    "  min  F");
-  report::condition(w, "Quality Factor:      ", num(E_));
-  report::condition(w, "Material:       ", material_);
-  report::condition(w, "Allow Stress (Operating):    ", num(S_), "   psi");
-  report::condition(w, "Allow Stress (Test):           ", num(St_), "   psi");
-  report::condition(w, "Corrosion Allowance:    ", num(CA_), "   in.");
+  headConditions(w, s, P_, head_, num(E_), material_, S_, St_, CA_);
   report::condition(w, "Diameter short span:     ", num(d_), "   in. ");
 
   w.blank(2);

@@ -38,7 +38,7 @@ void Head1Screen::calculate() {
   L_ = D_;
   s.head.headExtL = L_;
   if (S_ == 0 || s.design.vesseldia == 0 || P_ == 0 || E_ == 0) {
-    refuse();
+    sayNotEnoughData();
   } else {
     auto t = torisphericalThickness(P_, L_, S_, E_);
     if (!t) return fail(whyNoThickness("S E - 0.1 P", S_ * E_ - 0.1 * P_));

@@ -80,7 +80,7 @@ void Head2Screen::calculate() {
   // The box may hold "ERROR", nothing yet, or typed text: no M, no thickness.
   bool haveM = numbers::isNumeric(text("M"));
   if (S_ == 0 || D_ == 0 || P_ == 0 || E_ == 0 || L_ == 0 || !haveM) {
-    refuse();
+    sayNotEnoughData();
   } else {
     auto t = appendixThickness(P_, L_, number("M"), S_, E_);
     if (!t) return fail(whyNoThickness("2 S E - 0.2 P", 2 * S_ * E_ - 0.2 * P_));

@@ -35,7 +35,7 @@ void Head3Screen::calculate() {
   readInputs();
   D_ = number("headdiatext");
   if (S_ == 0 || D_ == 0 || P_ == 0 || E_ == 0) {
-    refuse();  // unlike the torispherical heads, "Min THK required" stays as it was
+    sayNotEnoughData();  // unlike the torispherical heads, "Min THK required" stays as it was
     return;
   }
   auto t = ellipsoidalThickness(P_, D_, CA_, S_, E_);

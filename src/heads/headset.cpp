@@ -8,10 +8,7 @@ HeadsetScreen::HeadsetScreen(Session& session)
   addFrame("Frame1", "");
   addOption("Option2", "Minimum", "Frame1");
   addOption("Option1", "Nominal", "Frame1");
-  addButton("Command1", "&Close");
-  setCloseAction(Verb::Click, "Command1");
-  setMainButton("Command1");
-  setEscapeCloses();
+  addCloseButton("Command1", "&Close");
 
   auto& head = this->session().head;
   on(Verb::Click, "Option2", [&head] { head.headThicknessBasis = "minimum"; });

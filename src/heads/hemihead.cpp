@@ -129,7 +129,7 @@ void HemiheadScreen::calculate() {
   basis_ = checked("odoption") ? "O.D." : "I.D.";
   D_ = number("headdiatext");
   if (S_ == 0 || D_ == 0 || P_ == 0 || E_ == 0) {
-    refuse();
+    sayNotEnoughData();
     return;
   }
   // The limit on P holds whatever t comes out; test it first, so a pressure

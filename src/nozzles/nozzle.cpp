@@ -6,11 +6,14 @@
 #include "core/side_menu.h"
 #include "materials/material_list.h"
 #include "nozzles/nozzle_file.h"
+#include "nozzles/nozzle_screen_parts.h"
 #include "nozzles/size_checks.h"
 
 namespace plandor::nozzles {
 
 namespace {
+
+using namespace detail;
 
 bool finite(double v) { return std::isfinite(v); }
 
@@ -26,11 +29,6 @@ constexpr const char* kCheckTitle = "Nozzle Check";
 constexpr const char* kReinfTitle = "Nozzle Reinforcement";
 constexpr const char* kExempt = "Reinforcement not required per [UG-36 (3)a]";
 
-// The area boxes of the two planes, in the order A1, A2, A3, A5, A41, A42, A43.
-constexpr const char* kAreaBoxes[] = {"a1text", "A2text", "a3text", "a5text",
-                                      "a41text", "a42text", "a43text"};
-constexpr const char* kPerpBoxes[] = {"a1ptext", "a2ptext", "a3ptext", "a5ptext",
-                                      "a41ptext", "a42ptext", "a43ptext"};
 constexpr const char* kAreaCaptions[][2] = {
     {"A1", "Available in Shell"},
     {"A2", "Available in Nozzle - outward"},
@@ -44,7 +42,6 @@ constexpr const char* kLargeOpening[] = {"lolabel1", "lolabel2", "AreqUG36text",
 constexpr const char* kHillOnly[] = {"aptext", "Aaptext", "hill1", "hill2", "hill3", "hill4",
                                      "a1ptext", "a2ptext", "a3ptext", "a5ptext",
                                      "a41ptext", "a42ptext", "a43ptext"};
-constexpr const char* kStyleScreens[] = {"Nozz1", "nozz2", "Nozz3", "nozz4", "nozz5"};
 
 // A screen as first shown: every box and list empty, every option and check
 // box cleared and, with `menuMarks`, the menus' check marks too.
@@ -362,168 +359,6 @@ bool NozzleScreen::refuse(const std::string& why) {
   setText("pointer", "");
   failed("main", why, kCheckTitle);
   return false;
-}
-
-void NozzleScreen::chooseStyle(int style) {
-  Session& s = session();
-  auto& n = s.nozzle;
-  const StyleInfo& info = styleInfo(style);
-  followHost();
-  if (!elevation_.take(s, text(kElevationBox), kCheckTitle)) return;
-  const double liquidHead = staticHead(s.design, elevation_.value, side() == Side::Tube);
-  const double P = sidePressure() + liquidHead;
-
-  // Everything the style screen builds on is checked before it is shown, so
-  // its "Continue" never works on the values of an earlier nozzle.
-  const double Sn = number("Santext");
-  const double CA = number("canozzle");
-  const double E = number("Epipetext");
-  const double OD = s.pipe.pipeSelOD;
-  const double wall = s.pipe.pipenomwall;
-  if (const std::string why = firstNegative(*this, kNozzleBoxes); !why.empty()) {
-    refuse(why);
-    return;
-  }
-  if (OD == 0) {
-    refuse("Nozzle Data not entered");
-    return;
-  }
-  if (Sn == 0) {
-    refuse("Sa for Nozzle not entered");
-    return;
-  }
-  if (!(E > 0)) {
-    refuse("Joint efficiency of the nozzle pipe (Eff) must be greater than 0");
-    return;
-  }
-  const bool shell = checked("Option1"), head = checked("Option2");
-  if (!shell && !head) {
-    refuse("Choose the Nozzle Location: Thru Shell or Thru Head");
-    return;
-  }
-  double tr = 0, t = 0, Sv = 0;
-  if (shell) {
-    tr = s.shell.shellTr;
-    t = s.shell.shellTcorr;
-    Sv = s.shell.shellS;
-  } else {
-    tr = s.head.headTr;
-    t = s.head.headTused - s.head.headCA;
-    Sv = s.head.headS;
-  }
-  const char* part = shell ? "shell" : "head";
-  if (!(Sv > 0) || !(tr > 0)) {
-    refuse(std::string("The ") + part + " has not been calculated: calculate the " + part +
-           " first (its allowable stress and required thickness are missing)");
-    return;
-  }
-  if (!(t > 0)) {
-    refuse(std::string("The ") + part +
-           " thickness used, less its corrosion allowance, must be greater than 0");
-    return;
-  }
-  if (!(wall - CA > 0)) {
-    refuse("The nozzle corrosion allowance must be less than the nozzle wall");
-    return;
-  }
-  auto wallResult = nozzleWall(P, OD, wall, CA, Sn, E);
-  if (!wallResult) {
-    refuse("Sa for Nozzle x Eff must be greater than 0.6 P (" + numbers::plainForm(0.6 * P) +
-           " psi): the required nozzle wall cannot be worked out");
-    return;
-  }
-  // UG-45 with this calculation: the neck against the nozzle's own wall
-  // for pressure and the smaller of the vessel's and the standard pipe's.
-  NeckWallInputs neckIn;
-  neckIn.trn = wallResult->trnE;
-  neckIn.CAn = CA;
-  neckIn.tr = tr;
-  neckIn.CAv = shell ? s.shell.shellCA : s.head.headCA;
-  const bool fabricated = s.pipe.nozzleKind == "FAB";
-  neckIn.stdWall =
-      !fabricated && s.pipe.pipestdwall > 0 ? s.pipe.pipestdwall : standardWallForOD(OD);
-  neckIn.nominal = wall;
-  neckIn.pipe = !fabricated;
-  const NeckWall neck = plandor::nozzles::neckWall(neckIn);
-  const double Ri = s.shell.shellRi == 0 ? static_cast<double>(s.shell.shellOD) / 2 - t
-                                         : s.shell.shellRi;
-  const double Rm = Ri + tr / 2;
-  const bool hill = checked("hillside");
-  std::optional<double> dprime;
-  if (hill) {
-    const double X = number("hillxtext");
-    dprime = hillSideChord(X, wallResult->d, Rm);
-    if (!dprime) {
-      refuse("The hill-side nozzle does not lie within the vessel: |X| + d/2 = " +
-             numbers::format(std::fabs(X) + wallResult->d / 2, "##.####") +
-             " must be less than Rm = " + numbers::format(Rm, "##.####") + " in.");
-      return;
-    }
-  }
-
-  // Steps of the calculation, in order.
-  setText("pointer", std::to_string(style));
-  n.styleText = info.text;
-  n.calcState = 2;
-  n.Sn = Sn;
-  n.CA = CA;
-  n.CAtext = text("canozzle");
-  n.F = 1;
-  n.E = E;
-  n.tr = tr;
-  n.t = t;
-  n.Sv = Sv;
-  n.P = P;
-  n.head = liquidHead;
-  n.location = shell ? "Shell" : "Head";
-  n.CAv = shell ? s.shell.shellCA : s.head.headCA;
-  n.tn = wallResult->tn;
-  n.d = wallResult->d;
-  n.d0 = n.d;
-  n.trn = wallResult->trn;
-  n.trnE = wallResult->trnE;
-  n.trnCA = wallResult->trnCA;
-  setText("tnrtext", numbers::format(info.showsTrn ? n.trn : n.trnCA, "#.###"));
-  // The inside radius from the outside diameter when the shell left none;
-  // never a radius of nothing or less.
-  if (s.shell.shellRi == 0 && Ri > 0) s.shell.shellRi = Ri;
-  n.hillSide = hill;
-  if (hill) {
-    n.dprime = *dprime;
-    setText("dprimetext", numbers::plainForm(n.dprime));
-  }
-  const double fr = strengthRatio(Sn, Sv);
-  if (style != 2) n.fr1 = fr;
-  n.fr2 = fr;
-  const bool flat = head && s.head.headKind == "FLAT";
-  const RequiredArea req = requiredArea(n.d, n.tr, n.tn, n.F, n.fr1, n.dprime,
-                                        perpendicularFactor(style), flat, n.Aprime, n.A23);
-  n.A = req.A;
-  n.Aprime = req.Aprime;
-  n.A23 = req.A23;
-  if (!flat) setText("aptext", numbers::format(n.Aprime, "##.####"));
-  setText("atext", numbers::format(n.A, "##.####"));
-  if (style == 4) {
-    n.A3 = 0;
-    n.A43 = 0;
-  }
-  s.nozzle.vesselID = vesselInsideDiameter(s);
-  // The areas available are the style screen's; until its "Continue" none
-  // belong to this calculation.
-  n.styleNo = 0;
-  for (const char* box : kAreaBoxes) setText(box, "");
-  for (const char* box : kPerpBoxes) setText(box, "");
-  for (const char* box : {"Aatext", "Aaptext", "AreqUG36text", "AaUG36text"}) setText(box, "");
-  usedOD_ = OD;
-  usedWall_ = wall;
-  neck_ = neck;
-  neckDone_ = true;
-  editStatus().clear();
-  n.chosenStyle = style;
-  calculated("main");
-  for (const char* other : kStyleScreens)
-    if (std::string_view(other) != info.screen) navigator().hide(other);
-  navigator().open(info.screen);
 }
 
 void NozzleScreen::activate() {

@@ -96,6 +96,16 @@ class NozzleScreen : public Screen {
   // Its neck's weight and volume by the projection typed.
   weights::Mass mass() const;
   void chooseStyle(int style);
+  struct StyleInputs {
+    double P = 0, Sn = 0, CA = 0, E = 0, OD = 0, wall = 0;
+    double liquidHead = 0;  // the liquid's static head within P
+    bool shell = false, head = false, hill = false;
+    double tr = 0, t = 0, Sv = 0, Ri = 0;
+    NozzleWall ownWall;  // the nozzle's own required wall
+    NeckWall neck;
+    std::optional<double> dprime;  // the hill-side chord
+  };
+  std::optional<StyleInputs> styleInputs();
   void activate();
   void ug45();
   void location(bool shell);

@@ -81,8 +81,16 @@ void condition(SheetWriter& w, std::string_view caption, std::string_view value,
 void pressureAndTemperature(SheetWriter& w, const SessionBase& s, std::string_view pressureCaption,
                             std::string_view temperatureCaption) {
   condition(w, pressureCaption, num(s.design.calcpress), "   psig");
-  condition(w, temperatureCaption,
-            num(s.design.calctemp) + "  max   " + num(s.design.designtempmin), "  min  F");
+  designTemperature(w, s, temperatureCaption);
+}
+
+void designTemperature(SheetWriter& w, const SessionBase& s, std::string_view caption) {
+  designTemperature(w, s, caption, s.design.calctemp);
+}
+
+void designTemperature(SheetWriter& w, const SessionBase& s, std::string_view caption,
+                       double temperature) {
+  condition(w, caption, num(temperature) + "  max   " + num(s.design.designtempmin), "  min  F");
 }
 
 void pressureAndTemperature(SheetWriter& w, const SessionBase& s, std::string_view pressureCaption,

@@ -52,6 +52,14 @@ void continuationHeader(SheetWriter& w, const SessionBase& s, std::string_view t
 void condition(SheetWriter& w, std::string_view caption, std::string_view value,
                std::string_view unit = {});
 
+// "Design Temperature:" + calctemp + "  max   " + designtempmin + "  min  F",
+// the caption's blanks as the sheet prints them.
+void designTemperature(SheetWriter& w, const SessionBase& s, std::string_view caption);
+// The same with the temperature the calculation was made at (an exchanger's
+// higher one) in place of calctemp.
+void designTemperature(SheetWriter& w, const SessionBase& s, std::string_view caption,
+                       double temperature);
+
 // "Design Pressure:" + calcpress + "   psig" and "Design Temperature:" +
 // calctemp + "  max   " + designtempmin + "  min  F", with the captions'
 // blanks as the screen prints them.

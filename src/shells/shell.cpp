@@ -48,12 +48,19 @@ constexpr const char* kPipeRows[] = {"wallacttext", "pipedesc"};
 
 }  // namespace
 
+ShellDivisors shellDivisors(double P, double S, float E, float Ec, bool outside) {
+  ShellDivisors d;
+  d.circumferential = outside ? S * static_cast<double>(E) + 0.4 * P
+                              : S * static_cast<double>(E) - 0.6 * P;
+  d.longitudinal = 2 * S * static_cast<double>(Ec) + 0.4 * P;
+  d.withoutJoint = outside ? S + 0.4 * P : S - 0.6 * P;
+  return d;
+}
+
 std::optional<ShellThickness> thicknessByOutsideDiameter(double P, double D, double S, double CA,
                                                          float E, float Ec) {
   const double Ro = D / 2;
-  const double circumferential = S * static_cast<double>(E) + 0.4 * P;
-  const double longitudinal = 2 * S * static_cast<double>(Ec) + 0.4 * P;
-  const double withoutJoint = S + 0.4 * P;
+  const auto [circumferential, longitudinal, withoutJoint] = shellDivisors(P, S, E, Ec, true);
   if (!usableDivisor(circumferential) || !usableDivisor(longitudinal) ||
       !usableDivisor(withoutJoint))
     return std::nullopt;
@@ -69,9 +76,7 @@ std::optional<ShellThickness> thicknessByOutsideDiameter(double P, double D, dou
 std::optional<ShellThickness> thicknessByInsideDiameter(double P, double D, double S, double CA,
                                                         float E, float Ec) {
   const double R = D / 2 + CA;
-  const double circumferential = S * static_cast<double>(E) - 0.6 * P;
-  const double longitudinal = 2 * S * static_cast<double>(Ec) + 0.4 * P;
-  const double withoutJoint = S - 0.6 * P;
+  const auto [circumferential, longitudinal, withoutJoint] = shellDivisors(P, S, E, Ec, false);
   if (!usableDivisor(circumferential) || !usableDivisor(longitudinal) ||
       !usableDivisor(withoutJoint))
     return std::nullopt;
@@ -215,8 +220,8 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
   on(Verb::Click, "idoption", refresh);
   on(Verb::Mouse, "background", refresh);
   on(Verb::Leave, "Pext", [this] {
-    Pe_ = number("Pext");
-    this->session().shell.shellPe = Pe_;
+    calc_.Pe = number("Pext");
+    this->session().shell.shellPe = calc_.Pe;
     updateStatus();
   });
   on(Verb::Click, "shellcheck", [this] { clickPipe(); });
@@ -287,38 +292,38 @@ void ShellScreen::calculate() {
   Session& s = session();
   auto& d = s.design;
   auto& shell = s.shell;
-  head_ = staticHead(d, elevation_.value, side() == Side::Tube);
-  P_ = sidePressure() + head_;
-  D_ = d.vesseldia;
+  calc_.head = staticHead(d, elevation_.value, side() == Side::Tube);
+  calc_.P = sidePressure() + calc_.head;
+  calc_.D = d.vesseldia;
 
-  S_ = number("SaSdtext");
-  St_ = number("SaSttext");
-  CA_ = number("CAstext");
-  Pe_ = number("Pext");
-  shell.shellS = S_;
-  shell.shellCA = CA_;
-  shell.shellPe = Pe_;
+  calc_.S = number("SaSdtext");
+  calc_.St = number("SaSttext");
+  calc_.CA = number("CAstext");
+  calc_.Pe = number("Pext");
+  shell.shellS = calc_.S;
+  shell.shellCA = calc_.CA;
+  shell.shellPe = calc_.Pe;
   shell.shellStext = text("SaSdtext");
   shell.shellSttext = text("SaSttext");
   shell.shellCAtext = text("CAstext");
 
   const Seam longSeam = chosenSeam(*this, kLongSeams);
   const Seam girthSeam = chosenSeam(*this, kGirthSeams);
-  E_ = longSeam.E;
-  Ec_ = girthSeam.E;
-  longText_ = longSeam.text;
-  girthText_ = girthSeam.text;
+  calc_.E = longSeam.E;
+  calc_.Ec = girthSeam.E;
+  calc_.longSeamText = longSeam.text;
+  calc_.girthSeamText = girthSeam.text;
 
   // The inside radius is left for the heads and nozzles whatever follows.
   struct RadiusOnLeaving {
     ShellValues& shell;
     double D;
     ~RadiusOnLeaving() { shell.shellRi = D / 2; }
-  } radius{shell, D_};
+  } radius{shell, calc_.D};
 
   // A seam without an efficiency would divide by zero or give a
   // meaningless thickness, so it counts as missing data.
-  if (S_ == 0 || D_ == 0 || P_ == 0 || E_ == 0 || Ec_ == 0) {
+  if (calc_.S == 0 || calc_.D == 0 || calc_.P == 0 || calc_.E == 0 || calc_.Ec == 0) {
     message("Not Enough Data Entered", "Shell Calculation");
     return;
   }
@@ -328,46 +333,46 @@ void ShellScreen::calculate() {
     fail("Choose \"Calc by O.D.\" or \"Calc by I.D.\" under Type.");
     return;
   }
-  const std::string why = whyNoThickness(P_, S_, E_, Ec_, outside);
+  const std::string why = whyNoThickness(calc_.P, calc_.S, calc_.E, calc_.Ec, outside);
   if (outside) {
-    auto r = thicknessByOutsideDiameter(P_, D_, S_, CA_, E_, Ec_);
+    auto r = thicknessByOutsideDiameter(calc_.P, calc_.D, calc_.S, calc_.CA, calc_.E, calc_.Ec);
     if (!r) return fail(why);
     tc_ = r->tc;
-    tl_ = r->tl;
+    calc_.tl = r->tl;
     shell.shellTr = r->tr;
-    Do_ = D_;
+    Do_ = calc_.D;
     shell.extDo = Do_;
     shell.shellDiaBasis = "O.D.";
-    shell.shellOD = numbers::single(D_);
-    basis_ = "O.D.";
-    reference_ = "[App. 1-1]";
+    shell.shellOD = numbers::single(calc_.D);
+    calc_.basis = "O.D.";
+    calc_.reference = "[App. 1-1]";
   } else {
-    auto r = thicknessByInsideDiameter(P_, D_, S_, CA_, E_, Ec_);
+    auto r = thicknessByInsideDiameter(calc_.P, calc_.D, calc_.S, calc_.CA, calc_.E, calc_.Ec);
     if (!r) return fail(why);
-    R_ = r->R;
+    calc_.R = r->R;
     tc_ = r->tc;
-    tl_ = r->tl;
+    calc_.tl = r->tl;
     shell.shellTr = r->tr;
     shell.shellDiaBasis = "I.D.";
-    basis_ = "I.D.";
-    reference_ = "[UG-27c(1)]";
+    calc_.basis = "I.D.";
+    calc_.reference = "[UG-27c(1)]";
   }
 
-  t_ = tc_ > tl_ ? tc_ : tl_;
-  treq_ = t_ + CA_;
-  setText("Shellthkc", numbers::format(treq_, "#.####"));
+  calc_.t = tc_ > calc_.tl ? tc_ : calc_.tl;
+  calc_.treq = calc_.t + calc_.CA;
+  setText("Shellthkc", numbers::format(calc_.treq, "#.####"));
   calculated("main");
   updateStatus();
 }
 
 std::string whyNoThickness(double P, double S, float E, float Ec, bool outside) {
-  const double Sd = S * static_cast<double>(E);
-  if (outside ? !(Sd + 0.4 * P > 0) : !(Sd - 0.6 * P > 0))
+  const ShellDivisors d = shellDivisors(P, S, E, Ec, outside);
+  if (!(d.circumferential > 0))
     return outside ? "The allowable stress is too low for this pressure: S E + 0.4 P is not positive."
                    : "The allowable stress is too low for this pressure: S E - 0.6 P is not positive.";
-  if (!(2 * S * static_cast<double>(Ec) + 0.4 * P > 0))
+  if (!(d.longitudinal > 0))
     return "The allowable stress is too low for this pressure: 2 S E + 0.4 P is not positive.";
-  if (!(S + (outside ? 0.4 : -0.6) * P > 0))
+  if (!(d.withoutJoint > 0))
     return std::string("The allowable stress is too low for this pressure: S ") +
            (outside ? "+ 0.4" : "- 0.6") + " P is not positive.";
   return "The required thickness is too large to work out; check the pressure, the diameter "
@@ -376,9 +381,9 @@ std::string whyNoThickness(double P, double S, float E, float Ec, bool outside) 
 
 void ShellScreen::fail(const std::string& why) {
   // Nothing of the last calculation may print beside the new inputs.
-  t_ = tc_ = tl_ = treq_ = R_ = 0;
-  basis_.clear();
-  reference_.clear();
+  calc_.t = tc_ = calc_.tl = calc_.treq = calc_.R = 0;
+  calc_.basis.clear();
+  calc_.reference.clear();
   session().shell.shellTr = 0;
   failed("main", why, "Shell Calculation");
 }
@@ -392,7 +397,7 @@ void ShellScreen::updateStatus() {
   st.description = s.shell.shelldesc;
   st.material = text("shellmaterial");
   if (!done) return;
-  st.allowance = CA_;
+  st.allowance = calc_.CA;
   st.calculated = true;
   st.required = text("Shellthkc");
   st.used = text("shellT");
@@ -400,26 +405,26 @@ void ShellScreen::updateStatus() {
     // A pipe is judged by its wall less the mill under-tolerance.
     const double used = checked("shellcheck") ? pipeUnderTolerance(number("shellT")).tnet
                                               : number("shellT");
-    st.checks.push_back(plandor::thicknessCheck(treq_, used));
+    st.checks.push_back(plandor::thicknessCheck(calc_.treq, used));
     // The pressure the shell holds with this wall, by the formulas of its
     // basis: hot and corroded at the design stress, new and cold at the
     // test stress with no allowance.
-    const bool od = basis_ == "O.D.";
+    const bool od = calc_.basis == "O.D.";
     const double tn = number("shellT");
-    rate(st, shellPressure(od, D_, S_, CA_, E_, Ec_, tn, used - CA_),
-         shellPressure(od, D_, St_, 0, E_, Ec_, tn, used), P_, sideTemperature(), S_, St_);
-    st.rating.staticHead = head_;
+    rate(st, shellPressure(od, calc_.D, calc_.S, calc_.CA, calc_.E, calc_.Ec, tn, used - calc_.CA),
+         shellPressure(od, calc_.D, calc_.St, 0, calc_.E, calc_.Ec, tn, used), calc_.P, sideTemperature(), calc_.S, calc_.St);
+    st.rating.staticHead = calc_.head;
     // Its weight and volume on the inside diameter of its basis.
     const double length = number("shelllengthtext");
     weights::Shape shape;
-    const double Di = od ? D_ - 2 * tn : D_;
+    const double Di = od ? calc_.D - 2 * tn : calc_.D;
     if (!(length > 0)) {
       shape.missing = "enter the shell's length";
     } else if (Di > 0 && tn >= 0) {
       shape.ok = true;
       shape.metal = weights::cylinderVolume(Di + 2 * tn, length) - weights::cylinderVolume(Di, length);
       shape.volume = weights::cylinderVolume(Di, length);
-      shape.volumeCorroded = weights::cylinderVolume(Di + 2 * CA_, length);
+      shape.volumeCorroded = weights::cylinderVolume(Di + 2 * calc_.CA, length);
       shape.height = length;
     }
     st.mass = weights::weigh(shape, weights::density(number(weights::kDensityBox), s.shell.matchart),
@@ -427,11 +432,11 @@ void ShellScreen::updateStatus() {
     for (const auto& check : st.checks)
       if (!check.ok) st.outlined = "shellT";
   }
-  if (Pe_ > 0 && !text("shellT").empty() && !(number("shellT") - number("CAstext") > 0)) {
+  if (calc_.Pe > 0 && !text("shellT").empty() && !(number("shellT") - number("CAstext") > 0)) {
     st.checks.push_back({"No metal left after corrosion for the external pressure", false});
     st.outlined = "shellT";
-  } else if (Pe_ > 0 && s.shell.extdone == "Y" && !text("Pastext").empty()) {
-    st.checks.push_back(externalCheck(s.shell.extPa, Pe_));
+  } else if (calc_.Pe > 0 && s.shell.extdone == "Y" && !text("Pastext").empty()) {
+    st.checks.push_back(externalCheck(s.shell.extPa, calc_.Pe));
     st.external = "Pa " + numbers::format(s.shell.extPa, "###.##") + " psi";
   }
 }
@@ -453,24 +458,24 @@ void ShellScreen::pipeStep() {
   pipeFlag_ = pipe ? "Y" : "N";
   if (pipe) {
     const UnderTolerance u = pipeUnderTolerance(tn_);
-    ut_ = u.ut;
-    tnet_ = u.tnet;
-    setText("wallacttext", numbers::format(tnet_, "#.####"));
+    calc_.ut = u.ut;
+    calc_.tnet = u.tnet;
+    setText("wallacttext", numbers::format(calc_.tnet, "#.####"));
   }
   for (const char* row : kPipeRows) setVisible(row, pipe);
 }
 
 void ShellScreen::thicknessCheck() {
   if (text("shellT").empty()) return;
-  if (tn_ < treq_ || (pipeFlag_ == "Y" && tnet_ < treq_))
+  if (tn_ < calc_.treq || (pipeFlag_ == "Y" && calc_.tnet < calc_.treq))
     message("Shell thickness used is less than required.", "Shell");
 }
 
 void ShellScreen::recomputeLongitudinal() {
-  if (basis_ != "O.D.") return;
-  if (auto r = longitudinalWithThicknessUsed(P_, D_, S_, CA_, Ec_, tn_)) {
-    R_ = r->R;
-    tl_ = r->tl;
+  if (calc_.basis != "O.D.") return;
+  if (auto r = longitudinalWithThicknessUsed(calc_.P, calc_.D, calc_.S, calc_.CA, calc_.Ec, tn_)) {
+    calc_.R = r->R;
+    calc_.tl = r->tl;
   }
 }
 
@@ -479,7 +484,7 @@ void ShellScreen::leaveThickness() {
   refreshHandOver();
   s.shell.shellTused = tn_;
   s.shell.shellTusedText = text("shellT");
-  if (Pe_ != 0 && !text("shellT").empty() && !(tcorr_ > 0)) {
+  if (calc_.Pe != 0 && !text("shellT").empty() && !(tcorr_ > 0)) {
     // No wall is left to carry the external pressure: no check, and no Pa
     // from an earlier wall stays to be printed.
     s.shell.extPa = 0;
@@ -488,7 +493,7 @@ void ShellScreen::leaveThickness() {
            "No metal is left after corrosion: the thickness used less the corrosion allowance "
            "is zero or less.",
            "Shell Calculation");
-  } else if (Pe_ != 0) {
+  } else if (calc_.Pe != 0) {
     navigator().open("External");
   }
   pipeStep();
@@ -503,8 +508,8 @@ void ShellScreen::clickPipe() {
   if (checked("shellcheck")) {
     pipeFlag_ = "Y";
     const UnderTolerance u = pipeUnderTolerance(tn_);
-    ut_ = u.ut;
-    tnet_ = u.tnet;
+    calc_.ut = u.ut;
+    calc_.tnet = u.tnet;
   } else {
     pipeFlag_ = "N";
   }
@@ -515,31 +520,12 @@ void ShellScreen::clickPipe() {
 void ShellScreen::print() {
   tn_ = number("shellT");
   recomputeLongitudinal();
-  ShellSheetData data;
-  data.P = P_;
-  data.head = head_;
-  data.D = D_;
-  data.S = S_;
-  data.St = St_;
-  data.CA = CA_;
-  data.Pe = Pe_;
-  data.E = E_;
-  data.Ec = Ec_;
-  data.longSeamText = longText_;
-  data.girthSeamText = girthText_;
-  data.materialName = text("shellmaterial");
-  data.basis = basis_;
-  data.reference = reference_;
-  data.t = t_;
-  data.tl = tl_;
-  data.R = R_;
-  data.treq = treq_;
-  data.thicknessUsedText = text("shellT");
-  data.pipe = pipeFlag_ == "Y";
-  data.ut = ut_;
-  data.tnet = tnet_;
-  data.pipeDescription = text("pipedesc");
-  if (auto* printer = session().services.printer) printer->print(shellSheet(session(), data));
+  // The calculation's own record, with what the boxes show as printed.
+  calc_.materialName = text("shellmaterial");
+  calc_.thicknessUsedText = text("shellT");
+  calc_.pipe = pipeFlag_ == "Y";
+  calc_.pipeDescription = text("pipedesc");
+  if (auto* printer = session().services.printer) printer->print(shellSheet(session(), calc_));
 }
 
 ShellDescriptionScreen::ShellDescriptionScreen(Session& session)

@@ -63,8 +63,17 @@ struct UnderTolerance {
 };
 UnderTolerance pipeUnderTolerance(double tn);
 
+// The divisors of the shell formulas: circumferential S E - 0.6 P (by the
+// outside diameter S E + 0.4 P), longitudinal 2 S Ec + 0.4 P and without a
+// joint S - 0.6 P (S + 0.4 P).
+struct ShellDivisors {
+  double circumferential = 0, longitudinal = 0, withoutJoint = 0;
+};
+ShellDivisors shellDivisors(double P, double S, float E, float Ec, bool outside);
+
 // Why no thickness came out of the formulas for these inputs, in the words
-// the shell says it with ("... S E - 0.6 P is not positive.").
+// the shell says it with ("... S E - 0.6 P is not positive."): the first of
+// the divisors that is not positive.
 std::string whyNoThickness(double P, double S, float E, float Ec, bool outside);
 
 // Everything the shell sheet prints from the shell screen; the design
@@ -118,16 +127,12 @@ class ShellScreen : public Screen {
   // The status line from the last calculation and the boxes as they stand.
   void updateStatus();
 
-  // Values of the last calculation.
-  double P_ = 0, D_ = 0, S_ = 0, St_ = 0, CA_ = 0, Pe_ = 0;
+  // The last calculation, as its sheet prints it.
+  ShellSheetData calc_;
+  double tc_ = 0;
   Elevation elevation_;
-  double head_ = 0;  // the liquid's static head within P_
-  float E_ = 0, Ec_ = 0;
-  std::string longText_, girthText_;
-  std::string basis_, reference_;
-  double tc_ = 0, tl_ = 0, t_ = 0, treq_ = 0, R_ = 0;
   // The thickness used and what follows from it.
-  double tn_ = 0, tcorr_ = 0, Do_ = 0, ut_ = 0, tnet_ = 0;
+  double tn_ = 0, tcorr_ = 0, Do_ = 0;
   std::string pipeFlag_ = "N";
   int extChecksSeen_ = 0;  // external checks finished when last activated
 };

@@ -23,8 +23,7 @@ const std::string kShell =
 
 std::string headJournal(const std::string& menu, const std::string& id,
                         const std::string& geometry) {
-  return "Main menu designc\ndesign type Pressure 100\ndesign leave Pressure\n"
-         "design type Diameter 48\ndesign menu close\nMain menu " + menu + "\n" +
+  return testing::designConditions("100", "48") + "Main menu " + menu + "\n" +
          id + " type SaHdtext 20000\n" + id + " click radfull\n" + id +
          " type CAhtext .125\n" + geometry;
 }
@@ -34,10 +33,11 @@ const std::string kHead2 =
     headJournal("HD2", "head2", "head2 type r 3\nhead2 type L 40\nhead2 leave L\n");
 const std::string kHead3 = headJournal("HD3", "HEAD3", "HEAD3 type headdiatext 48\n");
 const std::string kCone =
-    "Main menu designc\ndesign type Pressure 100\ndesign leave Pressure\ndesign menu close\n"
-    "Main menu cones\nCone type coneDDtext 60\nCone type conedtext 40\nCone type coneLtext 27.47\n"
-    "Cone type conethetatext 20\nCone click Command1\nCone type SaCdtext 17500\n"
-    "Cone click radfull\nCone click coneid\n";
+    testing::designConditions("100") +
+    "Main menu cones\nCone type coneDDtext 60\nCone type conedtext 40\n"
+    "Cone type coneLtext 27.47\nCone type conethetatext 20\n"
+    "Cone click Command1\nCone type SaCdtext 17500\nCone click radfull\n"
+    "Cone click coneid\n";
 
 const char* const kTooLow = "The allowable stress is too low for this pressure: ";
 const char* const kNoMetal =
@@ -148,8 +148,7 @@ TEST(Stale, ChangedInputsMarkTheResultsUntilTheNextCalculation) {
       {"the corrosion allowance", "Shellf type CAstext .25\n", true},
       {"the allowable stress", "Shellf type SaSdtext 15000\n", true},
       {"a seam", "Shellf click radfull\n", true},
-      {"the design pressure", "Main menu designc\ndesign type Pressure 200\n"
-                              "design leave Pressure\ndesign menu close\nShellf activate\n", true},
+      {"the design pressure", testing::designConditions("200") + "Shellf activate\n", true},
       {"the thickness used is no input of the requirement", "Shellf type shellT .5\n", false},
       {"the description", "Shellf menu shelldes\nshelldesf type shelldescriptiontext X\n"
                           "shelldesf click Command1\n", false},

@@ -136,11 +136,11 @@ TEST(VesselRating, TheWeakestComponentGovernsAndTheLowestRatioSetsTheTest) {
 // the package's contents page carry its ratings and the vessel's.
 TEST(VesselRating, TheSummaryAndThePackageShowIt) {
   testing::Harness h;
-  h.run("Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\n"
-        "design type Diameter 60\ndesign type Temp 650\ndesign menu close\n"
-        "Main menu Shellmenu\nShellf pick shellmaterial SA-516-70\nShellf click idoption\n"
-        "Shellf click radspot\nShellf click radspotg\nShellf type CAstext .125\n"
-        "Shellf click calcshell\nShellf type shellT .5\nShellf leave shellT\n");
+  h.run(testing::designConditions("150", "60", "650") +
+        "Main menu Shellmenu\nShellf pick shellmaterial SA-516-70\n"
+        "Shellf click idoption\nShellf click radspot\nShellf click radspotg\n"
+        "Shellf type CAstext .125\nShellf click calcshell\nShellf type shellT .5\n"
+        "Shellf leave shellT\n");
   const auto rows = app::summarize(*h.desktop);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].mawp, "183.7");

@@ -17,8 +17,7 @@ using Lines = std::vector<std::string>;
 struct ClosureRun {
   testing::Harness h;
   ClosureRun() {
-    h.run("Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\n"
-          "design type Temp 200\ndesign menu close\nMain menu lockring\n");
+    h.run(testing::designConditions("150", "", "200") + "Main menu lockring\n");
     h.messages.clear();
   }
   Screen& s(const std::string& id) { return h.screen(id); }

@@ -564,12 +564,12 @@ TEST(WeldNeck, StressesAgainstAllowables) {
   EXPECT_NEAR(c.h0, 2.143304, 1e-6);
   EXPECT_NEAR(c.hub.F, 0.673583, 1e-6);
   EXPECT_NEAR(c.M1, 5586.01, 0.01);
-  EXPECT_NEAR(c.hub_[0].stress, 4916.60, 0.05);
+  EXPECT_NEAR(c.hubStress[0].stress, 4916.60, 0.05);
   EXPECT_NEAR(c.radial[0].stress, 1729.74, 0.05);
   EXPECT_NEAR(c.tangential[0].stress, 2229.89, 0.05);
   EXPECT_NEAR(c.combined[0].stress, 3573.25, 0.05);
   // Gasket seating: M2 = 116946.06 x 1.12121 / 12.25 = 10703.80.
-  EXPECT_NEAR(c.hub_[1].stress, 9421.10, 0.1);
+  EXPECT_NEAR(c.hubStress[1].stress, 9421.10, 0.1);
   EXPECT_EQ(r.s().text("SHotext"), "4,917");
   EXPECT_EQ(r.s().text("SfoSHtext"), "26,250");
   EXPECT_EQ(r.s().text("SfaSCtext"), "17,500");
@@ -706,7 +706,7 @@ TEST(Reverse, StressesOfA40InchRingByHand) {
   EXPECT_NEAR(c.Tr, 0.922966, 2e-6);
   EXPECT_NEAR(c.Mo, 406126.76, 0.05);
   EXPECT_EQ(r.v().spaceCorrected, 1);
-  EXPECT_NEAR(c.hub_[0].stress, 4605.20, 0.2);
+  EXPECT_NEAR(c.hubStress[0].stress, 4605.20, 0.2);
   EXPECT_NEAR(c.radial[0].stress, 747.70, 0.05);
   EXPECT_NEAR(c.tangential[0].stress, 6419.76, 0.3);
   EXPECT_FALSE(c.firstTangential[0]);

@@ -98,7 +98,7 @@ TEST(RingPicture, PrintsAsAPageOfItsOwnWithItsDimensions) {
   if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftotext";
   testing::Harness h;
   h.run(testing::kSampleJob);
-  h.run("Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\ndesign menu close\n"
+  h.run(testing::designConditions("150") +
         "Main menu lockring\nVornak type Gtext 48\nVornak type SaRdtext 17500\n"
         "Vornak click Command1\nVornak click Command2\nVornak menu wedges\n"
         "wedge menu Closewedge\nVornak menu printvornak\nVornak menu printpic\n");

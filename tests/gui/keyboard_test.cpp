@@ -53,9 +53,7 @@ struct Keyboard : testing::ProgramTest {
   }
 };
 
-const char* const kDesign =
-    "Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\n"
-    "design type Diameter 60\ndesign menu close\n";
+const std::string kDesign = testing::designConditions("150", "60");
 const std::string kShell = std::string(kDesign) +
                            "Main menu Shellmenu\nShellf pick shellmaterial SA-516-70\n"
                            "Shellf type CAstext .125\nShellf click idoption\nShellf click radspot\n"

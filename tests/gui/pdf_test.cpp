@@ -20,6 +20,7 @@
 #include <QPdfWriter>
 #include <QPointer>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 
 #include <cstdio>
 #include <memory>
@@ -383,6 +384,37 @@ TEST(PrintPreview, SaveAsPdfOnAFullDiskKeepsTheOldPdfAndSaysWhy) {
   EXPECT_EQ(said.toStdString(), "Could not write " + path.string() + ": file too large");
   EXPECT_EQ(testing::readFile(path), before);
   window->close();
+}
+
+// The print dialog's "Print to File": a PDF file printed whole or not at all.
+TEST(PrintPreview, PrintingToAPdfFileKeepsTheOldOneOnAFullDisk) {
+  testing::guiApp();
+  SheetWriter w("Shell");
+  for (int i = 0; i < 400; ++i) w.line(10, "row " + std::to_string(i) + " of a long sheet");
+  const std::vector<Sheet> sheets{w.finish()};
+  const auto folder = testing::tempFolder();
+  const auto path = folder / "printed.pdf";
+  testing::writeFile(path, "%PDF the old print");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(path.string()));
+  std::string error;
+  {
+    testing::FileSizeLimit full(2000);
+    ASSERT_TRUE(full.active());
+    EXPECT_FALSE(gui::printSheets(printer, sheets, &error));
+  }
+  EXPECT_EQ(error, "Could not write " + path.string() + ": file too large");
+  EXPECT_EQ(testing::readFile(path), "%PDF the old print");
+  EXPECT_EQ(printer.outputFileName().toStdString(), path.string()) << "the printer keeps its file";
+  int files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder)) ++files;
+  EXPECT_EQ(files, 1);
+  // With room the print replaces it, whole.
+  ASSERT_TRUE(gui::printSheets(printer, sheets, &error)) << error;
+  const std::string now = testing::readFile(path);
+  EXPECT_EQ(now.rfind("%PDF-", 0), 0u);
+  EXPECT_NE(now.find("%%EOF"), std::string::npos);
 }
 
 TEST(PdfFileName, JobNumberAndTitleMakeAFileName) {

@@ -99,6 +99,26 @@ TEST_F(Recovery, ASaveOrTheCleanEndLeavesNothingToRecover) {
   EXPECT_TRUE(fs::is_empty(folder)) << "neither copy nor lock file stays";
 }
 
+// A data folder where no copy can be made: the engineer is told once.
+TEST_F(Recovery, ACopyThatCannotBeKeptIsSaidOnce) {
+  const fs::path blocked = testing::tempFolder() / "blocked";
+  testing::writeFile(blocked, "a file where the folder should be");
+  program->keepRecoveryCopy((blocked / "recovery").string(), std::chrono::milliseconds(300));
+  run(std::string(kShell) + "Shellf click calcshell\n");
+  processEventsFor(20);
+  run("Shellf type CAstext .25\nShellf click calcshell\n");
+  processEventsFor(20);
+  std::vector<std::string> said;
+  for (const auto& m : messages.all)
+    if (m.title == "PLANDOR") said.push_back(m.text);
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].rfind("The unsaved job cannot be kept for recovery after a crash: Could not write " +
+                              (blocked / "recovery").string(), 0),
+            0u)
+      << said[0];
+  EXPECT_TRUE(said[0].ends_with(": not a directory. Save the job to keep it.")) << said[0];
+}
+
 // The next start after an unclean end, with each answer.
 TEST_F(Recovery, RestoreDiscardOrNoAnswer) {
   run(std::string(kShell) + "Shellf click calcshell\n");

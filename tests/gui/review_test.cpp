@@ -156,7 +156,7 @@ TEST_F(Review, ThePreviewShowsEveryCommandWithoutAnOverflowButton) {
 }
 
 TEST_F(Review, AWindowLargerThanTheScreenScrollsWithTheFocusInItsFirstBox) {
-  run("Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\ndesign menu close\n");
+  run(testing::designConditions("150"));
   struct Case {
     const char* menu;
     const char* screen;
@@ -183,7 +183,7 @@ TEST_F(Review, AWindowLargerThanTheScreenScrollsWithTheFocusInItsFirstBox) {
 }
 
 TEST_F(Review, EscapeClosesTheDrillingAndGasketTablesChoosingNothing) {
-  run("Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\ndesign menu close\n"
+  run(testing::designConditions("150") +
       "Main menu Flange1\nflange type Atext 17.5\nflange leave Atext\n");
   struct Case {
     const char* button;

@@ -95,14 +95,15 @@ struct SketchLabels : testing::ProgramTest {
 
 // A large opening from the pipe table: a 30 in. shell and a 20 in. nozzle,
 // the head 2.5 in. thick.
-const char* const kLargeOpening =
-    "Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\ndesign type Temp 200\n"
-    "design menu close\nMain menu largeopen\napp14 pick headmaterial SA-516-70\n"
-    "app14 pick nozzlematerial SA-106-B\napp14 type CAhtext .125\napp14 leave CAhtext\n"
-    "app14 type Epipetext 1\napp14 type weld1text .25\napp14 click Command1\nPipes click p30\n"
-    "Pipes click schstd\nPipes click Command1\napp14 click Command3\nPipes click p20\n"
-    "Pipes click sch40\nPipes click Command1\napp14 type weld2text .25\napp14 leave weld2text\n"
-    "app14 type tA14text 2.5\napp14 leave tA14text\n";
+const std::string kLargeOpening =
+    testing::designConditions("150", "", "200") +
+    "Main menu largeopen\napp14 pick headmaterial SA-516-70\n"
+    "app14 pick nozzlematerial SA-106-B\napp14 type CAhtext .125\n"
+    "app14 leave CAhtext\napp14 type Epipetext 1\napp14 type weld1text .25\n"
+    "app14 click Command1\nPipes click p30\nPipes click schstd\n"
+    "Pipes click Command1\napp14 click Command3\nPipes click p20\n"
+    "Pipes click sch40\nPipes click Command1\napp14 type weld2text .25\n"
+    "app14 leave weld2text\napp14 type tA14text 2.5\napp14 leave tA14text\n";
 
 TEST_F(SketchLabels, TheLargeOpeningsLabelsStayInsideAndOffTheWalls) {
   replay(program->desktop(), parseJournal(kLargeOpening));

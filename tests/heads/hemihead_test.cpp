@@ -239,12 +239,12 @@ TEST(HemiheadScreen, ShellDataIsTheShellsInsideDiameter) {
   // A 48 in. I.D. shell .5 in. thick: the head's inside diameter is 48, not
   // 48 less the wall.
   testing::Harness h;
-  h.run("Main menu designc\ndesign type Pressure 100\ndesign leave Pressure\n"
-        "design type Diameter 48\ndesign menu close\nMain menu Shellmenu\n"
-        "Shellf pick shellmaterial SA-516-70\nShellf click idoption\nShellf click radfull\n"
-        "Shellf click radfullg\nShellf type CAstext .125\nShellf click calcshell\n"
-        "Shellf type shellT .5\nShellf leave shellT\nShellf menu shellclose\n"
-        "Main menu hemihd\nHemihead click odoption\nHemihead click Check1\n");
+  h.run(testing::designConditions("100", "48") +
+        "Main menu Shellmenu\nShellf pick shellmaterial SA-516-70\n"
+        "Shellf click idoption\nShellf click radfull\nShellf click radfullg\n"
+        "Shellf type CAstext .125\nShellf click calcshell\nShellf type shellT .5\n"
+        "Shellf leave shellT\nShellf menu shellclose\nMain menu hemihd\n"
+        "Hemihead click odoption\nHemihead click Check1\n");
   Screen& s = h.screen("Hemihead");
   EXPECT_EQ(s.text("headdiatext"), "48");
   EXPECT_EQ(s.text("CAhtext"), ".125");

@@ -1,6 +1,8 @@
 # Replays one journal headless and compares what it printed (messages, sheet
-# text, screen dump) with the golden files beside it. Run with
-# -DUPDATE=ON to write the golden files from the current output instead.
+# text, screen dump) with the golden files beside it. With the environment
+# variable PLANDOR_UPDATE_GOLDEN set (the one switch of the unit tests'
+# golden files too) the golden files are written from the current output
+# instead; -DUPDATE=ON is the older spelling of the same switch.
 get_filename_component(name ${JOURNAL} NAME_WE)
 get_filename_component(dir ${JOURNAL} DIRECTORY)
 file(MAKE_DIRECTORY ${OUT})
@@ -14,6 +16,9 @@ execute_process(
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "replay of ${name} failed (${status}): ${errors}")
+endif()
+if(DEFINED ENV{PLANDOR_UPDATE_GOLDEN})
+  set(UPDATE ON)
 endif()
 set(compared 0)
 foreach(kind messages txt dump)

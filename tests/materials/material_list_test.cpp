@@ -106,7 +106,7 @@ TEST_F(MaterialListTest, TheFileIsHeldInMemoryAndReadAgainOnlyWhenItChanged) {
     lookupInto(h.session, "PLATE-1", test, design);
     return design.text;
   };
-  const auto activateAScreen = [&] { h.run("Main menu designc\ndesign menu close\n"); };
+  const auto activateAScreen = [&] { h.designDone(); };
 
   testing::writeFile(path, record("PLATE-1", "17500"));
   EXPECT_EQ(designStress(), "17500");

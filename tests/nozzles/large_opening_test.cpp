@@ -21,8 +21,7 @@ using Lines = std::vector<std::string>;
 struct LargeOpeningRun {
   testing::Harness h;
   LargeOpeningRun() {
-    h.run("Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\n"
-          "design type Temp 200\ndesign menu close\nMain menu largeopen\n");
+    h.run(testing::designConditions("150", "", "200") + "Main menu largeopen\n");
     h.messages.clear();
   }
   Screen& s(const std::string& id = "app14") { return h.screen(id); }
@@ -259,8 +258,7 @@ TEST(LargeOpening, UG45JudgesThisScreensNozzleAgainstTrn) {
   EXPECT_EQ(r.h.messages.lines().back(),
             "UG-45 Check: Nozzle wall Passes UG-45: t UG-45 .3281 in. \u2264 available .4 in.");
   r.h.messages.clear();
-  r.h.run("Main menu designc\ndesign type Pressure 2000\ndesign leave Pressure\n"
-          "design menu close\napp14 click Command2\n");
+  r.h.run(testing::designConditions("2000") + "app14 click Command2\n");
   EXPECT_GT(r.app().values().trn, 0.4);
   // trn = 2000 x 9 / (15000 - 1200) = 1.3043 governs.
   EXPECT_EQ(r.h.messages.lines().back(),

@@ -124,8 +124,7 @@ TEST(ReportHeader, EmptyJobFieldsPrintTheirCaptionsAlone) {
 
 TEST(ReportHeader, PlainNumbersPrintWithoutLeadingZeroBetweenBlanks) {
   Harness h;
-  h.run("Main menu designc\ndesign type Pressure .5\ndesign leave Pressure\n"
-        "design type Temp -40.25\ndesign menu close\n");
+  h.run(testing::designConditions(".5", "", "-40.25"));
   SheetWriter w("Shell");
   report::pressureAndTemperature(w, h.session, "Design Pressure:       ",
                                  "Design Temperature:    ");

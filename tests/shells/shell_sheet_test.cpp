@@ -91,12 +91,12 @@ TEST_F(PrintedShell, TheExternalSectionStaysForTheRestOfTheRun) {
 TEST(ShellSheet, NoExternalSectionBeforeACheckWasFinished) {
   plandor::testing::Harness h;
   h.run(
-      "Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\n"
-      "design type Diameter 60\ndesign menu close\nMain menu Shellmenu\n"
-      "Shellf pick shellmaterial SA-516-70\nShellf type CAstext .125\nShellf type Pext 15\n"
-      "Shellf click idoption\nShellf click radspot\nShellf click radnoneg\n"
-      "Shellf click calcshell\nShellf type shellT .5\nShellf leave shellT\n"
-      "External click Command2\nShellf menu shellprint\n");
+      plandor::testing::designConditions("150", "60") +
+      "Main menu Shellmenu\nShellf pick shellmaterial SA-516-70\n"
+      "Shellf type CAstext .125\nShellf type Pext 15\nShellf click idoption\n"
+      "Shellf click radspot\nShellf click radnoneg\nShellf click calcshell\n"
+      "Shellf type shellT .5\nShellf leave shellT\nExternal click Command2\n"
+      "Shellf menu shellprint\n");
   ASSERT_EQ(h.printed.sheets.size(), 1u);
   const std::string sheet = renderText(h.printed.sheets[0]);
   EXPECT_FALSE(mentions(sheet, "External Pressure"));
@@ -107,11 +107,11 @@ TEST(ShellSheet, NoExternalSectionBeforeACheckWasFinished) {
 TEST(ShellSheet, ByOutsideDiameterTheLongitudinalLineTakesTheThicknessUsed) {
   plandor::testing::Harness h;
   h.run(
-      "Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\n"
-      "design type Diameter 60\ndesign menu close\nMain menu Shellmenu\n"
-      "Shellf pick shellmaterial SA-516-70\nShellf type CAstext 0\n"
-      "Shellf click odoption\nShellf click radfull\nShellf click radfullg\n"
-      "Shellf click calcshell\nShellf type shellT .5\nShellf menu shellprint\n");
+      plandor::testing::designConditions("150", "60") +
+      "Main menu Shellmenu\nShellf pick shellmaterial SA-516-70\n"
+      "Shellf type CAstext 0\nShellf click odoption\nShellf click radfull\n"
+      "Shellf click radfullg\nShellf click calcshell\nShellf type shellT .5\n"
+      "Shellf menu shellprint\n");
   ASSERT_EQ(h.printed.sheets.size(), 1u);
   const std::string sheet = renderText(h.printed.sheets[0]);
   const std::string t = numbers::format(4500 / 17560.0, "#.####");

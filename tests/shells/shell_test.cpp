@@ -189,9 +189,9 @@ TEST_F(ShellScreenTest, AMissingSeamChoiceIsMissingData) {
     SCOPED_TRACE(only);
     plandor::testing::Harness fresh;
     fresh.run(
-        "Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\n"
-        "design type Diameter 60\ndesign menu close\nMain menu Shellmenu\n"
-        "Shellf pick shellmaterial SA-516-70\nShellf click idoption\n" +
+        plandor::testing::designConditions("150", "60") +
+        "Main menu Shellmenu\nShellf pick shellmaterial SA-516-70\n"
+        "Shellf click idoption\n" +
         std::string(only));
     fresh.messages.clear();
     fresh.run("Shellf click calcshell\n");
@@ -204,10 +204,9 @@ TEST_F(ShellScreenTest, AMissingSeamChoiceIsMissingData) {
 
 TEST_F(ShellScreenTest, NoTypeChoiceIsSaidAndComputesNothing) {
   const std::string noType =
-      "Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\n"
-      "design type Diameter 60\ndesign menu close\nMain menu Shellmenu\n"
-      "Shellf pick shellmaterial SA-516-70\nShellf click radspot\nShellf click radnoneg\n"
-      "Shellf click calcshell\n";
+      plandor::testing::designConditions("150", "60") +
+      "Main menu Shellmenu\nShellf pick shellmaterial SA-516-70\n"
+      "Shellf click radspot\nShellf click radnoneg\nShellf click calcshell\n";
   EXPECT_EQ(run(noType), std::vector<std::string>{
                              "Shell Calculation: Choose \"Calc by O.D.\" or \"Calc by I.D.\" "
                              "under Type."});

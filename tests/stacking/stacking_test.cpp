@@ -131,11 +131,11 @@ TEST(Stacking, TheExternalCheckComesUpInFrontOfTheShellDespiteTheMessage) {
   answer.start(200);
   plandor::Desktop& desktop = program.desktop();
   plandor::replay(desktop, plandor::parseJournal(
-                               "Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\n"
-                               "design type Diameter 60\ndesign menu close\nMain menu Shellmenu\n"
-                               "Shellf pick shellmaterial SA-516-70\nShellf type CAstext .125\n"
-                               "Shellf click idoption\nShellf click radspot\nShellf click radnoneg\n"
-                               "Shellf click calcshell\nShellf type Pext 15\nShellf leave Pext\n"));
+                               plandor::testing::designConditions("150", "60") +
+                               "Main menu Shellmenu\nShellf pick shellmaterial SA-516-70\n"
+                               "Shellf type CAstext .125\nShellf click idoption\nShellf click radspot\n"
+                               "Shellf click radnoneg\nShellf click calcshell\nShellf type Pext 15\n"
+                               "Shellf leave Pext\n"));
   auto* shell = program.view("Shellf");
   // The engineer is working in the shell's window.
   ASSERT_TRUE(shell && waitFor([&] {

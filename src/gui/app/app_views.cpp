@@ -270,11 +270,11 @@ QWidget* materialsView(Screen& m) {
 
 }  // namespace
 
-void registerCustomViews() {
-  registerViewBuilder("Materials", materialsView);
-  registerViewBuilder("job", jobView);
-  registerViewBuilder("Main", mainView);
-  registerViewBuilder("design", designView);
+void registerCustomViews(ViewRegistry& views) {
+  registerViewBuilder(views, "Materials", materialsView);
+  registerViewBuilder(views, "job", jobView);
+  registerViewBuilder(views, "Main", mainView);
+  registerViewBuilder(views, "design", designView);
 }
 
 }  // namespace plandor::gui

@@ -190,10 +190,10 @@ class RingSketchView : public QWidget {
 
 }  // namespace
 
-void registerClosureViews() {
-  registerViewBuilder("Vornak", lockingRingView);
-  registerViewBuilder("wedge", wedgeView);
-  registerViewBuilder("vornakpr", [](Screen& m) -> QWidget* { return new RingSketchView(m); });
+void registerClosureViews(ViewRegistry& views) {
+  registerViewBuilder(views, "Vornak", lockingRingView);
+  registerViewBuilder(views, "wedge", wedgeView);
+  registerViewBuilder(views, "vornakpr", [](Screen& m) -> QWidget* { return new RingSketchView(m); });
 }
 
 }  // namespace plandor::gui

@@ -213,11 +213,11 @@ QWidget* flangeDrawingView(Screen& m) {
 
 }  // namespace
 
-void registerFlangeTableViews() {
-  registerViewBuilder("bolts", boltsView);
-  registerViewBuilder("Gasket", gasketView);
-  registerViewBuilder("stdflg", drillingTableView);
-  registerViewBuilder("flangedwg", flangeDrawingView);
+void registerFlangeTableViews(ViewRegistry& views) {
+  registerViewBuilder(views, "bolts", boltsView);
+  registerViewBuilder(views, "Gasket", gasketView);
+  registerViewBuilder(views, "stdflg", drillingTableView);
+  registerViewBuilder(views, "flangedwg", flangeDrawingView);
 }
 
 }  // namespace plandor::gui

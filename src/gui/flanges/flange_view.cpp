@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flanges/flange.h"
 #include "gui/drawing.h"
 #include "gui/gui_program.h"
 
@@ -33,33 +34,6 @@ double value(const Screen& m, const char* box) {
   if (!m.has(box)) return 0;
   const double v = m.number(box);
   return std::isfinite(v) ? v : 0;
-}
-
-// A text kept inside the frame, centred on `at` unless aligned otherwise.
-void text(QPainter& p, const QRectF& frame, QPointF at, const QString& s,
-          Qt::Alignment align = Qt::AlignHCenter) {
-  const QFontMetricsF fm(p.font());
-  const double w = fm.horizontalAdvance(s) + 4, h = fm.height();
-  double x = at.x() - w / 2;
-  if (align & Qt::AlignLeft) x = at.x();
-  if (align & Qt::AlignRight) x = at.x() - w;
-  x = std::clamp(x, frame.left(), std::max(frame.left(), frame.right() - w));
-  const double y = std::clamp(at.y() - h / 2, frame.top(), std::max(frame.top(), frame.bottom() - h));
-  p.drawText(QRectF(x, y, w, h), Qt::AlignCenter, s);
-}
-
-void arrow(QPainter& p, QPointF a, QPointF b) {
-  p.drawLine(a, b);
-  for (auto [from, to] : {std::pair{a, b}, std::pair{b, a}}) {
-    QLineF back(to, from);
-    if (back.length() < 8) continue;
-    back.setLength(6);
-    QLineF left = back, right = back;
-    left.setAngle(back.angle() + 22);
-    right.setAngle(back.angle() - 22);
-    p.drawLine(left);
-    p.drawLine(right);
-  }
 }
 
 enum class Kind { Loose, WeldNeck, Reverse };
@@ -134,7 +108,7 @@ void flangeSketch(QPainter& p, const QRectF& frame, const Screen& m, Kind kind) 
   const double axisX = frame.left() + 8;
   p.setPen(QPen(kOutline, 1, Qt::DashDotLine));
   p.drawLine(QPointF(axisX, frame.top() + 4), QPointF(axisX, frame.bottom() - 4));
-  text(p, frame, QPointF(axisX + 2, frame.bottom() - 8), QString::fromUtf8("\u2104"), Qt::AlignLeft);
+  label(p, frame, QPointF(axisX + 2, frame.bottom() - 8), QString::fromUtf8("\u2104"), Qt::AlignLeft);
 
   // Metal: the ring with its hub or its pipe.
   p.setPen(QPen(kOutline, 1.6));
@@ -185,13 +159,13 @@ void flangeSketch(QPainter& p, const QRectF& frame, const Screen& m, Kind kind) 
 
   // Dimensions: diameters from the axis, above the section.
   p.setPen(QPen(kDimension, 1));
-  auto diameter = [&](double radius, double yScreen, const QString& label) {
+  auto diameter = [&](double radius, double yScreen, const QString& caption) {
     const QPointF end(P(radius, 0).x(), yScreen);
-    arrow(p, QPointF(axisX, yScreen), end);
+    arrowLine(p, QPointF(axisX, yScreen), end);
     p.setPen(QPen(kDimension, 1, Qt::DotLine));
     p.drawLine(end, QPointF(end.x(), P(0, y0).y()));
     p.setPen(QPen(kDimension, 1));
-    text(p, frame, QPointF(end.x() - 4, yScreen - 7), label, Qt::AlignRight);
+    label(p, frame, QPointF(end.x() - 4, yScreen - 7), caption, Qt::AlignRight);
   };
   const double top = frame.top() + 10;
   diameter(s.A / 2, top + 2, dimension(m, "Atext", "A"));
@@ -205,27 +179,27 @@ void flangeSketch(QPainter& p, const QRectF& frame, const Screen& m, Kind kind) 
   // The bore below the section.
   const double yBottom = frame.bottom() - 10;
   const double bRadius = reverse ? s.B / 2 : inner;
-  arrow(p, QPointF(axisX, yBottom), QPointF(P(bRadius, 0).x(), yBottom));
+  arrowLine(p, QPointF(axisX, yBottom), QPointF(P(bRadius, 0).x(), yBottom));
   p.setPen(QPen(kDimension, 1, Qt::DotLine));
   p.drawLine(QPointF(P(bRadius, 0).x(), yBottom), P(bRadius, s.t + hubLength));
   p.setPen(QPen(kDimension, 1));
-  text(p, frame, QPointF(P(bRadius, 0).x() + 4, yBottom - 8), dimension(m, "Btext", "B"),
+  label(p, frame, QPointF(P(bRadius, 0).x() + 4, yBottom - 8), dimension(m, "Btext", "B"),
        Qt::AlignLeft);
   // The thickness at the ring's outside.
   const double xt = P(s.A / 2, 0).x() + 10;
-  arrow(p, QPointF(xt, P(0, 0).y()), QPointF(xt, P(0, s.t).y()));
-  text(p, frame, QPointF(xt + 3, P(0, s.t / 2).y()), "t", Qt::AlignLeft);
+  arrowLine(p, QPointF(xt, P(0, 0).y()), QPointF(xt, P(0, s.t).y()));
+  label(p, frame, QPointF(xt + 3, P(0, s.t / 2).y()), "t", Qt::AlignLeft);
   // The gasket width.
-  text(p, frame, QPointF(P(gOuter - gWidth / 2, 0).x(), P(0, y0).y() - 8), "N");
+  label(p, frame, QPointF(P(gOuter - gWidth / 2, 0).x(), P(0, y0).y() - 8), "N");
   if (!loose) {
     const double face = reverse ? s.B / 2 : inner;
-    text(p, frame, QPointF(P(face + s.g1, s.t).x() + 4, P(0, s.t).y() + 8),
+    label(p, frame, QPointF(P(face + s.g1, s.t).x() + 4, P(0, s.t).y() + 8),
          dimension(m, "g1text", QString::fromUtf8("g\u2081")), Qt::AlignLeft);
-    text(p, frame, QPointF(P(face + s.g0, 0).x() + 4, P(0, s.t + s.h).y()),
+    label(p, frame, QPointF(P(face + s.g0, 0).x() + 4, P(0, s.t + s.h).y()),
          dimension(m, "gotext", QString::fromUtf8("g\u2080")), Qt::AlignLeft);
     const double xh = P(face, 0).x() - 8;
-    arrow(p, QPointF(xh, P(0, s.t).y()), QPointF(xh, P(0, s.t + s.h).y()));
-    text(p, frame, QPointF(xh - 3, P(0, s.t + s.h / 2).y()), dimension(m, "htext", "h"),
+    arrowLine(p, QPointF(xh, P(0, s.t).y()), QPointF(xh, P(0, s.t + s.h).y()));
+    label(p, frame, QPointF(xh - 3, P(0, s.t + s.h / 2).y()), dimension(m, "htext", "h"),
          Qt::AlignRight);
   }
 }
@@ -246,7 +220,8 @@ void row(QGridLayout* grid, Screen& m, const char* name, int r, int column = 0) 
   caption->setBuddy(box);
   if (c.caption.size() > 30) {
     // A long caption (the elevation's) stands across the row above its box
-    // rather than widen the column of every caption beside it.
+    // rather than widen the column of every caption beside it; the caller
+    // leaves the row below for the box.
     grid->addWidget(caption, r, column, 1, 3);
     ++r;
   } else {
@@ -282,196 +257,195 @@ QWidget* headingWithButton(Screen& m, const char* label, const char* button) {
   return w;
 }
 
+// Left: materials, geometry, gasket, bolting.
+QVBoxLayout* leftColumn(Screen& m) {
+  auto* left = new QVBoxLayout;
+  auto* g = new QGridLayout;
+  int r = 0;
+  for (const char* name :
+       {"flangematerial", "boltmaterial", "CAflangetext", "elevationtext", "densitytext"}) {
+    row(g, m, name, r);
+    r += m.control(name).caption.size() > 30 ? 2 : 1;  // a long caption has a row of its own
+  }
+  left->addLayout(g);
+  left->addWidget(headingWithButton(m, "geomlabel", "Command5"));
+  auto* geo = new QGridLayout;
+  r = 0;
+  for (const char* name : {"Atext", "Ctext", "Btext"}) row(geo, m, name, r++);
+  left->addLayout(geo);
+  left->addWidget(headingWithButton(m, "gasketlabel", "Command3"));
+  auto* gas = new QGridLayout;
+  r = 0;
+  for (const char* name : {"ytext", "mtext", "Ntext", "gasketODtext"}) row(gas, m, name, r++);
+  left->addLayout(gas);
+  auto* bolting = new QGroupBox;
+  bolting->setObjectName("boltlabel");
+  bolting->setTitle(QString::fromStdString(m.control("boltlabel").text));
+  auto* bg = new QGridLayout(bolting);
+  row(bg, m, "Amtext", 0);
+  row(bg, m, "Abtext", 1);
+  bg->addWidget(place(m, "Command1"), 2, 0, 1, 3);
+  row(bg, m, "bqtytext", 3);
+  // The quantity's scroll bar: its steps reach the model as typed values.
+  auto* hidden = static_cast<QLineEdit*>(place(m, "qtyscroll"));
+  hidden->setFixedSize(0, 0);
+  hidden->setFocusPolicy(Qt::NoFocus);
+  auto* bar = new QScrollBar(Qt::Horizontal);
+  bar->setObjectName("qtyscroll.bar");
+  bar->setRange(2, 200);
+  bar->setSingleStep(1);
+  bar->setPageStep(4);
+  bar->setValue(2);
+  bar->setToolTip(QObject::tr("Number of bolts"));
+  QObject::connect(bar, &QScrollBar::valueChanged, hidden, [hidden](int v) {
+    const QString t = QString::number(v);
+    if (hidden->text() == t) return;
+    hidden->setText(t);
+    emit hidden->textEdited(t);
+  });
+  QObject::connect(hidden, &QLineEdit::textChanged, bar, [bar](const QString& t) {
+    bool ok = false;
+    const int v = t.toInt(&ok);
+    if (ok && v != bar->value()) {
+      const QSignalBlocker block(bar);
+      bar->setValue(v);
+    }
+  });
+  bg->addWidget(bar, 4, 0, 1, 3);
+  bg->addWidget(hidden, 5, 0);
+  left->addWidget(bolting);
+  left->addStretch();
+  return left;
+}
+
+// Middle: allowables, weld, Update, the calculated values, the thickness.
+QVBoxLayout* middleColumn(Screen& m) {
+  auto* middle = new QVBoxLayout;
+  auto* allow = group(m, "allowlabel");
+  auto* ag = new QGridLayout(allow);
+  ag->addWidget(new QLabel(QObject::tr("Flange")), 0, 0, 1, 3);
+  row(ag, m, "SaFdtext", 1);
+  row(ag, m, "SaFttext", 2);
+  ag->addWidget(new QLabel(QObject::tr("Bolting")), 3, 0, 1, 3);
+  row(ag, m, "SaBdtext", 4);
+  row(ag, m, "SaBttext", 5);
+  middle->addWidget(allow);
+  auto* wg = new QGridLayout;
+  row(wg, m, "weldtext", 0);
+  middle->addLayout(wg);
+  auto* update = place(m, "update");
+  static_cast<QPushButton*>(update)->setDefault(true);
+  middle->addWidget(update);
+  auto* calc = group(m, "calclabel");
+  auto* cg = new QGridLayout(calc);
+  int r = 0;
+  for (const char* name : {"Gtext", "bbtext", "Wm1text", "Wm2text", "Wtext"}) row(cg, m, name, r++);
+  middle->addWidget(calc);
+  auto* thk = group(m, "thklabel");
+  auto* tg = new QGridLayout(thk);
+  row(tg, m, "tflangetext", 0);
+  row(tg, m, "tfreqtext", 1);
+  tg->addWidget(place(m, "Command2"), 2, 0, 1, 3);
+  middle->addWidget(thk);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(place(m, "Command4"));
+  buttons->addWidget(place(m, "Command6"));
+  middle->addLayout(buttons);
+  middle->addStretch();
+  return middle;
+}
+
+// Centre: the sketch of the type and the load table.
+QVBoxLayout* centreColumn(Screen& m) {
+  auto* centre = new QVBoxLayout;
+  const std::pair<const char*, Kind> pictures[] = {
+      {"Picture1", Kind::Loose}, {"Picture2", Kind::WeldNeck}, {"Picture3", Kind::Reverse}};
+  for (const auto& [name, kind] : pictures) {
+    auto* sketch = new SketchWidget(
+        m, [kind = kind](QPainter& p, const QRectF& r, const Screen& s) { flangeSketch(p, r, s, kind); });
+    sketch->setObjectName(name);
+    sketch->setMinimumSize(330, 240);
+    centre->addWidget(sketch, 1);
+  }
+  centre->addWidget(place(m, "boltdesc"));
+  auto* oper = group(m, "operlabel");
+  auto* og = new QGridLayout(oper);
+  og->addWidget(new QLabel(QObject::tr("Load")), 0, 1);
+  og->addWidget(new QLabel(QObject::tr("Lever Arm")), 0, 3);
+  og->addWidget(new QLabel(QObject::tr("Moment")), 0, 5);
+  const char* rows[3][3] = {{"Hdtext", "hDltext", "MDtext"},
+                            {"Hgtext", "hGltext", "MGtext"},
+                            {"Httext", "hTltext", "MTtext"}};
+  const char* names[3] = {"D", "G", "T"};
+  for (int i = 0; i < 3; ++i) {
+    og->addWidget(new QLabel(names[i]), i + 1, 0);
+    og->addWidget(place(m, rows[i][0]), i + 1, 1);
+    og->addWidget(new QLabel("X"), i + 1, 2);
+    og->addWidget(place(m, rows[i][1]), i + 1, 3);
+    og->addWidget(new QLabel("="), i + 1, 4);
+    og->addWidget(place(m, rows[i][2]), i + 1, 5);
+  }
+  og->addWidget(new QLabel(QString::fromStdString(m.control("Mo1text").caption)), 4, 1, 1, 4,
+                Qt::AlignRight);
+  og->addWidget(place(m, "Mo1text"), 4, 5);
+  centre->addWidget(oper);
+  auto* seat = group(m, "seatinglabel");
+  auto* sg = new QGridLayout(seat);
+  sg->addWidget(place(m, "WHgtext"), 0, 1);
+  sg->addWidget(new QLabel("X"), 0, 2);
+  sg->addWidget(place(m, "hGl2text"), 0, 3);
+  sg->addWidget(new QLabel("="), 0, 4);
+  sg->addWidget(place(m, "Mo2text"), 0, 5);
+  centre->addWidget(seat);
+  return centre;
+}
+
+// Right: the hub and the stresses, for weld-neck and reverse flanges.
+QVBoxLayout* rightColumn(Screen& m) {
+  auto* right = new QVBoxLayout;
+  auto* hub = group(m, "geomlabel2");
+  auto* hg = new QGridLayout(hub);
+  int r = 0;
+  for (const char* name : {"gotext", "g1text", "htext", "Bprimetext", "tassumedtext"})
+    row(hg, m, name, r++);
+  right->addWidget(hub);
+  const char* panels[2] = {"stresslabel", "seatlabel"};
+  for (int k = 0; k < 2; ++k) {
+    auto* panel = group(m, panels[k]);
+    auto* pg = new QGridLayout(panel);
+    pg->addWidget(new QLabel(QObject::tr("Stress")), 0, 0);
+    pg->addWidget(new QLabel(QObject::tr("Calc")), 0, 1);
+    pg->addWidget(new QLabel(QObject::tr("Allow")), 0, 2);
+    for (int i = 0; i < 4; ++i) {
+      const Control& c = m.control(flanges::kStressBoxes[k][i].stress);
+      auto* caption = new QLabel(QString::fromStdString(c.caption));
+      caption->setObjectName(QString::fromStdString(c.name + ".caption"));
+      pg->addWidget(caption, i + 1, 0);
+      auto* calcBox = static_cast<QLineEdit*>(place(m, flanges::kStressBoxes[k][i].stress));
+      auto* allowBox = static_cast<QLineEdit*>(place(m, flanges::kStressBoxes[k][i].allowable));
+      calcBox->setMinimumWidth(76);
+      allowBox->setMinimumWidth(76);
+      pg->addWidget(calcBox, i + 1, 1);
+      pg->addWidget(allowBox, i + 1, 2);
+    }
+    right->addWidget(panel);
+  }
+  right->addStretch();
+  return right;
+}
+
 QWidget* flangeView(Screen& m) {
   auto* central = new QWidget;
   auto* columns = new QHBoxLayout(central);
-
-  // Left: materials, geometry, gasket, bolting.
-  auto* left = new QVBoxLayout;
-  {
-    auto* g = new QGridLayout;
-    int r = 0;
-    for (const char* name :
-         {"flangematerial", "boltmaterial", "CAflangetext", "elevationtext", "densitytext"}) {
-      row(g, m, name, r);
-      r += m.control(name).caption.size() > 30 ? 2 : 1;  // a long caption has a row of its own
-    }
-    left->addLayout(g);
-    left->addWidget(headingWithButton(m, "geomlabel", "Command5"));
-    auto* geo = new QGridLayout;
-    r = 0;
-    for (const char* name : {"Atext", "Ctext", "Btext"}) row(geo, m, name, r++);
-    left->addLayout(geo);
-    left->addWidget(headingWithButton(m, "gasketlabel", "Command3"));
-    auto* gas = new QGridLayout;
-    r = 0;
-    for (const char* name : {"ytext", "mtext", "Ntext", "gasketODtext"}) row(gas, m, name, r++);
-    left->addLayout(gas);
-    auto* bolting = new QGroupBox;
-    bolting->setObjectName("boltlabel");
-    bolting->setTitle(QString::fromStdString(m.control("boltlabel").text));
-    auto* bg = new QGridLayout(bolting);
-    row(bg, m, "Amtext", 0);
-    row(bg, m, "Abtext", 1);
-    bg->addWidget(place(m, "Command1"), 2, 0, 1, 3);
-    row(bg, m, "bqtytext", 3);
-    // The quantity's scroll bar: its steps reach the model as typed values.
-    auto* hidden = static_cast<QLineEdit*>(place(m, "qtyscroll"));
-    hidden->setFixedSize(0, 0);
-    hidden->setFocusPolicy(Qt::NoFocus);
-    auto* bar = new QScrollBar(Qt::Horizontal);
-    bar->setObjectName("qtyscroll.bar");
-    bar->setRange(2, 200);
-    bar->setSingleStep(1);
-    bar->setPageStep(4);
-    bar->setValue(2);
-    bar->setToolTip(QObject::tr("Number of bolts"));
-    QObject::connect(bar, &QScrollBar::valueChanged, hidden, [hidden](int v) {
-      const QString t = QString::number(v);
-      if (hidden->text() == t) return;
-      hidden->setText(t);
-      emit hidden->textEdited(t);
-    });
-    QObject::connect(hidden, &QLineEdit::textChanged, bar, [bar](const QString& t) {
-      bool ok = false;
-      const int v = t.toInt(&ok);
-      if (ok && v != bar->value()) {
-        const QSignalBlocker block(bar);
-        bar->setValue(v);
-      }
-    });
-    bg->addWidget(bar, 4, 0, 1, 3);
-    bg->addWidget(hidden, 5, 0);
-    left->addWidget(bolting);
-    left->addStretch();
-  }
-  columns->addLayout(left);
-
-  // Middle: allowables, weld, Update, the calculated values, the thickness.
-  auto* middle = new QVBoxLayout;
-  {
-    auto* allow = group(m, "allowlabel");
-    auto* ag = new QGridLayout(allow);
-    ag->addWidget(new QLabel(QObject::tr("Flange")), 0, 0, 1, 3);
-    row(ag, m, "SaFdtext", 1);
-    row(ag, m, "SaFttext", 2);
-    ag->addWidget(new QLabel(QObject::tr("Bolting")), 3, 0, 1, 3);
-    row(ag, m, "SaBdtext", 4);
-    row(ag, m, "SaBttext", 5);
-    middle->addWidget(allow);
-    auto* wg = new QGridLayout;
-    row(wg, m, "weldtext", 0);
-    middle->addLayout(wg);
-    auto* update = place(m, "update");
-    static_cast<QPushButton*>(update)->setDefault(true);
-    middle->addWidget(update);
-    auto* calc = group(m, "calclabel");
-    auto* cg = new QGridLayout(calc);
-    int r = 0;
-    for (const char* name : {"Gtext", "bbtext", "Wm1text", "Wm2text", "Wtext"}) row(cg, m, name, r++);
-    middle->addWidget(calc);
-    auto* thk = group(m, "thklabel");
-    auto* tg = new QGridLayout(thk);
-    row(tg, m, "tflangetext", 0);
-    row(tg, m, "tfreqtext", 1);
-    tg->addWidget(place(m, "Command2"), 2, 0, 1, 3);
-    middle->addWidget(thk);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(place(m, "Command4"));
-    buttons->addWidget(place(m, "Command6"));
-    middle->addLayout(buttons);
-    middle->addStretch();
-  }
-  columns->addLayout(middle);
-
-  // Centre: the sketch of the type and the load table.
-  auto* centre = new QVBoxLayout;
-  {
-    const std::pair<const char*, Kind> pictures[] = {
-        {"Picture1", Kind::Loose}, {"Picture2", Kind::WeldNeck}, {"Picture3", Kind::Reverse}};
-    for (const auto& [name, kind] : pictures) {
-      auto* sketch = new SketchWidget(
-          m, [kind = kind](QPainter& p, const QRectF& r, const Screen& s) { flangeSketch(p, r, s, kind); });
-      sketch->setObjectName(name);
-      sketch->setMinimumSize(330, 240);
-      centre->addWidget(sketch, 1);
-    }
-    centre->addWidget(place(m, "boltdesc"));
-    auto* oper = group(m, "operlabel");
-    auto* og = new QGridLayout(oper);
-    og->addWidget(new QLabel(QObject::tr("Load")), 0, 1);
-    og->addWidget(new QLabel(QObject::tr("Lever Arm")), 0, 3);
-    og->addWidget(new QLabel(QObject::tr("Moment")), 0, 5);
-    const char* rows[3][3] = {{"Hdtext", "hDltext", "MDtext"},
-                              {"Hgtext", "hGltext", "MGtext"},
-                              {"Httext", "hTltext", "MTtext"}};
-    const char* names[3] = {"D", "G", "T"};
-    for (int i = 0; i < 3; ++i) {
-      og->addWidget(new QLabel(names[i]), i + 1, 0);
-      og->addWidget(place(m, rows[i][0]), i + 1, 1);
-      og->addWidget(new QLabel("X"), i + 1, 2);
-      og->addWidget(place(m, rows[i][1]), i + 1, 3);
-      og->addWidget(new QLabel("="), i + 1, 4);
-      og->addWidget(place(m, rows[i][2]), i + 1, 5);
-    }
-    og->addWidget(new QLabel(QString::fromStdString(m.control("Mo1text").caption)), 4, 1, 1, 4,
-                  Qt::AlignRight);
-    og->addWidget(place(m, "Mo1text"), 4, 5);
-    centre->addWidget(oper);
-    auto* seat = group(m, "seatinglabel");
-    auto* sg = new QGridLayout(seat);
-    sg->addWidget(place(m, "WHgtext"), 0, 1);
-    sg->addWidget(new QLabel("X"), 0, 2);
-    sg->addWidget(place(m, "hGl2text"), 0, 3);
-    sg->addWidget(new QLabel("="), 0, 4);
-    sg->addWidget(place(m, "Mo2text"), 0, 5);
-    centre->addWidget(seat);
-  }
-  columns->addLayout(centre, 1);
-
-  // Right: the hub and the stresses, for weld-neck and reverse flanges.
-  auto* right = new QVBoxLayout;
-  {
-    auto* hub = group(m, "geomlabel2");
-    auto* hg = new QGridLayout(hub);
-    int r = 0;
-    for (const char* name : {"gotext", "g1text", "htext", "Bprimetext", "tassumedtext"})
-      row(hg, m, name, r++);
-    right->addWidget(hub);
-    const char* panels[2] = {"stresslabel", "seatlabel"};
-    const char* boxes[2][4][2] = {
-        {{"SHotext", "SfoSHtext"}, {"SRotext", "SfoSRtext"}, {"STotext", "SfoSTtext"},
-         {"SCotext", "SfoSCtext"}},
-        {{"SHgtext", "SfaShtext"}, {"SRgtext", "SfaSRtext"}, {"STgtext", "SfaSTtext"},
-         {"SCgtext", "SfaSCtext"}}};
-    for (int k = 0; k < 2; ++k) {
-      auto* panel = group(m, panels[k]);
-      auto* pg = new QGridLayout(panel);
-      pg->addWidget(new QLabel(QObject::tr("Stress")), 0, 0);
-      pg->addWidget(new QLabel(QObject::tr("Calc")), 0, 1);
-      pg->addWidget(new QLabel(QObject::tr("Allow")), 0, 2);
-      for (int i = 0; i < 4; ++i) {
-        const Control& c = m.control(boxes[k][i][0]);
-        auto* caption = new QLabel(QString::fromStdString(c.caption));
-        caption->setObjectName(QString::fromStdString(c.name + ".caption"));
-        pg->addWidget(caption, i + 1, 0);
-        auto* calcBox = static_cast<QLineEdit*>(place(m, boxes[k][i][0]));
-        auto* allowBox = static_cast<QLineEdit*>(place(m, boxes[k][i][1]));
-        calcBox->setMinimumWidth(76);
-        allowBox->setMinimumWidth(76);
-        pg->addWidget(calcBox, i + 1, 1);
-        pg->addWidget(allowBox, i + 1, 2);
-      }
-      right->addWidget(panel);
-    }
-    right->addStretch();
-  }
-  columns->addLayout(right);
+  columns->addLayout(leftColumn(m));
+  columns->addLayout(middleColumn(m));
+  columns->addLayout(centreColumn(m), 1);
+  columns->addLayout(rightColumn(m));
   return central;
 }
 
 }  // namespace
 
-void registerFlangeViews() { registerViewBuilder("flange", flangeView); }
+void registerFlangeViews(ViewRegistry& views) { registerViewBuilder(views, "flange", flangeView); }
 
 }  // namespace plandor::gui

@@ -1,6 +1,5 @@
-// Drawings of the flat heads, the mono cap and the tube patterns, made from
-// what the screens hold, and the banded information window of the bolted
-// flat head.
+// Drawings of the unstayed flat head and the mono cap, made from what the
+// screens hold, and the banded information window of the bolted flat head.
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPaintEvent>
@@ -19,41 +18,6 @@ namespace {
 
 using namespace drawing;
 const QColor kWeld(150, 160, 176);
-
-void smallFont(QPainter& p) {
-  QFont f = p.font();
-  f.setPointSizeF(8.5);
-  p.setFont(f);
-}
-
-void arrowHead(QPainter& p, QPointF tip, QPointF from) {
-  QLineF back(tip, from);
-  back.setLength(6);
-  QLineF left = back, right = back;
-  left.setAngle(back.angle() + 22);
-  right.setAngle(back.angle() - 22);
-  p.drawLine(left);
-  p.drawLine(right);
-}
-
-void arrowLine(QPainter& p, QPointF a, QPointF b) {
-  p.drawLine(a, b);
-  arrowHead(p, a, b);
-  arrowHead(p, b, a);
-}
-
-// Text centred on a point, or starting or ending there, kept inside `frame`.
-void label(QPainter& p, const QRectF& frame, QPointF at, const QString& text,
-           Qt::Alignment align = Qt::AlignHCenter) {
-  const QFontMetricsF fm(p.font());
-  const double w = fm.horizontalAdvance(text) + 2, h = fm.height();
-  double x = at.x() - w / 2;
-  if (align & Qt::AlignLeft) x = at.x();
-  if (align & Qt::AlignRight) x = at.x() - w;
-  x = std::clamp(x, frame.left(), std::max(frame.left(), frame.right() - w));
-  const double y = std::clamp(at.y() - h / 2, frame.top(), std::max(frame.top(), frame.bottom() - h));
-  p.drawText(QRectF(x, y, w, h), Qt::AlignCenter, text);
-}
 
 // UG-34 sketch (h): a flat plate set into the end of the shell and welded
 // inside and out; d is the inside span, t the plate, ts the shell wall.
@@ -147,55 +111,6 @@ void monoCap(QPainter& p, const QRectF& r, const Screen& m) {
   label(p, r, QPointF(cover.right() + 16, r.center().y() + 8), "Shell Side", Qt::AlignLeft);
 }
 
-// The two tube patterns with their pitch, the chosen one outlined.
-void tubePatterns(QPainter& p, const QRectF& r, const Screen& m) {
-  smallFont(p);
-  const double half = r.width() / 2;
-  const double pitch = std::min(half * 0.26, (r.height() - 60) * 0.3);
-  // Tubes drawn to their diameter against the pitch, so a pitch too small
-  // for the tubes shows as tubes that touch.
-  const double Do = m.number("tubeodtext"), typedPitch = m.number("tubepitchtext");
-  double ratio = Do > 0 && typedPitch > 0 ? Do / typedPitch : 0.64;
-  if (!std::isfinite(ratio)) ratio = 0.64;
-  const double radius = pitch * std::clamp(ratio, 0.2, 1.2) / 2;
-  auto tubes = [&](QPointF origin, bool triangular) {
-    p.setPen(QPen(kOutline, 1.2));
-    p.setBrush(kMetal);
-    for (int row = 0; row < 3; ++row)
-      for (int col = 0; col < 3; ++col) {
-        double x = origin.x() + col * pitch;
-        double y = origin.y() + row * pitch * (triangular ? 0.866 : 1);
-        if (triangular && row % 2 == 1) x += pitch / 2;
-        p.drawEllipse(QPointF(x, y), radius, radius);
-      }
-  };
-  const QPointF squareAt(r.left() + half * 0.22, r.top() + 34);
-  const QPointF triAt(r.left() + half + half * 0.18, r.top() + 34);
-  tubes(squareAt, false);
-  tubes(triAt, true);
-
-  p.setPen(QPen(kDimension, 1));
-  const double yp = squareAt.y() + 2 * pitch + radius + 12;
-  arrowLine(p, QPointF(squareAt.x(), yp), QPointF(squareAt.x() + pitch, yp));
-  arrowLine(p, QPointF(triAt.x(), yp), QPointF(triAt.x() + pitch, yp));
-  const QString pitchText = dimension(m, "tubepitchtext", "pitch");
-  label(p, r, QPointF(squareAt.x() + pitch / 2, yp + 12), pitchText);
-  label(p, r, QPointF(triAt.x() + pitch / 2, yp + 12), pitchText);
-
-  p.setPen(kOutline);
-  for (auto [at, name, option] : {std::tuple{squareAt, "Square", "square"},
-                                  std::tuple{triAt, "Tri", "tri"}}) {
-    QFont f = p.font();
-    f.setBold(m.checked(option));
-    p.setFont(f);
-    label(p, r, QPointF(at.x() + pitch, r.top() + 12), name);
-  }
-  QFont f = p.font();
-  f.setBold(false);
-  p.setFont(f);
-  label(p, r, QPointF(r.center().x(), r.bottom() - 8), dimension(m, "tubeodtext", "Tube OD"));
-}
-
 // The information window: its text and button on a background of 256
 // bands whose blue steps down from 255 at the top to 0 at the bottom.
 class BandedBackground : public QWidget {
@@ -234,11 +149,10 @@ QWidget* aboutBoltedCoverView(Screen& m) {
 
 }  // namespace
 
-void registerFlatHeadSketches() {
-  registerSketch("head5", unstayedHead);
-  registerSketch("Monocap1", monoCap);
-  registerSketch("tubesht1", tubePatterns);
-  registerViewBuilder("abouthead4", aboutBoltedCoverView);
+void registerFlatHeadSketches(ViewRegistry& views) {
+  registerSketch(views, "head5", unstayedHead);
+  registerSketch(views, "Monocap1", monoCap);
+  registerViewBuilder(views, "abouthead4", aboutBoltedCoverView);
 }
 
 }  // namespace plandor::gui

@@ -5,52 +5,19 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "gui/drawing.h"
 #include "gui/gui_program.h"
 
 namespace plandor::gui {
 
 namespace {
 
-const QColor kMetal(214, 222, 232);
-const QColor kOutline(40, 52, 70);
-const QColor kDimension(150, 30, 30);
-
-// A box's value for a dimension label, or the symbol alone.
-QString dimension(const Screen& m, const char* box, const QString& symbol) {
-  if (!m.has(box)) return symbol;
-  double v = m.number(box);
-  if (v <= 0 || !std::isfinite(v)) return symbol;
-  return symbol + " = " + QString::number(v, 'g', 6);
-}
-
-void arrowLine(QPainter& p, QPointF a, QPointF b) {
-  p.drawLine(a, b);
-  QLineF line(a, b);
-  for (auto [from, to] : {std::pair{a, b}, std::pair{b, a}}) {
-    QLineF back(to, from);
-    back.setLength(7);
-    QLineF left = back, right = back;
-    left.setAngle(back.angle() + 20);
-    right.setAngle(back.angle() - 20);
-    p.drawLine(left);
-    p.drawLine(right);
-  }
-  (void)line;
-}
+using namespace drawing;
 
 // A label at a point, moved as far as needed to lie wholly inside the
 // sketch's frame (a long value or a narrow window never cuts it off).
 void label(QPainter& p, QPointF at, const QString& text, Qt::Alignment align = Qt::AlignCenter) {
-  const double width = QFontMetricsF(p.font()).horizontalAdvance(text) + 2;
-  QRectF box(at.x() - width / 2, at.y() - 9, width, 18);
-  if (align & Qt::AlignLeft) box.moveLeft(at.x());
-  if (align & Qt::AlignRight) box.moveRight(at.x());
-  const QRectF frame = QRectF(p.window()).adjusted(4, 4, -4, -4);
-  if (box.right() > frame.right()) box.moveRight(frame.right());
-  if (box.left() < frame.left()) box.moveLeft(frame.left());
-  if (box.bottom() > frame.bottom()) box.moveBottom(frame.bottom());
-  if (box.top() < frame.top()) box.moveTop(frame.top());
-  p.drawText(box, int(Qt::AlignHCenter | Qt::AlignVCenter), text);
+  drawing::label(p, QRectF(p.window()).adjusted(4, 4, -4, -4), at, text, align);
 }
 
 // A dished head seen from the side: a short length of shell below, the head above.
@@ -139,11 +106,11 @@ void cone(QPainter& p, const QRectF& r, const Screen& m) {
 
 }  // namespace
 
-void registerHeadSketches() {
-  registerSketch("head1", [](QPainter& p, const QRectF& r, const Screen& m) { dishedHead(p, r, m, false); });
-  registerSketch("head2", [](QPainter& p, const QRectF& r, const Screen& m) { dishedHead(p, r, m, false); });
-  registerSketch("HEAD3", [](QPainter& p, const QRectF& r, const Screen& m) { dishedHead(p, r, m, true); });
-  registerSketch("Cone", cone);
+void registerHeadSketches(ViewRegistry& views) {
+  registerSketch(views, "head1", [](QPainter& p, const QRectF& r, const Screen& m) { dishedHead(p, r, m, false); });
+  registerSketch(views, "head2", [](QPainter& p, const QRectF& r, const Screen& m) { dishedHead(p, r, m, false); });
+  registerSketch(views, "HEAD3", [](QPainter& p, const QRectF& r, const Screen& m) { dishedHead(p, r, m, true); });
+  registerSketch(views, "Cone", cone);
 }
 
 }  // namespace plandor::gui

@@ -27,19 +27,6 @@ QGroupBox* group(const char* title, QGridLayout*& grid) {
   return box;
 }
 
-void arrow(QPainter& p, QPointF a, QPointF b) {
-  p.drawLine(a, b);
-  for (auto [from, to] : {std::pair{a, b}, std::pair{b, a}}) {
-    QLineF back(to, from);
-    back.setLength(6);
-    QLineF left = back, right = back;
-    left.setAngle(back.angle() + 20);
-    right.setAngle(back.angle() - 20);
-    p.drawLine(left);
-    p.drawLine(right);
-  }
-}
-
 // A section through the head: the shell below on both sides, the head plate
 // across it, the nozzle rising through its centre; the dimensions as typed.
 void headSection(QPainter& p, const QRectF& r, const Screen& m) {
@@ -64,24 +51,16 @@ void headSection(QPainter& p, const QRectF& r, const Screen& m) {
   p.drawLine(QPointF(cx, top - 6), QPointF(cx, bottom + 4));
 
   p.setPen(QPen(kDimension, 1));
-  const QRectF text(0, 0, 120, 14);
   auto label = [&](QPointF at, const QString& s, Qt::Alignment a) {
-    QRectF box = text;
-    box.moveCenter(at);
-    if (a & Qt::AlignLeft) box.moveLeft(at.x());
-    if (a & Qt::AlignRight) box.moveRight(at.x());
-    // Kept inside the sketch's frame.
-    if (box.left() < r.left()) box.moveLeft(r.left());
-    if (box.right() > r.right()) box.moveRight(r.right());
-    p.drawText(box, int(a | Qt::AlignVCenter), s);
+    drawing::label(p, r, at, s, a);
   };
-  arrow(p, QPointF(left, bottom + 10), QPointF(right, bottom + 10));
+  arrowLine(p, QPointF(left, bottom + 10), QPointF(right, bottom + 10));
   label(QPointF(cx, bottom + 21), dimension(m, "AA14text", "A"), Qt::AlignHCenter);
-  arrow(p, QPointF(left + wall, bottom - 10), QPointF(right - wall, bottom - 10));
+  arrowLine(p, QPointF(left + wall, bottom - 10), QPointF(right - wall, bottom - 10));
   label(QPointF(cx, bottom - 20), dimension(m, "BsA14text", "Bs"), Qt::AlignHCenter);
-  arrow(p, QPointF(cx - bore / 2, top + 16), QPointF(cx + bore / 2, top + 16));
+  arrowLine(p, QPointF(cx - bore / 2, top + 16), QPointF(cx + bore / 2, top + 16));
   label(QPointF(cx, top + 6), dimension(m, "BnA14text", "Bn"), Qt::AlignHCenter);
-  arrow(p, QPointF(right + 6, headTop), QPointF(right + 6, headTop + head));
+  arrowLine(p, QPointF(right + 6, headTop), QPointF(right + 6, headTop + head));
   // Below the end of the nozzle wall, which reaches 10 below the plate: the
   // gap between nozzle and shell is narrower than the text.
   label(QPointF(right - wall - 4, headTop + head + 22), dimension(m, "tA14text", "t"), Qt::AlignRight);
@@ -187,6 +166,6 @@ QWidget* largeOpeningView(Screen& m) {
   return central;
 }
 
-void registerLargeOpeningView() { registerViewBuilder("app14", largeOpeningView); }
+void registerLargeOpeningView(ViewRegistry& views) { registerViewBuilder(views, "app14", largeOpeningView); }
 
 }  // namespace plandor::gui

@@ -315,6 +315,6 @@ QWidget* nozzleView(Screen& m) {
 
 }  // namespace
 
-void registerNozzleViews() { registerViewBuilder("Nozzle", nozzleView); }
+void registerNozzleViews(ViewRegistry& views) { registerViewBuilder(views, "Nozzle", nozzleView); }
 
 }  // namespace plandor::gui
