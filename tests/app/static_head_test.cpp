@@ -181,12 +181,7 @@ TEST(StaticHead, NozzleWallUnderTheLiquid) {
   h.run("Main menu noz\nNozzle click Option1\nNozzle type Santext 17100\n"
         "Nozzle type canozzle .125\nNozzle leave canozzle\nNozzle type elevationtext 100\n"
         "Nozzle type Epipetext 1\nNozzle leave Epipetext\n");
-  auto& p = h.session.pipe;
-  p.pipeSelOD = 4.5;
-  p.pipenomwall = p.pipestdwall = 0.237;
-  p.nozzleKind = "PIPE";
-  p.pipesize = "4";
-  p.pipesched = "40";
+  testing::handFourInchPipe(h);
   h.run("Nozzle click Style1\n");
   const NozzleCalc& n = h.session.nozzle;
   EXPECT_NEAR(n.P, 103.61, 1e-9);

@@ -196,12 +196,7 @@ TEST(Weights, NozzleByItsProjection) {
         "Nozzle pick nozmat SA-106-B\nNozzle click Option1\nNozzle type Santext 15000\n"
         "Nozzle type canozzle .125\nNozzle leave canozzle\nNozzle type Epipetext 1\n"
         "Nozzle leave Epipetext\nNozzle type projectiontext 8\n");
-  auto& p = h.session.pipe;
-  p.pipeSelOD = 4.5;
-  p.pipenomwall = p.pipestdwall = 0.237;
-  p.nozzleKind = "PIPE";
-  p.pipesize = "4";
-  p.pipesched = "40";
+  testing::handFourInchPipe(h);
   h.run("Nozzle click Style1\nNozz1 type weld41 .375\nNozz1 click Command1\n");
   const Mass& m = h.screen("Nozzle").status().mass;
   ASSERT_TRUE(m.known) << m.missing;
