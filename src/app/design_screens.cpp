@@ -39,6 +39,11 @@ DesignScreen::DesignScreen(Session& session)
   addOption("Option3", "Tank", "Frame1");
   addMenu("close", "&Close");
   setCloseAction(Verb::Menu, "close");
+  setEscapeCloses();
+  // Shell and tube are columns side by side: each is filled in downwards,
+  // the liquid's boxes at the foot of the shell's.
+  setReadingOrder({"Pressure", "Diameter", "Temp", "tempmintext", "liquidsg", "liquidlevel",
+                   "vesselheight", "pressuretube", "temptubemax", "temptubemin"});
   tubeColumn(false);
   for (const auto& [box, tip] : {std::pair<const char*, const char*>{"Pressure", "Design pressure, shell side"},
                                  {"pressuretube", "Design pressure, tube side"},
@@ -176,6 +181,7 @@ JobScreen::JobScreen(Session& session) : Screen(session, std::string(id), "Job I
   control("Desc").tooltip = "What the vessel is";
   addMenu("Close", "&Close");
   setCloseAction(Verb::Menu, "Close");
+  setEscapeCloses();
 
   auto& job = this->session().job;
   on(Verb::Type, "customer", [this, &job] { job.customername = text("customer"); });

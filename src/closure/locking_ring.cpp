@@ -25,13 +25,13 @@ struct UseRow {
   std::string ClosureValues::*useText;
 };
 constexpr UseRow kRows[] = {
-    {"a", "atext", "aacttext", &RingThicknesses::a, &ClosureValues::a, &ClosureValues::atext,
+    {"a", ring::kLugMinimum, ring::kLugUsed, &RingThicknesses::a, &ClosureValues::a, &ClosureValues::atext,
      &ClosureValues::aUse, &ClosureValues::aUseText},
-    {"e", "etext", "eacttext", &RingThicknesses::e, &ClosureValues::e, &ClosureValues::etext,
+    {"e", ring::kFlangeMinimum, ring::kFlangeUsed, &RingThicknesses::e, &ClosureValues::e, &ClosureValues::etext,
      &ClosureValues::eUse, &ClosureValues::eUseText},
-    {"f", "ftext", "facttext", &RingThicknesses::f, &ClosureValues::f, &ClosureValues::ftext,
+    {"f", ring::kRingMinimum, ring::kRingUsed, &RingThicknesses::f, &ClosureValues::f, &ClosureValues::ftext,
      &ClosureValues::fUse, &ClosureValues::fUseText},
-    {"g", "g2text", "gacttext", &RingThicknesses::g, &ClosureValues::g, &ClosureValues::gtext,
+    {"g", ring::kRecessFlangeMinimum, ring::kRecessFlangeUsed, &RingThicknesses::g, &ClosureValues::g, &ClosureValues::gtext,
      &ClosureValues::gUse, &ClosureValues::gUseText}};
 }  // namespace
 
@@ -54,35 +54,35 @@ std::optional<RingThicknesses> ringThicknesses(const RingInputs& in) {
 
 LockingRingScreen::LockingRingScreen(Session& session) : Screen(session, std::string(id), "Vornak") {
   addLabel("Label1", "Design Conditions");
-  addText("Gtext", "Mean Gasket Dia", "in.").tooltip = "The mean gasket diameter G";
-  addList("ringmaterial", "Material");
-  addText("SaRdtext", "Sa @ Design Temp", "psi").tooltip =
+  addText(ring::kGasketDiameter, "Mean Gasket Dia", "in.").tooltip = "The mean gasket diameter G";
+  addList(ring::kMaterial, "Material");
+  addText(ring::kDesignStress, "Sa @ Design Temp", "psi").tooltip =
       "Allowable stress of the ring material at the design temperature";
-  addText("SaRttext", "Sa @ Test Temp", "psi").tooltip =
+  addText(ring::kTestStress, "Sa @ Test Temp", "psi").tooltip =
       "Allowable stress of the ring material at the test temperature";
   addText(kElevationBox, kElevationCaption).tooltip =
       "Height of the closure's lowest point above the vessel bottom, for the liquid's head";
   addLabel("Label2", "Door && Ring Lugs");  // "&&" shows one ampersand
-  addText("Nlugtext", "No of Lugs").tooltip = "Number of lugs N on the door and on the ring";
-  addText("LugLtext", "Length", "in.").tooltip = "Length of a lug L";
-  addButton("Command1", "Show Defaults");
+  addText(ring::kLugCount, "No of Lugs").tooltip = "Number of lugs N on the door and on the ring";
+  addText(ring::kLugLength, "Length", "in.").tooltip = "Length of a lug L";
+  addButton(ring::kShowDefaults, "Show Defaults");
   addLabel("Label3", "Locking Ring Geometry");
-  addText("btext", "Width  (b)", "in.").tooltip = "Lug width b";
-  addText("dtext", "Width  (d)", "in.").tooltip = "Width of the ring's lower flange d";
-  addText("jtext", "Recess  (j)", "in.").tooltip = "Width of the ring recess j";
-  addButton("Command2", "Calculate Ring");
+  addText(ring::kLugWidth, "Width  (b)", "in.").tooltip = "Lug width b";
+  addText(ring::kFlangeWidth, "Width  (d)", "in.").tooltip = "Width of the ring's lower flange d";
+  addText(ring::kRecess, "Recess  (j)", "in.").tooltip = "Width of the ring recess j";
+  addButton(ring::kCalculateRing, "Calculate Ring");
   addLabel("Picture1", "Vornak Parts");
   addLabel("Label4", "Recomended Number of Lugs");
-  addResult("nlugstext", "Lugs");
+  addResult(ring::kRecommendedLugs, "Lugs");
   addLabel("Picture2", "Calculated Values");
-  addResult("atext", "Lugs  (a)   Min", "in.");
-  addText("aacttext", "Use", "in.").tooltip = "Lug thickness to be used";
-  addResult("etext", "Flange (e)   Min", "in.");
-  addText("eacttext", "Use", "in.").tooltip = "Lower-flange thickness to be used";
-  addResult("ftext", "Ring (f)   Min", "in.");
-  addText("facttext", "Use", "in.").tooltip = "Ring thickness to be used";
-  addResult("g2text", "Flange (g)   Min", "in.");
-  addText("gacttext", "Use", "in.").tooltip = "Recess-flange thickness to be used";
+  addResult(ring::kLugMinimum, "Lugs  (a)   Min", "in.");
+  addText(ring::kLugUsed, "Use", "in.").tooltip = "Lug thickness to be used";
+  addResult(ring::kFlangeMinimum, "Flange (e)   Min", "in.");
+  addText(ring::kFlangeUsed, "Use", "in.").tooltip = "Lower-flange thickness to be used";
+  addResult(ring::kRingMinimum, "Ring (f)   Min", "in.");
+  addText(ring::kRingUsed, "Use", "in.").tooltip = "Ring thickness to be used";
+  addResult(ring::kRecessFlangeMinimum, "Flange (g)   Min", "in.");
+  addText(ring::kRecessFlangeUsed, "Use", "in.").tooltip = "Recess-flange thickness to be used";
 
   addMenu("vornakfile", "&File");
   addMenuItem("close", "&Close", "vornakfile");
@@ -94,13 +94,13 @@ LockingRingScreen::LockingRingScreen(Session& session) : Screen(session, std::st
   addMenuItem("shellside", "Shell Side", "shelltube", true);
   addMenuItem("tubeside", "Tube Side", "shelltube", true);
   setCloseAction(Verb::Menu, "close");
-  setMainButton("Command2");
+  setMainButton(ring::kCalculateRing);
   showStatus("Locking Ring");
-  ownsResults("main", {"atext", "etext", "ftext", "g2text"},
-              {"Gtext", "ringmaterial", "SaRdtext", kElevationBox, "Nlugtext", "LugLtext", "btext", "dtext",
-               "jtext"});
+  ownsResults("main", {ring::kLugMinimum, ring::kFlangeMinimum, ring::kRingMinimum, ring::kRecessFlangeMinimum},
+              {ring::kGasketDiameter, ring::kMaterial, ring::kDesignStress, kElevationBox, ring::kLugCount, ring::kLugLength, ring::kLugWidth, ring::kFlangeWidth,
+               ring::kRecess});
 
-  onLoad([this] { materials::fillList(this->session(), control("ringmaterial"), "S"); });
+  onLoad([this] { materials::fillList(this->session(), control(ring::kMaterial), "S"); });
   onActivate([this] {
     setVisible("shelltube", exchanger());
     if (exchanger()) sideMenuChecks(*this);
@@ -108,19 +108,19 @@ LockingRingScreen::LockingRingScreen(Session& session) : Screen(session, std::st
   on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
   on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
   onSideChange([this] {
-    materials::lookUpAgain(this->session(), control("ringmaterial"), control("SaRttext"),
-                           control("SaRdtext"));
+    materials::lookUpAgain(this->session(), control(ring::kMaterial), control(ring::kTestStress),
+                           control(ring::kDesignStress));
   });
-  on(Verb::Type, "Gtext", [this] { changeG(); });
-  on(Verb::Pick, "ringmaterial", [this] {
-    this->session().closure.ringMaterial = text("ringmaterial");
-    materials::lookUpListed(this->session(), control("ringmaterial"), control("SaRttext"),
-                            control("SaRdtext"), true);
+  on(Verb::Type, ring::kGasketDiameter, [this] { changeG(); });
+  on(Verb::Pick, ring::kMaterial, [this] {
+    this->session().closure.ringMaterial = text(ring::kMaterial);
+    materials::lookUpListed(this->session(), control(ring::kMaterial), control(ring::kTestStress),
+                            control(ring::kDesignStress), true);
   });
-  on(Verb::Click, "Command1", [this] { showDefaults(); });
+  on(Verb::Click, ring::kShowDefaults, [this] { showDefaults(); });
   on(Verb::Leave, kElevationBox,
      [this] { elevation_.take(this->session(), text(kElevationBox), kTitle); });
-  on(Verb::Click, "Command2", [this] {
+  on(Verb::Click, ring::kCalculateRing, [this] {
     if (elevation_.take(this->session(), text(kElevationBox), kTitle)) calculateRing();
   });
   for (const UseRow& row : kRows) on(Verb::Type, row.use, [this] { takeUse(); });
@@ -132,20 +132,20 @@ LockingRingScreen::LockingRingScreen(Session& session) : Screen(session, std::st
 
 void LockingRingScreen::changeG() {
   auto& c = session().closure;
-  c.G = number("Gtext");
-  setText("nlugstext", numbers::format(recommendedLugs(c.G), "##.#"));
+  c.G = number(ring::kGasketDiameter);
+  setText(ring::kRecommendedLugs, numbers::format(recommendedLugs(c.G), "##.#"));
 }
 
 void LockingRingScreen::showDefaults() {
-  if (text("Nlugtext").empty()) {
+  if (text(ring::kLugCount).empty()) {
     const double lugs = std::trunc(recommendedLugs(session().closure.G));
     const bool shown = std::isfinite(lugs) && std::fabs(lugs) < 1e15;
-    perform(Verb::Type, "Nlugtext", shown ? std::to_string(static_cast<long long>(lugs)) : "0");
+    perform(Verb::Type, ring::kLugCount, shown ? std::to_string(static_cast<long long>(lugs)) : "0");
   }
-  perform(Verb::Type, "LugLtext", "5");
-  perform(Verb::Type, "btext", "1");
-  perform(Verb::Type, "dtext", "1.75");
-  perform(Verb::Type, "jtext", ".875");
+  perform(Verb::Type, ring::kLugLength, "5");
+  perform(Verb::Type, ring::kLugWidth, "1");
+  perform(Verb::Type, ring::kFlangeWidth, "1.75");
+  perform(Verb::Type, ring::kRecess, ".875");
 }
 
 void LockingRingScreen::takeUse() {
@@ -160,13 +160,13 @@ void LockingRingScreen::takeUse() {
 void LockingRingScreen::calculateRing() {
   Session& s = session();
   auto& c = s.closure;
-  c.G = number("Gtext");
-  c.N = number("Nlugtext");
-  c.L = number("LugLtext");
-  c.b = number("btext");
-  c.d = number("dtext");
-  c.j = number("jtext");
-  c.S = number("SaRdtext");
+  c.G = number(ring::kGasketDiameter);
+  c.N = number(ring::kLugCount);
+  c.L = number(ring::kLugLength);
+  c.b = number(ring::kLugWidth);
+  c.d = number(ring::kFlangeWidth);
+  c.j = number(ring::kRecess);
+  c.S = number(ring::kDesignStress);
   c.head = staticHead(s.design, elevation_.value, side() == Side::Tube);
   c.P = s.design.calcpress + c.head;
   c.pi = kPi;
@@ -213,7 +213,7 @@ void LockingRingScreen::fillStatus() {
     if (!check.ok && st.outlined.empty()) st.outlined = row.use;
   }
   st.required = c.atext;
-  st.used = text("aacttext");
+  st.used = text(ring::kLugUsed);
 }
 
 void LockingRingScreen::print() {
@@ -229,7 +229,8 @@ Sheet LockingRingScreen::picture() {
   // The sketch screen shows the ring as it stands now, whether or not it
   // has been opened yet.
   if (auto* shown = dynamic_cast<RingSketchScreen*>(navigator().find("vornakpr"))) shown->refresh();
-  SheetWriter w("Vornak Ring Printout");
+  // Named by the heading the picture carries.
+  SheetWriter w("Autoclave Locking Ring Sketch");
   w.drawing(ringDrawing(ringSketchTexts(session()), true));
   return w.finish();
 }

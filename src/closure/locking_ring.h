@@ -36,6 +36,31 @@ struct RingThicknesses {
 // value under a root is negative.
 std::optional<RingThicknesses> ringThicknesses(const RingInputs& in);
 
+// The locking ring screen's controls: their names are the journal's and the
+// job file's words.
+namespace ring {
+inline constexpr const char* kGasketDiameter = "Gtext";
+inline constexpr const char* kMaterial = "ringmaterial";
+inline constexpr const char* kDesignStress = "SaRdtext";
+inline constexpr const char* kTestStress = "SaRttext";
+inline constexpr const char* kLugCount = "Nlugtext";
+inline constexpr const char* kLugLength = "LugLtext";
+inline constexpr const char* kShowDefaults = "Command1";
+inline constexpr const char* kLugWidth = "btext";
+inline constexpr const char* kFlangeWidth = "dtext";
+inline constexpr const char* kRecess = "jtext";
+inline constexpr const char* kCalculateRing = "Command2";
+inline constexpr const char* kRecommendedLugs = "nlugstext";
+inline constexpr const char* kLugMinimum = "atext";
+inline constexpr const char* kLugUsed = "aacttext";
+inline constexpr const char* kFlangeMinimum = "etext";
+inline constexpr const char* kFlangeUsed = "eacttext";
+inline constexpr const char* kRingMinimum = "ftext";
+inline constexpr const char* kRingUsed = "facttext";
+inline constexpr const char* kRecessFlangeMinimum = "g2text";
+inline constexpr const char* kRecessFlangeUsed = "gacttext";
+}  // namespace ring
+
 class LockingRingScreen : public Screen {
  public:
   static constexpr std::string_view id = "Vornak";

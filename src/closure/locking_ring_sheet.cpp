@@ -27,6 +27,7 @@ Sheet LockingRingScreen::sheet() const {
   w.blank();
 
   w.setFont({12, true, false});
+  w.setTitle("Locking Ring");
   w.line(35, "Locking Ring");
   w.blank();
   w.setFont({10, true, false});
@@ -69,19 +70,19 @@ Sheet LockingRingScreen::sheet() const {
     w.endLine();
   };
   part("Door & Ring Lugs:", "a  =  SQR((3 pi G\u00B2 P b) / (2 S N L))",
-       "a  =  SQR((3 pi " + num(c.G) + "\u00B2 x" + num(c.P) + "x " + text("btext") + ") / ( 2 x" +
+       "a  =  SQR((3 pi " + num(c.G) + "\u00B2 x" + num(c.P) + "x " + text(ring::kLugWidth) + ") / ( 2 x" +
            num(c.S) + "x" + num(c.N) + "x" + num(c.L) + "))",
-       "a", text("atext"), text("aacttext"));
+       "a", text(ring::kLugMinimum), text(ring::kLugUsed));
   part("Rotating Ring Lower Flange:", "e  =  SQR((3 G P d) / S )",
        "e  =  SQR((3 x " + num(c.G) + "x " + num(c.P) + "x " + num(c.d) + " ) / " + num(c.S) + ")",
-       "e", text("etext"), text("eacttext"));
+       "e", text(ring::kFlangeMinimum), text(ring::kFlangeUsed));
   part("Rotating Ring:", "f  =  SQR((3 d G P) / (2 S )",
        "f  =  SQR((3 x " + num(c.d) + "x " + num(c.G) + " x" + num(c.P) + " ) / ( 2 x " + num(c.S) +
            " ))",
-       "f", text("ftext"), text("facttext"));
+       "f", text(ring::kRingMinimum), text(ring::kRingUsed));
   part("Rotating Ring Recess @ Lower Flange:", "g  =  SQR((3 j G P) /  S ",
        "g  =  SQR((3 x " + num(c.j) + "x " + num(c.G) + " x" + num(c.P) + " ) / " + num(c.S) + ")",
-       "g", text("g2text"), text("gacttext"));
+       "g", text(ring::kRecessFlangeMinimum), text(ring::kRecessFlangeUsed));
 
   w.blank();
   w.setFont({12, true, false});
@@ -107,6 +108,7 @@ Sheet LockingRingScreen::sheet() const {
   w.line(13, "Sb  =   " + F + " / ( " + num(c.wedgeWidth) + " x 3.25 )    =    " + Sb + "   psi");
   w.line(13, "Allowable Stress  =  1.6 x Sa   =   1.6 x " + num(c.S) + "  =   " + allowable +
                  "   psi");
+  report::verdict(w, status());
   return w.finish();
 }
 

@@ -1,5 +1,7 @@
 #include "core/screen.h"
 
+#include <algorithm>
+
 #include <stdexcept>
 
 #include "core/numbers.h"
@@ -33,6 +35,17 @@ Screen::Screen(Session& session, SessionBase& base, std::string id, std::string 
     : session_(session), base_(base), id_(std::move(id)), title_(std::move(title)) {}
 
 bool Screen::has(std::string_view name) const { return byName_.find(name) != byName_.end(); }
+
+std::vector<std::string> Screen::readingOrder() const {
+  std::vector<std::string> names;
+  for (const auto& c : controls_) names.push_back(c->name);
+  // The places the reordered names hold, taken by them in their new order.
+  std::size_t next = 0;
+  for (auto& name : names)
+    if (std::find(readingOrder_.begin(), readingOrder_.end(), name) != readingOrder_.end())
+      name = readingOrder_[next++];
+  return names;
+}
 
 Control& Screen::control(std::string_view name) {
   auto it = byName_.find(name);

@@ -90,6 +90,10 @@ class Screen {
 
   // Controls, in the order the screen added them.
   const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+  // The controls' names in the order the window is read, which Tab follows:
+  // the order they were added in, except where a form in columns reorders
+  // some of them (down each column rather than across).
+  std::vector<std::string> readingOrder() const;
   bool has(std::string_view name) const;
   Control& control(std::string_view name);
   const Control& control(std::string_view name) const;
@@ -188,6 +192,10 @@ class Screen {
   void followHost();
   void setCloseAction(Verb verb, std::string controlName);
 
+  // `names` are read in this order, in the places the first of them held.
+  void setReadingOrder(std::vector<std::string> names) { readingOrder_ = std::move(names); }
+  // A window whose title follows what is chosen in it (the flange's type).
+  void setTitle(std::string title) { title_ = std::move(title); }
   // A message box titled and iconned as named.
   void message(const std::string& text, const std::string& title,
                Icon icon = Icon::Exclamation) const {
@@ -258,6 +266,7 @@ class Screen {
   Action closeAction_;
   std::string mainButton_;
   bool escapeCloses_ = false;
+  std::vector<std::string> readingOrder_;
   bool showsStatus_ = false;
   // Whatever a screen writes into its status, it holds the side the
   // component stands on.

@@ -85,6 +85,8 @@ class Sheet {
 class SheetWriter {
  public:
   explicit SheetWriter(std::string title);
+  // The sheet's own heading names the document (preview, print job, PDF).
+  void setTitle(std::string title) { sheet_.title = std::move(title); }
 
   void setFont(Font font) { font_ = font; }
   void setSize(int size) { font_.size = size; }

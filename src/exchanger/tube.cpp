@@ -314,4 +314,9 @@ void TubeScreen::print() {
   if (auto* printer = session().services.printer) printer->print(sheet());
 }
 
+Drawing TubeScreen::chartPicture() const {
+  return shells::chartPicture(chart_, sideTemperature(), shells::boxNumber(*this, "Atubetext"),
+                              shells::boxNumber(*this, "betatext"));
+}
+
 }  // namespace plandor::exchanger

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/screen.h"
+#include "shells/chart_picture.h"
 #include "core/sheet.h"
 #include "session/session.h"
 
@@ -36,10 +37,12 @@ double tubePressure(double t, double Do, double S);
 // between the table's points, 2 to 50; nothing outside that range.
 std::optional<double> longTubeFactorA(double Dot);
 
-class TubeScreen : public Screen {
+class TubeScreen : public Screen, public shells::ShowsChart {
  public:
   static constexpr std::string_view id = "tube";
   explicit TubeScreen(Session& session);
+  // The tube material's chart at the design temperature, A and B as shown.
+  Drawing chartPicture() const override;
 
   Sheet sheet() const;
   double requiredWall() const { return tr_; }

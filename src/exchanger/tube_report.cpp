@@ -3,6 +3,7 @@
 #include "report/report.h"
 #include "exchanger/sheet_lines.h"
 #include "exchanger/tube.h"
+#include "shells/chart_picture.h"
 #include "shells/external.h"
 
 namespace plandor::exchanger {
@@ -15,6 +16,7 @@ Sheet TubeScreen::sheet() const {
   report::headerTop(w, s);
   w.blank();
   w.setFont({12, true, false});
+  w.setTitle("TUBE Calculation");
   w.line(39, "TUBE Calculation");
   w.blank();
   w.setFont({10, true, false});
@@ -71,6 +73,12 @@ Sheet TubeScreen::sheet() const {
     w.line(13, "Pa =   4(" + B + ") / 3(" + ratio + ")   =   " + Pa + "   psig");
   }
   w.blank();
+  report::verdict(w, status());
+  // The chart B was read from, as the window shows it.
+  shells::chartPage(w, session(), "TUBE External Pressure  -  Chart " + chart_,
+                    shells::chartPicture(chart_, session().design.calctemp,
+                                         A_ > 0 ? std::optional<double>(A_) : std::nullopt,
+                                         elastic_ || !(B_ > 0) ? std::nullopt : std::optional<double>(B_)));
   return w.finish();
 }
 

@@ -24,6 +24,7 @@ Sheet TubesheetScreen::sheet() const {
   report::headerTop(w, s);
   w.blank();
   w.setFont({12, true, false});
+  w.setTitle("TEMA Tubesheet Design");
   w.line(35, "TEMA Tubesheet Design [RCB - 7]");
   w.blank();
   w.setFont(kBold);
@@ -125,6 +126,7 @@ Sheet TubesheetScreen::sheet() const {
                  fmt(Tr_, "#.####") + "  in.");
   w.blank();
   w.line(13, "T  used   =   " + num(tused_) + "  in.");
+  report::verdict(w, status());
   return w.finish();
 }
 

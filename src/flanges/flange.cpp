@@ -80,7 +80,7 @@ std::string boltCountText(double n) {
 }  // namespace
 
 FlangeScreen::FlangeScreen(Session& session)
-    : Screen(session, std::string(id), "Loose Type Flange - No Hub") {
+    : Screen(session, std::string(id), "Bolted Flange - Choose a Type") {
   build();
 }
 
@@ -133,7 +133,13 @@ void FlangeScreen::build() {
   on(Verb::Click, "update", [this] { update(); });
   on(Verb::Click, "Command2", [this] { finalCalc(); });
   on(Verb::Click, "Command6", [this, &f] {
+    // The sketch shows the flange as typed, before or after Update.
     f.flgWeld = number("weldtext");
+    f.flgG0 = number("gotext");
+    f.flgG1 = number("g1text");
+    f.flgHubH = number("htext");
+    f.flgBprime = number("Bprimetext");
+    f.flgT = number("tassumedtext");
     navigator().open("flangedwg");
   });
   for (const auto& [opener, screen] : kOpeners) {
@@ -152,11 +158,11 @@ void FlangeScreen::build() {
   on(Verb::Menu, "temaspace", [this] { toggleRule("temaspace", "checkspace", "TEMA"); });
   on(Verb::Menu, "norib", [this, &f] {
     f.passRibArea = 0;
-    f.passRibFlag = "N";
+    f.passRib = false;
     staleAll();
   });
   on(Verb::Menu, "rib", [this, &f] {
-    f.passRibFlag = "Y";
+    f.passRib = true;
     staleAll();
     navigator().open("flgpassrib");
   });
@@ -216,7 +222,7 @@ std::string FlangeScreen::inputSignature() const {
   for (double v : {f.boltRootArea, f.boltDia, f.boltMinSpacing, f.boltRadialR, f.boltEdgeE,
                    f.nutCorners, f.passRibArea, f.gasketM, f.gasketY, f.gasketN, f.gasketOD})
     out += numbers::printForm(v) + ",";
-  return out + f.boltSizeText + "," + f.boltThreadText + "," + f.passRibFlag + "," +
+  return out + f.boltSizeText + "," + f.boltThreadText + "," + (f.passRib ? "rib," : ",") +
          f.gasketDesc + "," + f.boltSpaceRule;
 }
 
@@ -253,6 +259,10 @@ void FlangeScreen::chooseType(const std::string& type) {
   setChecked("loose", loose);
   setChecked("weldneck", weldNeck);
   setChecked("reverse", reverse);
+  setTitle(loose      ? "Loose Type Flange - No Hub"
+           : weldNeck ? "Weld Neck Type Flange - Integral Hub"
+           : reverse  ? "Reverse Type Flange - Integral Hub"
+                      : "Bolted Flange - Choose a Type");
   setVisible("Picture1", loose);
   setVisible("Picture2", weldNeck);
   setVisible("Picture3", reverse);
@@ -488,7 +498,7 @@ bool FlangeScreen::loadsAndMoments(FlangeCalc& c, double typedB) {
   if (c.boltSpace < f.boltMinSpacing) warn("Bolt spacing too close for wrench clearance", kTitle);
   // Bolt loads, with the pass-rib gasket area.
   const double P = c.P, G = c.G;
-  c.ribArea = f.passRibFlag == "Y" ? f.passRibArea : 0;
+  c.ribArea = f.passRib ? f.passRibArea : 0;
   const BoltLoads bolts = boltLoads(P, G, c.b, c.m, c.y, c.ribArea, c.Sa, c.Sb);
   c.Wm2 = bolts.Wm2;
   c.Hp = bolts.Hp;
@@ -578,7 +588,7 @@ void FlangeScreen::update() {
   c.M2 = std::fabs(c.Mg / c.B);
   f.flgM1 = c.M1;
   f.flgM2 = c.M2;
-  f.spaceCorrected = 0;
+  f.spaceCorrected = false;
   calc_ = c;
   signature_ = inputSignature();
 
@@ -671,6 +681,7 @@ void FlangeScreen::newFlange() {
   signature_.clear();
   warnings_.clear();
   s.flange.flangeType.clear();
+  setTitle(fresh.title());
   failed("main", "", kTitle);
   failed("flange", "", kTitle);
   load();

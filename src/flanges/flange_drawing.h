@@ -1,14 +1,19 @@
-// The scale sketch of a loose flange welded to its pipe: ring, pipe wall,
-// bolt hole and centre line, weld, gasket and nut, as boxes and lines in
-// drawing units of inches (x radially outward from the bore at x = 2, y
-// downward from the gasket face at y = 1.5). The screen keeps what was drawn;
-// the window paints it.
+// The scale sketch of a bolted flange in half section, for each of the
+// three types: the ring from its bore to A, the hub (weld neck and reverse:
+// g1 at the ring tapering to g0 over h) or the pipe a loose ring is welded
+// to, the bolt hole on the bolt circle C with its centre line, the nut on
+// the back of the ring, and the gasket on the face; dimensioned A, B, C, t
+// (and g0, g1, h for a hub). Drawn as strokes and labels in inches, x
+// radially outward, y down from the gasket face; the window and the printed
+// picture only scale and paint it.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/screen.h"
+#include "core/sheet.h"
 #include "session/session.h"
 
 namespace plandor::flanges {
@@ -22,39 +27,29 @@ struct Rgb {
 // 10 light green, 12 light red, 14 yellow ...); black outside 0 to 15.
 Rgb paletteColour(int index);
 
-struct Rect {
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  bool operator==(const Rect&) const = default;
+// The sketch of the flange as the values stand, with the nut or without;
+// or why it cannot be drawn (no type chosen, or dimensions that make no
+// flange of that type), in words for the engineer.
+struct FlangeSketch {
+  Drawing drawing;
+  std::string refusal;  // empty when drawn
 };
-
-struct DrawnShape {
-  enum class Kind { Box, Line } kind = Kind::Box;
-  Rect at;            // corners of a box, or the ends of a line
-  int width = 1;      // line width in pixels
-  Rgb pen;            // outline or line colour
-  bool filled = false;
-  Rgb fill;
-};
-
-
-// What "Draw Flange" draws from the flange values, in order, and the nut's
-// rectangle it keeps for "Draw Nut". A shape with a dimension that is not
-// finite is left out.
-std::vector<DrawnShape> drawFlange(const FlangeValues& f, Rect& nut);
-// The nut over the kept rectangle.
-DrawnShape drawNut(const Rect& nut);
+FlangeSketch sketchFlange(const FlangeValues& f, bool withNut);
 
 class FlangeDrawingScreen : public Screen {
  public:
   static constexpr std::string_view id = "flangedwg";
   explicit FlangeDrawingScreen(Session& session);
 
-  const std::vector<DrawnShape>& shapes() const { return shapes_; }
-  const Rect& nut() const { return nut_; }
+  // What the box shows: empty until "Draw Flange" drew it.
+  const Drawing& drawing() const { return drawing_; }
+  // The printed picture: the company heading, the job lines and the sketch.
+  Sheet picture() const;
 
  private:
-  std::vector<DrawnShape> shapes_;
-  Rect nut_;  // all zeros until the flange is drawn
+  void draw(bool withNut);
+  Drawing drawing_;
+  bool drawn_ = false;
 };
 
 }  // namespace plandor::flanges

@@ -84,8 +84,8 @@ bool FlangeScreen::integralFlange() {
     } else {
       // A corrected moment below the plain one gives way to it, the
       // gasket-seating moment with it.
-      double Mo = f.spaceCorrected == 1 ? c.MoC : c.Mo;
-      double Mg = f.spaceCorrected == 1 ? c.MgC : c.Mg;
+      double Mo = f.spaceCorrected ? c.MoC : c.Mo;
+      double Mg = f.spaceCorrected ? c.MgC : c.Mg;
       if (Mo < c.Mo) {
         Mo = c.Mo;
         Mg = c.Mg;
@@ -129,7 +129,7 @@ bool FlangeScreen::correctsSpacing(double t) {
   c.CF = 1;
   const auto CF = spacingCorrection(c.boltSpace, f.boltDia, t, c.m, f.boltSpaceRule == "TEMA");
   if (!CF) return false;
-  f.spaceCorrected = 1;
+  f.spaceCorrected = true;
   c.CF = *CF;
   f.spaceFactorText = format(c.CF, "##.####");
   return true;
@@ -262,7 +262,7 @@ void FlangeScreen::finalCalc() {
   }
   c.boltSpace = boltSpacing(c.C, c.n);
   f.boltSpacingText = format(c.boltSpace, "##.####");
-  f.spaceCorrected = 0;
+  f.spaceCorrected = false;
   const bool tema = f.boltSpaceRule == "TEMA";
   c.M1 = std::fabs(c.Mo / c.B);
   c.M2 = std::fabs(c.Mg / c.B);

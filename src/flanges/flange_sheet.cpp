@@ -51,14 +51,14 @@ void momentLines(SheetWriter& w, const FlangeCalc& c, const Screen& s, bool corr
 class FlangeSheet {
  public:
   FlangeSheet(const FlangeScreen& screen, const FlangeCalc& calc)
-      : screen_(screen), s(screen.session()), f(s.flange), c(calc), w(screen.title()) {
+      : screen_(screen), s(screen.session()), f(s.flange), c(calc), w("Flange Design") {
     const FlangeKind kind = flangeKind(f.flangeType);
     loose = kind == FlangeKind::Loose;
     weldNeck = kind == FlangeKind::WeldNeck;
     reverse = kind == FlangeKind::Reverse;
     B = num(c.B);  // the B the results used: the corroded bore
     tema = f.boltSpaceRule == "TEMA";
-    corrected = f.spaceCorrected == 1;
+    corrected = f.spaceCorrected;
   }
 
   Sheet write() {
@@ -70,13 +70,18 @@ class FlangeSheet {
     loadsAndMoments();
     if (loose) {
       looseStresses();
+      report::verdict(w, screen_.status());
       return w.finish();
     }
-    if (!weldNeck && !reverse) return w.finish();
+    if (!weldNeck && !reverse) {
+      report::verdict(w, screen_.status());
+      return w.finish();
+    }
     factors();
     secondPage();
     for (int k = 0; k < 2; ++k) stresses(k);
     w.blank();
+    report::verdict(w, screen_.status());
     return w.finish();
   }
 
@@ -97,10 +102,12 @@ class FlangeSheet {
     w.blank();
     // Title and Code reference.
     if (loose || weldNeck || reverse) {
+      const char* heading = loose      ? "Loose type Flange Design"
+                            : weldNeck ? "Weld Neck type Flange Design"
+                                       : "Reverse type Flange Design";
+      w.setTitle(heading);
       w.setFont({12, true, false});
-      w.line(35, loose      ? "Loose type Flange Design"
-                 : weldNeck ? "Weld Neck type Flange Design"
-                            : "Reverse type Flange Design");
+      w.line(35, heading);
       w.setFont(kRegular8);
       w.line(67, loose      ? "[App 2-7 (b)  Fig 2-4 (3a)]"
                  : weldNeck ? "[App 2-4 (2)  Fig 2-4 (6)]"
@@ -186,7 +193,7 @@ class FlangeSheet {
   void bolting() {
     heading(w, "Bolting Calculations:");
     const std::string Hp = fmt(c.Hp, "#,###,###"), H = fmt(c.H, "#,###,###");
-    if (f.passRibFlag != "Y") {
+    if (!f.passRib) {
       w.line(13, "Wm2   =   b pi Gy   =   " + text("bbtext") + "  x  pi  x  " + text("Gtext") +
                      "  x  " + text("ytext") + "    =   " + text("Wm2text"));
       w.line(13, "Hp   =   2b pi GmP    =    2  x  " + text("bbtext") + "  x  pi  x  " +
@@ -291,7 +298,8 @@ class FlangeSheet {
   // Page 2: its heading and the bolt-spacing correction of the moments.
   void secondPage() {
     w.newPage();
-    w.blank(2);
+    // A page that comes apart from the first still says whose it is.
+    report::continuationHeader(w, s);
     report::jobLines(w, s);
     w.blank();
     w.setFont({12, true, false});

@@ -19,7 +19,7 @@ struct FlangeValues {
   double flgG = 0;
   std::string gasketDesc;
   std::string gasketRecalc;  // "Y" when the gasket table has just supplied N and OD
-  std::string passRibFlag;
+  bool passRib = false;  // a pass-rib gasket: its area joins the bolt loads
   double passRibArea = 0;
   double boltCount = 0;
   double boltRootArea = 0, boltDia = 0, boltMinSpacing = 0, boltRadialR = 0, boltEdgeE = 0,
@@ -30,7 +30,7 @@ struct FlangeValues {
   double flghG = 0;
   double flgMo = 0, flgMg = 0;
   double flgM1 = 0, flgM2 = 0;
-  int spaceCorrected = 0;
+  bool spaceCorrected = false;  // the moments were corrected for the bolt spacing
   std::string spaceFactorText, boltSpacingText;
   double flgK = 0, flgY = 0;
   std::string flgDescText;

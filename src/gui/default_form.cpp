@@ -42,8 +42,10 @@ void layOutOptions(const std::vector<QGroupBox*>& frameOrder,
 
 }  // namespace
 
-void registerSketch(ViewRegistry& views, const std::string& screenId, SketchPainter painter) {
+void registerSketch(ViewRegistry& views, const std::string& screenId, SketchPainter painter,
+                    QSize least) {
   views.sketches[screenId] = std::move(painter);
+  if (least.isValid()) views.sketchSizes[screenId] = least;
 }
 
 SketchWidget::SketchWidget(const Screen& model, SketchPainter painter, QWidget* parent)
@@ -213,8 +215,13 @@ QWidget* buildDefaultForm(const ViewRegistry& views, Screen& model) {
   form->setRowStretch(row, 1);
   form->setColumnStretch(1, 1);
   auto sketch = views.sketches.find(model.id());
-  if (sketch != views.sketches.end())
-    side->addWidget(new SketchWidget(model, sketch->second), 1);
+  if (sketch != views.sketches.end()) {
+    auto* widget = new SketchWidget(model, sketch->second);
+    widget->setObjectName("sketch");
+    if (auto least = views.sketchSizes.find(model.id()); least != views.sketchSizes.end())
+      widget->setMinimumSize(least->second);
+    side->addWidget(widget, 1);
+  }
   else
     side->addStretch();
   columns->addLayout(form, 3);

@@ -184,8 +184,9 @@ void GuiProgram::installJobMenu(ScreenView& main) {
   add("&Save Job", "Ctrl+S", "savejob", [this] { saveJobChosen(); });
   add("Save Job &As...", "Ctrl+Shift+S", "savejobas", [this] { saveJobAsChosen(); });
   file->insertSeparator(first);
-  add("Print &Package...", "", "printpackage", [this] { printPackage(); });
-  add("Job &Summary", "Ctrl+J", "jobsummary", [this] { showSummary(); });
+  // Access keys of their own: P prints the cover page, S saves.
+  add("Print Pac&kage...", "", "printpackage", [this] { printPackage(); });
+  add("&Job Summary", "Ctrl+J", "jobsummary", [this] { showSummary(); });
   file->insertSeparator(first);
 }
 
@@ -231,6 +232,7 @@ bool GuiProgram::openJob(const std::string& path, std::string* error, const QStr
   desktop_->setRecorder({});
   for (auto& [id, v] : views_) delete v;
   views_.clear();
+  placed_.clear();
   desktop_.reset();
   const Services services = session_.services;
   const std::string materialFile = session_.global.materialFile;

@@ -1,6 +1,7 @@
 #include "gui/gui_program.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -111,6 +112,7 @@ GuiProgram::GuiProgram() : registry_(app::allScreens()) {
   registerFlangeTableViews(layouts_);
   registerLargeOpeningView(layouts_);
   registerClosureViews(layouts_);
+  registerChartViews(layouts_);
   // Result boxes look different from the boxes the engineer types into.
   // A result out of date with its inputs is greyed; the box that fails the
   // component's check is outlined red.
@@ -186,21 +188,27 @@ void GuiProgram::shown(Screen& screen) {
     view = new ScreenView(screen, *desktop_, buildCentral(layouts_, screen), windowSystem_,
                           [this](const std::string& id) { return takesActivation(id); });
     if (screen.id() == "Main") installJobMenu(*view);
-    // Each new window opens a step down and to the right of the main
-    // window, so none hides another entirely (a window manager may still
-    // place it as it likes).
-    if (ScreenView* main = this->view("Main"); main && main != view) {
-      const int step = static_cast<int>(views_.size() - 2) % 8;  // Main and this one are in
-      view->move(main->pos() + QPoint(48 + 28 * step, 56 + 28 * step));
-    }
   }
+  const bool placed = placed_.count(screen.id()) > 0;
   view->refresh();
   if (screen.id() == "Main") showJobTitle();
   view->adjustSize();
+  ScreenView* main = this->view("Main");
+  QScreen* on = main && main->screen() ? main->screen() : view->screen();
+  // Every window is framed as the main window was; until it has its own
+  // frame that one stands for it.
+  const QMargins frame = main && main != view ? main->frameMargins() : QMargins();
+  if (!placed) {
+    placed_.insert(screen.id());
+    // Each new window opens a step down and to the right of the main
+    // window, so none hides another entirely, and wholly on the screen.
+    const int step = static_cast<int>(placed_.size() - 2 + 8) % 8;  // Main and this one are in
+    if (main && main != view) view->placeNew(on, main->frameGeometry().topLeft(), step, frame);
+    else view->placeNew(on, on ? on->availableGeometry().topLeft() : QPoint(), 0, frame);
+  }
   view->show();
   // Entirely on the screen the main window is on, sized to its content.
-  ScreenView* main = this->view("Main");
-  view->fitOnScreen(main && main->screen() ? main->screen() : view->screen());
+  view->fitOnScreen(on, frame);
   view->raise();
   view->activateWindow();
   focusPending_ = screen.id();

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 
 #include "app/job_file.h"
@@ -139,6 +140,7 @@ class GuiProgram : public QObject, public DesktopObserver {
   std::map<std::string, ScreenView*> views_;
   ViewRegistry layouts_;  // the windows' own arrangements and sketches
   WindowSystemState windowSystem_;
+  std::set<std::string> placed_;  // screens whose window was placed once
   // Brings the screen the program opened in the last action to the front
   // with the focus in its first box.
   void bringUpPending();
@@ -185,5 +187,7 @@ void registerFlangeTableViews(ViewRegistry& views);
 void registerLargeOpeningView(ViewRegistry& views);
 // Registers the windows of the locking-ring closure.
 void registerClosureViews(ViewRegistry& views);
+// Registers the external-pressure chart of the external checks and the tubes.
+void registerChartViews(ViewRegistry& views);
 
 }  // namespace plandor::gui

@@ -1,5 +1,7 @@
 #include "gui/sheet_painter.h"
 
+#include <functional>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QFontMetricsF>
@@ -115,13 +117,27 @@ std::vector<PlacedPage> layoutSheet(const Sheet& sheet, QPaintDevice& device,
   for (const Page& page : sheet.pages) {
     pages.emplace_back();
     double y = top;
+    // The company heading the page opens with (its leading centred lines),
+    // repeated on top of any page its lines run over onto.
+    std::vector<const Line*> heading;
     for (const Line& line : page.lines) {
+      bool centred = !line.runs.empty();
+      for (const Run& run : line.runs) centred = centred && run.centred;
+      if (!centred) break;
+      heading.push_back(&line);
+    }
+    std::function<void(const Line&)> placeLine;
+    placeLine = [&](const Line& line) {
       const double height = measure(line.font).metrics.lineSpacing();
       // A line that does not fit goes to the next page; a page always takes
       // at least one line, however tall.
       if (y + height > pageHeight && y > top) {
         pages.emplace_back();
         y = top;
+        if (!heading.empty()) {
+          for (const Line* h : heading) placeLine(*h);
+          y += measure(Font{}).metrics.lineSpacing() * 2;
+        }
       }
       double x = 0;  // where the previous run ended
       int extraLines = 0;  // lines a wrapped run goes on onto
@@ -159,7 +175,8 @@ std::vector<PlacedPage> layoutSheet(const Sheet& sheet, QPaintDevice& device,
         x = left + m.metrics.horizontalAdvance(text);
       }
       y += height * (1 + extraLines);
-    }
+    };
+    for (const Line& line : page.lines) placeLine(line);
     if (!page.drawing.empty()) {
       pages.back().drawing = &page.drawing;
       pages.back().drawingTop = y;
@@ -191,8 +208,11 @@ void paintDrawing(QPainter& painter, const QRectF& area, const Drawing& drawing)
   for (const Label& l : drawing.labels) {
     const QRectF frame(at(l.x, l.y), at(l.x + l.width, l.y + l.height));
     if (l.framed) {
+      // A framed label stands on white over whatever lines run behind it.
       painter.setPen(QPen(Qt::black, std::max(1.0, 0.6 * scale)));
+      painter.setBrush(Qt::white);
       painter.drawRect(frame);
+      painter.setBrush(Qt::NoBrush);
     }
     QFont font = sheetFont({10, l.bold, false});
     font.setPixelSize(std::max(1, int(l.size * scale)));

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include <QHeaderView>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -40,9 +43,27 @@ SummaryWindow::SummaryWindow(std::function<void(const std::string&)> bringToFron
   layout->addWidget(empty_);
   layout->addWidget(table_);
   layout->addWidget(vessel_);
+  // Closed as the other windows are: by its Close button or Escape.
+  auto* close = new QPushButton("&Close", this);
+  close->setObjectName("close");
+  close->setAutoDefault(false);
+  connect(close, &QPushButton::clicked, this, &QWidget::hide);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(close);
+  layout->addLayout(buttons);
+  close_ = close;
   connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
     if (std::string id = screenOf(row); !id.empty() && bringToFront_) bringToFront_(id);
   });
+}
+
+void SummaryWindow::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    close_->click();
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 void SummaryWindow::fitToContent() {

@@ -13,6 +13,7 @@
 
 class QTableWidget;
 class QLabel;
+class QPushButton;
 
 namespace plandor::gui {
 
@@ -28,6 +29,9 @@ class SummaryWindow : public QWidget {
   // The screen of a row, or empty.
   std::string screenOf(int row) const;
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   // Sizes the window to show the whole table, within the screen.
   void fitToContent();
@@ -36,6 +40,7 @@ class SummaryWindow : public QWidget {
   QTableWidget* table_;
   QLabel* empty_;
   QLabel* vessel_;
+  QPushButton* close_;
 };
 
 }  // namespace plandor::gui

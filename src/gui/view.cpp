@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -130,6 +131,7 @@ ScreenView::ScreenView(Screen& model, Desktop& desktop, QWidget* central,
       if (int at = accessKeyAt(q(c->text)); at >= 0) usedKeys_[keyGroup(*c)] += q(c->text)[at].toLower();
   buildMenus();
   bindWidgets();
+  followReadingOrder();
   if (model_.showsStatus()) {
     statusLine_ = new QLabel(this);
     statusLine_->setObjectName("statusline");
@@ -138,6 +140,25 @@ ScreenView::ScreenView(Screen& model, Desktop& desktop, QWidget* central,
     statusBar()->setSizeGripEnabled(false);
   }
   refresh();
+}
+
+void ScreenView::followReadingOrder() {
+  // A form laid out in columns is read down each column; the widgets were
+  // made row by row, so Tab is told. Other windows keep the order they
+  // were made in, which is already the reading order.
+  const std::vector<std::string> order = model_.readingOrder();
+  bool reordered = false;
+  for (std::size_t i = 0; i < order.size(); ++i) reordered = reordered || order[i] != model_.controls()[i]->name;
+  if (!reordered) return;
+  QWidget* previous = nullptr;
+  for (const std::string& name : order) {
+    const Control& c = model_.control(name);
+    if (!((c.kind == ControlKind::Text && !c.readOnly) || c.kind == ControlKind::List)) continue;
+    auto* w = findChild<QWidget*>(q(name));
+    if (!w) continue;
+    if (previous) QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
 }
 
 QString ScreenView::captionOf(const Control& c) {
@@ -179,11 +200,40 @@ void ScreenView::focusFirstInput() {
     if (combo->lineEdit()) combo->lineEdit()->selectAll();
 }
 
-void ScreenView::fitOnScreen(QScreen* screen) {
+QMargins ScreenView::frameMargins() const {
+  const QRect outer = frameGeometry(), inner = geometry();
+  return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                  outer.bottom() - inner.bottom());
+}
+
+void ScreenView::placeNew(QScreen* screen, QPoint origin, int cascade, QMargins frameGuess) {
   if (!screen) return;
   const QRect area = screen->availableGeometry();
-  // The frame the window system adds, where it is known yet.
-  const QSize frame = frameGeometry().size() - size();
+  const QMargins frame = frameMargins().isNull() ? frameGuess : frameMargins();
+  const QSize room = area.size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+  if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
+  const QSize outer = size().grownBy(frame);
+  const QPoint step(48 + 28 * cascade, 56 + 28 * cascade);
+  // A step down the cascade from the main window, else from the screen's
+  // corner, where the whole frame fits; else the middle of the screen.
+  QPoint at = origin + step;
+  if (!area.contains(QRect(at, outer))) at = area.topLeft() + step;
+  if (!area.contains(QRect(at, outer)))
+    at = QPoint(area.left() + std::max(0, (area.width() - outer.width()) / 2),
+                area.top() + std::max(0, (area.height() - outer.height()) / 2));
+  move(at);  // the frame's top left corner
+  placedOn_ = screen;
+  frameGuess_ = frameGuess;
+  placedAt_ = QDateTime::currentMSecsSinceEpoch();
+}
+
+void ScreenView::fitOnScreen(QScreen* screen, QMargins frameGuess) {
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  // The frame the window system adds, where it is known yet; else the one
+  // it gave the main window.
+  const QMargins margins = frameMargins().isNull() ? frameGuess : frameMargins();
+  const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
   const QSize room = area.size() - frame;
   // Content larger than the screen scrolls rather than leave it.
   const QSize least = minimumSizeHint();
@@ -456,6 +506,17 @@ void ScreenView::refreshStatus() {
 }
 
 bool ScreenView::event(QEvent* e) {
+  // While the window manager frames a window just placed (it may move it,
+  // and its frame's size becomes known only now), the whole frame is kept
+  // on the screen; later moves are the engineer's own.
+  if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && placedOn_ && placedAt_ >= 0) {
+    if (QDateTime::currentMSecsSinceEpoch() - placedAt_ < 2000)
+      QTimer::singleShot(0, this, [this] {
+        if (placedOn_) fitOnScreen(placedOn_, frameGuess_);
+      });
+    else
+      placedAt_ = -1;
+  }
   if (windowSystem_.followed && e->type() == QEvent::WindowActivate && desktop_.isShown(model_.id()) &&
       desktop_.active() != model_.id() && (!takesActivation_ || takesActivation_(model_.id()))) {
     windowSystem_.activating = true;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
 #include <functional>
 #include <map>
@@ -31,6 +32,8 @@ using SketchPainter = std::function<void(QPainter&, const QRectF&, const Screen&
 struct ViewRegistry {
   std::map<std::string, ViewBuilder> builders;
   std::map<std::string, SketchPainter> sketches;
+  // The size below which a sketch cannot be read (none: the default).
+  std::map<std::string, QSize> sketchSizes;
 };
 
 // How the program takes the window system's activations, held by the
@@ -59,8 +62,16 @@ class ScreenView : public QMainWindow {
   // first control that takes the focus), its text selected, without that
   // counting as leaving the box that had it.
   void focusFirstInput();
-  // Keeps the window entirely on the available area of `screen`.
-  void fitOnScreen(QScreen* screen);
+  // Keeps the window entirely on the available area of `screen`, its
+  // window-manager frame included (`frameGuess` until the frame is known).
+  void fitOnScreen(QScreen* screen, QMargins frameGuess = {});
+  // Places a window about to be shown for the first time: `cascade` steps
+  // down and right of `origin` where the whole frame fits on `screen`, else
+  // centred on it. For a short while after, as the window manager frames
+  // it, the window is kept on the screen with the frame it was given.
+  void placeNew(QScreen* screen, QPoint origin, int cascade, QMargins frameGuess);
+  // The frame the window manager puts around the window, once it is known.
+  QMargins frameMargins() const;
   // The caption a control shows: its text with an access key where it has
   // none, and a check box followed by its trailing label as one caption.
   QString captionOf(const Control& control);
@@ -74,6 +85,7 @@ class ScreenView : public QMainWindow {
  private:
   void buildMenus();
   void bindWidgets();
+  void followReadingOrder();
   void send(Verb verb, const std::string& control, const std::string& value = {});
   // Presses the button or menu item named, as a click or a menu choice.
   void press(const std::string& name);
@@ -98,6 +110,11 @@ class ScreenView : public QMainWindow {
   QLabel* statusLine_ = nullptr;
   QWidget* content_ = nullptr;  // the screen's widgets, scrolled when larger than the screen
   bool scrolls_ = false;
+  // The screen the window was placed on, kept while the window manager
+  // frames the window after it was shown.
+  QPointer<QScreen> placedOn_;
+  QMargins frameGuess_;
+  qint64 placedAt_ = -1;  // ms since the program started, -1 when none
 };
 
 // Screens with their own arrangement register a builder; the others get the
@@ -106,7 +123,9 @@ class ScreenView : public QMainWindow {
 void registerViewBuilder(ViewRegistry& views, const std::string& screenId, ViewBuilder builder);
 QWidget* buildCentral(const ViewRegistry& views, Screen& model);
 QWidget* buildDefaultForm(const ViewRegistry& views, Screen& model);
-void registerSketch(ViewRegistry& views, const std::string& screenId, SketchPainter painter);
+// `least` is the size below which it cannot be read (none: the default).
+void registerSketch(ViewRegistry& views, const std::string& screenId, SketchPainter painter,
+                    QSize least = {});
 
 class SketchWidget : public QWidget {
  public:

@@ -41,6 +41,7 @@ Sheet BoltedCoverScreen::sheet() const {
                  fmt(thc_, "##.####"));
 
   cover::thicknessUsed(w, tused_);
+  report::verdict(w, status());
   return w.finish();
 }
 

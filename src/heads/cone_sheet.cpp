@@ -28,6 +28,7 @@ Sheet ConeScreen::sheet() const {
   // Unlike the shell's, the cone's Code reference is not bold.
   w.blank();
   w.setFont({10, true, false});
+  w.setTitle("CONICAL SECTION - Internal Pressure");
   w.line(10, "CONICAL SECTION - Internal Pressure");
   w.setFont({8, false, false});
   w.blank();
@@ -50,6 +51,7 @@ Sheet ConeScreen::sheet() const {
                  fmt(treq_, "#.####") + "  in.");
   w.blank();
   w.line(13, "Thickness used  =   " + num(tused_) + "  in.");
+  report::verdict(w, status());
   return w.finish();
 }
 

@@ -4,6 +4,8 @@
 #include "heads/head_sheet.h"
 #include "report/report.h"
 #include "heads/dished_head.h"
+#include "materials/material_list.h"
+#include "shells/chart_picture.h"
 
 namespace plandor::heads {
 
@@ -41,6 +43,8 @@ Sheet DishedHeadScreen::sheet() const {
   w.setFont(kBold);
   const std::string title = form_.kind + " HEAD - Internal Pressure";
   w.at(10, title);
+  w.setTitle(description_.find_first_not_of(' ') == std::string::npos ? title
+                                                                       : title + " " + description_);
   const std::string description = "        " + description_;
   if (descriptionInPrintZone())
     w.at(nextPrintZone(10 + characterCount(title)), description);
@@ -62,6 +66,19 @@ Sheet DishedHeadScreen::sheet() const {
   w.line(13, "Thickness used = " + num(tused_) + "  in. " + head.headThicknessBasis);
 
   if (externalCheck_) writeExternal(w);
+  report::verdict(w, status());
+  // The chart of the head's material, with the A and B the head external
+  // check worked with (a head that reads its chart itself has none here).
+  if (externalCheck_ && !head.headExtAText.empty() && head.headExtFor == id()) {
+    Session& s = session();
+    const std::string chart =
+        materials::lookup(materials::readForScreen(s).records, material_, s.design.calctemp,
+                          s.global.interpflag == "Y")
+            .chart;
+    shells::chartPage(w, s, form_.kind + " HEAD External Pressure  -  Chart " + chart,
+                      shells::chartPicture(chart, s.design.calctemp, numbers::leading(head.headExtAText),
+                                           head.headExtB > 0 ? std::optional<double>(head.headExtB) : std::nullopt));
+  }
   return w.finish();
 }
 

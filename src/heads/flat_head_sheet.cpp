@@ -16,7 +16,11 @@ Sheet FlatHeadScreen::sheet() const {
 
   w.blank(2);
   w.setFont({10, true, false});
-  w.line(10, " UNSTAYED FLAT HEAD - " + description_ + "  - Internal Pressure");
+  const std::string heading = description_.find_first_not_of(' ') == std::string::npos
+                                  ? std::string(" UNSTAYED FLAT HEAD - Internal Pressure")
+                                  : " UNSTAYED FLAT HEAD - " + description_ + "  - Internal Pressure";
+  w.setTitle(heading);
+  w.line(10, heading);
   w.setFont({8, false, false});
   w.line(20, "[UG-34]");
   w.setFont({10, false, false});
@@ -30,6 +34,7 @@ Sheet FlatHeadScreen::sheet() const {
                  fmt(tmin_, "##.####") + "   in.");
   w.blank();
   w.line(13, "t used  =   " + num(tused_) + "   in.");
+  report::verdict(w, status());
   return w.finish();
 }
 

@@ -31,6 +31,7 @@ void top(SheetWriter& w, const Session& s, std::string_view title, int titleColu
   w.blank();
   w.setFont({12, true, false});
   w.at(titleColumn, title);
+  w.setTitle(std::string(title));
   w.setFont({8, false, false});
   w.at(referenceColumn, "[UG-34 (c) 2]");
   w.endLine();

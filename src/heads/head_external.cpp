@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/numbers.h"
+#include "materials/material_list.h"
 
 namespace plandor::heads {
 
@@ -25,6 +26,8 @@ HeadExternalScreen::HeadExternalScreen(Session& session)
   addText("Bheadtext", "B =");
   addButton("Command1", "Finished");
   setMainButton("Command1");
+  // Escape closes the window as its close button does; B stays as typed.
+  setEscapeCloses();
   control("Bheadtext").tooltip = "Factor B read from the material chart for this A";
   // A follows the head's radius and wall, handed over at activation, and no
   // box of this screen: the group names its own result as its only input.
@@ -37,6 +40,14 @@ HeadExternalScreen::HeadExternalScreen(Session& session)
       for_ = head.headExtFor;
       setText("Bheadtext", "");
       head.headExtB = 0;
+    }
+    // The chart the engineer reads B from: the head material's.
+    chart_.clear();
+    if (const Screen* forHead = navigator().find(head.headExtFor); forHead && forHead->has("headmaterial")) {
+      Session& s = this->session();
+      chart_ = materials::lookup(materials::readForScreen(s).records, forHead->text("headmaterial"),
+                                 s.design.calctemp, s.global.interpflag == "Y")
+                   .chart;
     }
     if (head.headExtT < 0) {
       failed("A",
@@ -86,6 +97,11 @@ void HeadExternalScreen::finish() {
   ++head.headPaCount;
   head.headPaText = numbers::format(Pa, "###.##");
   navigator().hide(std::string(id));
+}
+
+Drawing HeadExternalScreen::chartPicture() const {
+  return shells::chartPicture(chart_, sideTemperature(), shells::boxNumber(*this, "Aheadtext"),
+                              shells::boxNumber(*this, "Bheadtext"));
 }
 
 }  // namespace plandor::heads

@@ -7,20 +7,23 @@
 #include <string_view>
 
 #include "core/screen.h"
+#include "shells/chart_picture.h"
 #include "session/session.h"
 
 namespace plandor::heads {
 
-class HeadExternalScreen : public Screen {
+class HeadExternalScreen : public Screen, public shells::ShowsChart {
  public:
   static constexpr std::string_view id = "Exthead1";
   explicit HeadExternalScreen(Session& session);
+  // The head material's chart at the design temperature, A and B as shown.
+  Drawing chartPicture() const override;
   // The check belongs to the head that handed its wall over.
   std::string sideHost() const override;
 
  private:
   void finish();
-
+  std::string chart_;  // of the head the check is for
   std::string for_;  // the head the boxes were last filled for
 };
 

@@ -65,6 +65,7 @@ Sheet MonocapScreen::sheet() const {
                    "   =   " + fmt(tec_, "##.####") + "  in.");
   }
   cover::thicknessUsed(w, tused_);
+  report::verdict(w, status());
   return w.finish();
 }
 

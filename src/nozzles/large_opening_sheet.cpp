@@ -61,6 +61,7 @@ class LargeOpeningSheet {
     junction();
     stresses();
     nozzleWall();
+    report::verdict(w, screen_.status());
     return w.finish();
   }
 
@@ -86,6 +87,7 @@ class LargeOpeningSheet {
   void conditions() {
     report::headerTop(w, s);
     w.setFont({12, true, false});
+    w.setTitle("Integral Flat Head with Large Opening");
     w.at(30, "Integral Flat Head with Large Opening");
     w.setFont({8, false, false});
     w.at(73, "[App 14]");
@@ -123,8 +125,14 @@ class LargeOpeningSheet {
     w.setFont({8, false, false});
     w.blank();
     w.setFont({10, false, false});
-    w.at(13, "SHELL   -   " + text("A14sdesc"))
-        .at(50, "NOZZLE  -   " + text("A14ndesc"))
+    // A part without a description has no dash left after its name.
+    auto named = [this](const char* part, const char* dash, const char* box) {
+      const std::string description = text(box);
+      return description.find_first_not_of(' ') == std::string::npos ? std::string(part)
+                                                                    : std::string(part) + dash + description;
+    };
+    w.at(13, named("SHELL", "   -   ", "A14sdesc"))
+        .at(50, named("NOZZLE", "  -   ", "A14ndesc"))
         .at(85, "Head Thickness:    " + text("tA14text") + "   in.");
     w.endLine();
     pair(50, "Shell OD  (A):    " + text("AA14text") + "   in.",
@@ -230,7 +238,8 @@ class LargeOpeningSheet {
   void stresses() {
     // Page 2.
     w.newPage();
-    w.blank(2);
+    // A page that comes apart from the first still says whose it is.
+    report::continuationHeader(w, s);
     report::jobLines(w, s);
     w.blank();
     w.setFont({12, true, false});

@@ -236,7 +236,7 @@ NozzleScreen::NozzleScreen(Session& session)
     Session& s = this->session();
     auto& n = s.nozzle;
     for (const char* name : kLargeOpening) setVisible(name, false);
-    n.calcState = 0;
+    n.calcState = NozzleCalcState::None;
     if (text("canozzle").empty()) setText("canozzle", numbers::plainForm(s.shell.shellCA));
     materials::fillList(s, control("nozmat"), "P");
     // The efficiency kept from the last nozzle is shown; a first nozzle
@@ -352,7 +352,7 @@ void NozzleScreen::showLargeOpening(bool on) {
 
 bool NozzleScreen::refuse(const std::string& why) {
   auto& n = session().nozzle;
-  n.calcState = 0;
+  n.calcState = NozzleCalcState::None;
   n.styleNo = 0;
   n.chosenStyle = 0;
   neckDone_ = false;
@@ -375,9 +375,9 @@ void NozzleScreen::activate() {
   else if (s.pipe.nozzleKind == "FAB")
     setText("pipedesc", numbers::plainForm(s.pipe.pipeSelOD) + " in OD x " + numbers::plainForm(s.pipe.pipenomwall) +
                             " thk wall");
-  if (n.calcState != 0 && (s.pipe.pipeSelOD != usedOD_ || s.pipe.pipenomwall != usedWall_))
+  if (n.calcState != NozzleCalcState::None && (s.pipe.pipeSelOD != usedOD_ || s.pipe.pipenomwall != usedWall_))
     markStale("main");
-  if (n.calcState == 0) return;
+  if (n.calcState == NozzleCalcState::None) return;
 
   setText("atext", numbers::format(n.A, "##.####"));
   if (!(checked("Option2") && s.head.headKind == "FLAT"))
@@ -415,16 +415,16 @@ void NozzleScreen::activate() {
   }
   setText("AaUG36text", numbers::format(AaPrime_, "###.####"));
   setText("Aatext", numbers::format(Aa, "###.####"));
-  if (n.calcState == 2) {
+  if (n.calcState == NozzleCalcState::Calculated) {
     if (n.A > Aa) {
       message("Areq of reinforcement req'd is greater than area available.", kReinfTitle);
-      n.calcState = 1;
+      n.calcState = NozzleCalcState::ShortageShown;
     }
     if (large && n.A23 > AaPrime_) {
       message("Area of reinforcement required is greater than area available for nozzles over "
               "1/2 of vessel diameter. See [UG-36 (a)1] and Appendix [1-6]",
               kReinfTitle);
-      n.calcState = 1;
+      n.calcState = NozzleCalcState::ShortageShown;
     }
   }
   setText("Aaptext", numbers::format(Aap, "###.####"));
@@ -517,7 +517,7 @@ void NozzleScreen::fillStatus() {
 }
 
 void NozzleScreen::ug45() {
-  if (session().nozzle.calcState == 0 || !neckDone_) {
+  if (session().nozzle.calcState == NozzleCalcState::None || !neckDone_) {
     message("Choose a nozzle configuration first: the check uses its corrosion allowance and tr",
             "UG-45 Check");
     return;
@@ -551,7 +551,7 @@ void NozzleScreen::newNozzle() {
 
 void NozzleScreen::print() {
   const auto& n = session().nozzle;
-  if (n.calcState == 0 || n.styleNo == 0) {
+  if (n.calcState == NozzleCalcState::None || n.styleNo == 0) {
     message("Nothing to print yet: click a nozzle configuration and press its Continue",
             kReinfTitle);
     return;

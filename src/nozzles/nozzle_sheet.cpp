@@ -83,6 +83,7 @@ class NozzleSheet {
       w.blank(2);
     }
     writeWeldPaths(w, n);
+    report::verdict(w, screen_.status());
     return w.finish();
   }
 
@@ -130,6 +131,9 @@ class NozzleSheet {
     w.blank(2);
 
     w.setFont({10, true, false});
+    w.setTitle(id.find_first_not_of(' ') == std::string::npos
+                   ? std::string("Nozzle Reinforcement Calculation")
+                   : "Nozzle Reinforcement Calculation - Nozzle: " + id);
     w.line(8, "Nozzle Reinforcement Calculation   -   Nozzle:  " + id);
     w.blank();
     w.at(10, "Design Conditions:").at(63, "Nozzle Req'd Thickness (trn)");

@@ -132,7 +132,7 @@ void NozzleScreen::chooseStyle(int style) {
   // Steps of the calculation, in order.
   setText("pointer", std::to_string(style));
   n.styleText = info.text;
-  n.calcState = 2;
+  n.calcState = NozzleCalcState::Calculated;
   n.Sn = Sn;
   n.CA = CA;
   n.CAtext = text("canozzle");

@@ -328,7 +328,7 @@ void StyleScreen::proceed() {
   in.Sp = read("SaPdtext");
   if (has("padmaterial")) in.padMaterial = text("padmaterial");
   auto& n = s.nozzle;
-  if (n.calcState == 0 || n.chosenStyle != style_) {
+  if (n.calcState == NozzleCalcState::None || n.chosenStyle != style_) {
     message("Click this configuration on the nozzle screen first: its areas build on that "
             "calculation",
             title());
@@ -337,7 +337,7 @@ void StyleScreen::proceed() {
   const bool flat = n.location == "Head" && s.head.headKind == "FLAT";
   continueStyle(n, in, s.pipe.pipeSelOD, s.pipe.pipenomwall, flat);
   // New areas are checked against the area required again.
-  n.calcState = 2;
+  n.calcState = NozzleCalcState::Calculated;
   if (has("htext")) setText("htext", numbers::format(n.h, "#.###"));
   // Hidden last: the nozzle screen comes to the front at once and shows
   // what was just worked out.

@@ -8,6 +8,13 @@
 
 namespace plandor {
 
+// How far the nozzle's calculation has come.
+enum class NozzleCalcState {
+  None,           // nothing calculated (or the pipe changed since)
+  ShortageShown,  // the areas were tested and a shortage was said
+  Calculated,     // calculated, the areas not yet tested against the requirement
+};
+
 // One weld or wall a weld-strength path passes through: its strength is
 // (pi/2) x D x size x factor x S.
 struct WeldElement {
@@ -58,7 +65,7 @@ struct NozzleCalc {
   double Aprime = 0;     // area required in the perpendicular plane (A')
   double A23 = 0;        // two thirds of A, the large-opening requirement
   std::string styleText;
-  int calcState = 0;     // 0 none, 2 calculated and not yet tested, 1 shortage shown
+  NozzleCalcState calcState = NozzleCalcState::None;
   std::string exemptText;
   bool hillSide = false;  // the perpendicular plane was worked out
   int chosenStyle = 0;    // the style whose screen the last choice showed

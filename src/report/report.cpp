@@ -122,4 +122,24 @@ void subHeading(SheetWriter& w, std::string_view text) {
   w.line(12, text);
 }
 
+std::string ratingLine(const ComponentRating& r) {
+  const std::string mawp = r.mawp ? "MAWP " + ratingText(r.mawp) + " psi at " +
+                                        numbers::plainForm(r.designTemperature) + " F"
+                                  : "MAWP: no positive rating";
+  const std::string map = r.map ? "MAP " + ratingText(r.map) + " psi (new and cold)"
+                                : "MAP (new and cold): no positive rating";
+  return mawp + ", " + map;
+}
+
+void verdict(SheetWriter& w, const ComponentStatus& status) {
+  if (!status.calculated || status.checks.empty()) return;
+  w.setFont({10, false, false});
+  w.blank();
+  w.setFont({10, true, false});
+  w.line(10, std::string("Result:   ") + (status.acceptable() ? "Acceptable" : "Not acceptable"));
+  w.setFont({10, false, false});
+  for (const StatusCheck& check : status.checks) w.line(13, check.text);
+  if (status.rating.rated) w.line(13, ratingLine(status.rating));
+}
+
 }  // namespace plandor::report

@@ -11,6 +11,7 @@
 #include "core/numbers.h"
 #include "core/session.h"
 #include "core/sheet.h"
+#include "core/status.h"
 
 namespace plandor::report {
 
@@ -80,6 +81,14 @@ void section(SheetWriter& w, std::string_view title, std::string_view reference 
 void formula(SheetWriter& w, std::string_view text);
 // A blank line, then a sub-heading at column 12.
 void subHeading(SheetWriter& w, std::string_view text);
+
+// The end of a component's sheet: the verdict its status record holds
+// ("Result:  Acceptable" or "Not acceptable"), each check as the status
+// line gives it, and for a rated component its MAWP at the design
+// temperature and MAP new and cold. Nothing before any calculation.
+void verdict(SheetWriter& w, const ComponentStatus& status);
+// "MAWP 262.5 psi at 675 F, MAP 310.1 psi (new and cold)".
+std::string ratingLine(const ComponentRating& rating);
 
 // Plain numbers in print form (" 150 ", " .85 ").
 inline std::string num(double v) { return numbers::printForm(v); }

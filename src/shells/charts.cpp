@@ -1,5 +1,6 @@
 #include "shells/charts.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -165,6 +166,36 @@ bool aboveChartLimit(std::string_view chart, double T) {
     for (const Multiplier& m : c->multipliers)
         if (m.upTo > limit) limit = m.upTo;
     return T > limit;
+}
+
+std::vector<ChartCurve> chartCurves(std::string_view chart) {
+    std::vector<ChartCurve> out;
+    const Chart* c = findChart(chart);
+    if (!c) return out;
+    double lower = -HUGE_VAL;
+    for (const Band& band : c->bands) {
+        // The band as it stands up to the first multiplier within it, then
+        // once for each multiplier it carries.
+        double plainUpTo = band.upTo;
+        for (const Multiplier& m : c->multipliers)
+            if (m.lowerLimit >= lower && m.lowerLimit < band.upTo) plainUpTo = std::min(plainUpTo, m.lowerLimit);
+        out.push_back({plainUpTo, band.points, 1});
+        for (const Multiplier& m : c->multipliers)
+            if (m.lowerLimit >= lower && m.lowerLimit < band.upTo) out.push_back({m.upTo, band.points, m.factor});
+        lower = band.upTo;
+    }
+    return out;
+}
+
+std::optional<std::size_t> curveFor(std::string_view chart, double T) {
+    const Chart* c = findChart(chart);
+    if (!c || std::isnan(T)) return std::nullopt;
+    const Band* band = bandFor(*c, T);
+    const double factor = multiplierFor(*c, T).value_or(1);
+    const auto curves = chartCurves(chart);
+    for (std::size_t i = 0; i < curves.size(); ++i)
+        if (curves[i].points.data() == band->points.data() && curves[i].multiplier == factor) return i;
+    return std::nullopt;
 }
 
 }  // namespace plandor::shells

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace plandor::shells {
 
@@ -41,5 +42,19 @@ std::span<const ChartPoint> bandBreakpoints(std::string_view chart, double T);
 
 // The multiplier factorB applies to B for `chart` at T, or none.
 std::optional<double> chartMultiplier(std::string_view chart, double T);
+
+// One temperature curve of a chart as it is printed: a band's breakpoints,
+// scaled by a multiplier where the chart gives one, for temperatures up to
+// `upTo` (°F; infinite for the open band above the chart's last limit).
+struct ChartCurve {
+    double upTo = 0;
+    std::span<const ChartPoint> points;
+    double multiplier = 1;
+};
+// Every curve of `chart`, coolest first; empty for an unknown chart.
+std::vector<ChartCurve> chartCurves(std::string_view chart);
+// The index in chartCurves of the curve factorB reads at T, or none for an
+// unknown chart or a temperature that is not a number.
+std::optional<std::size_t> curveFor(std::string_view chart, double T);
 
 }  // namespace plandor::shells

@@ -145,4 +145,10 @@ void ExternalScreen::finish() {
   navigator().hide(std::string(id));
 }
 
+Drawing ExternalScreen::chartPicture() const {
+  const Session& s = session();
+  return shells::chartPicture(s.shell.matchart, sideTemperature(), boxNumber(*this, "TableAtext"),
+                              boxNumber(*this, "TableBtext"));
+}
+
 }  // namespace plandor::shells

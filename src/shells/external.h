@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/screen.h"
+#include "shells/chart_picture.h"
 #include "session/session.h"
 
 namespace plandor::shells {
@@ -20,10 +21,12 @@ std::optional<double> allowableExternalPressure(double B, double Dot);
 // A left of the material chart: Pa = 2 A E / (3 (Do/t)).
 std::optional<double> allowableExternalPressureElastic(double A, double Dot);
 
-class ExternalScreen : public Screen {
+class ExternalScreen : public Screen, public ShowsChart {
  public:
   static constexpr std::string_view id = "External";
   explicit ExternalScreen(Session& session);
+  // The shell material's chart at the design temperature, A and B as typed.
+  Drawing chartPicture() const override;
   // The shell's external check reads its chart at the shell's temperature.
   std::string sideHost() const override { return "Shellf"; }
 

@@ -455,7 +455,7 @@ void ShellScreen::refreshHandOver() {
 
 void ShellScreen::pipeStep() {
   const bool pipe = checked("shellcheck");
-  pipeFlag_ = pipe ? "Y" : "N";
+  calc_.pipe = pipe;
   if (pipe) {
     const UnderTolerance u = pipeUnderTolerance(tn_);
     calc_.ut = u.ut;
@@ -467,7 +467,7 @@ void ShellScreen::pipeStep() {
 
 void ShellScreen::thicknessCheck() {
   if (text("shellT").empty()) return;
-  if (tn_ < calc_.treq || (pipeFlag_ == "Y" && calc_.tnet < calc_.treq))
+  if (tn_ < calc_.treq || (calc_.pipe && calc_.tnet < calc_.treq))
     message("Shell thickness used is less than required.", "Shell");
 }
 
@@ -506,12 +506,12 @@ void ShellScreen::clickPipe() {
   // The rows follow at the next refresh; only the check uses the net wall now.
   tn_ = number("shellT");
   if (checked("shellcheck")) {
-    pipeFlag_ = "Y";
+    calc_.pipe = true;
     const UnderTolerance u = pipeUnderTolerance(tn_);
     calc_.ut = u.ut;
     calc_.tnet = u.tnet;
   } else {
-    pipeFlag_ = "N";
+    calc_.pipe = false;
   }
   thicknessCheck();
   updateStatus();
@@ -523,8 +523,8 @@ void ShellScreen::print() {
   // The calculation's own record, with what the boxes show as printed.
   calc_.materialName = text("shellmaterial");
   calc_.thicknessUsedText = text("shellT");
-  calc_.pipe = pipeFlag_ == "Y";
   calc_.pipeDescription = text("pipedesc");
+  calc_.status = status();
   if (auto* printer = session().services.printer) printer->print(shellSheet(session(), calc_));
 }
 

@@ -11,6 +11,7 @@
 #include "core/screen.h"
 #include "core/static_head.h"
 #include "core/sheet.h"
+#include "core/status.h"
 #include "session/session.h"
 
 namespace plandor::shells {
@@ -92,6 +93,7 @@ struct ShellSheetData {
   bool pipe = false;
   double ut = 0, tnet = 0;
   std::string pipeDescription;
+  ComponentStatus status;  // the verdict the sheet ends with
 };
 
 // The shell sheet: header, design conditions, the internal-pressure section
@@ -133,7 +135,6 @@ class ShellScreen : public Screen {
   Elevation elevation_;
   // The thickness used and what follows from it.
   double tn_ = 0, tcorr_ = 0, Do_ = 0;
-  std::string pipeFlag_ = "N";
   int extChecksSeen_ = 0;  // external checks finished when last activated
 };
 

@@ -1,6 +1,7 @@
 // The shell's calculation sheet: every formula first in symbols, then with
 // the numbers put in.
 #include "report/report.h"
+#include "shells/chart_picture.h"
 #include "shells/external.h"
 #include "shells/shell.h"
 
@@ -14,7 +15,9 @@ void externalPressureSection(SheetWriter& w, const Session& session, double Pe) 
   w.setFont({10, false, false});
   w.blank();
   w.setFont({10, true, false});
-  w.line(10, "SHELL External Pressure  -   " + x.shelldesc);
+  w.line(10, x.shelldesc.find_first_not_of(' ') == std::string::npos
+                 ? std::string("SHELL External Pressure")
+                 : "SHELL External Pressure  -   " + x.shelldesc);
   w.setFont({8, false, false});
   w.blank();
   w.line(20, "[UG-28]");
@@ -64,7 +67,12 @@ Sheet shellSheet(const Session& session, const ShellSheetData& d) {
   report::condition(w, "Shell Diameter:        ", num(d.D), "   in. " + d.basis);
   if (external) report::condition(w, "External Design Press:  ", num(d.Pe), "   psig");
 
-  report::section(w, "SHELL Internal Pressure  -   " + session.shell.shelldesc, d.reference);
+  // A shell without a description has no dash left hanging after its title.
+  const std::string heading = session.shell.shelldesc.find_first_not_of(' ') == std::string::npos
+                                  ? std::string("SHELL Internal Pressure")
+                                  : "SHELL Internal Pressure  -   " + session.shell.shelldesc;
+  w.setTitle(heading);
+  report::section(w, heading, d.reference);
   const std::string P = num(d.P);
   const std::string S = num(d.S);
   if (d.basis == "O.D.") {
@@ -97,6 +105,15 @@ Sheet shellSheet(const Session& session, const ShellSheetData& d) {
   }
 
   if (external) externalPressureSection(w, session, d.Pe);
+  report::verdict(w, d.status);
+  if (external) {
+    // The chart B was read from, as the external check's window shows it.
+    const ShellValues& x = session.shell;
+    chartPage(w, session, "SHELL External Pressure  -  Chart " + x.matchart,
+              chartPicture(x.matchart, session.design.calctemp,
+                           x.extA > 0 ? std::optional<double>(x.extA) : std::nullopt,
+                           x.extB > 0 ? std::optional<double>(x.extB) : std::nullopt));
+  }
   return w.finish();
 }
 

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         SheetCase{"loose_rib.txt",
                   [](FlangeValues& f) {
                     tables(f, 0.302, 0.75, 1.75, 1.125, 0.8125, 1.383, "3/4", " - 10");
-                    f.passRibFlag = "Y";
+                    f.passRib = true;
                     f.passRibArea = 12;
                   },
                   "flange menu loose\n"

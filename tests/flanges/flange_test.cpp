@@ -465,7 +465,7 @@ TEST(FinalCalc, BelowTheRequirementWarnsThenCorrects) {
   EXPECT_EQ(r.messages(), expected);
   const auto& c = r.calc();
   const double CF = std::sqrt(boltSpacing(17, 12) / 2.5);
-  EXPECT_EQ(r.v().spaceCorrected, 1);
+  EXPECT_TRUE(r.v().spaceCorrected);
   EXPECT_EQ(r.v().spaceFactorText, numbers::format(CF, "##.####"));
   EXPECT_DOUBLE_EQ(r.v().flgM1, c.Mo * CF / 12.25);
   EXPECT_DOUBLE_EQ(r.v().flgTreq, treq * std::sqrt(CF));
@@ -488,7 +488,7 @@ TEST(FinalCalc, TemaRuleAndAcceptableThickness) {
   r.h.run("flange click Command2\n");
   // 2 x .75 + 6 x 2.5 / 3.25 = 6.115 > 4.3999: no correction.
   EXPECT_EQ(r.messages(), Lines{});
-  EXPECT_EQ(r.v().spaceCorrected, 0);
+  EXPECT_FALSE(r.v().spaceCorrected);
   EXPECT_TRUE(r.s().status().acceptable());
   // A thinner flange: 2 x .75 + 6 x .5 / 3.25 = 2.42.
   r.enter("tflangetext", ".5");
@@ -577,7 +577,7 @@ TEST(WeldNeck, StressesAgainstAllowables) {
   EXPECT_TRUE(r.s().status().acceptable());
   // 17 sin 15 = 4.3999 > 2 x .75 + 2: corrected without a message.
   EXPECT_EQ(r.messages(), Lines{});
-  EXPECT_EQ(r.v().spaceCorrected, 1);
+  EXPECT_TRUE(r.v().spaceCorrected);
   EXPECT_NEAR(c.CF, 1.121214, 2e-6);
 }
 
@@ -705,7 +705,7 @@ TEST(Reverse, StressesOfA40InchRingByHand) {
   EXPECT_NEAR(c.alphaR, 0.425211, 2e-6);
   EXPECT_NEAR(c.Tr, 0.922966, 2e-6);
   EXPECT_NEAR(c.Mo, 406126.76, 0.05);
-  EXPECT_EQ(r.v().spaceCorrected, 1);
+  EXPECT_TRUE(r.v().spaceCorrected);
   EXPECT_NEAR(c.hubStress[0].stress, 4605.20, 0.2);
   EXPECT_NEAR(c.radial[0].stress, 747.70, 0.05);
   EXPECT_NEAR(c.tangential[0].stress, 6419.76, 0.3);
@@ -761,7 +761,7 @@ TEST(Reverse, NoCorrectionPrintsOnlyItsLine) {
   r.type("bqtytext", "24");
   r.update();
   ASSERT_TRUE(r.calc().flange);
-  EXPECT_EQ(r.v().spaceCorrected, 0);
+  EXPECT_FALSE(r.v().spaceCorrected);
   const std::string sheet = r.sheetText();
   EXPECT_TRUE(sheetHas(sheet, "No bolt space correction required."));
   EXPECT_FALSE(sheetHas(sheet, "M1  =  Mo / B"));
@@ -774,7 +774,7 @@ TEST(WeldNeck, NoCorrectionPrintsTheMomentsAndItsLine) {
   r.loose19();
   r.hub(".5", "1", "3", "3");  // 2 x .75 + 3 = 4.5 > 4.3999
   r.update();
-  EXPECT_EQ(r.v().spaceCorrected, 0);
+  EXPECT_FALSE(r.v().spaceCorrected);
   const std::string sheet = r.sheetText();
   EXPECT_TRUE(sheetHas(sheet, "M1  =  Mo / B   =   " + r.s().text("Mo1text") + " /  12.25   =   "));
   EXPECT_TRUE(sheetHas(sheet, "No bolt space correction required."));

@@ -101,79 +101,176 @@ FlangeValues sampleFlange() {
   return f;
 }
 
-TEST(FlangeDrawing, DrawsTheRingBoltHoleWeldAndGasketToScale) {
-  Rect nut;
-  const std::vector<DrawnShape> shapes = drawFlange(sampleFlange(), nut);
-  ASSERT_EQ(shapes.size(), 6u);
-  const Rgb grey{192, 192, 192};
-  using K = DrawnShape::Kind;
-  struct Expected {
-    K kind;
-    Rect at;
-    int width;
-    Rgb colour;  // fill of a box, pen of a line
-  };
-  const Expected expected[] = {
-      {K::Box, {2, 1.5, 5.5, 3}, 2, grey},                           // ring
-      {K::Box, {1.75, 1.75, 2, 4}, 2, grey},                         // pipe wall
-      {K::Box, {4, 1.5, 5, 3}, 2, paletteColour(14)},                // bolt hole, width 1.0
-      {K::Line, {4.5, 1, 4.5, 3.5}, 1, paletteColour(4)},            // bolt centre line
-      {K::Line, {2, 3.375, 2.375, 3}, 2, paletteColour(0)},          // weld
-      {K::Box, {3, 1.375, 2.25, 1.4375}, 1, paletteColour(3)},       // gasket
-  };
-  for (size_t i = 0; i < shapes.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(shapes[i].kind, expected[i].kind);
-    EXPECT_DOUBLE_EQ(shapes[i].at.x1, expected[i].at.x1);
-    EXPECT_DOUBLE_EQ(shapes[i].at.y1, expected[i].at.y1);
-    EXPECT_DOUBLE_EQ(shapes[i].at.x2, expected[i].at.x2);
-    EXPECT_DOUBLE_EQ(shapes[i].at.y2, expected[i].at.y2);
-    EXPECT_EQ(shapes[i].width, expected[i].width);
-    EXPECT_EQ(shapes[i].kind == K::Box ? shapes[i].fill : shapes[i].pen, expected[i].colour);
+// The label that starts with `name` and " = ", or null.
+const Label* labelOf(const Drawing& d, const std::string& name) {
+  for (const Label& l : d.labels)
+    if (l.text.rfind(name + " = ", 0) == 0) return &l;
+  return nullptr;
+}
+double centreX(const Label& l) { return l.x + l.width / 2; }
+
+FlangeValues typed(const char* type) {
+  FlangeValues f = sampleFlange();
+  f.flangeType = type;
+  // A hub of g0 .5 at the shell and g1 1 at the ring, 2.5 long; a reverse
+  // flange's own bore B' 8 inside the shell's 12.
+  f.flgT = 1.5;
+  f.flgG0 = 0.5;
+  f.flgG1 = 1;
+  f.flgHubH = 2.5;
+  f.flgBprime = 8;
+  if (f.flangeType == "REVERSE") {
+    // A channel's reverse flange: bolted inside its 38 in. shell on a 36 in.
+    // circle, its ring from B' 20 out to A 44.
+    f.flgA = 44, f.flgB = 38, f.flgC = 36, f.flgBprime = 20, f.flgT = 2;
+    f.gasketOD = 34, f.gasketN = 1, f.boltDia = 1.5, f.nutCorners = 2.7;
   }
-  EXPECT_DOUBLE_EQ(nut.x1, 4.5 - 1.589 / 2);
-  EXPECT_DOUBLE_EQ(nut.y1, 3);
-  EXPECT_DOUBLE_EQ(nut.x2, 4.5 + 1.589 / 2);
-  EXPECT_DOUBLE_EQ(nut.y2, 3.875);
+  return f;
 }
 
-TEST(FlangeDrawing, TheRequiredThicknessStandsInUntilAThicknessIsUsed) {
-  FlangeValues f = sampleFlange();
-  f.flgTused = 0;
-  f.flgTreq = 1.25;
-  Rect nut;
-  EXPECT_DOUBLE_EQ(drawFlange(f, nut)[0].at.y2, 2.75);
-  f.flgTused = 2;
-  EXPECT_DOUBLE_EQ(drawFlange(f, nut)[0].at.y2, 3.5);
+// Each type drawn (the loose and weld neck from A 19, B 12, C 17, t 1.5; the
+// reverse A 44, B 38, C 36, B' 20, t 2): its dimensions named with their
+// values, every label inside the drawing's frame and none over another,
+// and drawn to scale: the t dimension as long as t, the diameter marks
+// meeting the face as far apart as the ring's radii, A to its bore (19 -
+// 12) / 2 = 3.5 in. ((44 - 20) / 2 = 12 for the reverse), the bolt circle's
+// (19 - 17) / 2 = 1 in. inside A ((44 - 36) / 2 = 4), and a hub's g0 and g1
+// dimensions .5 and 1 in. long.
+TEST(FlangeDrawing, EachTypeIsDrawnToScaleWithItsDimensionsInsideTheFrame) {
+  const struct {
+    const char* type;
+    std::vector<std::string> names;
+    const char *A, *t;
+    double thickness, AtoC, AtoBore;
+  } cases[] = {
+      {"LOOSE", {"A", "B", "C", "t"}, "A = 19", "t = 1.5", 1.5, 1, 3.5},
+      {"WELDNECK", {"A", "B", "C", "t", "g0", "g1", "h"}, "A = 19", "t = 1.5", 1.5, 1, 3.5},
+      {"REVERSE", {"A", "B", "B'", "C", "t", "g0", "g1", "h"}, "A = 44", "t = 2", 2, 4, 12},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    const FlangeSketch sketch = sketchFlange(typed(c.type), true);
+    ASSERT_EQ(sketch.refusal, "");
+    const Drawing& d = sketch.drawing;
+    ASSERT_FALSE(d.strokes.empty());
+    for (const std::string& name : c.names) EXPECT_NE(labelOf(d, name), nullptr) << name;
+    EXPECT_EQ(d.labels.size(), c.names.size());
+    EXPECT_EQ(labelOf(d, "A")->text, c.A);
+    EXPECT_EQ(labelOf(d, "t")->text, c.t);
+    for (const Label& l : d.labels) {
+      EXPECT_GE(l.x, 0) << l.text;
+      EXPECT_GE(l.y, 0) << l.text;
+      EXPECT_LE(l.x + l.width, d.width) << l.text;
+      EXPECT_LE(l.y + l.height, d.height) << l.text;
+      for (const Label& other : d.labels)
+        if (&other != &l)
+          EXPECT_FALSE(l.x < other.x + other.width && other.x < l.x + l.width && l.y < other.y + other.height &&
+                       other.y < l.y + l.height)
+              << l.text << " over " << other.text;
+    }
+    for (const Stroke& s : d.strokes)
+      for (double v : {s.x1, s.x2}) EXPECT_TRUE(v >= 0 && v <= d.width);
+    // The t dimension: the vertical stroke right of all others, t long.
+    const Stroke* tDim = nullptr;
+    for (const Stroke& s : d.strokes)
+      if (s.x1 == s.x2 && (!tDim || s.x1 > tDim->x1) && std::abs(std::abs(s.y2 - s.y1) - c.thickness) < 1e-9)
+        tDim = &s;
+    ASSERT_NE(tDim, nullptr);
+    const double face = std::min(tDim->y1, tDim->y2);
+    // The marks coming down onto the face, and the bolt circle's, which
+    // stops a quarter of t above it.
+    double faceLo = 1e300, faceHi = -1e300, boltX = -1;
+    for (const Stroke& s : d.strokes) {
+      if (s.x1 != s.x2 || std::max(s.y1, s.y2) > face + 1e-9) continue;
+      if (std::abs(std::max(s.y1, s.y2) - face) < 1e-9) {
+        faceLo = std::min(faceLo, s.x1);
+        faceHi = std::max(faceHi, s.x1);
+      }
+    }
+    for (const Stroke& s : d.strokes)
+      if (s.x1 == s.x2 && std::abs(std::min(s.y1, s.y2) - (face - 0.25 * c.thickness)) < 1e-9) boltX = s.x1;
+    EXPECT_NEAR(faceHi - faceLo, c.AtoBore, 1e-9);
+    EXPECT_NEAR(faceHi - boltX, c.AtoC, 1e-9);
+    if (labelOf(d, "g0")) {
+      bool g0 = false, g1 = false;
+      for (const Stroke& s : d.strokes)
+        if (s.y1 == s.y2) {
+          g0 = g0 || std::abs(std::abs(s.x2 - s.x1) - 0.5) < 1e-9;
+          g1 = g1 || std::abs(std::abs(s.x2 - s.x1) - 1.0) < 1e-9;
+        }
+      EXPECT_TRUE(g0 && g1);
+    }
+  }
 }
 
-TEST(FlangeDrawing, ShapesThatAreNotFiniteAreLeftOut) {
-  FlangeValues f = sampleFlange();
-  f.flgA = 1e308;
-  f.flgC = 1e308;
-  f.flgB = -1e308;  // (A - B) / 2 and (C - B) / 2 overflow
-  Rect nut;
-  for (const DrawnShape& s : drawFlange(f, nut))
-    for (double v : {s.at.x1, s.at.y1, s.at.x2, s.at.y2}) EXPECT_TRUE(std::isfinite(v));
-  EXPECT_EQ(nut, Rect{});
+// The nut adds its outline on the back of the ring; the flange is the same.
+TEST(FlangeDrawing, TheNutIsDrawnOnTheFlangeAlreadyThere) {
+  const Drawing bare = sketchFlange(typed("WELDNECK"), false).drawing;
+  const Drawing nut = sketchFlange(typed("WELDNECK"), true).drawing;
+  EXPECT_GT(nut.strokes.size(), bare.strokes.size() + 3);
+  EXPECT_EQ(nut.labels.size(), bare.labels.size());
 }
 
-TEST(FlangeDrawingScreen, DrawFlangeThenDrawNut) {
+// What the sketch cannot show it refuses, saying why, and draws nothing.
+TEST(FlangeDrawing, AFlangeItCannotShowIsRefused) {
+  const struct {
+    const char* what;
+    void (*change)(FlangeValues&);
+    const char* says;
+  } cases[] = {
+      {"no type", [](FlangeValues& f) { f.flangeType.clear(); }, "Choose the flange type first"},
+      {"no A", [](FlangeValues& f) { f.flgA = 0; }, "A, B and C must be given"},
+      {"no thickness", [](FlangeValues& f) { f.flgT = 0; }, "the thickness t must be given"},
+      {"no hub", [](FlangeValues& f) { f.flgG1 = 0; }, "the hub's g0, g1 and h"},
+      {"bolt circle outside the ring", [](FlangeValues& f) { f.flgC = 20; }, "C < A"},
+      {"hub over the bolts", [](FlangeValues& f) { f.flgG1 = 2.75; }, "inside the bolt circle"},
+      {"g0 thicker than g1", [](FlangeValues& f) { f.flgG0 = 1.25; }, "g0 no thicker than g1"},
+      {"not a number", [](FlangeValues& f) { f.flgB = std::nan(""); }, "A, B and C"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FlangeValues f = typed("WELDNECK");
+    c.change(f);
+    const FlangeSketch sketch = sketchFlange(f, true);
+    EXPECT_NE(sketch.refusal.find(c.says), std::string::npos) << sketch.refusal;
+    EXPECT_TRUE(sketch.drawing.empty());
+  }
+  FlangeValues reverse = typed("REVERSE");
+  reverse.flgBprime = 37;  // its bore outside its own bolt circle
+  EXPECT_NE(sketchFlange(reverse, true).refusal.find("B' < C < B"), std::string::npos);
+}
+
+TEST(FlangeDrawingScreen, DrawFlangeThenDrawNutThenPrint) {
   Harness h;
-  h.session.flange = sampleFlange();
+  h.session.flange = typed("WELDNECK");
   h.desktop->open("flangedwg");
   auto& dwg = static_cast<FlangeDrawingScreen&>(h.screen("flangedwg"));
-  EXPECT_TRUE(dwg.shapes().empty());
-  // Without a flange drawn the nut's rectangle is all zeros.
-  h.run("flangedwg click Command3\n");
-  ASSERT_EQ(dwg.shapes().size(), 1u);
-  EXPECT_EQ(dwg.shapes()[0].at, Rect{});
+  EXPECT_TRUE(dwg.drawing().empty());
+  // A nut, or a print, needs the flange drawn first.
+  h.run("flangedwg click Command3\nflangedwg click Command4\n");
+  EXPECT_TRUE(dwg.drawing().empty());
+  EXPECT_EQ(h.messages.lines(), (std::vector<std::string>{"Flange Scale Sketch: Draw the flange first.",
+                                                          "Flange Scale Sketch: Draw the flange first."}));
+  EXPECT_TRUE(h.printed.sheets.empty());
+  h.messages.clear();
   h.run("flangedwg click Command1\n");
-  EXPECT_EQ(dwg.shapes().size(), 6u);  // cleared and drawn afresh
+  const size_t bare = dwg.drawing().strokes.size();
+  EXPECT_GT(bare, 10u);
   h.run("flangedwg click Command3\n");
-  ASSERT_EQ(dwg.shapes().size(), 7u);
-  EXPECT_EQ(dwg.shapes().back().fill, paletteColour(10));
-  EXPECT_EQ(dwg.shapes().back().at, dwg.nut());
+  EXPECT_GT(dwg.drawing().strokes.size(), bare);
+  h.run("flangedwg click Command4\n");
+  ASSERT_EQ(h.printed.sheets.size(), 1u);
+  const Sheet& sheet = h.printed.sheets.front();
+  EXPECT_EQ(sheet.title, "Weld Neck type Flange Sketch");
+  ASSERT_EQ(sheet.pages.size(), 1u);
+  EXPECT_EQ(sheet.pages[0].drawing.labels.size(), dwg.drawing().labels.size());
+  EXPECT_TRUE(h.messages.lines().empty());
+  // A type the sketch cannot show empties the box and says why.
+  h.session.flange.flgG1 = 0;
+  h.run("flangedwg click Command1\n");
+  EXPECT_TRUE(dwg.drawing().empty());
+  ASSERT_EQ(h.messages.lines().size(), 1u);
+  EXPECT_NE(h.messages.lines()[0].find("g0, g1 and h"), std::string::npos);
   h.run("flangedwg click Command2\n");
   EXPECT_FALSE(h.desktop->isShown("flangedwg"));
 }

@@ -7,7 +7,9 @@
 #include <QRadioButton>
 #include <cstdlib>
 
+#include "flanges/flange_drawing.h"
 #include "gui/gui_program.h"
+#include "gui/sheet_painter.h"
 #include "gui_support.h"
 
 namespace plandor {
@@ -20,17 +22,20 @@ struct FlangeTables : testing::ProgramTest {
   }
 };
 
-int pixelsOf(const QImage& image, QColor colour) {
+// Pixels darker than mid grey: the lines and letters of the sketch.
+int inkOf(const QImage& image) {
   int n = 0;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
-      if (image.pixelColor(x, y) == colour) ++n;
+      if (image.pixelColor(x, y).lightness() < 100) ++n;
   return n;
 }
 
-TEST_F(FlangeTables, TheSketchPaintsTheFlangeThenTheNut) {
+TEST_F(FlangeTables, TheSketchPaintsTheFlangeThenTheNutWithEveryLabelInTheBox) {
   FlangeValues& f = program->session().flange;
-  f.flgA = 19, f.flgB = 12, f.flgC = 17, f.flgTused = 1.5, f.boltDia = 0.875, f.flgWeld = 0.375;
+  f.flangeType = "WELDNECK";
+  f.flgA = 19, f.flgB = 12, f.flgC = 17, f.flgT = 1.5, f.boltDia = 0.875;
+  f.flgG0 = 0.5, f.flgG1 = 1, f.flgHubH = 2.5;
   f.gasketOD = 14, f.gasketN = 0.75, f.nutCorners = 1.589;
   Desktop& desktop = program->desktop();
   desktop.open("flangedwg");
@@ -39,21 +44,20 @@ TEST_F(FlangeTables, TheSketchPaintsTheFlangeThenTheNut) {
   QWidget* dwg = view->findChild<QWidget*>("dwg");
   ASSERT_NE(dwg, nullptr);
   view->resize(view->sizeHint());
-  const QColor grey(192, 192, 192), yellow(255, 255, 0), cyan(0, 128, 128), green(0, 255, 0);
-  QImage blank = dwg->grab().toImage();
-  EXPECT_EQ(pixelsOf(blank, grey), 0);
+  const int blank = inkOf(dwg->grab().toImage());
 
   view->findChild<QPushButton*>("Command1")->click();
-  QImage flange = dwg->grab().toImage();
-  const int ring = pixelsOf(flange, grey);
-  EXPECT_GT(ring, 1000);
-  EXPECT_GT(pixelsOf(flange, yellow), 100);
-  EXPECT_GT(pixelsOf(flange, cyan), 10);
-  EXPECT_EQ(pixelsOf(flange, green), 0);
+  const int flange = inkOf(dwg->grab().toImage());
+  EXPECT_GT(flange, blank + 2000);
+  // Every label's frame, as the box scales the drawing, lies in the box.
+  const auto& drawing = static_cast<const flanges::FlangeDrawingScreen&>(*desktop.find("flangedwg")).drawing();
+  ASSERT_EQ(drawing.labels.size(), 7u);
+  const QRectF box = QRectF(dwg->rect()).adjusted(6, 6, -6, -6);
+  for (const Label& l : drawing.labels)
+    EXPECT_TRUE(box.contains(gui::labelFrame(box, drawing, l))) << l.text;
 
   view->findChild<QPushButton*>("Command3")->click();
-  QImage nut = dwg->grab().toImage();
-  EXPECT_GT(pixelsOf(nut, green), 100);
+  EXPECT_GT(inkOf(dwg->grab().toImage()), flange + 100);
   grab();
   view->findChild<QPushButton*>("Command2")->click();
   EXPECT_FALSE(desktop.isShown("flangedwg"));

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QSet>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QLabel>
@@ -65,8 +67,8 @@ TEST_F(Jobs, TheFileMenuHoldsTheJobCommands) {
   const Item items[] = {{"openjob", "&Open Job...", "Ctrl+O"},
                         {"savejob", "&Save Job", "Ctrl+S"},
                         {"savejobas", "Save Job &As...", "Ctrl+Shift+S"},
-                        {"printpackage", "Print &Package...", ""},
-                        {"jobsummary", "Job &Summary", "Ctrl+J"}};
+                        {"printpackage", "Print Pac&kage...", ""},
+                        {"jobsummary", "&Job Summary", "Ctrl+J"}};
   for (const auto& item : items) {
     auto* action = file->findChild<QAction*>(item.name);
     ASSERT_NE(action, nullptr) << item.name;
@@ -79,6 +81,16 @@ TEST_F(Jobs, TheFileMenuHoldsTheJobCommands) {
     auto* action = file->findChild<QAction*>(own);
     ASSERT_NE(action, nullptr) << own;
     EXPECT_TRUE(file->actions().contains(action)) << own;
+  }
+  // One item a key: Alt+F then the letter runs that item and no other.
+  QSet<QChar> keys;
+  for (QAction* action : file->actions()) {
+    const QString text = action->text();
+    const int at = text.indexOf(QRegularExpression("&[^&]"));
+    if (at < 0) continue;
+    const QChar key = text[at + 1].toLower();
+    EXPECT_FALSE(keys.contains(key)) << text.toStdString() << " shares its key";
+    keys.insert(key);
   }
 }
 

@@ -146,6 +146,33 @@ TEST(SheetLayout, ALongTextWrapsBeforeTheNextColumnAndWithinThePage) {
   EXPECT_NEAR(heading.origin.x() + width / 2, d.pdf.width() / 2.0, 1.0);
 }
 
+// A sheet's page longer than the paper goes on onto another page, which
+// opens with the same company heading as the first, and then the lines
+// that did not fit, in order.
+TEST(SheetLayout, APageThatRunsOverRepeatsTheCompanyHeading) {
+  PdfDevice d;
+  SheetWriter w("t");
+  w.setFont({16, true, false});
+  w.centred(28, "ACME VESSELS");
+  w.setFont({10, true, false});
+  w.centred(51, "Pressure Vessel Calculations");
+  w.setFont({10, false, false});
+  for (int i = 1; i <= 120; ++i) w.line(13, "line " + std::to_string(i));
+  const auto pages = gui::layoutSheet(w.finish(), d.pdf, d.pdf.height());
+  ASSERT_GE(pages.size(), 2u);
+  for (size_t p = 0; p < pages.size(); ++p) {
+    SCOPED_TRACE(p);
+    ASSERT_GE(pages[p].runs.size(), 3u);
+    EXPECT_EQ(pages[p].runs[0].text, "ACME VESSELS");
+    EXPECT_EQ(pages[p].runs[1].text, "Pressure Vessel Calculations");
+    EXPECT_LT(pages[p].runs[1].origin.y(), pages[p].runs[2].origin.y());
+  }
+  // The second page goes on from the line after the first page's last.
+  const QString last = pages[0].runs.back().text;
+  EXPECT_EQ(pages[1].runs[2].text, "line " + QString::number(last.mid(5).toInt() + 1));
+  EXPECT_EQ(pages.back().runs.back().text, "line 120");
+}
+
 TEST(SheetLayout, ColumnsCountAverageCharacterWidthsOfTheRunsFont) {
   PdfDevice d;
   SheetWriter w("t");

@@ -145,7 +145,7 @@ TEST(NozzleScreen, RefusesWhatItCannotCalculate) {
     if (c.hill) r.h.run("Nozzle click hillside\nNozzle type hillxtext " + c.X + "\n");
     r.h.run("Nozzle click Style1\n");
     EXPECT_EQ(r.h.messages.lines(), Lines{c.message});
-    EXPECT_EQ(r.n().calcState, 0);
+    EXPECT_EQ(r.n().calcState, NozzleCalcState::None);
     EXPECT_EQ(r.n().A, oldA);  // nothing was recomputed
     EXPECT_EQ(r.s().text("atext"), "");
     EXPECT_EQ(r.s().text("Aatext"), "");
@@ -253,7 +253,7 @@ TEST(NozzleScreen, ExemptionComesBeforeTheShortageAndTheShortageOnce) {
             (Lines{"Nozzle Reinforcement: Reinforcement not required per [UG-36 (3)a]",
                    "Nozzle Reinforcement: Areq of reinforcement req'd is greater than area "
                    "available."}));
-  EXPECT_EQ(r.n().calcState, 1);
+  EXPECT_EQ(r.n().calcState, NozzleCalcState::ShortageShown);
   // Closing a message is no activation; a real one brings the exemption only.
   r.h.messages.clear();
   r.h.run("Main activate\nNozzle activate\n");
@@ -869,7 +869,7 @@ TEST(NozzleScreen, ContinuingWithNewWeldsChecksTheAreasAgain) {
   r.pipe(4.5, 0.237);
   r.inputs();
   r.h.run("Nozzle click STYLE2\nnozz2 click Command1\n");
-  ASSERT_EQ(r.n().calcState, 1);
+  ASSERT_EQ(r.n().calcState, NozzleCalcState::ShortageShown);
   r.h.messages.clear();
   r.h.run("Nozzle click STYLE2\nnozz2 type weld41 .1\nnozz2 click Command1\n");
   EXPECT_EQ(r.h.messages.lines(),
@@ -957,7 +957,7 @@ TEST(HillSide, InsideRadiusFromTheOutsideDiameterWhenTheShellLeftNone) {
   none.inputs();
   none.h.run("Nozzle click Option2\nNozzle click Style1\n");
   EXPECT_EQ(none.h.session.shell.shellRi, 0);
-  EXPECT_EQ(none.n().calcState, 2);  // a nozzle in the head needs no shell radius
+  EXPECT_EQ(none.n().calcState, NozzleCalcState::Calculated);  // a nozzle in the head needs no shell radius
 }
 
 }  // namespace
@@ -1086,7 +1086,7 @@ TEST(NegativeSizes, TheNozzleScreensOwnBoxesStopTheStyleChoice) {
     r.h.run("Nozzle click Style1\n");
     EXPECT_EQ(r.h.messages.lines(), Lines{c.message});
     EXPECT_FALSE(r.h.desktop->isShown("Nozz1"));
-    EXPECT_EQ(r.n().calcState, 0);
+    EXPECT_EQ(r.n().calcState, NozzleCalcState::None);
   }
 }
 

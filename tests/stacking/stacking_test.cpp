@@ -24,68 +24,16 @@
 #include "core/journal.h"
 #include "gui/gui_program.h"
 #include "test_support.h"
+#include "x_session.h"
 
 namespace {
 
-pid_t xvfb = 0, windowManager = 0;
 std::string whyNoWindowManager;
-
-bool onPath(const char* program) {
-  return QProcess::execute("sh", {"-c", QString("command -v %1 >/dev/null").arg(program)}) == 0;
-}
-
-// Xvfb picks a free display and writes its number to the pipe.
-std::string startXvfb() {
-  int fds[2];
-  if (pipe(fds) != 0) return {};
-  xvfb = fork();
-  if (xvfb == 0) {
-    // The write end becomes descriptor 3 (which may be the read end now).
-    if (fds[0] != 3) close(fds[0]);
-    dup2(fds[1], 3);
-    if (fds[1] != 3) close(fds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1400x900x24", "-nolisten", "tcp",
-           static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(fds[1]);
-  std::string number;
-  char c;
-  while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-  close(fds[0]);
-  return number.empty() ? std::string() : ":" + number;
-}
-
-// Whether the root window names a window manager (EWMH), asked until it
-// does or the window manager has had long enough to start.
-bool windowManagerRunning() {
-  QElapsedTimer waited;
-  waited.start();
-  while (waited.elapsed() < 15000) {
-    QProcess xprop;
-    xprop.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
-    xprop.waitForFinished(3000);
-    if (xprop.readAllStandardOutput().contains("window id")) return true;
-    usleep(100 * 1000);
-  }
-  return false;
-}
-
-void stopAll() {
-  for (pid_t* p : {&windowManager, &xvfb})
-    if (*p > 0) {
-      kill(*p, SIGTERM);
-      waitpid(*p, nullptr, 0);
-      *p = 0;
-    }
-}
 
 // The X window ids of the managed windows, bottom of the stack first.
 std::vector<unsigned long> stacking() {
-  QProcess xprop;
-  xprop.start("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
-  xprop.waitForFinished(3000);
-  const QString out = QString::fromLatin1(xprop.readAllStandardOutput());
+  const QString out =
+      QString::fromStdString(plandor::testing::xQuery("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}));
   std::vector<unsigned long> ids;
   const int hash = out.indexOf('#');
   if (hash < 0) return ids;
@@ -165,39 +113,18 @@ TEST(Stacking, TheExternalCheckComesUpInFrontOfTheShellDespiteTheMessage) {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  if (!onPath("Xvfb")) {
-    whyNoWindowManager = "Xvfb is not installed: no X server to test the window stacking on";
-  } else if (!onPath("openbox")) {
-    whyNoWindowManager = "openbox is not installed: no window manager to test the stacking with";
-  } else if (!onPath("xprop")) {
-    whyNoWindowManager = "xprop is not installed: the stacking cannot be read";
-  } else {
-    const std::string display = startXvfb();
-    if (display.empty()) {
-      whyNoWindowManager = "Xvfb could not be started";
-    } else {
-      setenv("DISPLAY", display.c_str(), 1);
-      setenv("QT_QPA_PLATFORM", "xcb", 1);
-      windowManager = fork();
-      if (windowManager == 0) {
-        execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
-        _exit(127);
-      }
-      if (!windowManagerRunning()) whyNoWindowManager = "openbox could not be started";
-    }
-  }
+  whyNoWindowManager = plandor::testing::startXSession("1400x900");
   char pattern[] = "/tmp/plandor-stacking-XXXXXX";
   const char* home = mkdtemp(pattern);
   if (home) {
     setenv("XDG_CONFIG_HOME", (std::string(home) + "/config").c_str(), 1);
     setenv("XDG_DATA_HOME", (std::string(home) + "/data").c_str(), 1);
   }
-  if (!whyNoWindowManager.empty()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   int status;
   {
     QApplication app(argc, argv);
     status = RUN_ALL_TESTS();
   }
-  stopAll();
+  plandor::testing::stopXSession();
   return status;
 }

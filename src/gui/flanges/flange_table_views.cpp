@@ -15,6 +15,7 @@
 #include "flanges/flange_drawing.h"
 #include "flanges/gasket_table.h"
 #include "gui/gui_program.h"
+#include "gui/sheet_painter.h"
 
 namespace plandor::gui {
 
@@ -141,63 +142,21 @@ QWidget* drillingTableView(Screen& m) {
   return central;
 }
 
-QColor colour(const flanges::Rgb& c) { return QColor(c.r, c.g, c.b); }
-
-// The drawing at one scale both ways, fitted to the box with a margin, and a
-// one-inch bar so the scale reads.
+// The sketch the screen drew, scaled to the box as the printed picture is.
 void flangeSketch(QPainter& p, const QRectF& r, const Screen& m) {
   const auto* dwg = dynamic_cast<const flanges::FlangeDrawingScreen*>(&m);
   if (!dwg) return;
-  QFont f = p.font();
-  f.setPointSizeF(8.5);
-  p.setFont(f);
-  const auto& shapes = dwg->shapes();
-  if (shapes.empty()) {
+  p.fillRect(r, Qt::white);
+  if (dwg->drawing().empty()) {
+    QFont f = p.font();
+    f.setPointSizeF(8.5);
+    p.setFont(f);
     p.setPen(QColor(110, 118, 130));
     p.drawText(r, Qt::AlignCenter, QObject::tr("Draw Flange draws the flange to scale"));
     return;
   }
-  double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
-  for (const auto& s : shapes) {
-    x1 = std::min({x1, s.at.x1, s.at.x2});
-    x2 = std::max({x2, s.at.x1, s.at.x2});
-    y1 = std::min({y1, s.at.y1, s.at.y2});
-    y2 = std::max({y2, s.at.y1, s.at.y2});
-  }
-  const double pad = 0.25, bar = 26;  // in., px kept for the scale bar
-  x1 -= pad, y1 -= pad, x2 += pad, y2 += pad;
-  const double w = std::max(x2 - x1, 1e-9), h = std::max(y2 - y1, 1e-9);
-  const double scale = std::min(r.width() / w, (r.height() - bar) / h);
-  if (!(scale > 0) || !std::isfinite(scale)) return;
-  const QPointF origin(r.left() + (r.width() - w * scale) / 2, r.top() + (r.height() - bar - h * scale) / 2);
-  auto at = [&](double x, double y) { return origin + QPointF((x - x1) * scale, (y - y1) * scale); };
-  p.save();
-  p.setClipRect(r);
-  p.setRenderHint(QPainter::Antialiasing, false);
-  for (const auto& s : shapes) {
-    const QPointF a = at(s.at.x1, s.at.y1), b = at(s.at.x2, s.at.y2);
-    QPen pen(colour(s.pen), s.width);
-    pen.setJoinStyle(Qt::MiterJoin);
-    p.setPen(pen);
-    if (s.kind == flanges::DrawnShape::Kind::Line) {
-      p.drawLine(a, b);
-    } else {
-      p.setBrush(s.filled ? QBrush(colour(s.fill)) : Qt::NoBrush);
-      p.drawRect(QRectF(a, b).normalized());
-    }
-  }
-  p.restore();
-  // The scale: one inch of the flange.
-  const double inch = scale;
-  const double left = r.left() + 6, base = r.bottom() - 8;
-  p.setPen(QPen(QColor(40, 52, 70), 1));
-  if (inch >= 8 && inch <= r.width() - 60) {
-    p.drawLine(QPointF(left, base), QPointF(left + inch, base));
-    p.drawLine(QPointF(left, base - 4), QPointF(left, base + 1));
-    p.drawLine(QPointF(left + inch, base - 4), QPointF(left + inch, base + 1));
-    p.drawText(QRectF(left + inch + 6, base - 12, 80, 16), Qt::AlignLeft | Qt::AlignVCenter,
-               QObject::tr("1 in."));
-  }
+  p.setRenderHint(QPainter::Antialiasing, true);
+  paintDrawing(p, r.adjusted(6, 6, -6, -6), dwg->drawing());
 }
 
 QWidget* flangeDrawingView(Screen& m) {
@@ -205,9 +164,9 @@ QWidget* flangeDrawingView(Screen& m) {
   auto* outer = new QVBoxLayout(central);
   auto* sketch = new SketchWidget(m, flangeSketch);
   sketch->setObjectName("dwg");
-  sketch->setMinimumSize(360, 254);  // the sketch box as designed
+  sketch->setMinimumSize(520, 420);  // room for the dimensions to read
   outer->addWidget(sketch, 1);
-  outer->addLayout(buttonRow(m, {"Command1", "Command3", "Command2"}));
+  outer->addLayout(buttonRow(m, {"Command1", "Command3", "Command4", "Command2"}));
   return central;
 }
 
