@@ -296,6 +296,7 @@ void Screen::calculated(const std::string& group) {
   it->second.design = designSignature();
   setGroupStale(it->second, false);
   it->second.fresh = true;
+  otherSideResults_ = false;
 }
 
 void Screen::failed(const std::string& group, const std::string& text, const std::string& title,
@@ -370,6 +371,7 @@ void Screen::markAllStale() {
 void Screen::chooseSide(Side side) {
   if (side == side_) return;
   side_ = side;
+  otherSideResults_ = true;
   markAllStale();
   // The stresses of the new side's temperature are looked up with the pair
   // in use set to it.

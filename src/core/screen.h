@@ -270,13 +270,17 @@ class Screen {
   bool showsStatus_ = false;
   // Whatever a screen writes into its status, it holds the side the
   // component stands on.
+  // What was worked out on the other side (before a side switch) is no
+  // result of this one until the component is calculated again.
   ComponentStatus& stamped() const {
+    if (otherSideResults_ && status_.calculated) status_.clear();
     status_.side = side_;
     status_.exchanger = exchanger();
     return status_;
   }
   mutable ComponentStatus status_;
   Side side_ = Side::Shell;
+  bool otherSideResults_ = false;  // the side changed since the last calculation
   std::map<std::string, ResultGroup, std::less<>> groups_;
   Verb performing_ = Verb::Enter;  // the verb of the action being carried out
   bool inAction_ = false;

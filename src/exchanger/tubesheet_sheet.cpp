@@ -84,7 +84,7 @@ Sheet TubesheetScreen::sheet() const {
   w.blank();
   w.line(13, "n  =   1 - " + num(k_) + " / (" + num(pitch_) + " / " + num(Do_) + ")\u00B2");
   w.blank();
-  w.line(13, "n  =   " + fmt(n_, "#.###"));
+  w.line(13, "n  =   " + fmt(n_, "#.####"));
   w.blank();
 
   w.setFont(kBold);
@@ -93,7 +93,7 @@ Sheet TubesheetScreen::sheet() const {
   w.blank();
   w.line(13, "T  =  ((F x G)/3) x SQR( P / n Sa )");
   w.blank();
-  w.line(13, "T  =   ((" + num(F_) + " x " + G + ") / 3  x  SQR( " + P + " / " + fmt(n_, "#.###") +
+  w.line(13, "T  =   ((" + num(F_) + " x " + G + ") / 3  x  SQR( " + P + " / " + fmt(n_, "#.####") +
                  " x " + num(S_) + ")   =   " + fmt(Tb_, "#.####") + "  in.");
   w.blank();
 

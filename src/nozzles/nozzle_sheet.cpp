@@ -102,8 +102,10 @@ class NozzleSheet {
   const std::string tr = fmt(n.tr, "#.####"), t = fmt(n.t, "#.####");
   const std::string tn = fmt(n.tn, "#.####"), trn = fmt(n.trn, "#.####");
   const std::string E1 = fmt(n.E1, "#.###"), fr1 = fmt(n.fr1, "#.###");
-  const std::string fr2 = fmt(n.fr2, "#.###"), fr3 = fmt(n.fr3, "#.###");
-  const std::string fr4 = fmt(n.fr4, "#.###"), F = fmt(n.F, "#.###");
+  // Without a pad fr3 and fr4 are nought: "0", not a lone decimal point.
+  const std::string fr2 = fmt(n.fr2, "#.###");
+  const std::string fr3 = n.fr3 == 0 ? "0" : fmt(n.fr3, "#.###");
+  const std::string fr4 = n.fr4 == 0 ? "0" : fmt(n.fr4, "#.###"), F = fmt(n.F, "#.###");
   const std::string h = n.h == 0 ? "0" : fmt(n.h, "#.###");
   const std::string trnE = fmt(n.trnE, "#.###"), trnCA = fmt(n.trnCA, "#.###");
   const std::string dprime = fmt(n.dprime, "##.####"), A1prime = fmt(n.A1prime, "##.####");

@@ -245,6 +245,37 @@ TEST(Chambers, ASideSwitchOnOneScreenLeavesEveryOtherComponentAlone) {
   EXPECT_EQ(head.status().line().rfind("Acceptable, tube side: ", 0), 0u);
 }
 
+// The F&D head moved from the tube side to the shell side: until it is
+// calculated again its tube-side figures (MAWP 246.8 psi at 500 F, checked
+// against 150 psi) belong to no side; the shell side must not take them as
+// its own, where they would govern under the cone's 258.6 at 675 F.
+// Calculated again at 250 psi and 675 F with the stress looked up again
+// (17,050 psi), crown radius 60, E 1, CA .125, .875 in. used:
+//   t = .885 x 250 x 60 / (17,050 - .1 x 250) + .125 = 13,275 / 17,025 + .125
+//     = .7797 + .125 = .9047 in. > .875 used: not acceptable
+//   MAWP = 17,050 x .75 / (53.1 + .075) = 240.4 psi, now the shell side's.
+TEST(Chambers, ResultsOfTheOtherSideAreNotRatedOnTheNewOne) {
+  ExchangerJob job;
+  job.h.run("Main menu HD1\nhead1 menu shellside\n");
+  const ComponentStatus& head = job.status("head1");
+  EXPECT_FALSE(head.calculated) << head.line();
+  EXPECT_FALSE(head.rating.rated);
+  std::vector<std::string> lines = app::vesselLines(*job.h.desktop);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "Shell side: MAWP  258.6 psi at 675 F  (governed by: Cone)");
+  EXPECT_EQ(lines[3], "Tube side: MAWP  2439.8 psi at 675 F  (governed by: Tubes)");
+  // Typing the thickness used again rates nothing from the old side either.
+  job.h.run("head1 type headT .875\nhead1 leave headT\n");
+  EXPECT_FALSE(job.status("head1").rating.rated) << job.status("head1").line();
+
+  job.h.run("head1 click headcalc\n");
+  EXPECT_EQ(job.h.screen("head1").text("SaHdtext"), "17050");
+  EXPECT_EQ(job.h.screen("head1").text("headthk"), ".9047");
+  EXPECT_FALSE(job.status("head1").acceptable());
+  lines = app::vesselLines(*job.h.desktop);
+  EXPECT_EQ(lines[0], "Shell side: MAWP  240.4 psi at 675 F  (governed by: F&D Head)");
+}
+
 TEST(Chambers, ASideWithNoRatedComponentSaysSo) {
   testing::Harness h;
   h.run(kExchanger);

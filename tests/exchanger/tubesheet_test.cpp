@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sheet.h"
 #include "test_support.h"
 
 namespace plandor::exchanger {
@@ -180,6 +181,41 @@ TEST(Tubesheet, SupportedTakesTheSideThatGoverns) {
   EXPECT_TRUE(r.s().status().acceptable()) << r.s().status().line();
   r.h.run("tubesht1 type TSusedtext 2\n");
   EXPECT_FALSE(r.s().status().acceptable());
+}
+
+// The sheet's bending line must give its own thickness when worked again
+// from the numbers it prints: the pattern factor goes in with four places.
+//   pitch 1: n = 1 - 0.907 x 0.5625 = .48981, printed .4898;
+//     10 x sqrt(300 / (.4898 x 12200)) = 10 x sqrt(.050205) = 2.2406
+//     (with n printed .49 the line gives 10 x sqrt(.050184) = 2.2402)
+//   pitch .9375: n = 1 - 0.907 / 1.5625 = .41952, printed .4195;
+//     20/3 x sqrt(1500 / (.4195 x 12000)) = 6.6667 x .54587 = 3.6391, the
+//     result 3.639 (with .42 the line gives 6.6667 x .54554 = 3.6370)
+TEST(Tubesheet, TheBendingLineGivesItsThickness) {
+  struct Case {
+    const char* what;
+    std::string extra;
+    std::string nLine, bendingNumbers;
+  } cases[] = {
+      {"shell side 300 psi, 1 in. pitch",
+       "tubesht1 type TSPtubetext 100\ntubesht1 type TSPshelltext 300\n"
+       "tubesht1 type tubepitchtext 1\ntubesht1 type SaTsdtext 12200\n",
+       "n  =   .4898", "SQR( 300 / .4898 x  12200 )   =   2.2406  in."},
+      {"tube side 1500 psi, .9375 in. pitch",
+       "tubesht1 type TSPtubetext 1500\ntubesht1 type tubeshtGtext 20\n"
+       "tubesht1 type SaTsdtext 12000\n",
+       "n  =   .4195", "SQR( 1500 / .4195 x  12000 )   =   3.639  in."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SheetRun r;
+    r.calculate("tubesht1 type CATSstext 0\ntubesht1 type CATSttext 0\n" + c.extra);
+    r.h.run("tubesht1 type TSusedtext 5\ntubesht1 menu printts\n");
+    ASSERT_EQ(r.h.printed.sheets.size(), 1u);
+    const std::string text = renderText(r.h.printed.sheets.front());
+    EXPECT_NE(text.find(c.nLine + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(c.bendingNumbers), std::string::npos) << text;
+  }
 }
 
 // Shear by the tube layout's equivalent diameter DL = 4 A / C, with

@@ -1097,6 +1097,37 @@ namespace plandor::nozzles {
 namespace {
 
 // App 1-7: two thirds of the area within the larger of 3/4 d and
+// Without a pad there is no pad-to-nozzle or pad-to-vessel strength ratio:
+// fr3 and fr4 are nought and the sheet says "0", never a lone decimal point.
+// With a pad of Sp 17500 on a nozzle of Sn 17100 in a shell of Sv 17500:
+// fr3 = min(17100, 17500) / 17500 = .977, fr4 = 17500 / 17500 = 1.
+TEST(NozzleScreen, TheSheetShowsEveryStrengthRatio) {
+  struct Case {
+    const char* what;
+    std::string style;
+    std::string fr3, fr4;
+  } cases[] = {
+      {"fillet welds, no pad",
+       "Nozzle click Style1\nNozz1 type weld41 .375\nNozz1 click Command1\n", "0", "0"},
+      {"with a pad",
+       "Nozzle click Style4\nnozz4 type weld41 .375\nnozz4 type weld42 .375\n"
+       "nozz4 type tetext .5\nnozz4 type Dptext 8\nnozz4 type SaPdtext 17500\n"
+       "nozz4 click Command1\n",
+       ".977", "1."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    NozzleRun r;
+    r.pipe(4.5, 0.237);
+    r.inputs();
+    r.h.run(c.style + "Nozzle menu Nozprint\n");
+    ASSERT_EQ(r.h.printed.sheets.size(), 1u);
+    const std::string text = renderText(r.h.printed.sheets[0]);
+    EXPECT_NE(text.find("fr3: " + c.fr3 + " "), std::string::npos) << text;
+    EXPECT_NE(text.find("fr4: " + c.fr4 + "\n"), std::string::npos) << text;
+  }
+}
+
 // Rn + tn + t from the nozzle axis. A 23.5 in. opening (tn .3, t .5, tr .2,
 // fr1 = fr2 = 6/7) in a 60 in. vessel is large (over 20 in.); the limit is
 // the larger of .75 x 23.5 = 17.625 and 11.75 + .3 + .5 = 12.55: 17.625 in.

@@ -21,8 +21,7 @@ void chart(QPainter& p, const QRectF& r, const Screen& m) {
 
 void registerChartViews(ViewRegistry& views) {
   // Large enough that a B can be read off the scale at the window's size.
-  for (const char* id : {"External", "Exthead1", "tube"})
-    registerSketch(views, id, chart, QSize(420, 300));
+  for (const char* id : {"External", "Exthead1", "tube"}) registerSketch(views, id, chart, QSize(420, 300));
 }
 
 }  // namespace plandor::gui
