@@ -95,4 +95,13 @@ std::string readFile(const std::filesystem::path& path) {
   return ss.str();
 }
 
+void handFourInchPipe(Harness& h) {
+  auto& p = h.session.pipe;
+  p.pipeSelOD = 4.5;
+  p.pipenomwall = p.pipestdwall = 0.237;
+  p.nozzleKind = "PIPE";
+  p.pipesize = "4";
+  p.pipesched = "40";
+}
+
 }  // namespace plandor::testing

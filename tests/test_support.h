@@ -62,4 +62,8 @@ std::filesystem::path tempFolder();
 void writeFile(const std::filesystem::path& path, const std::string& text);
 std::string readFile(const std::filesystem::path& path);
 
+// The 4 in. SCH 40 pipe (4.5 O.D., .237 wall) as the pipe table hands it to
+// the nozzle screen.
+void handFourInchPipe(Harness& h);
+
 }  // namespace plandor::testing

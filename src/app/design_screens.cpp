@@ -1,5 +1,7 @@
 #include "app/design_screens.h"
 
+#include <cmath>
+
 #include "core/numbers.h"
 
 namespace plandor::app {
@@ -25,15 +27,23 @@ DesignScreen::DesignScreen(Session& session)
   addLabel("minlabel", "min");
   addText("tempmintext", {}, "\u00B0F");
   addText("temptubemin", {}, "\u00B0F");
+  // The liquid in operation; the hydrostatic test always uses water.
+  addLabel("sglabel", "Liquid specific gravity");
+  addText("liquidsg").text = "0";
+  addLabel("levellabel", "Liquid level above the bottom (in.)");
+  addText("liquidlevel").text = "0";
+  addLabel("heightlabel", "Vessel height (in.)");
+  addText("vesselheight").text = "0";
   addFrame("Frame1", "Vessel Type");
   addOption("Option4", "Heat Exchanger", "Frame1");
   addOption("Option3", "Tank", "Frame1");
   addMenu("close", "&Close");
   setCloseAction(Verb::Menu, "close");
   setEscapeCloses();
-  // Shell and tube are columns side by side: each is filled in downwards.
-  setReadingOrder({"Pressure", "Diameter", "Temp", "tempmintext", "pressuretube", "temptubemax",
-                   "temptubemin"});
+  // Shell and tube are columns side by side: each is filled in downwards,
+  // the liquid's boxes at the foot of the shell's.
+  setReadingOrder({"Pressure", "Diameter", "Temp", "tempmintext", "liquidsg", "liquidlevel",
+                   "vesselheight", "pressuretube", "temptubemax", "temptubemin"});
   tubeColumn(false);
   for (const auto& [box, tip] : {std::pair<const char*, const char*>{"Pressure", "Design pressure, shell side"},
                                  {"pressuretube", "Design pressure, tube side"},
@@ -41,7 +51,10 @@ DesignScreen::DesignScreen(Session& session)
                                  {"Temp", "Maximum design temperature, shell side"},
                                  {"temptubemax", "Maximum design temperature, tube side"},
                                  {"tempmintext", "Minimum design metal temperature, shell side"},
-                                 {"temptubemin", "Minimum design metal temperature, tube side"}})
+                                 {"temptubemin", "Minimum design metal temperature, tube side"},
+                                 {"liquidsg", "Specific gravity of the liquid in operation; 0 for none"},
+                                 {"liquidlevel", "Height of the liquid surface above the vessel bottom"},
+                                 {"vesselheight", "Height of the vessel, bottom to top; 0 when not given"}})
     control(box).tooltip = tip;
 
   onLoad([this] {
@@ -78,6 +91,13 @@ DesignScreen::DesignScreen(Session& session)
         setText("tempmintext", kMinusTwenty);
       }
     });
+
+  on(Verb::Leave, "liquidsg",
+     [this, &d] { liquid("liquidsg", "Liquid specific gravity", d.liquidSG); });
+  on(Verb::Leave, "liquidlevel",
+     [this, &d] { liquid("liquidlevel", "Liquid level above the bottom", d.liquidLevel); });
+  on(Verb::Leave, "vesselheight",
+     [this, &d] { liquid("vesselheight", "Vessel height", d.vesselHeight); });
 
   on(Verb::Click, "Option3", [this, &d] {
     tubeColumn(false);
@@ -138,6 +158,31 @@ bool DesignScreen::check(const std::string& box, double& target, bool mustBePosi
   // The value is taken over before it is judged, as the engineer typed it.
   target = numbers::leading(typed);
   if (mustBePositive && target <= 0) message(g.msginvalid + g.msggtzero, kTitle);
+  return true;
+}
+
+bool DesignScreen::liquid(const std::string& box, const std::string& what, double& target) {
+  const std::string& typed = text(box);
+  const double v = numbers::leading(typed);
+  // An empty box is the default, 0.
+  if (!typed.empty() && (!numbers::isNumeric(typed) || !std::isfinite(v))) {
+    message(what + ": \"" + typed + "\" is not a number.", kTitle);
+    return false;
+  }
+  if (v < 0) {
+    message(what + ": " + typed + " is negative; it must be 0 or more.", kTitle);
+    return false;
+  }
+  // No liquid is heavier than 30 times water, no vessel taller than the
+  // longest length a box takes.
+  const double most = box == "liquidsg" ? 30 : 10000;
+  if (v > most) {
+    message(what + ": " + typed + " is out of range: 0 to " +
+                (box == "liquidsg" ? std::string("30") : std::string("10,000 in.")) + ".",
+            kTitle);
+    return false;
+  }
+  target = v;
   return true;
 }
 

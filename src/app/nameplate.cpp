@@ -77,14 +77,17 @@ Sheet nameplatePage(const Session& s, const std::vector<VesselRating>& ratings,
     if (!r.rated) {
       row(w, "MAWP:", "no rated component");
     } else {
-      row(w, "MAWP:", pressureAt(r.mawp, r.temperature) + "  (governed by: " + r.mawpBy + ")");
+      row(w, "MAWP:", pressureAt(r.mawp, r.temperature) + (r.atTop ? " at the top" : "") +
+                          "  (governed by: " + r.mawpBy + ")");
       row(w, "MAP (new and cold):",
           (r.map ? ratingText(r.map) + " psi" : ratingText(r.map)) + "  (governed by: " + r.mapBy +
               ")");
       row(w, "Hydrostatic test pressure [UG-99(b)]:",
-          r.hydro ? ratingText(r.hydro) + " psi"
+          r.hydro ? ratingText(r.hydro) + " psi" + (r.atTop ? " at the top" : "")
                   : std::string(r.mawp ? "no test-temperature stress to rate it"
                                        : "no positive rating"));
+      if (r.hydroBottom)
+        row(w, "Test pressure at the lowest point:", ratingText(r.hydroBottom) + " psi");
     }
     std::optional<Side> side;
     if (exchanger) side = tube ? Side::Tube : Side::Shell;

@@ -212,7 +212,7 @@ Package buildPackage(Desktop& desktop, Session& session) {
   // The contents page is laid out once to know its length; the numbers it
   // shows do not change it.
   std::vector<int> firstPages(sheets.size(), 0);
-  const std::vector<std::string> vessel = vesselLines(desktop);
+  const std::vector<std::string> vessel = vesselAndWeightLines(desktop);
   Sheet contents = contentsPage(session, package.rows, firstPages, vessel);
   int page = coverPages + static_cast<int>(contents.pages.size()) + 1;
   for (size_t i = 0; i < sheets.size(); ++i) {

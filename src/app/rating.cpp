@@ -1,5 +1,7 @@
 #include "app/rating.h"
 
+#include <cmath>
+
 #include "core/numbers.h"
 
 namespace plandor::app {
@@ -28,7 +30,7 @@ const ComponentRating* ratingOn(const ComponentStatus& c, const std::optional<Si
 }
 
 VesselRating rate(const std::vector<const ComponentStatus*>& components,
-                  const std::optional<Side>& side) {
+                  const std::optional<Side>& side, double testWaterHead) {
   VesselRating v;
   if (side) v.chamber = *side == Side::Tube ? "Tube side" : "Shell side";
   bool haveRatio = false;
@@ -36,8 +38,14 @@ VesselRating rate(const std::vector<const ComponentStatus*>& components,
     const ComponentRating* found = c ? ratingOn(*c, side) : nullptr;
     if (!found) continue;
     const ComponentRating& r = *found;
-    if (!v.rated || lower(r.mawp, v.mawp)) {
-      v.mawp = r.mawp;
+    // At the top the liquid above the component no longer presses on it.
+    std::optional<double> mawp = r.mawp;
+    if (r.staticHead > 0) {
+      v.atTop = true;
+      if (mawp) mawp = positiveRating(*mawp - r.staticHead);
+    }
+    if (!v.rated || lower(mawp, v.mawp)) {
+      v.mawp = mawp;
       v.mawpBy = componentName(*c);
       v.temperature = r.designTemperature;
     }
@@ -53,22 +61,29 @@ VesselRating rate(const std::vector<const ComponentStatus*>& components,
     }
   }
   if (v.mawp && haveRatio) v.hydro = ratingDown(1.5 * *v.mawp * v.stressRatio);
+  if (v.hydro && testWaterHead > 0) {
+    v.waterHead = testWaterHead;
+    v.hydroBottom = ratingDown(*v.hydro + testWaterHead);
+  }
   return v;
 }
 }  // namespace
 
-VesselRating rateVessel(const std::vector<const ComponentStatus*>& components) {
-  return rate(components, std::nullopt);
+VesselRating rateVessel(const std::vector<const ComponentStatus*>& components,
+                        double testWaterHead) {
+  return rate(components, std::nullopt, testWaterHead);
 }
 
-VesselRating rateChamber(const std::vector<const ComponentStatus*>& components, Side side) {
-  return rate(components, side);
+VesselRating rateChamber(const std::vector<const ComponentStatus*>& components, Side side,
+                         double testWaterHead) {
+  return rate(components, side, testWaterHead);
 }
 
 std::vector<VesselRating> rateChambers(const std::vector<const ComponentStatus*>& components,
-                                       bool exchanger) {
-  if (!exchanger) return {rateVessel(components)};
-  return {rateChamber(components, Side::Shell), rateChamber(components, Side::Tube)};
+                                       bool exchanger, double testWaterHead) {
+  if (!exchanger) return {rateVessel(components, testWaterHead)};
+  return {rateChamber(components, Side::Shell, testWaterHead),
+          rateChamber(components, Side::Tube)};
 }
 
 std::vector<std::string> ratingLines(const std::vector<VesselRating>& ratings) {
@@ -86,15 +101,21 @@ std::vector<std::string> VesselRating::lines() const {
       chamber.empty() ? "Vessel MAP (new and cold):  " : chamber + ": MAP (new and cold)  ";
   const std::string hydroHead = chamber.empty() ? "Hydrostatic test pressure [UG-99(b)]:  "
                                                 : chamber + ": Hydrostatic test pressure [UG-99(b)]  ";
+  const std::string top = atTop ? " at the top of the vessel" : "";
   std::vector<std::string> out;
-  out.push_back(mawpHead + (mawp ? ratingText(mawp) + " psi at " + numbers::plainForm(temperature) + " F"
+  out.push_back(mawpHead + (mawp ? ratingText(mawp) + " psi at " + numbers::plainForm(temperature) + " F" + top
                                  : ratingText(mawp)) +
                 "  (governed by: " + mawpBy + ")");
   out.push_back(mapHead + (map ? ratingText(map) + " psi" : ratingText(map)) +
                 "  (governed by: " + mapBy + ")");
-  out.push_back(hydroHead + (hydro ? ratingText(hydro) + " psi"
+  out.push_back(hydroHead + (hydro ? ratingText(hydro) + " psi" + top
                                    : std::string(mawp ? "no test-temperature stress to rate it"
                                                       : "no positive rating")));
+  if (hydroBottom)
+    out.push_back((chamber.empty() ? std::string() : chamber + ": ") +
+                  "Hydrostatic test pressure at the lowest point:  " + ratingText(hydroBottom) +
+                  " psi  (water head " + numbers::plainForm(std::round(waterHead * 100) / 100) +
+                  " psi over the vessel height)");
   return out;
 }
 

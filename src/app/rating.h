@@ -1,4 +1,5 @@
-// The vessel's rating from its components' ratings: the MAWP and the MAP
+// The vessel's rating from its components' ratings: the MAWP (at the top of
+// the vessel: each component's less the liquid's head above it) and the MAP
 // (new and cold) of the weakest rated component, and the hydrostatic test
 // pressure of UG-99(b), 1.5 times the MAWP times the lowest ratio of the
 // allowable stress at the test temperature to that at the design
@@ -25,6 +26,13 @@ struct VesselRating {
   std::string mapBy;
   std::optional<double> hydro;
   double stressRatio = 0;  // the lowest St/S the test pressure used
+  // With liquid in operation each component's MAWP is taken less the head
+  // above it, so the MAWP and the test pressure are those at the top.
+  bool atTop = false;
+  // Where the vessel height is given: the test pressure at the lowest point,
+  // the test water's head over the height added.
+  double waterHead = 0;
+  std::optional<double> hydroBottom;
 
   // The three lines the job summary and the package print, or the one
   // that says no component is rated.
@@ -35,15 +43,19 @@ struct VesselRating {
 // description when it has one).
 std::string componentName(const ComponentStatus& status);
 
+// `testWaterHead` is the water's head over the vessel's height (0 when the
+// height is not given); the liquid, and so the height, is the shell side's.
 // The vessel of one chamber over all the components.
-VesselRating rateVessel(const std::vector<const ComponentStatus*>& components);
+VesselRating rateVessel(const std::vector<const ComponentStatus*>& components,
+                        double testWaterHead = 0);
 // One chamber of a heat exchanger over the components on that side (the
 // tubes' shell-side rating on the shell side).
-VesselRating rateChamber(const std::vector<const ComponentStatus*>& components, Side side);
+VesselRating rateChamber(const std::vector<const ComponentStatus*>& components, Side side,
+                         double testWaterHead = 0);
 // The vessel's ratings: one for a vessel of one chamber, the shell side's
 // and the tube side's for a heat exchanger.
 std::vector<VesselRating> rateChambers(const std::vector<const ComponentStatus*>& components,
-                                       bool exchanger);
+                                       bool exchanger, double testWaterHead = 0);
 // Every rating's lines, in order.
 std::vector<std::string> ratingLines(const std::vector<VesselRating>& ratings);
 

@@ -1,9 +1,11 @@
 #include "app/summary.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/main_screen.h"
 #include "core/numbers.h"
+#include "core/static_head.h"
 
 namespace plandor::app {
 
@@ -96,11 +98,69 @@ std::vector<SummaryRow> summarize(const Desktop& desktop) {
 std::vector<VesselRating> vesselRatings(const Desktop& desktop) {
   std::vector<const ComponentStatus*> statuses;
   for (const Screen* s : components(desktop)) statuses.push_back(&s->status());
-  return rateChambers(statuses, desktop.sessionBase().design.vesseltype == "HX");
+  const DesignValues& d = desktop.sessionBase().design;
+  return rateChambers(statuses, d.vesseltype == "HX", testWaterHead(d));
+}
+
+weights::Totals vesselTotals(const Desktop& desktop) {
+  weights::Totals totals;
+  const DesignValues& d = desktop.sessionBase().design;
+  for (const Screen* s : components(desktop)) {
+    const ComponentStatus& st = s->status();
+    std::string name = componentName(st);
+    if (!st.mass.known) name += st.mass.missing.empty() ? " (not weighed)" : " (" + st.mass.missing + ")";
+    weights::add(totals, st.mass, name, d.liquidSG, d.liquidLevel);
+  }
+  return totals;
+}
+
+namespace {
+std::string pounds(double v) { return numbers::plainForm(std::round(v)) + " lb"; }
+std::string hundredths(double v) { return numbers::plainForm(std::round(v * 100) / 100); }
+std::string volumeText(double cubicInches) {
+  return hundredths(cubicInches / weights::kCubicInchesPerCubicFoot) + " ft\u00B3 (" +
+         numbers::plainForm(std::round(cubicInches / weights::kCubicInchesPerGallon * 10) / 10) +
+         " US gallons)";
+}
+}  // namespace
+
+std::vector<std::string> massLines(const Desktop& desktop) {
+  const weights::Totals t = vesselTotals(desktop);
+  std::vector<std::string> out;
+  // No weight of nothing: with no part weighed only what is missing is said.
+  if (t.parts == 0) {
+    if (!t.missing.empty()) out.push_back("Not in these weights:  " + t.missing);
+    return out;
+  }
+  const DesignValues& d = desktop.sessionBase().design;
+  out.push_back("Empty weight:  " + pounds(t.empty));
+  std::string operating = "Operating weight:  " + pounds(t.operating);
+  if (d.liquidSG > 0)
+    operating += " with liquid of specific gravity " + numbers::plainForm(d.liquidSG) +
+                 " up to " + numbers::plainForm(d.liquidLevel) + " in.";
+  out.push_back(operating);
+  if (d.liquidSG > 0)
+    out.push_back("    (a part partly below the level counted by the fraction of its height "
+                  "below it)");
+  out.push_back("Test weight (full of water):  " + pounds(t.test));
+  out.push_back("Volume:  " + volumeText(t.volume) + ";  corroded " + volumeText(t.volumeCorroded));
+  for (const weights::Totals::Part& part : t.weighed)
+    out.push_back("    " + part.name + ":  " + pounds(part.weight) +
+                  (part.volume > 0 ? ",  " + hundredths(part.volume / weights::kCubicInchesPerCubicFoot) +
+                                         " ft\u00B3 inside"
+                                   : ""));
+  if (!t.missing.empty()) out.push_back("Not in these weights:  " + t.missing);
+  return out;
 }
 
 std::vector<std::string> vesselLines(const Desktop& desktop) {
   return ratingLines(vesselRatings(desktop));
+}
+
+std::vector<std::string> vesselAndWeightLines(const Desktop& desktop) {
+  std::vector<std::string> out = vesselLines(desktop);
+  for (std::string& line : massLines(desktop)) out.push_back(std::move(line));
+  return out;
 }
 
 std::string summaryText(const Desktop& desktop) {
@@ -112,7 +172,7 @@ std::string summaryText(const Desktop& desktop) {
     if (!r.governs.empty()) out += " governed by \"" + r.governs + "\"";
     out += "\n";
   }
-  for (const std::string& line : vesselLines(desktop)) out += "vessel " + line + "\n";
+  for (const std::string& line : vesselAndWeightLines(desktop)) out += "vessel " + line + "\n";
   return out;
 }
 

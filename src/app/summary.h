@@ -53,6 +53,17 @@ std::vector<VesselRating> vesselRatings(const Desktop& desktop);
 // Their lines, as the summary, the contents page and the dump give them.
 std::vector<std::string> vesselLines(const Desktop& desktop);
 
+// The weights and volume of the components calculated in this job, with the
+// liquid of the design conditions.
+weights::Totals vesselTotals(const Desktop& desktop);
+// Their lines: the empty, operating and test weights, the volume in ft³ and
+// US gallons new and corroded, each weighed component's weight and volume,
+// and the components not weighed; with no component weighed only the last.
+std::vector<std::string> massLines(const Desktop& desktop);
+// What the summary window, the package's contents page and the dump state
+// for the vessel: the rating lines, then the weight lines.
+std::vector<std::string> vesselAndWeightLines(const Desktop& desktop);
+
 // The rows and the vessel lines as text, one a line, for the headless dump.
 std::string summaryText(const Desktop& desktop);
 

@@ -60,6 +60,8 @@ LockingRingScreen::LockingRingScreen(Session& session) : Screen(session, std::st
       "Allowable stress of the ring material at the design temperature";
   addText(ring::kTestStress, "Sa @ Test Temp", "psi").tooltip =
       "Allowable stress of the ring material at the test temperature";
+  addText(kElevationBox, kElevationCaption).tooltip =
+      "Height of the closure's lowest point above the vessel bottom, for the liquid's head";
   addLabel("Label2", "Door && Ring Lugs");  // "&&" shows one ampersand
   addText(ring::kLugCount, "No of Lugs").tooltip = "Number of lugs N on the door and on the ring";
   addText(ring::kLugLength, "Length", "in.").tooltip = "Length of a lug L";
@@ -95,7 +97,7 @@ LockingRingScreen::LockingRingScreen(Session& session) : Screen(session, std::st
   setMainButton(ring::kCalculateRing);
   showStatus("Locking Ring");
   ownsResults("main", {ring::kLugMinimum, ring::kFlangeMinimum, ring::kRingMinimum, ring::kRecessFlangeMinimum},
-              {ring::kGasketDiameter, ring::kMaterial, ring::kDesignStress, ring::kLugCount, ring::kLugLength, ring::kLugWidth, ring::kFlangeWidth,
+              {ring::kGasketDiameter, ring::kMaterial, ring::kDesignStress, kElevationBox, ring::kLugCount, ring::kLugLength, ring::kLugWidth, ring::kFlangeWidth,
                ring::kRecess});
 
   numberBoxes({{"Gtext", BoxKind::Length}, {"SaRdtext", BoxKind::Stress},
@@ -125,7 +127,11 @@ LockingRingScreen::LockingRingScreen(Session& session) : Screen(session, std::st
                             control(ring::kDesignStress), true);
   });
   on(Verb::Click, ring::kShowDefaults, [this] { showDefaults(); });
-  on(Verb::Click, ring::kCalculateRing, [this] { calculateRing(); });
+  on(Verb::Leave, kElevationBox,
+     [this] { elevation_.take(this->session(), text(kElevationBox), kTitle); });
+  on(Verb::Click, ring::kCalculateRing, [this] {
+    if (elevation_.take(this->session(), text(kElevationBox), kTitle)) calculateRing();
+  });
   for (const UseRow& row : kRows) on(Verb::Type, row.use, [this] { takeUse(); });
   on(Verb::Menu, "close", [this] { navigator().hide(std::string(id)); });
   on(Verb::Menu, "printpic", [this] { printPicture(); });
@@ -170,7 +176,8 @@ void LockingRingScreen::calculateRing() {
   c.d = number(ring::kFlangeWidth);
   c.j = number(ring::kRecess);
   c.S = number(ring::kDesignStress);
-  c.P = s.design.calcpress;
+  c.head = staticHead(s.design, elevation_.value, side() == Side::Tube);
+  c.P = s.design.calcpress + c.head;
   c.pi = kPi;
   // Wedges chosen for an earlier ring do not belong to this one.
   c.wedgesDone.clear();

@@ -9,6 +9,7 @@
 
 #include "core/screen.h"
 #include "core/sheet.h"
+#include "core/static_head.h"
 #include "session/session.h"
 
 namespace plandor::closure {
@@ -70,6 +71,7 @@ class LockingRingScreen : public Screen {
   Sheet picture();
 
  private:
+  Elevation elevation_;
   void changeG();
   void showDefaults();
   void calculateRing();

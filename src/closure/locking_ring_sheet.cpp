@@ -1,6 +1,7 @@
 // The closure sheet: the ring's design conditions and geometry, the lug,
 // lower-flange, ring and recess-flange thicknesses beside those used, and
 // the wedges with their bearing stress.
+#include "core/static_head.h"
 #include "report/report.h"
 #include "closure/locking_ring.h"
 
@@ -40,6 +41,7 @@ Sheet LockingRingScreen::sheet() const {
     w.endLine();
   };
   pair("Design Pressure:      " + num(c.P) + "  psig", "Lug width (b):      " + num(c.b) + "  in.");
+  if (c.head > 0) w.line(13, designPressureText(c.P - c.head, c.head));
   pair("Design Temperature:   " + num(s.design.calctemp) + " F",
        "Lower flange width (d):   " + num(c.d) + "  in.");
   pair("Ring Material:   " + c.ringMaterial, "Recess width (j)   " + num(c.j) + "  in.");

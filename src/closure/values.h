@@ -13,6 +13,7 @@ struct ClosureValues {
   // Read by Calculate Ring.
   double N = 0, L = 0, b = 0, d = 0, j = 0, S = 0;
   double P = 0;     // the design pressure the ring was calculated for
+  double head = 0;  // the liquid's static head within P
   double pi = 0;    // 3.1415926 once a ring was calculated
   bool ringDone = false;  // the values below belong to the boxes as they stand
   std::string ringMaterial;

@@ -551,7 +551,8 @@ void Screen::setGroupStale(ResultGroup& group, bool stale) {
 std::string Screen::designSignature() const {
   const DesignValues& d = base_.design;
   std::string out;
-  for (double v : {d.designpress, d.designpresstube, d.designtemp, d.designtemptube, d.vesseldia})
+  for (double v : {d.designpress, d.designpresstube, d.designtemp, d.designtemptube, d.vesseldia,
+                   d.liquidSG, d.liquidLevel})
     out += numbers::printForm(v) + ",";
   return out + d.vesseltype + "," + sideName(side());
 }

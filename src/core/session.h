@@ -31,6 +31,11 @@ struct DesignValues {
   double calctemp = 0;
   double designtempmin = 0;  // -20 once the design-conditions screen loads
   std::string vesseltype;    // "HX", "TANK" or empty
+  // The liquid in operation (shell side): specific gravity (0: none), its
+  // level above the vessel bottom, and the vessel's height (0: not given).
+  double liquidSG = 0;
+  double liquidLevel = 0;
+  double vesselHeight = 0;
 };
 
 struct JobValues {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/weights.h"
+
 namespace plandor {
 
 // The chamber of a heat exchanger a component holds the pressure of. A
@@ -41,6 +43,7 @@ struct ComponentRating {
   double designPressure = 0;          // of the component's side
   double designTemperature = 0;
   double Sdesign = 0, Stest = 0;      // the allowables of the test-pressure ratio
+  double staticHead = 0;              // of the liquid above its lowest point, psi
 };
 
 struct ComponentStatus {
@@ -56,6 +59,7 @@ struct ComponentStatus {
   std::string required;     // "#.####" texts, empty where the screen has none
   std::string used;
   std::string external;     // "Pa 22.52 psi" where an external check was made
+  weights::Mass mass;       // its metal weight and inside volume, for the totals
   ComponentRating rating;  // on `side`
   // The chamber the component stands in, named only on a heat exchanger
   // (`exchanger`). A part that stands in both chambers (the tubes) is rated

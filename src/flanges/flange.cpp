@@ -47,7 +47,7 @@ std::vector<std::string> flangeResults() {
 
 // The boxes an Update reads; the thickness used is Final Calc's.
 const std::vector<std::string> kUpdateInputs = {
-    "flangematerial", "boltmaterial", "CAflangetext", "Atext",   "Ctext",     "Btext",
+    "flangematerial", "boltmaterial", "CAflangetext", kElevationBox, "Atext", "Ctext", "Btext",
     "ytext",          "mtext",        "Ntext",        "gasketODtext", "bqtytext", "qtyscroll",
     "SaFdtext",       "SaFttext",     "SaBdtext",     "SaBttext", "weldtext",  "gotext",
     "g1text",         "htext",        "Bprimetext",   "tassumedtext"};
@@ -109,6 +109,9 @@ void FlangeScreen::build() {
   onActivate([this] { activate(); });
 
   auto& f = session().flange;
+  on(Verb::Leave, kElevationBox,
+     [this] { elevation_.take(this->session(), text(kElevationBox), kTitle); });
+  on(Verb::Type, weights::kDensityBox, [this] { fillStatus(); });
   on(Verb::Pick, "flangematerial", [this] { lookUpMaterial(true, true); });
   on(Verb::Leave, "flangematerial", [this] { lookUpMaterial(true, false); });
   on(Verb::Pick, "boltmaterial", [this] { lookUpMaterial(false, true); });
@@ -305,6 +308,7 @@ void FlangeScreen::lookUpMaterial(bool flange, bool picked) {
       materials::lookUpListed(s, control(list), control(test), control(design), picked);
   if (!found.found) return;
   if (flange) {
+    chart_ = found.chart;
     f.flgSfo = number("SaFdtext");
     f.flgSfa = number("SaFttext");
   } else {
@@ -431,9 +435,10 @@ FlangeCalc FlangeScreen::readUpdateInputs(double& typedB, double& typedH) {
   Session& s = session();
   auto& f = s.flange;
   FlangeCalc c;
-  // The pressure of the side in use.
+  // The pressure of the side in use, with the liquid's head at the flange.
   c.type = f.flangeType;
-  c.P = sidePressure();
+  c.head = staticHead(s.design, elevation_.value, side() == Side::Tube);
+  c.P = sidePressure() + c.head;
   const bool reverse = c.type == kReverse;
   // The dimensions typed into the boxes.
   c.g0 = number("gotext");
@@ -604,6 +609,7 @@ bool FlangeScreen::loadsAndMoments(FlangeCalc& c, double typedB) {
 }
 
 void FlangeScreen::update() {
+  if (!elevation_.take(session(), text(kElevationBox), kTitle)) return;
   warnings_.clear();
   // The stresses of the last Final Calc belong to the loads this Update
   // replaces (or refuses): they go, and Final Calc works them out again.

@@ -10,6 +10,7 @@
 
 #include "core/screen.h"
 #include "core/sheet.h"
+#include "core/static_head.h"
 #include "flanges/factors.h"
 #include "flanges/flange_calc.h"
 #include "session/session.h"
@@ -40,6 +41,7 @@ struct FlangeCalc {
   bool flange = false;  // the thickness or the stresses were found
   std::string type;     // the type at Update
   double P = 0, CA = 0;
+  double head = 0;  // the liquid's static head within P
   double A = 0, B = 0, C = 0, Bprime = 0, g0 = 0, g1 = 0, h = 0, t = 0, weld = 0;
   double gasketOD = 0, N = 0, b = 0, G = 0, m = 0, y = 0;
   double Sa = 0, Sb = 0, Sfo = 0, Sfa = 0;
@@ -76,6 +78,10 @@ class FlangeScreen : public Screen {
   const FlangeCalc& calc() const { return calc_; }
 
  private:
+  Elevation elevation_;
+  // Its ring and hub with the thickness of the last calculation.
+  weights::Shape shape() const;
+  std::string chart_;  // of the flange material last looked up, for its density
   void build();
   void addControls();
   void load();

@@ -12,6 +12,10 @@ void FlangeScreen::addControls() {
   addList("flangematerial", "Flange Material").tooltip = "Flange plate or forging material";
   addList("boltmaterial", "Bolting Material").tooltip = "Bolting material";
   addText("CAflangetext", "Corr. Allowance", "in.").tooltip = "Corrosion allowance";
+  addText(kElevationBox, kElevationCaption).tooltip =
+      "Height of the flange's lowest point above the vessel bottom, for the liquid's head";
+  addText(weights::kDensityBox, weights::kDensityCaption).tooltip =
+      "Density of the flange material for its weight; empty: by its external-pressure chart";
   addLabel("geomlabel", "Flange Geometry");
   addButton("Command5", "ANSI");
   addText("Atext", "A =", "in.").tooltip = "Flange outside diameter";

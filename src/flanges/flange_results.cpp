@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/numbers.h"
+#include "core/weights.h"
 #include "flanges/flange.h"
 #include "flanges/flange_screen_parts.h"
 
@@ -134,6 +135,31 @@ bool FlangeScreen::correctsSpacing(double t) {
   return true;
 }
 
+weights::Shape FlangeScreen::shape() const {
+  // The ring pi/4 (A² - B²) t as built, and for a hub the band of its mean
+  // thickness (g0 + g1)/2 on its mean diameter over its length h.
+  weights::Shape shape;
+  const double A = number("Atext"), B = number("Btext");
+  const bool loose = calc_.type == kLoose;
+  const double t = loose ? calc_.tused : number("tassumedtext");
+  if (!(A > B) || !(B > 0) || !(t > 0)) {
+    shape.missing = loose ? "press Final Calc with the flange's thickness used"
+                          : "the flange's dimensions give no shape";
+    return shape;
+  }
+  shape.ok = true;
+  shape.metal = weights::kPi / 4 * (A * A - B * B) * t;
+  shape.height = t;
+  if (!loose) {
+    const double g = (number("gotext") + number("g1text")) / 2, h = number("htext");
+    if (g > 0 && h > 0) {
+      shape.metal += weights::kPi * (B + g) * g * h;
+      shape.height += h;
+    }
+  }
+  return shape;
+}
+
 void FlangeScreen::fillStatus() {
   const auto& f = session().flange;
   ComponentStatus& st = editStatus();
@@ -144,6 +170,8 @@ void FlangeScreen::fillStatus() {
   st.allowance = f.flgCA;
   st.warnings = warnings_;
   if (!calc_.loads) return;
+  st.mass = weights::weigh(shape(), weights::density(number(weights::kDensityBox), chart_), chart_,
+                           elevation_.value);
   // A flange is checked at its bolt loads, not solved for a pressure.
   st.rating.rated = false;
   st.rating.governs = "Appendix 2 bolt loads: bolt area and flange thickness or stresses";

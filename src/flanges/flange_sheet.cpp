@@ -1,6 +1,7 @@
 // The flange sheet: the bolting calculation, loads and moments of the last
 // Update, then the loose flange's thickness and stresses, or the factors and
 // a second page of stresses for a weld-neck or reverse flange.
+#include "core/static_head.h"
 #include "flanges/flange.h"
 #include "report/report.h"
 
@@ -130,6 +131,7 @@ class FlangeSheet {
         .at(67, "Design Temp  (Sfo) =")
         .at(90, text("SaFdtext") + "  psi");
     w.endLine();
+    if (c.head > 0) w.line(13, designPressureText(c.P - c.head, c.head));
     w.at(13, "Design Temperature:   " + num(s.design.calctemp) + " F")
         .at(67, "Atms Temp  (Sfa) =")
         .at(90, text("SaFttext") + "  psi");

@@ -339,7 +339,7 @@ void GuiProgram::printPackage() {
 void GuiProgram::showSummary() {
   if (!summary_) summary_ = new SummaryWindow([this](const std::string& id) { bringToFront(id); });
   summary_->setRows(app::summarize(*desktop_));
-  summary_->setVessel(app::vesselLines(*desktop_));
+  summary_->setVessel(app::vesselAndWeightLines(*desktop_));
   if (!summary_->isVisible()) {
     summary_->show();
     summary_->raise();

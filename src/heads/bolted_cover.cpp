@@ -23,6 +23,8 @@ BoltedCoverScreen::BoltedCoverScreen(Session& session)
       "Allowable stress of the cover at the test temperature";
   addText("CAhd4text", "C.A.", "in.").tooltip =
       "Corrosion allowance; the flange's until you change it here";
+  addText(kElevationBox, kElevationCaption).tooltip =
+      "Height of the cover's lowest point above the vessel bottom, for the liquid's head";
   addText("Wm1htext", "Wm1", "lb").tooltip =
       "Bolt load for operating conditions, from the last flange calculation";
   addText("Whtext", "W", "lb").tooltip =
@@ -48,7 +50,7 @@ BoltedCoverScreen::BoltedCoverScreen(Session& session)
   setMainButton("Command1");
   showStatus("Bolted Flat Head");
   ownsResults("main", {"thd4otext", "thd4gtext"},
-              {"headmaterial", "SaHdtext", "SaHttext", "CAhd4text", "Wm1htext", "Whtext",
+              {"headmaterial", "SaHdtext", "SaHttext", "CAhd4text", kElevationBox, "Wm1htext", "Whtext",
                "Ghtext", "hglhtext"});
 
   numberBoxes({{"SaHdtext", BoxKind::Stress}, {"SaHttext", BoxKind::Stress},
@@ -74,7 +76,11 @@ BoltedCoverScreen::BoltedCoverScreen(Session& session)
       this->session().head.headTused = tused_;
       updateStatus();
     });
-  on(Verb::Click, "Command1", [this] { calculate(); });
+  on(Verb::Leave, kElevationBox,
+     [this] { elevation_.take(this->session(), text(kElevationBox), kTitle); });
+  on(Verb::Click, "Command1", [this] {
+    if (elevation_.take(this->session(), text(kElevationBox), kTitle)) calculate();
+  });
   on(Verb::Menu, "head4print", [this] { print(); });
   on(Verb::Menu, "head4close", [this] { navigator().hide(std::string(id)); });
   on(Verb::Menu, "head4about", [this] { navigator().open("abouthead4"); });
@@ -106,7 +112,8 @@ void BoltedCoverScreen::calculate() {
   const double Wm1 = number("Wm1htext"), W = number("Whtext"), CA = number("CAhd4text");
   const double G = number("Ghtext"), hG = number("hglhtext");
   const double S = number("SaHdtext"), St = number("SaHttext");
-  const double P = sidePressure();
+  head_ = staticHead(s.design, elevation_.value, side() == Side::Tube);
+  const double P = sidePressure() + head_;
   // The nozzle screens take the kind of the last head, calculated or not.
   s.head.headKind = "FLAT";
   s.head.headFor = std::string(id);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/screen.h"
+#include "core/static_head.h"
 #include "core/sheet.h"
 #include "session/session.h"
 
@@ -31,6 +32,8 @@ class BoltedCoverScreen : public Screen {
 
   // The last calculation, and the box texts it read (the sheet prints them).
   double P_ = 0, S_ = 0, St_ = 0, CA_ = 0;
+  Elevation elevation_;
+  double head_ = 0;  // the liquid's static head within P_
   double tp_ = 0, tpc_ = 0, th_ = 0, thc_ = 0;
   std::string WText_, Wm1Text_, GText_, hGText_;
   double tused_ = 0;

@@ -14,7 +14,10 @@ Sheet BoltedCoverScreen::sheet() const {
   const FlangeValues& f = s.flange;
   SheetWriter w(title());
   cover::top(w, s, "Bolted Flat Head Cover Design", 33, 68);
-  report::condition(w, "Design Pressure:      ", num(P_), "  psig");
+  if (head_ > 0)
+    report::condition(w, "Design Pressure:      ", designPressureText(P_ - head_, head_));
+  else
+    report::condition(w, "Design Pressure:      ", num(P_), "  psig");
   cover::stresses(w, s, material_, S_, St_);
   report::condition(w, "Corrosion Allowance:    ", num(CA_), "  in.");
   report::condition(w, "Bolting Material:   ", f.boltMaterialName);

@@ -80,6 +80,8 @@ ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Con
   addText("SaCdtext", "Sa @ Design Temp", "psi");
   addText("SaCttext", "Sa @ Test Temp", "psi");
   addText("CActext", "Corrosion Allow", "in.");
+  addText(kElevationBox, kElevationCaption).tooltip =
+      "Height of the cone's lowest point above the vessel bottom, for the liquid's head";
   addResult("Pextconetext", "External Pressure", "psig");
   addFrame("Frame2", "Quality Factor");
   addOption("radfull", "1.0", "Frame2");
@@ -97,6 +99,8 @@ ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Con
   addButton("Command2", "Calculate");
   addResult("conethk", "Min THK required", "in.");
   addText("coneT", "Shell THK Used", "in.");
+  addText(weights::kDensityBox, weights::kDensityCaption).tooltip =
+      "Density of the material for the cone's weight; empty: by its external-pressure chart";
   addMenu("conefile", "&File");
   addMenuItem("coneprint", "&Print Cone", "conefile");
   addMenuItem("closecone", "&Close", "conefile");
@@ -107,7 +111,7 @@ ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Con
   setMainButton("Command2");
   showStatus("Cone");
   ownsResults("main", {"conethk"},
-              {"conematerial", "SaCdtext", "SaCttext", "CActext", "radfull", "radspot", "radnone",
+              {"conematerial", "SaCdtext", "SaCttext", "CActext", kElevationBox, "radfull", "radspot", "radnone",
                "coneid", "coneod", "coneDDtext", "conedtext", "coneLtext", "conethetatext",
                "Check1"});
   control("SaCdtext").tooltip = "Allowable stress of the material at the design temperature";
@@ -139,10 +143,12 @@ ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Con
   });
   for (Verb v : {Verb::Pick, Verb::Leave})
     on(v, "conematerial", [this, picked = v == Verb::Pick] {
-      materials::lookUpListed(this->session(), control("conematerial"), control("SaCttext"),
-                              control("SaCdtext"), picked);
+      chart_ = materials::lookUpListed(this->session(), control("conematerial"),
+                                       control("SaCttext"), control("SaCdtext"), picked)
+                   .chart;
     });
   on(Verb::Click, "Check1", [this] { takeShellData(checked("Check1")); });
+  on(Verb::Type, weights::kDensityBox, [this] { updateStatus(); });
   for (Verb v : {Verb::Type, Verb::Leave})
     on(v, "coneT", [this] {
       tused_ = number("coneT");
@@ -154,7 +160,11 @@ ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Con
               "the angle above 0.",
               "Cone Warning");
   });
-  on(Verb::Click, "Command2", [this] { calculate(); });
+  on(Verb::Leave, kElevationBox,
+     [this] { elevation_.take(this->session(), text(kElevationBox), "Cone Warning"); });
+  on(Verb::Click, "Command2", [this] {
+    if (elevation_.take(this->session(), text(kElevationBox), "Cone Warning")) calculate();
+  });
   on(Verb::Menu, "coneprint", [this] {
     if (!confirmPrint()) return;
     if (auto* printer = this->session().services.printer) printer->print(sheet());
@@ -203,7 +213,12 @@ void ConeScreen::calculate() {
   if (g_.alpha > 30) return fail("Cone angle is greater than 30 degrees");
   bool id = checked("coneid"), od = checked("coneod");
   if (!id && !od) return fail("Choose I.D. or O.D. under \"Dimensions base on . . .\".");
-  double P = sidePressure();
+  head_ = staticHead(session().design, elevation_.value, side() == Side::Tube);
+  // The chart of the material named, for its density.
+  chart_ = materials::lookup(materials::readForScreen(session()).records, text("conematerial"),
+                             session().design.calctemp, session().global.interpflag)
+               .chart;
+  double P = sidePressure() + head_;
   P_ = P;
   auto t = coneThickness(P, g_.D, g_.alpha, S_, E_, id);
   if (!t) {
@@ -222,6 +237,25 @@ void ConeScreen::calculate() {
   setText("conethk", numbers::format(treq_, "#.####"));
   calculated("main");
   updateStatus();
+}
+
+weights::Shape ConeScreen::shape(double t) const {
+  // The wall as a band of its slant height s = sqrt(L² + ((D - d)/2)²) on
+  // the mean diameters; the inside as the frustum of the inside diameters.
+  weights::Shape shape;
+  const bool id = type_ == "ID";
+  const double D = id ? g_.D : g_.D - 2 * t, d = id ? g_.d : g_.d - 2 * t;
+  if (!(D > 0) || d < 0 || !(g_.L > 0) || t < 0) {
+    shape.missing = "the cone's dimensions give no shape";
+    return shape;
+  }
+  const double slant = std::sqrt(g_.L * g_.L + (D - d) * (D - d) / 4);
+  shape.ok = true;
+  shape.metal = weights::kPi * ((D + t) + (d + t)) / 2 * slant * t;
+  shape.volume = weights::frustumVolume(D, d, g_.L);
+  shape.volumeCorroded = weights::frustumVolume(D + 2 * CA_, d + 2 * CA_, g_.L);
+  shape.height = g_.L;
+  return shape;
 }
 
 void ConeScreen::fail(const std::string& why) {
@@ -249,6 +283,9 @@ void ConeScreen::updateStatus() {
     rate(st, conePressure(used - CA_, g_.D, g_.alpha, S_, E_, id),
          conePressure(used, g_.D, g_.alpha, St_, E_, id), P_, sideTemperature(),
          S_, St_);
+    st.rating.staticHead = head_;
+    st.mass = weights::weigh(shape(used), weights::density(number(weights::kDensityBox), chart_),
+                             chart_, elevation_.value);
     for (const auto& check : st.checks)
       if (!check.ok) st.outlined = "coneT";
   }

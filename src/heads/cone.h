@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "core/screen.h"
+#include "core/static_head.h"
+#include "core/weights.h"
 #include "core/sheet.h"
 #include "session/session.h"
 
@@ -55,6 +57,8 @@ class ConeScreen : public Screen {
   bool calcGeometry();
   void calculate();
   void fail(const std::string& why);
+  // Its shape with the wall t, for the weight and the volume.
+  weights::Shape shape(double t) const;
   void updateStatus();
 
   ConeGeometry g_;
@@ -62,7 +66,10 @@ class ConeScreen : public Screen {
   float E_ = 0;
   double t_ = 0, treq_ = 0, tused_ = 0;
   double P_ = 0;  // the pressure of the last calculation
+  Elevation elevation_;
+  double head_ = 0;  // the liquid's static head within P_
   std::string type_;  // "ID" or "OD"
+  std::string chart_;  // of the material last looked up, for its density
 };
 
 }  // namespace plandor::heads

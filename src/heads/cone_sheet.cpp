@@ -11,7 +11,10 @@ Sheet ConeScreen::sheet() const {
   const Session& s = session();
   SheetWriter w(title());
   report::header(w, s);
-  report::pressureAndTemperature(w, s, "Design Pressure:       ", "Design Temperature:    ");
+  // The pressure of the last calculation, the liquid's head within it.
+  const double P = P_ != 0 ? P_ : s.design.calcpress;
+  report::pressureAndTemperature(w, s, "Design Pressure:       ", "Design Temperature:    ", P,
+                                 P_ != 0 ? head_ : 0);
   report::condition(w, "Radiograph long seam:  ", num(E_));
   report::condition(w, "Material:              ", text("conematerial"));
   report::condition(w, "Allowable Stress:      ", num(S_), "    psi");
@@ -32,7 +35,6 @@ Sheet ConeScreen::sheet() const {
   w.line(20, "[UG-32 (g)]");
   w.setFont({10, false, false});
   w.blank();
-  const double P = s.design.calcpress;
   const std::string numbers = "t  =   (" + num(P) + " x " + num(g_.D) + ") / ( 2 x cos " + alpha +
                               " (" + num(S_) + " x " + num(E_);
   if (type_ == "OD") {

@@ -65,25 +65,22 @@ std::optional<double> seamlessThickness(double P, double R, double S) {
   return thicknessQuotient(P * R * 1, 2 * S * 1 - 0.2 * P);
 }
 
-namespace {
-// A pressure from a wall and a divisor: not finite unless both are positive.
-double ratedPressure(double numerator, double t, double divisor) {
+double wallPressure(double numerator, double t, double divisor) {
   if (!(t > 0) || !(divisor > 0) || !std::isfinite(divisor))
     return std::numeric_limits<double>::quiet_NaN();
   return numerator / divisor;
 }
-}  // namespace
 
 double torisphericalPressure(double t, double L, double S, float E) {
-  return ratedPressure(S * static_cast<double>(E) * t, t, 0.885 * L + 0.1 * t);
+  return wallPressure(S * static_cast<double>(E) * t, t, 0.885 * L + 0.1 * t);
 }
 
 double appendixPressure(double t, double L, double M, double S, float E) {
-  return ratedPressure(2 * S * static_cast<double>(E) * t, t, L * M + 0.2 * t);
+  return wallPressure(2 * S * static_cast<double>(E) * t, t, L * M + 0.2 * t);
 }
 
 double ellipsoidalPressure(double t, double D, double CA, double S, float E) {
-  return ratedPressure(2 * S * static_cast<double>(E) * t, t, D + 2 * CA + 0.2 * t);
+  return wallPressure(2 * S * static_cast<double>(E) * t, t, D + 2 * CA + 0.2 * t);
 }
 
 std::optional<double> factorM(float LoverR) {
@@ -115,6 +112,42 @@ double shellOutsideDiameter(const Session& s) {
   return s.design.vesseldia;
 }
 
+namespace {
+weights::Shape shapeOf(std::optional<double> inside, std::optional<double> outside,
+                       std::optional<double> corroded, std::optional<double> depth) {
+  weights::Shape s;
+  if (!inside || !outside || !corroded || !depth || !(*outside >= *inside)) {
+    s.missing = "the head's dimensions give no shape";
+    return s;
+  }
+  s.ok = true;
+  s.metal = *outside - *inside;
+  s.volume = *inside;
+  s.volumeCorroded = *corroded;
+  s.height = *depth;
+  return s;
+}
+}  // namespace
+
+weights::Shape torisphericalShape(double Di, double L, double r, double t, double CA) {
+  using weights::torisphericalVolume;
+  return shapeOf(torisphericalVolume(Di, L, r), torisphericalVolume(Di + 2 * t, L + t, r + t),
+                 torisphericalVolume(Di + 2 * CA, L + CA, r + CA),
+                 weights::torisphericalDepth(Di + 2 * t, L + t, r + t));
+}
+
+weights::Shape ellipsoidalShape(double Di, double t, double CA) {
+  if (!(Di > 0) || !(t >= 0)) return shapeOf({}, {}, {}, {});
+  return shapeOf(weights::ellipsoidalVolume(Di), weights::ellipsoidalVolume(Di + 2 * t),
+                 weights::ellipsoidalVolume(Di + 2 * CA), (Di + 2 * t) / 4);
+}
+
+weights::Shape hemisphericalShape(double Di, double t, double CA) {
+  if (!(Di > 0) || !(t >= 0)) return shapeOf({}, {}, {}, {});
+  return shapeOf(weights::hemisphereVolume(Di), weights::hemisphereVolume(Di + 2 * t),
+                 weights::hemisphereVolume(Di + 2 * CA), (Di + 2 * t) / 2);
+}
+
 DishedHeadScreen::DishedHeadScreen(Session& session, std::string id, std::string title,
                                    HeadForm form)
     : Screen(session, std::move(id), std::move(title)), form_(std::move(form)) {
@@ -136,6 +169,8 @@ DishedHeadScreen::DishedHeadScreen(Session& session, std::string id, std::string
 void DishedHeadScreen::addLowerPart() {
   // The required thickness follows every box above (material, stresses,
   // factor, allowance, geometry); Pa follows the wall and the geometry.
+  addText(kElevationBox, kElevationCaption).tooltip =
+      "Height of the head's lowest point above the vessel bottom, for the liquid's head";
   std::vector<std::string> inputs, geometry;
   for (const auto& c : controls()) {
     const bool box = (c->kind == ControlKind::Text && !c->readOnly) || c->kind == ControlKind::List ||
@@ -149,6 +184,8 @@ void DishedHeadScreen::addLowerPart() {
   addResult("headthk", "Min THK required", "in.");
   addText("headT", "Head THK Used", "in.");
   addResult("Paheadtext", form_.paCaption, "psig");
+  addText(weights::kDensityBox, weights::kDensityCaption).tooltip =
+      "Density of the material for the head's weight; empty: by its external-pressure chart";
 
   addMenu(form_.fileMenu, "&File");
   addMenuItem(form_.printItem, "&Print this Head", form_.fileMenu).shortcut = form_.printShortcut;
@@ -195,7 +232,11 @@ void DishedHeadScreen::addLowerPart() {
     updateStatus();
   });
   on(Verb::Leave, "headT", [this] { leaveThickness(); });
+  on(Verb::Type, weights::kDensityBox, [this] { updateStatus(); });
+  on(Verb::Leave, kElevationBox,
+     [this] { elevation_.take(this->session(), text(kElevationBox), form_.messageTitle); });
   on(Verb::Click, "headcalc", [this] {
+    if (!elevation_.take(this->session(), text(kElevationBox), form_.messageTitle)) return;
     calculate();
     updateStatus();  // also after a refusal, which shows the last t with the new allowance
     // With an external pressure and a wall to check, a Calculate that
@@ -269,8 +310,11 @@ void DishedHeadScreen::updateStatus() {
     // stress with no allowance.
     rate(st, ratedPressure(used - CA_, S_, CA_), ratedPressure(used, St_, 0), P_,
          sideTemperature(), S_, St_);
+    st.rating.staticHead = head_;
     for (const auto& check : st.checks)
       if (!check.ok) st.outlined = "headT";
+    st.mass = weights::weigh(shape(), weights::density(number(weights::kDensityBox), chart_),
+                             chart_, elevation_.value);
   }
   if (Pext_ > 0 && !text("headT").empty() && !(number("headT") - CA_ > 0)) {
     st.checks.push_back({"No metal left after corrosion for the external pressure", false});
@@ -304,8 +348,14 @@ void DishedHeadScreen::readInputs() {
   CA_ = number("CAhtext");
   material_ = text("headmaterial");
   basis_ = form_.basis.empty() ? s.shell.shellDiaBasis : form_.basis;
-  P_ = sidePressure();
+  sidePressure_ = sidePressure();
+  head_ = staticHead(s.design, elevation_.value, side() == Side::Tube);
+  P_ = sidePressure_ + head_;
   if (auto factor = chosenFactor(*this, "radfull", "radspot", "radnone")) E_ = *factor;
+  // The chart gives the density, and the hemispherical head's B.
+  chart_ = materials::lookup(materials::readForScreen(s).records, material_, s.design.calctemp,
+                             s.global.interpflag)
+               .chart;
   s.head.headKind = form_.kind;
   s.head.headFor = id();
   s.head.headS = S_;

@@ -10,6 +10,8 @@
 
 #include "core/screen.h"
 #include "core/sheet.h"
+#include "core/static_head.h"
+#include "core/weights.h"
 #include "session/session.h"
 #include "shells/chart_drawing.h"
 
@@ -39,6 +41,9 @@ std::optional<double> ellipsoidalThickness(double P, double D, double CA, double
 //   Appendix 1-4   P = 2 S E t / (L M + 0.2 t)
 //   ellipsoidal    P = 2 S E t / (D + 2 CA + 0.2 t)
 double torisphericalPressure(double t, double L, double S, float E);
+// A pressure from a wall t and a formula's divisor: not finite unless both
+// are positive.
+double wallPressure(double numerator, double t, double divisor);
 double appendixPressure(double t, double L, double M, double S, float E);
 double ellipsoidalPressure(double t, double D, double CA, double S, float E);
 
@@ -57,6 +62,14 @@ double factorK1(double ratio);
 // The equivalent spherical radius factor of a 2:1 head on diameter D
 // (h = D/4, ratio D/(2h)); nothing when D is 0.
 std::optional<double> ellipsoidalK1(double D);
+
+// The shapes of the dished heads with the wall t and allowance CA on their
+// inside dimensions: the metal between the inside and the outside surface,
+// the inside volume new and corroded (each surface grown by CA), and the
+// outside depth above the tangent line.
+weights::Shape torisphericalShape(double Di, double L, double r, double t, double CA);
+weights::Shape ellipsoidalShape(double Di, double t, double CA);
+weights::Shape hemisphericalShape(double Di, double t, double CA);
 
 // The shell's diameters by the basis the shell was worked out on, for the
 // heads that take their geometry from it: on an inside-diameter basis 2 Ri
@@ -129,6 +142,8 @@ class DishedHeadScreen : public Screen {
   // The Pa this head's own external check found, for the status line;
   // by default the head external check's when it was worked out for it.
   virtual std::optional<double> ownPa() const;
+  // The head's shape with the thickness used, for its weight and volume.
+  virtual weights::Shape shape() const = 0;
 
   // What every Calculate reads first: the boxes, the kind, the pressure by
   // side and E; the shared head values every Calculate leaves.
@@ -152,12 +167,15 @@ class DishedHeadScreen : public Screen {
   void updateStatus();
 
   const HeadForm form_;
+  Elevation elevation_;
+  double sidePressure_ = 0, head_ = 0;  // P_ is their sum
   double P_ = 0, S_ = 0, St_ = 0, CA_ = 0;
   float E_ = 0;
   double D_ = 0;  // the diameter printed on the sheet
   double t_ = 0, tmin_ = 0;
   double tused_ = 0, Pext_ = 0;
   std::string material_, basis_, description_;
+  std::string chart_;  // the material's external-pressure chart, at Calculate
   bool externalCheck_ = false;  // once handed over, the sheet keeps the external part
 
  private:

@@ -36,7 +36,7 @@ Sheet DishedHeadScreen::sheet() const {
   SheetWriter w(title());
   report::header(w, s);
 
-  headConditions(w, s, P_, num(E_), material_, S_, St_, CA_);
+  headConditions(w, s, P_, head_, num(E_), material_, S_, St_, CA_);
   report::condition(w, "Head Diameter:     ", num(D_), "   in. " + basis_);
   if (externalCheck_) report::condition(w, "External Design Press: ", num(Pext_), "   psig");
 

@@ -35,6 +35,8 @@ FlatHeadScreen::FlatHeadScreen(Session& session)
   addOption("radspot", "0.85", "Frame2");
   addOption("radnone", "0.70", "Frame2");
   addText("CAhtext", "Corrosion Allow", "in.").tooltip = "Corrosion allowance";
+  addText(kElevationBox, kElevationCaption).tooltip =
+      "Height of the head's lowest point above the vessel bottom, for the liquid's head";
   addText("tstext", "ts", "in.").tooltip = "Thickness of the shell the head is welded to";
   addText("shelldiatext", "d", "in.").tooltip = "Diameter or short span of the head";
   addText("cfactortext", "C").tooltip = "Attachment factor of the head to the shell";
@@ -42,6 +44,8 @@ FlatHeadScreen::FlatHeadScreen(Session& session)
   addResult("theadreqtext", "t req'd", "in.");
   addText("thead5usedtext", "t used:", "in.").tooltip = "Thickness of the head used";
   addText("head5destext", "Description").tooltip = "Description printed on the sheet";
+  addText(weights::kDensityBox, weights::kDensityCaption).tooltip =
+      "Density of the material for the head's weight; empty: by its external-pressure chart";
 
   addMenu("head5file", "&File");
   addMenuItem("printcover", "&Print", "head5file").shortcut = "Ctrl+P";
@@ -54,7 +58,7 @@ FlatHeadScreen::FlatHeadScreen(Session& session)
   showStatus("Unstayed Flat Head");
   ownsResults("main", {"theadreqtext"},
               {"headmaterial", "SaHdtext", "SaHttext", "radfull", "radspot", "radnone",
-               "CAhtext", "shelldiatext", "cfactortext", "Check1"});
+               "CAhtext", kElevationBox, "shelldiatext", "cfactortext", "Check1"});
 
   numberBoxes({{"SaHdtext", BoxKind::Stress}, {"SaHttext", BoxKind::Stress},
                {"CAhtext", BoxKind::Thickness}, {"tstext", BoxKind::Thickness},
@@ -68,8 +72,9 @@ FlatHeadScreen::FlatHeadScreen(Session& session)
   for (Verb v : {Verb::Pick, Verb::Leave})
     on(v, "headmaterial", [this, picked = v == Verb::Pick] {
       material_ = text("headmaterial");
-      materials::lookUpListed(this->session(), control("headmaterial"), control("SaHttext"),
-                              control("SaHdtext"), picked);
+      chart_ = materials::lookUpListed(this->session(), control("headmaterial"),
+                                       control("SaHttext"), control("SaHdtext"), picked)
+                   .chart;
     });
   on(Verb::Type, "headmaterial", [this] { material_ = text("headmaterial"); });
   on(Verb::Type, "head5destext", [this] {
@@ -77,12 +82,17 @@ FlatHeadScreen::FlatHeadScreen(Session& session)
     editStatus().description = description_;
   });
   on(Verb::Click, "Check1", [this] { takeShellData(checked("Check1")); });
+  on(Verb::Type, weights::kDensityBox, [this] { updateStatus(); });
   on(Verb::Type, "thead5usedtext", [this] { readThicknessUsed(); });
   on(Verb::Leave, "thead5usedtext", [this] {
     readThicknessUsed();
     warnIfThin();
   });
-  on(Verb::Click, "Command1", [this] { calculate(); });
+  on(Verb::Leave, kElevationBox,
+     [this] { elevation_.take(this->session(), text(kElevationBox), kTitle); });
+  on(Verb::Click, "Command1", [this] {
+    if (elevation_.take(this->session(), text(kElevationBox), kTitle)) calculate();
+  });
   on(Verb::Menu, "printcover", [this] { print(); });
   on(Verb::Menu, "close", [this] {
     readThicknessUsed();
@@ -119,7 +129,12 @@ void FlatHeadScreen::warnIfThin() const {
 
 void FlatHeadScreen::calculate() {
   Session& s = session();
-  P_ = sidePressure();
+  head_ = staticHead(s.design, elevation_.value, side() == Side::Tube);
+  // The chart of the material named, for its density.
+  chart_ = materials::lookup(materials::readForScreen(s).records, text("headmaterial"),
+                             s.design.calctemp, s.global.interpflag)
+               .chart;
+  P_ = sidePressure() + head_;
   T_ = s.design.calctemp;
   C_ = number("cfactortext");
   d_ = number("shelldiatext");
@@ -170,6 +185,17 @@ void FlatHeadScreen::updateStatus() {
   status.checks = {thicknessCheck(tmin_, tused_)};
   rate(status, unstayedFlatHeadPressure(tused_ - CA_, d_, CA_, C_, S_, E_),
        unstayedFlatHeadPressure(tused_, d_, 0, C_, St_, E_), P_, T_, S_, St_);
+  status.rating.staticHead = head_;
+  // A plate of diameter d: metal only, no volume of its own.
+  weights::Shape plate;
+  if (d_ > 0 && tused_ >= 0) {
+    plate.ok = true;
+    plate.metal = weights::kPi * d_ * d_ / 4 * tused_;
+  } else {
+    plate.missing = "the head's diameter gives no shape";
+  }
+  status.mass = weights::weigh(plate, weights::density(number(weights::kDensityBox), chart_),
+                               chart_, elevation_.value);
   status.required = numbers::format(tmin_, "#.####");
   status.used = numbers::format(tused_, "#.####");
   status.outlined = status.acceptable() ? "" : "thead5usedtext";

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "core/screen.h"
+#include "core/static_head.h"
+#include "core/weights.h"
 #include "core/sheet.h"
 #include "session/session.h"
 
@@ -31,9 +33,12 @@ class FlatHeadScreen : public Screen {
   void print();
 
   double P_ = 0, C_ = 0, S_ = 0, St_ = 0, d_ = 0, ts_ = 0, CA_ = 0, T_ = 0;
+  Elevation elevation_;
+  double head_ = 0;  // the liquid's static head within P_
   double E_ = 0;
   double t_ = 0, tmin_ = 0, tused_ = 0;
   std::string description_, material_;
+  std::string chart_;  // of the material last looked up, for its density
 };
 
 }  // namespace plandor::heads

@@ -11,7 +11,7 @@ Sheet FlatHeadScreen::sheet() const {
   const Session& s = session();
   SheetWriter w(title());
   report::header(w, s);
-  headConditions(w, s, P_, num(E_), material_, S_, St_, CA_);
+  headConditions(w, s, P_, head_, num(E_), material_, S_, St_, CA_);
   report::condition(w, "Diameter short span:     ", num(d_), "   in. ");
 
   w.blank(2);

@@ -66,6 +66,11 @@ void Head1Screen::writeFormula(SheetWriter& w) const {
                  "- .1 x" + num(P_) + ")  =  " + report::fmt(t_, "#.####"));
 }
 
+weights::Shape Head1Screen::shape() const {
+  // The knuckle is 6 % of the crown radius; the skirt is the vessel's.
+  return torisphericalShape(session().design.vesseldia, L_, 0.06 * L_, tused_, CA_);
+}
+
 std::string Head1Screen::diameterFromShell() const {
   // The crown radius equals the outside diameter of the skirt, which on an
   // inside-diameter shell is the vessel diameter plus twice the wall.

@@ -20,6 +20,7 @@ class Head1Screen : public DishedHeadScreen {
   std::string diameterFromShell() const override;
 
   double L_ = 0;  // inside crown radius used
+  weights::Shape shape() const override;
 };
 
 }  // namespace plandor::heads

@@ -106,4 +106,8 @@ void Head2Screen::writeFormula(SheetWriter& w) const {
                  " x " + num(E_) + " - 0.2 x " + num(P_) + ")  =  " + report::fmt(t_, "#.####"));
 }
 
+weights::Shape Head2Screen::shape() const {
+  return torisphericalShape(D_, L_, r_, tused_, CA_);
+}
+
 }  // namespace plandor::heads

@@ -20,6 +20,7 @@ class Head2Screen : public DishedHeadScreen {
   void activated() override;
   void lookUpM();
 
+  weights::Shape shape() const override;
   double r_ = 0, L_ = 0, M_ = 0;
   float LoverR_ = 0;
 };

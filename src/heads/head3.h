@@ -16,6 +16,7 @@ class Head3Screen : public DishedHeadScreen {
  private:
   void calculate() override;
   double ratedPressure(double t, double S, double CA) const override;
+  weights::Shape shape() const override { return ellipsoidalShape(D_, tused_, CA_); }
   void writeFormula(SheetWriter& w) const override;
   std::string diameterFromShell() const override;
   bool thicknessLeft() override;

@@ -2,14 +2,16 @@
 
 #include <string>
 
+#include "core/static_head.h"
 #include "report/report.h"
 
 namespace plandor::heads {
 
-void headConditions(SheetWriter& w, const SessionBase& s, double P, std::string_view E,
-                    std::string_view material, double S, double St, double CA) {
+void headConditions(SheetWriter& w, const SessionBase& s, double P, double head,
+                    std::string_view E, std::string_view material, double S, double St,
+                    double CA) {
   using report::num;
-  report::condition(w, "Design Pressure:    ", num(P), "   psig");
+  report::condition(w, "Design Pressure:    ", designPressureText(P - head, head));
   report::designTemperature(w, s, "Design Temperature:  ");
   report::condition(w, "Quality Factor:      ", E);
   report::condition(w, "Material:       ", material);

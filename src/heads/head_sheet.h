@@ -9,10 +9,12 @@
 
 namespace plandor::heads {
 
-// Pressure, temperature, the quality factor as printed (a dished head holds
-// it in single precision), material, the operating and test
-// allowables and the corrosion allowance, as both sheets print them.
-void headConditions(SheetWriter& w, const SessionBase& s, double P, std::string_view E,
-                    std::string_view material, double S, double St, double CA);
+// Pressure (P, of which `head` is the liquid's static head), temperature,
+// the quality factor as printed (a dished head holds it in single
+// precision), material, the operating and test allowables and the corrosion
+// allowance, as both sheets print them.
+void headConditions(SheetWriter& w, const SessionBase& s, double P, double head,
+                    std::string_view E, std::string_view material, double S, double St,
+                    double CA);
 
 }  // namespace plandor::heads

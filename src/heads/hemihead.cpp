@@ -36,13 +36,6 @@ HeadForm hemiForm() {
   return f;
 }
 
-// A pressure from a wall and a divisor: not finite unless both are positive.
-double pressureOf(double numerator, double t, double divisor) {
-  if (!(t > 0) || !(divisor > 0) || !std::isfinite(divisor) || !std::isfinite(numerator))
-    return std::numeric_limits<double>::quiet_NaN();
-  return numerator / divisor;
-}
-
 void codeReference(SheetWriter& w, std::string_view reference) {
   w.setFont(kReference);
   w.line(20, reference);
@@ -60,11 +53,11 @@ std::optional<double> sphericalThicknessOD(double P, double Ro, double S, float 
 }
 
 double sphericalPressure(double t, double L, double S, float E) {
-  return pressureOf(2 * S * static_cast<double>(E) * t, t, L + 0.2 * t);
+  return wallPressure(2 * S * static_cast<double>(E) * t, t, L + 0.2 * t);
 }
 
 double sphericalPressureOD(double t, double Ro, double S, float E) {
-  return pressureOf(2 * S * static_cast<double>(E) * t, t, Ro - 0.8 * t);
+  return wallPressure(2 * S * static_cast<double>(E) * t, t, Ro - 0.8 * t);
 }
 
 std::optional<std::string> thinWallRefusal(double P, double S, float E, double t, double R) {
@@ -162,13 +155,9 @@ void HemiheadScreen::calculate() {
   if (tr) head.headTr = *tr;
   head.headExtL = outsideRadius();
 
-  // The chart of the material named, at the temperature its stress is for.
-  auto& s = session();
-  const auto& contents = materials::readForScreen(s);
-  chart_ = materials::lookup(contents.records, material_, s.design.calctemp,
-                             s.global.interpflag)
-               .chart;
-  T_ = s.design.calctemp;
+  // The chart of the material (read with the inputs) at the temperature
+  // its stress is for.
+  T_ = session().design.calctemp;
   Pext_ = number("Pextheadtext");
   if (Pext_ != 0 && !text("headT").empty()) return checkExternal();
   // No Pa of other inputs stays behind; with no external pressure there is
@@ -181,7 +170,14 @@ void HemiheadScreen::calculate() {
 bool HemiheadScreen::thicknessLeft() {
   // The external check is worked out here; the head external screen, where
   // B is typed, is never opened.
-  if (Pext_ == 0) return false;
+  if (Pext_ == 0) {
+    // Nothing to check: the empty Pa box is current with the new wall.
+    external_.reset();
+    showPa();
+    calculated("external");
+    updateStatus();
+    return false;
+  }
   if (!calculatedOnce_) {
     failed("external", "Calculate the head first: the external check needs its diameter.",
            kTitle);
@@ -229,6 +225,11 @@ void HemiheadScreen::showPa() {
 double HemiheadScreen::ratedPressure(double t, double S, double CA) const {
   return byOutside() ? sphericalPressureOD(t, D_ / 2, S, E_)
                      : sphericalPressure(t, D_ / 2 + CA, S, E_);
+}
+
+weights::Shape HemiheadScreen::shape() const {
+  const double Di = byOutside() ? D_ - 2 * tused_ : D_;
+  return hemisphericalShape(Di, tused_, CA_);
 }
 
 std::string HemiheadScreen::diameterFromShell() const {

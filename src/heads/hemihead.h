@@ -61,6 +61,7 @@ class HemiheadScreen : public DishedHeadScreen {
  private:
   void calculate() override;
   double ratedPressure(double t, double S, double CA) const override;
+  weights::Shape shape() const override;
   void writeFormula(SheetWriter& w) const override;
   std::string reference() const override;
   void writeExternal(SheetWriter& w) const override;
@@ -78,7 +79,6 @@ class HemiheadScreen : public DishedHeadScreen {
   void checkExternal();
 
   bool calculatedOnce_ = false;
-  std::string chart_;      // the material's external-pressure chart
   double T_ = 0;           // the design temperature the chart is read at
   std::optional<SphereExternal> external_;
 };

@@ -137,6 +137,8 @@ LargeOpeningScreen::LargeOpeningScreen(Session& session)
   addText("SaHttext", "Sa @ Test Temp", "psi").tooltip =
       "Allowable stress of the head at the test temperature";
   addText("CAhtext", "Corrosion Allow", "in.").tooltip = "Corrosion allowance of head and shell";
+  addText(kElevationBox, kElevationCaption).tooltip =
+      "Height of the head's lowest point above the vessel bottom, for the liquid's head";
   addList("nozzlematerial", "Nozzle Material");
   addText("SaNdtext", "Sa @ Design Temp", "psi").tooltip =
       "Allowable stress of the nozzle at the design temperature";
@@ -249,8 +251,14 @@ LargeOpeningScreen::LargeOpeningScreen(Session& session)
   on(Verb::Type, "gonA14text", [this] { nozzleStdWall_ = 0; });
   on(Verb::Click, "Command1", [this] { askPipe(true); });
   on(Verb::Click, "Command3", [this] { askPipe(false); });
-  on(Verb::Click, "Command2", [this] { calculate(); });
-  on(Verb::Click, "Command4", [this] { calculateMin(); });
+  on(Verb::Leave, kElevationBox,
+     [this] { elevation_.take(this->session(), text(kElevationBox), kTitle); });
+  on(Verb::Click, "Command2", [this] {
+    if (elevation_.take(this->session(), text(kElevationBox), kTitle)) calculate();
+  });
+  on(Verb::Click, "Command4", [this] {
+    if (elevation_.take(this->session(), text(kElevationBox), kTitle)) calculateMin();
+  });
   on(Verb::Menu, "printa14", [this] { print(); });
   on(Verb::Menu, "closea14", [this] { navigator().hide(std::string(id)); });
   on(Verb::Menu, "desA14", [this] { navigator().open("A14desc"); });
@@ -338,7 +346,8 @@ void LargeOpeningScreen::activate() {
 
 void LargeOpeningScreen::readBoxes(bool withT) {
   const Session& s = session();
-  v_.P = s.design.calcpress;
+  v_.head = staticHead(s.design, elevation_.value, side() == Side::Tube);
+  v_.P = s.design.calcpress + v_.head;
   v_.temperature = s.design.calctemp;
   v_.CAh = number("CAhtext");
   v_.CAn = number("CAntext");

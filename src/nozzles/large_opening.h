@@ -13,6 +13,7 @@
 
 #include "core/screen.h"
 #include "core/sheet.h"
+#include "core/static_head.h"
 #include "nozzles/large_opening_values.h"
 #include "session/session.h"
 #include "nozzles/neck_wall.h"
@@ -48,6 +49,7 @@ class LargeOpeningScreen : public Screen {
   void setHeadDescription(const std::string& description) { v_.headDescription = description; }
 
  private:
+  Elevation elevation_;
   void activate();
   void askPipe(bool shell);
   // The "Shell or Tube" menu and what a side switch does here.

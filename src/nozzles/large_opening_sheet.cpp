@@ -2,6 +2,7 @@
 // moments and the factors of both sides, the starred stresses, MH and X1;
 // then the stresses at both junctions against their allowables and the
 // nozzle's required wall.
+#include "core/static_head.h"
 #include "nozzles/large_opening.h"
 #include "report/report.h"
 
@@ -100,7 +101,10 @@ class LargeOpeningSheet {
     w.setFont({8, true, false});
     w.blank();
     w.setFont({10, false, false});
-    w.line(13, "Design Pressure:      " + num(v.P) + "  psig");
+    if (v.head > 0)
+      w.line(13, "Design Pressure:      " + designPressureText(v.P - v.head, v.head));
+    else
+      w.line(13, "Design Pressure:      " + num(v.P) + "  psig");
     w.line(13, "Design Temperature:   " + num(v.temperature) + "  F");
     pair(55, "Head Material:   " + text("headmaterial"),
          "Nozzle Material:    " + text("nozzlematerial"));

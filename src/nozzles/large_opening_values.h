@@ -22,6 +22,7 @@ struct LargeOpeningSide {
 struct LargeOpeningValues {
   // Inputs as read, and the corroded dimensions the formulas use.
   double P = 0, temperature = 0;
+  double head = 0;  // the liquid's static head within P
   double A = 0, Bs = 0, g0s = 0, weld1 = 0, g1s = 0;
   double Bn = 0, g0n = 0, weld2 = 0, g1n = 0, t = 0;
   double Sa = 0, SaTest = 0, CAh = 0, CAn = 0, Sn = 0, SnTest = 0;

@@ -159,7 +159,13 @@ NozzleScreen::NozzleScreen(Session& session)
   addList("nozmat", "Nozzle Material").tooltip = "Material of the nozzle pipe";
   addText("Santext", "Sa for Nozzle", "psi").tooltip = "Allowable stress of the nozzle material";
   addText("canozzle", "C.A.", "in.").tooltip = "Corrosion Allowance for nozzle pipe.";
+  addText(kElevationBox, kElevationCaption).tooltip =
+      "Height of the nozzle's lowest point above the vessel bottom, for the liquid's head";
   addText("Epipetext", "Eff").tooltip = "Joint Efficency of nozzle pipe.";
+  addText("projectiontext", "Projection", "in.").tooltip =
+      "Length of the nozzle neck outside the vessel wall, for its weight and volume";
+  addText(weights::kDensityBox, weights::kDensityCaption).tooltip =
+      "Density of the nozzle material for its weight; empty: by its external-pressure chart";
   addResult("pipeod", "Nozzle OD", "in.");
   addResult("pipewall", "Wall Thk.", "in.");
   addResult("pipedesc", "Pipe is:");
@@ -223,7 +229,7 @@ NozzleScreen::NozzleScreen(Session& session)
   for (int r = 1; r < 4; ++r)
     for (int c = 1; c < 4; ++c) results.push_back(cell(r, c));
   ownsResults("main", results,
-              {"nozmat", "Santext", "canozzle", "Epipetext", "Option1", "Option2", "hillside",
+              {"nozmat", "Santext", "canozzle", kElevationBox, "Epipetext", "Option1", "Option2", "hillside",
                "hillxtext"});
 
   numberBoxes({{"Santext", BoxKind::Stress}, {"canozzle", BoxKind::Thickness},
@@ -273,6 +279,15 @@ NozzleScreen::NozzleScreen(Session& session)
   for (int n = 1; n <= 5; ++n)
     on(Verb::Click, kStyles[n - 1].picture, [this, n] { chooseStyle(n); });
   on(Verb::Click, "Command4", [this] { ug45(); });
+  for (const char* box : {"projectiontext", weights::kDensityBox})
+    on(Verb::Type, box, [this] {
+      if (status().calculated) fillStatus();
+    });
+  on(Verb::Leave, "projectiontext", [this] {
+    if (number("projectiontext") < 0)
+      message("Projection: " + text("projectiontext") + " in. is negative; it must be 0 or more.",
+              kCheckTitle);
+  });
 
   on(Verb::Menu, "Nozprint", [this] { print(); });
   on(Verb::Menu, "newnozz", [this] { newNozzle(); });
@@ -436,6 +451,33 @@ void NozzleScreen::activate() {
   fillStatus();
 }
 
+weights::Mass NozzleScreen::mass() const {
+  // The neck by its projection: pi/4 (OD² - ID²) L of metal and pi ID² L / 4
+  // inside, the pipe's nominal wall as built and its allowance corroded.
+  const Session& s = session();
+  const double OD = s.pipe.pipeSelOD, wall = s.pipe.pipenomwall;
+  const double L = number("projectiontext"), CA = number("canozzle");
+  const double ID = OD - 2 * wall;
+  weights::Shape shape;
+  if (!(L > 0)) {
+    shape.missing = "enter the nozzle's projection";
+  } else if (ID > 0) {
+    shape.ok = true;
+    shape.metal = weights::cylinderVolume(OD, L) - weights::cylinderVolume(ID, L);
+    shape.volume = weights::cylinderVolume(ID, L);
+    shape.volumeCorroded = weights::cylinderVolume(ID + 2 * CA, L);
+    shape.height = L;  // at most; a nozzle on the side reaches up by its bore alone
+  } else {
+    shape.missing = "the pipe gives no bore";
+  }
+  const std::string chart =
+      materials::lookup(materials::readForScreen(session()).records, text("nozmat"),
+                        s.design.calctemp, s.global.interpflag)
+          .chart;
+  return weights::weigh(shape, weights::density(number(weights::kDensityBox), chart), chart,
+                        elevation_.value);
+}
+
 void NozzleScreen::fillStatus() {
   const auto& n = session().nozzle;
   ComponentStatus& st = editStatus();
@@ -463,6 +505,7 @@ void NozzleScreen::fillStatus() {
       st.warnings.push_back("Large opening in a flat head: use the App 14 calculation");
   }
   if (!n.exemptText.empty()) st.warnings.push_back(n.exemptText);
+  st.mass = mass();
   if (neckDone_) st.checks.push_back(neckWallCheck(neck_));
   if (!n.weldExempt.empty()) st.checks.push_back({"Weld strength not required [UW-15(b)]", true});
   for (const WeldPath& p : n.weldPaths) {

@@ -12,6 +12,8 @@
 
 #include "core/screen.h"
 #include "core/sheet.h"
+#include "core/static_head.h"
+#include "core/weights.h"
 #include "session/session.h"
 #include "nozzles/neck_wall.h"
 
@@ -90,9 +92,13 @@ class NozzleScreen : public Screen {
   void reload();
 
  private:
+  Elevation elevation_;
+  // Its neck's weight and volume by the projection typed.
+  weights::Mass mass() const;
   void chooseStyle(int style);
   struct StyleInputs {
     double P = 0, Sn = 0, CA = 0, E = 0, OD = 0, wall = 0;
+    double liquidHead = 0;  // the liquid's static head within P
     bool shell = false, head = false, hill = false;
     double tr = 0, t = 0, Sv = 0, Ri = 0;
     NozzleWall ownWall;  // the nozzle's own required wall

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/static_head.h"
 #include "nozzles/nozzle.h"
 #include "nozzles/styles.h"
 #include "report/report.h"
@@ -109,7 +110,9 @@ class NozzleSheet {
   const std::string trnE = fmt(n.trnE, "#.###"), trnCA = fmt(n.trnCA, "#.###");
   const std::string dprime = fmt(n.dprime, "##.####"), A1prime = fmt(n.A1prime, "##.####");
   const std::string CA = n.CAtext.empty() ? "0" : n.CAtext;
-  const double P = s.design.calcpress;
+  // The pressure the wall was worked at; a nozzle record of before it was
+  // kept has none, and takes the pressure in use.
+  const double P = n.P != 0 ? n.P : s.design.calcpress;
 
   std::string box(const char* name) const { return screen_.text(name); }
   void bold(bool on) { w.setBold(on); }
@@ -139,6 +142,10 @@ class NozzleSheet {
     w.endLine();
     w.blank();
     bold(false);
+    if (n.head > 0) {
+      w.at(13, "Design Pressure:  " + designPressureText(n.P - n.head, n.head));
+      w.endLine();
+    }
     w.at(13, "Nozzle Material:  " + box("nozmat"))
         .at(55, "E1:")
         .at(60, E1)

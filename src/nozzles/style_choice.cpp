@@ -20,7 +20,9 @@ std::optional<NozzleScreen::StyleInputs> NozzleScreen::styleInputs() {
   Session& s = session();
   StyleInputs in;
   followHost();
-  const double P = in.P = sidePressure();
+  if (!elevation_.take(s, text(kElevationBox), "Nozzle Check")) return std::nullopt;
+  in.liquidHead = staticHead(s.design, elevation_.value, side() == Side::Tube);
+  const double P = in.P = sidePressure() + in.liquidHead;
 
   // Everything the style screen builds on is checked before it is shown, so
   // its "Continue" never works on the values of an earlier nozzle.
@@ -139,6 +141,8 @@ void NozzleScreen::chooseStyle(int style) {
   n.tr = tr;
   n.t = t;
   n.Sv = Sv;
+  n.P = in->P;
+  n.head = in->liquidHead;
   n.location = shell ? "Shell" : "Head";
   n.CAv = shell ? s.shell.shellCA : s.head.headCA;
   n.tn = wallResult.tn;

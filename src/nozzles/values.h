@@ -52,6 +52,7 @@ struct NozzleCalc {
   double E = 0;          // joint efficiency of the nozzle pipe
   double F = 1;          // correction factor, 1 in the plane parallel to the axis
   double tr = 0, t = 0, Sv = 0;  // vessel part at the opening
+  double P = 0, head = 0;  // the pressure of the nozzle's wall, the liquid's head within it
   double tn = 0;         // nozzle wall less corrosion allowance
   double d = 0;          // corroded opening diameter (the style may widen it)
   double d0 = 0;         // the same as the style choice worked it out, before any widening

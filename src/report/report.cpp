@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/static_head.h"
+
 namespace plandor::report {
 
 std::string dateText(const Date& date) {
@@ -89,6 +91,13 @@ void designTemperature(SheetWriter& w, const SessionBase& s, std::string_view ca
 void designTemperature(SheetWriter& w, const SessionBase& s, std::string_view caption,
                        double temperature) {
   condition(w, caption, num(temperature) + "  max   " + num(s.design.designtempmin), "  min  F");
+}
+
+void pressureAndTemperature(SheetWriter& w, const SessionBase& s, std::string_view pressureCaption,
+                            std::string_view temperatureCaption, double pressure, double head) {
+  condition(w, pressureCaption, designPressureText(pressure - head, head));
+  condition(w, temperatureCaption,
+            num(s.design.calctemp) + "  max   " + num(s.design.designtempmin), "  min  F");
 }
 
 void section(SheetWriter& w, std::string_view title, std::string_view reference) {

@@ -66,6 +66,11 @@ void designTemperature(SheetWriter& w, const SessionBase& s, std::string_view ca
 // blanks as the screen prints them.
 void pressureAndTemperature(SheetWriter& w, const SessionBase& s, std::string_view pressureCaption,
                             std::string_view temperatureCaption);
+// The same for a component worked at `pressure`, of which `head` is the
+// liquid's static head: "P = 250 + 3.61 static head = 253.61 psig" where a
+// head applies, else as above.
+void pressureAndTemperature(SheetWriter& w, const SessionBase& s, std::string_view pressureCaption,
+                            std::string_view temperatureCaption, double pressure, double head);
 
 // A blank line, the bold section title at column 10, then at size 8 (still
 // bold) a blank line and the Code reference at column 20 (when given), then

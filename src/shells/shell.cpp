@@ -7,6 +7,7 @@
 #include "core/factors.h"
 #include "core/numbers.h"
 #include "core/side_menu.h"
+#include "core/weights.h"
 #include "materials/material_list.h"
 #include "shells/pipes.h"
 
@@ -126,9 +127,15 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
   addText("SaSttext", "Sa @ Test Temp", "psi");
   addText("Pext", "External Pressure", "psig");
   addText("CAstext", "Corrosion Allowance", "in.");
+  addText(kElevationBox, kElevationCaption).tooltip =
+      "Height of the shell's lowest point above the vessel bottom, for the liquid's head";
   // The diameter is the vessel's; it is changed on the design conditions.
   addResult("shelldiatext", "Diameter", "in.");
   addText("shellT", "Shell THK Used", "in.");
+  addText("shelllengthtext", "Length", "in.").tooltip =
+      "Length of the shell, for its weight and volume";
+  addText(weights::kDensityBox, weights::kDensityCaption).tooltip =
+      "Density of the material for the shell's weight; empty: by its external-pressure chart";
   addCheck("shellcheck", "Shell is Pipe");
   addFrame("Frame1", "Type");
   addOption("odoption", "Calc by O.D.", "Frame1");
@@ -172,7 +179,7 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
   // The required thickness follows the stresses, the allowance, the type
   // and the seams; Pa follows the wall and the diameter basis.
   ownsResults("main", {"Shellthkc"},
-              {"shellmaterial", "SaSdtext", "SaSttext", "CAstext", "odoption", "idoption",
+              {"shellmaterial", "SaSdtext", "SaSttext", "CAstext", kElevationBox, "odoption", "idoption",
                "radfull", "radspot", "radnone", "radfullg", "radspotg", "radnoneg"});
   ownsResults("external", {"Pastext"}, {"shellT", "CAstext", "odoption", "idoption"});
 
@@ -187,8 +194,19 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
 
   on(Verb::Pick, "shellmaterial", [this] { lookUpMaterial(true); });
   on(Verb::Leave, "shellmaterial", [this] { lookUpMaterial(false); });
-  on(Verb::Click, "calcshell", [this] { calculate(); });
+  on(Verb::Leave, kElevationBox,
+     [this] { elevation_.take(this->session(), text(kElevationBox), "Shell Calculation"); });
+  on(Verb::Click, "calcshell", [this] {
+    if (elevation_.take(this->session(), text(kElevationBox), "Shell Calculation")) calculate();
+  });
   on(Verb::Leave, "shellT", [this] { leaveThickness(); });
+  on(Verb::Type, "shelllengthtext", [this] { updateStatus(); });
+  on(Verb::Leave, "shelllengthtext", [this] {
+    if (number("shelllengthtext") < 0)
+      message("Length: " + text("shelllengthtext") + " in. is negative; it must be 0 or more.",
+              "Shell Calculation");
+  });
+  on(Verb::Type, weights::kDensityBox, [this] { updateStatus(); });
   // The values handed to the external-pressure check follow every change
   // they depend on, so the check never works on stale geometry.
   auto refresh = [this] {
@@ -277,7 +295,8 @@ void ShellScreen::calculate() {
   Session& s = session();
   auto& d = s.design;
   auto& shell = s.shell;
-  calc_.P = sidePressure();
+  calc_.head = staticHead(d, elevation_.value, side() == Side::Tube);
+  calc_.P = sidePressure() + calc_.head;
   calc_.D = d.vesseldia;
 
   calc_.S = number("SaSdtext");
@@ -404,6 +423,22 @@ void ShellScreen::updateStatus() {
     const double tn = number("shellT");
     rate(st, shellPressure(od, calc_.D, calc_.S, calc_.CA, calc_.E, calc_.Ec, tn, used - calc_.CA),
          shellPressure(od, calc_.D, calc_.St, 0, calc_.E, calc_.Ec, tn, used), calc_.P, sideTemperature(), calc_.S, calc_.St);
+    st.rating.staticHead = calc_.head;
+    // Its weight and volume on the inside diameter of its basis.
+    const double length = number("shelllengthtext");
+    weights::Shape shape;
+    const double Di = od ? calc_.D - 2 * tn : calc_.D;
+    if (!(length > 0)) {
+      shape.missing = "enter the shell's length";
+    } else if (Di > 0 && tn >= 0) {
+      shape.ok = true;
+      shape.metal = weights::cylinderVolume(Di + 2 * tn, length) - weights::cylinderVolume(Di, length);
+      shape.volume = weights::cylinderVolume(Di, length);
+      shape.volumeCorroded = weights::cylinderVolume(Di + 2 * calc_.CA, length);
+      shape.height = length;
+    }
+    st.mass = weights::weigh(shape, weights::density(number(weights::kDensityBox), s.shell.matchart),
+                             s.shell.matchart, elevation_.value);
     for (const auto& check : st.checks)
       if (!check.ok) st.outlined = "shellT";
   }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/screen.h"
+#include "core/static_head.h"
 #include "core/sheet.h"
 #include "core/status.h"
 #include "session/session.h"
@@ -81,6 +82,7 @@ std::string whyNoThickness(double P, double S, float E, float Ec, bool outside);
 // session.
 struct ShellSheetData {
   double P = 0, D = 0, S = 0, St = 0, CA = 0, Pe = 0;
+  double head = 0;  // the liquid's static head within P
   float E = 0, Ec = 0;
   std::string longSeamText, girthSeamText;  // "Spot   E = 0.85" ...
   std::string materialName;
@@ -134,6 +136,7 @@ class ShellScreen : public Screen {
   // The last calculation, as its sheet prints it.
   ShellSheetData calc_;
   double tc_ = 0;
+  Elevation elevation_;
   // The thickness used and what follows from it.
   double tn_ = 0, tcorr_ = 0, Do_ = 0;
   int extChecksSeen_ = 0;  // external checks finished when last activated

@@ -54,9 +54,8 @@ Sheet shellSheet(const Session& session, const ShellSheetData& d) {
   SheetWriter w("Shell");
   report::header(w, session);
   // The pressure printed is the one the formulas below were worked with.
-  Session worked = session;
-  worked.design.calcpress = d.P;
-  report::pressureAndTemperature(w, worked, "Design Pressure:       ", "Design Temperature:    ");
+  report::pressureAndTemperature(w, session, "Design Pressure:       ", "Design Temperature:    ",
+                                 d.P, d.head);
 
   const bool external = session.shell.extdone == "Y";
   const std::string caText = d.CA == 0 ? "0" : fmt(d.CA, "#.###");

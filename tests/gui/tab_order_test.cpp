@@ -93,15 +93,18 @@ TEST_F(TabOrder, EveryScreenTabsInItsReadingOrder) {
 }
 
 // The heat exchanger's design conditions are two columns, shell and tube:
-// Tab goes down the shell's column, then down the tube's, so what is typed
-// after the tube pressure lands in the tube's temperature.
+// Tab goes down the shell's column (the liquid's boxes at its foot), then
+// down the tube's, so what is typed after the tube pressure lands in the
+// tube's temperature.
 TEST_F(TabOrder, DesignConditionsGoDownEachColumn) {
   run(kExchanger);
   EXPECT_EQ(joined(tabChain("design")),
-            "Pressure Diameter Temp tempmintext pressuretube temptubemax temptubemin");
+            "Pressure Diameter Temp tempmintext liquidsg liquidlevel vesselheight pressuretube "
+            "temptubemax temptubemin");
   // A tank has the shell's column only.
   run("design click Option3\n");
-  EXPECT_EQ(joined(tabChain("design")), "Pressure Diameter Temp tempmintext");
+  EXPECT_EQ(joined(tabChain("design")),
+            "Pressure Diameter Temp tempmintext liquidsg liquidlevel vesselheight");
 }
 
 // Escape on a window that is filled in and left: it closes by its Close

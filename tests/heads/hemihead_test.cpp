@@ -228,7 +228,7 @@ TEST(HemiheadScreen, ExternalPressureFromTheMaterialChart) {
   EXPECT_EQ(r.s().text("Paheadtext"), "");
 }
 
-TEST(HemiheadScreen, ThickessLeftBeforeCalculateOpensNothing) {
+TEST(HemiheadScreen, ThicknessLeftBeforeCalculateOpensNothing) {
   HemiRun r("100");
   r.h.run("Hemihead type Pextheadtext 15\nHemihead type headT .5\nHemihead leave headT\n");
   // Said as every dished head says it.

@@ -154,6 +154,16 @@ QWidget* designView(Screen& m) {
   place("tempmintext", 4, 2);
   place("temptubemin", 4, 3);
   unit(QString::fromUtf8("\u00B0F"), 4);
+  // The liquid: caption across the first two columns, the box in the
+  // shell column.
+  int row = 5;
+  for (const auto& [label, box] : {std::pair<const char*, const char*>{"sglabel", "liquidsg"},
+                                   {"levellabel", "liquidlevel"},
+                                   {"heightlabel", "vesselheight"}}) {
+    grid->addWidget(makeWidget(m.control(label)), row, 0, 1, 2);
+    grid->addWidget(makeWidget(m.control(box)), row, 2);
+    ++row;
+  }
 
   auto* frame = static_cast<QGroupBox*>(makeWidget(m.control("Frame1")));
   auto* options = new QVBoxLayout(frame);
@@ -161,10 +171,10 @@ QWidget* designView(Screen& m) {
   options->addWidget(makeWidget(m.control("Option3")));
   options->addStretch();
 
-  auto* row = new QHBoxLayout(central);
-  row->addLayout(grid);
-  row->addSpacing(16);
-  row->addWidget(frame, 0, Qt::AlignTop);
+  auto* columns = new QHBoxLayout(central);
+  columns->addLayout(grid);
+  columns->addSpacing(16);
+  columns->addWidget(frame, 0, Qt::AlignTop);
   return central;
 }
 

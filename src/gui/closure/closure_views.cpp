@@ -43,6 +43,7 @@ QWidget* lockingRingView(Screen& m) {
   captionRow(m, g, 1, "ringmaterial");
   captionRow(m, g, 2, "SaRdtext");
   captionRow(m, g, 3, "SaRttext");
+  captionAboveRow(m, g, 4, "elevationtext");
   left->addWidget(headed(m, "Label2", g));
   captionRow(m, g, 0, "Nlugtext");
   captionRow(m, g, 1, "LugLtext");

@@ -218,7 +218,15 @@ void row(QGridLayout* grid, Screen& m, const char* name, int r, int column = 0) 
     box->setToolTip(QString::fromStdString(c.tooltip + (c.unit.empty() ? "" : ", " + c.unit)));
   if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->setMinimumWidth(84);
   caption->setBuddy(box);
-  grid->addWidget(caption, r, column);
+  if (c.caption.size() > 30) {
+    // A long caption (the elevation's) stands across the row above its box
+    // rather than widen the column of every caption beside it; the caller
+    // leaves the row below for the box.
+    grid->addWidget(caption, r, column, 1, 3);
+    ++r;
+  } else {
+    grid->addWidget(caption, r, column);
+  }
   grid->addWidget(box, r, column + 1);
   if (!c.unit.empty()) {
     auto* unit = new QLabel(QString::fromStdString(c.unit));
@@ -254,7 +262,11 @@ QVBoxLayout* leftColumn(Screen& m) {
   auto* left = new QVBoxLayout;
   auto* g = new QGridLayout;
   int r = 0;
-  for (const char* name : {"flangematerial", "boltmaterial", "CAflangetext"}) row(g, m, name, r++);
+  for (const char* name :
+       {"flangematerial", "boltmaterial", "CAflangetext", "elevationtext", "densitytext"}) {
+    row(g, m, name, r);
+    r += m.control(name).caption.size() > 30 ? 2 : 1;  // a long caption has a row of its own
+  }
   left->addLayout(g);
   left->addWidget(headingWithButton(m, "geomlabel", "Command5"));
   auto* geo = new QGridLayout;

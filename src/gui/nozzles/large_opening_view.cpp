@@ -80,6 +80,7 @@ QWidget* largeOpeningView(Screen& m) {
   captionRow(m, g, 1, "SaHdtext");
   captionRow(m, g, 2, "SaHttext");
   captionRow(m, g, 3, "CAhtext");
+  captionAboveRow(m, g, 4, "elevationtext");
   first->addWidget(headBox);
   QGroupBox* nozzleBox = group("Nozzle", g);
   captionRow(m, g, 0, "nozzlematerial", "Material");

@@ -205,8 +205,8 @@ QWidget* nozzleView(Screen& m) {
   locationRow->addWidget(widget(m, "Option1"));
   locationRow->addWidget(widget(m, "Option2"));
   form->addWidget(location, r++, 0, 1, 3);
-  for (const char* name : {"nozmat", "Santext", "canozzle", "Epipetext", "pipeod", "pipewall",
-                           "pipedesc", "tnrtext"})
+  for (const char* name : {"nozmat", "Santext", "canozzle", "elevationtext", "Epipetext", "pipeod", "pipewall",
+                           "pipedesc", "tnrtext", "projectiontext", "densitytext"})
     row(form, r++, m, name);
   left->addLayout(form);
   auto* type = static_cast<QGroupBox*>(widget(m, "Frame1"));

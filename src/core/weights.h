@@ -1,0 +1,95 @@
+// Metal weights and inside volumes of the vessel's parts, for the empty,
+// operating and test weights and the volume of the vessel. Lengths in
+// inches, volumes in cubic inches, weights in pounds.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plandor::weights {
+
+inline constexpr double kPi = 3.14159265358979323846;
+inline constexpr double kCubicInchesPerCubicFoot = 1728;
+inline constexpr double kCubicInchesPerGallon = 231;  // the US gallon
+// Water, 62.4 lb/ft³: 0.0361 lb per cubic inch.
+inline constexpr double kWaterPerCubicInch = 0.0361;
+
+// The density of a material by its external-pressure chart: 0.2836 lb/in.³
+// for carbon and low-alloy steels (the "CS" charts), 0.289 for the
+// austenitic steels (the "HA" charts); nothing for any other chart, where the
+// density must be given.
+std::optional<double> densityOfChart(std::string_view chart);
+
+// Inside volumes (D inside diameter):
+//   cylinder          pi D² L / 4
+//   2:1 ellipsoidal   pi D³ / 24
+//   hemisphere        pi D³ / 12
+//   cone frustum      pi L (D² + D d + d²) / 12
+//   torispherical     the solid of revolution of its crown (radius L) and
+//                     knuckle (radius r) above the tangent line, summed in
+//                     slices; nothing when L, r and D do not form a head
+//                     (r above D/2 or L below D/2).
+double cylinderVolume(double D, double L);
+double ellipsoidalVolume(double D);
+double hemisphereVolume(double D);
+double frustumVolume(double D, double d, double L);
+std::optional<double> torisphericalVolume(double D, double L, double r);
+// The depth of a torispherical head above its tangent line:
+// h = L - sqrt((L - r)² - (D/2 - r)²).
+std::optional<double> torisphericalDepth(double D, double L, double r);
+
+// The density a part is weighed with: the one typed (above 0), else its
+// chart's; nothing when neither gives one or the one typed is negative.
+std::optional<double> density(double typed, std::string_view chart);
+
+// The box each weighed component carries for a density of its own.
+inline constexpr const char* kDensityBox = "densitytext";
+inline constexpr const char* kDensityCaption = "Density (lb/in.\u00B3)";
+
+// A part's shape as the screen measures it: its metal and inside volumes.
+struct Shape {
+  bool ok = false;
+  double metal = 0;            // in³ of metal as built
+  double volume = 0;           // in³ inside, new
+  double volumeCorroded = 0;   // in³ inside, corroded
+  double height = 0;           // in., from its lowest point up
+  std::string missing;         // why the shape is not known
+};
+
+// What a component weighs and holds, as its status keeps it for the totals.
+struct Mass {
+  bool known = false;          // a weight was worked out
+  double weight = 0;           // lb, the metal as built
+  double volume = 0;           // in³ inside, new
+  double volumeCorroded = 0;   // in³ inside, corroded
+  double elevation = 0;        // in., its lowest point above the vessel bottom
+  double height = 0;           // in., how far it reaches up from there
+  std::string missing;         // why no weight, where none was worked out
+};
+
+// The totals of the vessel: the metal empty, with the liquid in operation up
+// to its level (a part partly below the level counted by the fraction of its
+// height below it), and full of water for the test; the volume new and
+// corroded. Liquid and water fill the corroded volume.
+struct Totals {
+  struct Part {
+    std::string name;
+    double weight = 0, volume = 0;
+  };
+  std::vector<Part> weighed;  // each part weighed, in the order added
+  int parts = 0;
+  double empty = 0, operating = 0, test = 0;
+  double volume = 0, volumeCorroded = 0;
+  std::string missing;  // the parts whose weight is not known, named
+};
+// A shape weighed: metal volume times density, placed at `elevation`.
+// Without a density the weight is missing and says for which chart.
+Mass weigh(const Shape& shape, std::optional<double> density, std::string_view chart,
+           double elevation);
+
+void add(Totals& totals, const Mass& mass, const std::string& name, double liquidSG,
+         double liquidLevel);
+
+}  // namespace plandor::weights

@@ -1,0 +1,208 @@
+#include "core/weights.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/summary.h"
+#include "test_support.h"
+
+namespace plandor::weights {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(Volumes, EachShapeByHand) {
+  struct Case {
+    const char* what;
+    double volume, expected;
+  } cases[] = {
+      // pi x 96² x 120 / 4 = 868,587.5 in³ (502.65 ft³).
+      {"cylinder", cylinderVolume(96, 120), 868587.5},
+      // pi x 96³ / 24 = 115,811.7 in³.
+      {"2:1 ellipsoidal head", ellipsoidalVolume(96), 115811.7},
+      // pi x 96³ / 12 = 231,623.3 in³.
+      {"hemisphere", hemisphereVolume(96), 231623.3},
+      // pi x 26 x (60² + 60 x 30 + 30²) / 12 = pi x 26 x 6300 / 12 = 42,882.7 in³.
+      {"cone frustum", frustumVolume(60, 30, 26), 42882.7},
+      // A knuckle of half the diameter is the hemisphere whatever the crown.
+      {"torispherical with r = D/2", *torisphericalVolume(96, 200, 48), 231623.3},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(c.volume, c.expected, 0.1) << c.what;
+
+  // The ASME F&D head (crown radius D, knuckle .06 D) holds about .0809 D³
+  // and is about .169 D deep, the figures of the head makers' tables.
+  const double D = 96;
+  EXPECT_NEAR(*torisphericalVolume(D, D, 0.06 * D) / (D * D * D), 0.0809, 0.0005);
+  EXPECT_NEAR(*torisphericalDepth(D, D, 0.06 * D) / D, 0.169, 0.001);
+  // No head: a knuckle larger than the radius, or a crown smaller than it.
+  EXPECT_EQ(torisphericalVolume(96, 200, 50), std::nullopt);
+  EXPECT_EQ(torisphericalVolume(96, 40, 6), std::nullopt);
+}
+
+TEST(Weights, DensityByChartAndTheTotals) {
+  EXPECT_EQ(densityOfChart("CS-2"), 0.2836);
+  EXPECT_EQ(densityOfChart("HA-1"), 0.289);
+  EXPECT_EQ(densityOfChart("NFC-2"), std::nullopt);
+  EXPECT_EQ(density(0.3, "CS-2"), 0.3);  // typed beats the chart
+  EXPECT_EQ(density(0, ""), std::nullopt);
+  EXPECT_EQ(density(-0.28, "CS-2"), std::nullopt);  // not silently the chart's
+  EXPECT_EQ(weigh(Shape{true, 1, 1, 1, 1, {}}, density(-0.28, "CS-2"), "CS-2", 0).missing,
+            "the density typed is below 0");
+
+  // A 1000 lb part holding 10,000 in³ from 50 to 150 in., liquid of SG .8
+  // up to 100 in.: half its height below the level, so 5000 in³ x .8 x
+  // .0361 = 144.4 lb of liquid in operation; full of water for the test,
+  // 10,000 x .0361 = 361 lb.
+  Shape part{true, 1000 / 0.2836, 9990, 10000, 100, {}};
+  Mass m = weigh(part, 0.2836, "CS-2", 50);
+  ASSERT_TRUE(m.known);
+  Totals t;
+  add(t, m, "Shell", 0.8, 100);
+  add(t, weigh(part, std::nullopt, "NFC-2", 0), "Cone", 0.8, 100);
+  EXPECT_NEAR(t.empty, 1000, 1e-9);
+  EXPECT_NEAR(t.operating, 1144.4, 1e-9);
+  EXPECT_NEAR(t.test, 1361, 1e-9);
+  EXPECT_EQ(t.missing, "Cone");
+  EXPECT_EQ(weigh(part, std::nullopt, "NFC-2", 0).missing,
+            "enter the density: chart NFC-2 gives none");
+}
+
+// A vertical vessel of SA-516-70 (CS: .2836 lb/in.³), 96 in. I.D., water
+// (SG 1) up to 200 in.; allowance .125 in.:
+//  - bottom hemispherical head, .375 thick: pi/12 (96.75³ - 96³) x .2836
+//    = 1551.6 lb; corroded inside pi x 96.25³ / 12 = 233,437.6 in³;
+//  - shell 120 in. long from 48 in., .5 thick: pi/4 (97² - 96²) 120 x .2836
+//    = 5158.6 lb; corroded inside pi x 96.25² x 120 / 4 = 873,117.3 in³;
+//  - 2:1 top head at 240 in., .5 thick: pi/24 (97³ - 96³) x .2836 = 1037.1 lb;
+//    corroded inside pi x 96.25³ / 24 = 116,718.8 in³.
+// Empty 7747 lb; in operation the head and the shell lie below the level:
+// + (233,437.6 + 873,117.3) x .0361 = 47,694 lb; full of water
+// + 116,718.8 x .0361 more = 51,908 lb. Volume new pi x 96³ (1/12 + 1/24)
+// + 868,587.5 = 1,216,022.5 in³ = 703.72 ft³ = 5264.2 US gallons; corroded
+// 233,437.6 + 873,117.3 + 116,718.8 = 1,223,273.7 in³ = 707.91 ft³ = 5295.6
+// US gallons.
+TEST(Weights, VerticalVesselTotals) {
+  testing::Harness h;
+  h.run("Main menu designc\ndesign type Pressure 100\ndesign leave Pressure\n"
+        "design type Diameter 96\ndesign type Temp 200\ndesign type liquidsg 1\n"
+        "design leave liquidsg\ndesign type liquidlevel 200\ndesign leave liquidlevel\n"
+        "design menu close\n"
+        "Main menu hemihd\nHemihead pick headmaterial SA-516-70\nHemihead click radfull\n"
+        "Hemihead type CAhtext .125\nHemihead type headdiatext 96\nHemihead click headcalc\n"
+        "Hemihead type headT .375\nHemihead leave headT\n"
+        "Main menu Shellmenu\nShellf pick shellmaterial SA-516-70\nShellf click idoption\n"
+        "Shellf click radfull\nShellf click radfullg\nShellf type CAstext .125\n"
+        "Shellf type elevationtext 48\nShellf type shelllengthtext 120\n"
+        "Shellf click calcshell\nShellf type shellT .5\nShellf leave shellT\n"
+        "Main menu HD3\nHEAD3 pick headmaterial SA-516-70\nHEAD3 click radfull\n"
+        "HEAD3 type CAhtext .125\nHEAD3 type headdiatext 96\nHEAD3 type elevationtext 240\n"
+        "HEAD3 click headcalc\nHEAD3 type headT .5\nHEAD3 leave headT\n");
+  EXPECT_NEAR(h.screen("Hemihead").status().mass.weight, 1551.6, 0.05);
+  EXPECT_NEAR(h.screen("Shellf").status().mass.weight, 5158.6, 0.05);
+  EXPECT_NEAR(h.screen("HEAD3").status().mass.weight, 1037.1, 0.05);
+  EXPECT_EQ(app::massLines(*h.desktop),
+            (Lines{"Empty weight:  7747 lb",
+                   "Operating weight:  47694 lb with liquid of specific gravity 1 up to 200 in.",
+                   "    (a part partly below the level counted by the fraction of its height "
+                   "below it)",
+                   "Test weight (full of water):  51908 lb",
+                   "Volume:  703.72 ft\u00B3 (5264.2 US gallons);  corroded 707.91 ft\u00B3 "
+                   "(5295.6 US gallons)",
+                   // In the main menu's order: pi 96² 120 / 4 = 868,588 in³ =
+                   // 502.65 ft³; pi 96³ / 24 = 115,812 in³ = 67.02 ft³;
+                   // pi 96³ / 12 = 231,623 in³ = 134.04 ft³.
+                   "    Shell:  5159 lb,  502.65 ft\u00B3 inside",
+                   "    2:1 Head:  1037 lb,  67.02 ft\u00B3 inside",
+                   "    Hemispherical Head:  1552 lb,  134.04 ft\u00B3 inside"}));
+
+  // Without a length the shell has no weight, and the totals say so rather
+  // than leave it out unseen; a density typed where the chart is unknown
+  // weighs a part of a material the file does not hold.
+  h.run("Shellf type shelllengthtext \nShellf leave shelllengthtext\n"
+        "HEAD3 type headmaterial Titanium plate\nHEAD3 leave headmaterial\n"
+        "HEAD3 type SaHdtext 17500\nHEAD3 click headcalc\n");
+  const Lines lines = app::massLines(*h.desktop);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(),
+            "Not in these weights:  Shell (enter the shell's length), 2:1 Head (enter the "
+            "density: the material names no chart)");
+  // Titanium at .163 lb/in.³: pi/24 (97³ - 96³) x .163 = 596.1 lb.
+  h.run("HEAD3 type densitytext .163\n");
+  EXPECT_NEAR(h.screen("HEAD3").status().mass.weight, 596.1, 0.05);
+}
+
+// The weld-neck flange of its journal, SA-105 (CS: .2836 lb/in.³): A 20.5,
+// B 12, t 2.25, hub g0 .5, g1 1.125, h 3. Ring pi/4 (20.5² - 12²) x 2.25 =
+// 488.17 in³; hub of mean thickness .8125 on the mean diameter 12.8125 over
+// 3 in.: pi x 12.8125 x .8125 x 3 = 98.11 in³; (488.17 + 98.11) x .2836 = 166.27 lb.
+TEST(Weights, WeldNeckFlangeRingAndHub) {
+  testing::Harness h;
+  h.run(testing::readFile(PLANDOR_SOURCE_DIR "/tests/journals/flange_weldneck.jnl"));
+  const Mass& m = h.screen("flange").status().mass;
+  ASSERT_TRUE(m.known) << m.missing;
+  EXPECT_NEAR(m.weight, 166.27, 0.01);
+  EXPECT_EQ(m.volume, 0);  // a ring holds nothing of its own
+}
+
+// SA-516-70 (CS: .2836 lb/in.³) parts by hand:
+//  - a cone of 60 and 30 in. I.D., 26 in. long, .5 thick: slant sqrt(26² +
+//    15²) = 30.017 in. on the mean diameters 60.5 and 30.5:
+//    pi x 45.5 x 30.017 x .5 = 2145.3 in³ = 608.4 lb, holding the frustum
+//    pi x 26 (60² + 60 x 30 + 30²) / 12 = 42,882.7 in³;
+//  - an unstayed flat head 24 in. across, 1.5 thick: pi x 24² / 4 x 1.5 =
+//    678.58 in³ = 192.4 lb, holding nothing of its own.
+TEST(Weights, ConeAndFlatHeadByHand) {
+  struct Case {
+    const char* what;
+    std::string journal, screen;
+    double weight, volume;
+  } cases[] = {
+      {"cone",
+       "Main menu cones\nCone pick conematerial SA-516-70\nCone type SaCdtext 17500\n"
+       "Cone click radfull\nCone click coneid\nCone type CActext .125\n"
+       "Cone type coneDDtext 60\nCone type conedtext 30\nCone type coneLtext 26\n"
+       "Cone click Command1\nCone click Command2\nCone type coneT .5\n",
+       "Cone", 608.41, 42882.7},
+      {"unstayed flat head",
+       "Main menu flathead\nhead5 pick headmaterial SA-516-70\nhead5 click radfull\n"
+       "head5 type CAhtext .125\nhead5 type shelldiatext 24\nhead5 click Command1\n"
+       "head5 type thead5usedtext 1.5\n",
+       "head5", 192.45, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::Harness h;
+    h.run("Main menu designc\ndesign type Pressure 100\ndesign leave Pressure\n"
+          "design type Diameter 60\ndesign menu close\n" + c.journal);
+    const Mass& m = h.screen(c.screen).status().mass;
+    ASSERT_TRUE(m.known) << m.missing;
+    EXPECT_NEAR(m.weight, c.weight, 0.01);
+    EXPECT_NEAR(m.volume, c.volume, 0.1);
+  }
+}
+
+// A 4 in. nozzle of SA-106-B (CS: .2836 lb/in.³), 4.5 O.D. with a .237 wall,
+// projecting 8 in.: pi/4 (4.5² - 4.026²) x 8 = 25.392 in³ = 7.201 lb; inside
+// pi x 4.026² x 8 / 4 = 101.84 in³.
+TEST(Weights, NozzleByItsProjection) {
+  testing::Harness h;
+  h.run("Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\n"
+        "design type Diameter 60\ndesign menu close\nMain menu Shellmenu\n"
+        "Shellf pick shellmaterial SA-516-70\nShellf click idoption\nShellf click radfull\n"
+        "Shellf click radfullg\nShellf type CAstext .125\nShellf click calcshell\n"
+        "Shellf type shellT .5\nShellf leave shellT\nMain menu noz\n"
+        "Nozzle pick nozmat SA-106-B\nNozzle click Option1\nNozzle type Santext 15000\n"
+        "Nozzle type canozzle .125\nNozzle leave canozzle\nNozzle type Epipetext 1\n"
+        "Nozzle leave Epipetext\nNozzle type projectiontext 8\n");
+  testing::handFourInchPipe(h);
+  h.run("Nozzle click Style1\nNozz1 type weld41 .375\nNozz1 click Command1\n");
+  const Mass& m = h.screen("Nozzle").status().mass;
+  ASSERT_TRUE(m.known) << m.missing;
+  EXPECT_NEAR(m.weight, 7.201, 0.001);
+  EXPECT_NEAR(m.volume, 101.84, 0.01);
+}
+
+}  // namespace
+}  // namespace plandor::weights
