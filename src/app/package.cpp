@@ -64,8 +64,8 @@ Sheet contentsPage(const Session& s, const std::vector<SummaryRow>& rows,
     const char* caption;
   };
   const Column kCols[] = {{10, 18, "Component"},
-                          exchanger ? Column{37, 10, "Description"} : Column{31, 14, "Description"},
-                          exchanger ? Column{50, 11, "Material"} : Column{48, 11, "Material"},
+                          exchanger ? Column{37, 10, "Description"} : Column{33, 13, "Description"},
+                          Column{50, 11, "Material"},
                                                  {63, 7, "Required"},
                               {73, 6, "Used"},       {81, 14, "External"},
                               {98, 8, "MAWP"},       {107, 8, "MAP"},
