@@ -237,6 +237,10 @@ void breakPages(Sheet& sheet, const PaperMeasure& paper) {
         break;
       }
       const std::size_t fit = std::max(room.lines, own + 1);
+      if (fit >= rest.lines.size()) {  // its one line of its own is its last
+        pages.push_back(std::move(rest));
+        break;
+      }
       Page next = goOn(rest.lines.begin() + static_cast<std::ptrdiff_t>(fit), rest.lines.end());
       next.drawing = std::move(rest.drawing);
       rest.lines.resize(fit);
