@@ -243,7 +243,7 @@ std::string FlangeScreen::inputSignature() const {
 void FlangeScreen::activate() {
   Session& s = session();
   auto& f = s.flange;
-  const bool hx = s.design.vesseltype == "HX";
+  const bool hx = s.design.vesseltype == VesselType::Exchanger;
   setEnabled("shelltube", hx);
   if (hx) sideMenuChecks(*this);
   if (!signature_.empty() && inputSignature() != signature_) {

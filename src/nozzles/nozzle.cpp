@@ -255,7 +255,7 @@ NozzleScreen::NozzleScreen(Session& session)
     }
     setText("gridnote", "");
     setText("pointer", "");
-    setVisible("shelltube", s.design.vesseltype == "HX");
+    setVisible("shelltube", s.design.vesseltype == VesselType::Exchanger);
   });
   onActivate([this] { activate(); });
 
@@ -367,7 +367,7 @@ bool NozzleScreen::refuse(const std::string& why) {
 void NozzleScreen::activate() {
   Session& s = session();
   auto& n = s.nozzle;
-  const bool hx = s.design.vesseltype == "HX";
+  const bool hx = s.design.vesseltype == VesselType::Exchanger;
   setVisible("shelltube", hx);
   if (hx) sideMenuChecks(*this);
   if (checked("Option1")) n.location = "Shell";

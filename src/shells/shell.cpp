@@ -250,7 +250,7 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
 
 void ShellScreen::activate() {
   Session& s = session();
-  const bool hx = s.design.vesseltype == "HX";
+  const bool hx = s.design.vesseltype == VesselType::Exchanger;
   setEnabled("shelltube", hx);
   if (hx) sideMenuChecks(*this);
   setText("shelldiatext", numbers::format(s.design.vesseldia, "###.####"));

@@ -853,7 +853,7 @@ TEST(Screen, SmallScreensNotBuiltStayDisabled) {
 TEST(Screen, ShellOrTubeFollowsAHeatExchanger) {
   FlangeRun r;
   EXPECT_FALSE(r.s().control("shelltube").enabled);
-  r.h.session.design.vesseltype = "HX";
+  r.h.session.design.vesseltype = VesselType::Exchanger;
   r.h.run("Main menu designc\ndesign menu close\nflange activate\n");
   EXPECT_TRUE(r.s().control("shelltube").enabled);
   EXPECT_TRUE(r.s().checked("shellside"));

@@ -1006,7 +1006,7 @@ TEST(NozzleScreen, TheNozzleFollowsTheShellItGoesThrough) {
   NozzleRun r;
   EXPECT_FALSE(r.s().control("shelltube").visible);
   auto& d = r.h.session.design;
-  d.vesseltype = "HX";
+  d.vesseltype = VesselType::Exchanger;
   d.designpresstube = 300;
   r.h.run("Main activate\nNozzle activate\n");
   EXPECT_TRUE(r.s().control("shelltube").visible);
