@@ -454,7 +454,7 @@ void ShellScreen::updateStatus() {
 }
 
 bool ShellScreen::externalCurrent() const {
-  return session().shell.extdone == "Y" && !text("Pastext").empty() &&
+  return session().shell.extdone && !text("Pastext").empty() &&
          !control("Pastext").stale;
 }
 
@@ -514,7 +514,7 @@ void ShellScreen::startExternal() {
     // No wall is left to carry the external pressure: no check, and no Pa
     // from an earlier wall stays to be printed.
     s.shell.extPa = 0;
-    s.shell.extdone.clear();
+    s.shell.extdone = false;
     failed("external",
            "No metal is left after corrosion: the thickness used less the corrosion allowance "
            "is zero or less.",
