@@ -264,7 +264,7 @@ void FlangeScreen::activate() {
   // Update that still stands for these inputs it would only change their
   // last digits (a return from the drawing is no change of inputs).
   const bool updateStands = isFresh("main") && !control("Wm2text").stale;
-  if (f.gasketRecalc == "Y" && !updateStands) {
+  if (f.gasketRecalc && !updateStands) {
     leaveN();
     preview(false);
   }
