@@ -101,8 +101,8 @@ DesignScreen::DesignScreen(Session& session)
 
   on(Verb::Click, "Option3", [this, &d] {
     tubeColumn(false);
-    const bool wasExchanger = d.vesseltype == "HX";
-    d.vesseltype = "TANK";
+    const bool wasExchanger = d.vesseltype == VesselType::Exchanger;
+    d.vesseltype = VesselType::Tank;
     // A tank has one side: the pair in use is the shell side's again.
     d.calcpress = d.designpress;
     d.calctemp = d.designtemp;
@@ -110,8 +110,8 @@ DesignScreen::DesignScreen(Session& session)
   });
   on(Verb::Click, "Option4", [this, &d] {
     tubeColumn(true);
-    const bool wasExchanger = d.vesseltype == "HX";
-    d.vesseltype = "HX";
+    const bool wasExchanger = d.vesseltype == VesselType::Exchanger;
+    d.vesseltype = VesselType::Exchanger;
     if (!wasExchanger) chambersChanged();
   });
   on(Verb::Menu, "close", [this] {

@@ -20,9 +20,9 @@ std::string pressureAt(const std::optional<double>& P, double T) {
   return P ? ratingText(P) + " psi at " + numbers::plainForm(T) + " F" : ratingText(P);
 }
 
-std::string vesselType(const std::string& code) {
-  if (code == "HX") return "Heat Exchanger";
-  if (code == "TANK") return "Tank";
+std::string vesselType(VesselType type) {
+  if (type == VesselType::Exchanger) return "Heat Exchanger";
+  if (type == VesselType::Tank) return "Tank";
   return "not chosen on the design conditions";
 }
 }  // namespace
@@ -55,7 +55,7 @@ Sheet nameplatePage(const Session& s, const std::vector<VesselRating>& ratings,
                     const std::vector<const ComponentStatus*>& components,
                     const std::vector<std::pair<std::string, std::string>>& cover) {
   const DesignValues& d = s.design;
-  const bool exchanger = d.vesseltype == "HX";
+  const bool exchanger = d.vesseltype == VesselType::Exchanger;
   SheetWriter w("Nameplate data");
   report::headerTop(w, s);
   w.blank(2);

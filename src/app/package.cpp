@@ -54,7 +54,7 @@ Sheet contentsPage(const Session& s, const std::vector<SummaryRow>& rows,
                    const std::vector<int>& firstPages, const std::vector<std::string>& vessel) {
   // A heat exchanger's rows say which chamber each component stands in, in
   // a column cut from the description's room.
-  const bool exchanger = s.design.vesseltype == "HX";
+  const bool exchanger = s.design.vesseltype == VesselType::Exchanger;
   // Columns at 8 points, each wide enough for its longest usual text (a
   // column counts lower-case letters; figures and capitals take more); the
   // captions are underlined rather than bold, so that they stand at the very

@@ -99,7 +99,7 @@ std::vector<VesselRating> vesselRatings(const Desktop& desktop) {
   std::vector<const ComponentStatus*> statuses;
   for (const Screen* s : components(desktop)) statuses.push_back(&s->status());
   const DesignValues& d = desktop.sessionBase().design;
-  return rateChambers(statuses, d.vesseltype == "HX", testWaterHead(d));
+  return rateChambers(statuses, d.vesseltype == VesselType::Exchanger, testWaterHead(d));
 }
 
 weights::Totals vesselTotals(const Desktop& desktop) {

@@ -436,7 +436,7 @@ void Screen::runActivate() {
   takeSide();
   // Only a heat exchanger has a side to choose; the side menu's check marks
   // of any other vessel are cleared.
-  if (base_.design.vesseltype != "HX")
+  if (base_.design.vesseltype != VesselType::Exchanger)
     for (const char* side : {"shellside", "tubeside"})
       if (auto it = byName_.find(side); it != byName_.end() && it->second->checkable)
         it->second->checked = false;
@@ -554,7 +554,7 @@ std::string Screen::designSignature() const {
   for (double v : {d.designpress, d.designpresstube, d.designtemp, d.designtemptube, d.vesseldia,
                    d.liquidSG, d.liquidLevel})
     out += numbers::printForm(v) + ",";
-  return out + d.vesseltype + "," + sideName(side());
+  return out + vesselTypeCode(d.vesseltype) + "," + sideName(side());
 }
 
 void Screen::followHost() {

@@ -195,7 +195,7 @@ class Screen {
   // the shell) names that screen in sideHost and takes its side.
   Side side() const { return side_; }
   virtual std::string sideHost() const { return {}; }
-  bool exchanger() const { return base_.design.vesseltype == "HX"; }
+  bool exchanger() const { return base_.design.vesseltype == VesselType::Exchanger; }
   // Puts the component on a side: a new side marks every result stale and
   // runs the screen's side-change handler (its stresses looked up again);
   // the screens that follow this one go with it. The same side changes nothing.

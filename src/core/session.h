@@ -17,6 +17,15 @@ struct KeptData {
   virtual ~KeptData() = default;
 };
 
+// The kind of vessel chosen on the design conditions; only a heat exchanger
+// has two chambers, the shell side and the tube side.
+enum class VesselType { NotChosen, Tank, Exchanger };
+
+// The short code of a vessel type: "HX", "TANK" or empty when not chosen.
+inline const char* vesselTypeCode(VesselType type) {
+  return type == VesselType::Exchanger ? "HX" : type == VesselType::Tank ? "TANK" : "";
+}
+
 // Design conditions and the pressure/temperature pair in use.
 struct DesignValues {
   double designpress = 167;
@@ -30,7 +39,7 @@ struct DesignValues {
   double designtemptube = 0;
   double calctemp = 0;
   double designtempmin = 0;  // -20 once the design-conditions screen loads
-  std::string vesseltype;    // "HX", "TANK" or empty
+  VesselType vesseltype = VesselType::NotChosen;
   // The liquid in operation (shell side): specific gravity (0: none), its
   // level above the vessel bottom, and the vessel's height (0: not given).
   double liquidSG = 0;

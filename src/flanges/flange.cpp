@@ -243,7 +243,7 @@ std::string FlangeScreen::inputSignature() const {
 void FlangeScreen::activate() {
   Session& s = session();
   auto& f = s.flange;
-  const bool hx = s.design.vesseltype == "HX";
+  const bool hx = s.design.vesseltype == VesselType::Exchanger;
   setEnabled("shelltube", hx);
   if (hx) sideMenuChecks(*this);
   if (!signature_.empty() && inputSignature() != signature_) {
@@ -264,7 +264,7 @@ void FlangeScreen::activate() {
   // Update that still stands for these inputs it would only change their
   // last digits (a return from the drawing is no change of inputs).
   const bool updateStands = isFresh("main") && !control("Wm2text").stale;
-  if (f.gasketRecalc == "Y" && !updateStands) {
+  if (f.gasketRecalc && !updateStands) {
     leaveN();
     preview(false);
   }

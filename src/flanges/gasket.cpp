@@ -25,7 +25,7 @@ GasketScreen::GasketScreen(Session& session) : Screen(session, std::string(id), 
   onLoad([this] { select("gasket5"); });
   on(Verb::Click, "Command1", [this] {
     const GasketMaterial* row = takeMaterial();
-    this->session().flange.gasketRecalc = "N";
+    this->session().flange.gasketRecalc = false;
     leave(row);
   });
   on(Verb::Click, "Command3", [this] {
@@ -66,7 +66,7 @@ void GasketScreen::ansiRing(const GasketMaterial* row) {
     f.gasketN = 0;
     f.gasketOD = 0;
     f.gasketB = 0;
-    f.gasketRecalc = "N";
+    f.gasketRecalc = false;
     return;
   }
   const RingGasket* ring = ringFor(f.flgPipeOD);
@@ -77,7 +77,7 @@ void GasketScreen::ansiRing(const GasketMaterial* row) {
   }
   f.gasketN = ring->N;
   f.gasketOD = ring->od;
-  if (f.gasketN > 0) f.gasketRecalc = "Y";
+  if (f.gasketN > 0) f.gasketRecalc = true;
 }
 
 void GasketScreen::leave(const GasketMaterial* row) {

@@ -18,7 +18,7 @@ struct FlangeValues {
   double gasketM = 0, gasketY = 0, gasketN = 0, gasketOD = 0, gasketB = 0;
   double flgG = 0;
   std::string gasketDesc;
-  std::string gasketRecalc;  // "Y" when the gasket table has just supplied N and OD
+  bool gasketRecalc = false;  // the gasket table has just supplied N and OD
   bool passRib = false;  // a pass-rib gasket: its area joins the bolt loads
   double passRibArea = 0;
   double boltCount = 0;

@@ -255,7 +255,7 @@ NozzleScreen::NozzleScreen(Session& session)
     }
     setText("gridnote", "");
     setText("pointer", "");
-    setVisible("shelltube", s.design.vesseltype == "HX");
+    setVisible("shelltube", s.design.vesseltype == VesselType::Exchanger);
   });
   onActivate([this] { activate(); });
 
@@ -367,7 +367,7 @@ bool NozzleScreen::refuse(const std::string& why) {
 void NozzleScreen::activate() {
   Session& s = session();
   auto& n = s.nozzle;
-  const bool hx = s.design.vesseltype == "HX";
+  const bool hx = s.design.vesseltype == VesselType::Exchanger;
   setVisible("shelltube", hx);
   if (hx) sideMenuChecks(*this);
   if (checked("Option1")) n.location = "Shell";
@@ -403,7 +403,7 @@ void NozzleScreen::activate() {
   }
   Aa_ = Aa;
   Aap_ = Aap;
-  const bool large = n.largeFlag == "Y";
+  const bool large = n.largeFlag;
   if (large) {
     // Only the pad and its edge weld within the limit count here.
     AaPrime_ = n.A1prime + n.A2 + n.A3 + n.A41 + n.A42prime + n.A43 + n.A5prime;
@@ -495,7 +495,7 @@ void NozzleScreen::fillStatus() {
                            " in²" +
                            (!enough && exempt ? ": reinforcement not required [UG-36 (3)a]" : ""),
                        enough || exempt});
-  if (n.largeFlag == "Y") {
+  if (n.largeFlag) {
     const bool ok = n.A23 <= AaPrime_;
     st.checks.push_back({"Large opening 2/3 A " + numbers::inText(n.A23, "#.####") + " in² " +
                              (ok ? "≤" : ">") + " Aa' " + numbers::inText(AaPrime_, "#.####") +

@@ -74,7 +74,7 @@ class NozzleSheet {
     pad();
     totalColumn = style == 1 ? 85 : 100;
     totalLines(totals.boxes, "Aatext");
-    if (n.largeFlag == "Y" && n.limitFlag == 0) largeOpening();
+    if (n.largeFlag && n.limitFlag == 0) largeOpening();
     if (n.hillSide) perpendicularPlane();
     // The neck wall and the attachment welds, on a page of their own.
     nextPage();

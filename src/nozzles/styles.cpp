@@ -139,7 +139,7 @@ void continueStyle(NozzleValues& n, const StyleInputs& in, double pipeSelOD, dou
   const int style = in.style;
   n.styleNo = style;
   n.E1 = 1;
-  n.largeFlag = "N";
+  n.largeFlag = false;
   n.d = n.d0;
   double h = projects(style) ? in.h : 0;
   n.leg41 = in.leg41;
@@ -159,9 +159,9 @@ void continueStyle(NozzleValues& n, const StyleInputs& in, double pipeSelOD, dou
   const double d0 = n.d;
   const double D = n.vesselID;
   if (D <= 60) {
-    if (d0 > D / 2 || d0 > 20) n.largeFlag = "Y";
+    if (d0 > D / 2 || d0 > 20) n.largeFlag = true;
   } else if (d0 > 0.3333 * D || d0 > 40) {
-    n.largeFlag = "Y";
+    n.largeFlag = true;
   }
 
   n.limitFlag = 0;
@@ -189,7 +189,7 @@ void continueStyle(NozzleValues& n, const StyleInputs& in, double pipeSelOD, dou
   n.a1Form = useFirst ? "first" : "second";
 
   n.A1prime = 0;
-  if (n.largeFlag == "Y" && n.limitFlag == 0)
+  if (n.largeFlag && n.limitFlag == 0)
     n.A1prime = a1Forms(2 * 0.75 * d - d, F).first;
 
   n.Fp = perpendicularFactor(style);
@@ -234,7 +234,7 @@ void continueStyle(NozzleValues& n, const StyleInputs& in, double pipeSelOD, dou
   // Two thirds of the area must lie within the large-opening limit from the
   // axis: only the pad and the pad's edge weld inside it count there.
   n.largeLimit = n.A5prime = n.A42prime = 0;
-  if (n.largeFlag == "Y" && n.limitFlag == 0) {
+  if (n.largeFlag && n.limitFlag == 0) {
     n.largeLimit = largeOpeningLimit(d, tn, t);
     if (padded(style)) {
       n.A5prime = std::max(0.0, ((std::min(n.Dp, 2 * n.largeLimit) - d) - 2 * tn) * n.te * n.fr4);

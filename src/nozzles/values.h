@@ -74,7 +74,7 @@ struct NozzleCalc {
   int styleNo = 0;
   double E1 = 1;
   double h = 0;
-  std::string largeFlag = "N";
+  bool largeFlag = false;  // a large opening: wider than the limit for its vessel diameter
   int limitFlag = 0;
   double A1 = 0, A2 = 0, A3 = 0, A5 = 0, A41 = 0, A42 = 0, A43 = 0;
   double A1p = 0, A2p = 0, A3p = 0, A5p = 0, A41p = 0, A42p = 0, A43p = 0;

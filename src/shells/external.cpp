@@ -148,7 +148,7 @@ void ExternalScreen::finish() {
   shell.extPa = *Pa;
   // Assigned from a string object: GCC 12 misreads a short literal here as
   // an overlapping copy (-Wrestrict).
-  shell.extdone = std::string("Y");
+  shell.extdone = true;
   ++shell.extChecks;
   navigator().hide(std::string(id));
 }

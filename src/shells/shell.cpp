@@ -250,7 +250,7 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
 
 void ShellScreen::activate() {
   Session& s = session();
-  const bool hx = s.design.vesseltype == "HX";
+  const bool hx = s.design.vesseltype == VesselType::Exchanger;
   setEnabled("shelltube", hx);
   if (hx) sideMenuChecks(*this);
   setText("shelldiatext", numbers::format(s.design.vesseldia, "###.####"));
@@ -454,7 +454,7 @@ void ShellScreen::updateStatus() {
 }
 
 bool ShellScreen::externalCurrent() const {
-  return session().shell.extdone == "Y" && !text("Pastext").empty() &&
+  return session().shell.extdone && !text("Pastext").empty() &&
          !control("Pastext").stale;
 }
 
@@ -514,7 +514,7 @@ void ShellScreen::startExternal() {
     // No wall is left to carry the external pressure: no check, and no Pa
     // from an earlier wall stays to be printed.
     s.shell.extPa = 0;
-    s.shell.extdone.clear();
+    s.shell.extdone = false;
     failed("external",
            "No metal is left after corrosion: the thickness used less the corrosion allowance "
            "is zero or less.",

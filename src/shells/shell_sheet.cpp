@@ -57,7 +57,7 @@ Sheet shellSheet(const Session& session, const ShellSheetData& d) {
   report::pressureAndTemperature(w, session, "Design Pressure:       ", "Design Temperature:    ",
                                  d.P, d.head);
 
-  const bool external = session.shell.extdone == "Y";
+  const bool external = session.shell.extdone;
   const std::string caText = d.CA == 0 ? "0" : fmt(d.CA, "#.###");
   report::condition(w, "Radiograph long seam:  ", d.longSeamText);
   report::condition(w, "Radiograph girth seam:  ", d.girthSeamText);

@@ -22,7 +22,7 @@ struct ShellValues {
   std::string shellTusedText;  // the thickness used as typed
   std::string matchart;
   std::string shelldesc;
-  std::string extdone;  // "Y" once an external-pressure check was finished
+  bool extdone = false;  // an external-pressure check was finished
   int extChecks = 0;    // external-pressure checks finished so far this run
   // Handed to and returned by the external-pressure screen.
   double extDo = 0;   // outside diameter for the chart method

@@ -99,14 +99,14 @@ TEST(DesignScreen, VesselTypeShowsAndHidesTheTubeColumn) {
   h.run("Main menu designc\n");
   Screen& d = h.screen("design");
   EXPECT_FALSE(d.control("pressuretube").visible);
-  EXPECT_EQ(h.session.design.vesseltype, "");
+  EXPECT_EQ(h.session.design.vesseltype, VesselType::NotChosen);
   h.run("design click Option4\n");
   EXPECT_TRUE(d.control("tubeheading").visible);
   EXPECT_TRUE(d.control("temptubemax").visible);
-  EXPECT_EQ(h.session.design.vesseltype, "HX");
+  EXPECT_EQ(h.session.design.vesseltype, VesselType::Exchanger);
   h.run("design click Option3\n");
   EXPECT_FALSE(d.control("temptubemin").visible);
-  EXPECT_EQ(h.session.design.vesseltype, "TANK");
+  EXPECT_EQ(h.session.design.vesseltype, VesselType::Tank);
   // A hidden box cannot be typed into.
   h.messages.clear();
   h.run("design type pressuretube 5\n");

@@ -28,7 +28,7 @@ class Sides : public Screen {
 
 TEST(SideMenu, APickPutsTheComponentOnItsSide) {
   Session s;
-  s.design.vesseltype = "HX";
+  s.design.vesseltype = VesselType::Exchanger;
   s.design.designpress = 250;
   s.design.designpresstube = 150;
   s.design.designtemp = 675;
@@ -57,7 +57,7 @@ TEST(SideMenu, APickPutsTheComponentOnItsSide) {
 
 TEST(SideMenu, OneChamberHasTheDesignConditionsPair) {
   Session s;
-  s.design.vesseltype = "TANK";
+  s.design.vesseltype = VesselType::Tank;
   s.design.calcpress = 167;
   s.design.designpresstube = 88;
   Sides screen(s);

@@ -364,7 +364,7 @@ TEST(Preview, ActivationRefillsAndPreviewsAfterTheRingTable) {
   // What the gasket table's "ANSI Std Ring" leaves for a 6 in. 300# flange.
   r.v().gasketN = 0.9375;
   r.v().gasketOD = 8.5;
-  r.v().gasketRecalc = "Y";
+  r.v().gasketRecalc = true;
   r.v().flgC = 10.625;
   r.v().flgA = 12.5;
   r.v().flgB = 6;
@@ -380,7 +380,7 @@ TEST(Preview, ActivationRefillsAndPreviewsAfterTheRingTable) {
   EXPECT_EQ(r.s().text("Gtext"), numbers::format(8.5 - 2 * b, "###.###"));
   EXPECT_EQ(r.s().text("Wm2text"), numbers::format(kFlangePi * b * (8.5 - 2 * b) * 3700, "#,###,###"));
   // The flag stays: every activation previews again, until Enter Geometry.
-  EXPECT_EQ(r.v().gasketRecalc, "Y");
+  EXPECT_TRUE(r.v().gasketRecalc);
 }
 
 TEST(Preview, NoGasketFoundIsMissingDataNotANegativeWidth) {
@@ -388,7 +388,7 @@ TEST(Preview, NoGasketFoundIsMissingDataNotANegativeWidth) {
   r.loose19();
   r.v().gasketN = 0;
   r.v().gasketOD = 0;
-  r.v().gasketRecalc = "Y";
+  r.v().gasketRecalc = true;
   r.h.run("Main menu designc\ndesign menu close\nflange activate\n");
   EXPECT_TRUE(contains(r.messages(), "Flange: Data Missing - Can not perform calculation"));
   EXPECT_EQ(r.v().gasketN, 0);
@@ -853,7 +853,7 @@ TEST(Screen, SmallScreensNotBuiltStayDisabled) {
 TEST(Screen, ShellOrTubeFollowsAHeatExchanger) {
   FlangeRun r;
   EXPECT_FALSE(r.s().control("shelltube").enabled);
-  r.h.session.design.vesseltype = "HX";
+  r.h.session.design.vesseltype = VesselType::Exchanger;
   r.h.run("Main menu designc\ndesign menu close\nflange activate\n");
   EXPECT_TRUE(r.s().control("shelltube").enabled);
   EXPECT_TRUE(r.s().checked("shellside"));
@@ -976,7 +976,7 @@ namespace {
 TEST(Draw, ChangesNoResult) {
   FlangeRun r;
   r.loose19();
-  r.v().gasketRecalc = "Y";  // as a gasket picked from the table leaves it
+  r.v().gasketRecalc = true;  // as a gasket picked from the table leaves it
   r.update();
   r.enter("tflangetext", "2");
   r.h.run("flange click Command2\n");

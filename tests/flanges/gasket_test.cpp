@@ -46,13 +46,13 @@ TEST(GasketScreen, EnterGeometryTakesTheFactorsOfEachMaterial) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.option);
     Harness h;
-    h.session.flange.gasketRecalc = "Y";
+    h.session.flange.gasketRecalc = true;
     press(h, c.option, "Command1");
     const FlangeValues& f = h.session.flange;
     EXPECT_DOUBLE_EQ(f.gasketM, c.m);
     EXPECT_DOUBLE_EQ(f.gasketY, c.y);
     EXPECT_EQ(f.gasketDesc, c.description);
-    EXPECT_EQ(f.gasketRecalc, "N");
+    EXPECT_FALSE(f.gasketRecalc);
     EXPECT_FALSE(h.desktop->isShown("Gasket"));
     EXPECT_EQ(h.desktop->isShown("gasket2f"), c.asksThickness);
     EXPECT_TRUE(h.messages.all.empty());
@@ -148,7 +148,7 @@ struct RingCase {
   double pipeOD;
   const char* option;
   double N, od;  // expected; -1: as they were
-  const char* recalc;
+  bool recalc;
   std::vector<std::string> messages;
 };
 
@@ -156,19 +156,19 @@ TEST(GasketScreen, AnsiStdRingFindsTheRingOfTheFlange) {
   const std::string noGasket = "Gasket: " + std::string(GasketScreen::kNoGasket);
   const std::string noRing = "Gasket: " + std::string(GasketScreen::kNoRing);
   const RingCase cases[] = {
-      {"300# ANSI", 6.625, "gasket5", 0.9375, 8.5, "Y", {}},
-      {"150# ANSI", 3.5, "gasket9", 0.75, 5, "Y", {}},
-      {"600# ANSI", 14, "gasket7", 1.125, 16.25, "Y", {}},
-      {"600# ANSI", 5.563, "gasket4", 0.87475, 7.3125, "Y", {}},
-      {"150# ANSI", 24, "gasket11", 1.625, 27.25, "Y", {}},
-      {"300# ANSI", 20, "gasket11", 1.5, 23, "Y", {}},
-      {"600# ANSI", 6.625, "gasket11", 0, 0, "N", {noGasket}},
-      {"", 6.625, "gasket5", 0, 0, "N", {noGasket}},
-      {"900# ANSI", 6.625, "gasket5", 0, 0, "N", {noGasket}},
-      {"300# ANSI", 22, "gasket5", -1, -1, "N", {noRing}},
-      {"300# ANSI", 4, "gasket5", -1, -1, "N", {noRing}},
-      {"150# ANSI", 2.375, "gasket5", -1, -1, "N", {noRing}},
-      {"150# ANSI", 0, "gasket5", -1, -1, "N", {noRing}},
+      {"300# ANSI", 6.625, "gasket5", 0.9375, 8.5, true, {}},
+      {"150# ANSI", 3.5, "gasket9", 0.75, 5, true, {}},
+      {"600# ANSI", 14, "gasket7", 1.125, 16.25, true, {}},
+      {"600# ANSI", 5.563, "gasket4", 0.87475, 7.3125, true, {}},
+      {"150# ANSI", 24, "gasket11", 1.625, 27.25, true, {}},
+      {"300# ANSI", 20, "gasket11", 1.5, 23, true, {}},
+      {"600# ANSI", 6.625, "gasket11", 0, 0, false, {noGasket}},
+      {"", 6.625, "gasket5", 0, 0, false, {noGasket}},
+      {"900# ANSI", 6.625, "gasket5", 0, 0, false, {noGasket}},
+      {"300# ANSI", 22, "gasket5", -1, -1, false, {noRing}},
+      {"300# ANSI", 4, "gasket5", -1, -1, false, {noRing}},
+      {"150# ANSI", 2.375, "gasket5", -1, -1, false, {noRing}},
+      {"150# ANSI", 0, "gasket5", -1, -1, false, {noRing}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.classText) + " " + std::to_string(c.pipeOD) + " " + c.option);
@@ -179,7 +179,7 @@ TEST(GasketScreen, AnsiStdRingFindsTheRingOfTheFlange) {
     f.gasketN = 0.5;
     f.gasketOD = 7;
     f.gasketB = 0.25;
-    f.gasketRecalc = "N";
+    f.gasketRecalc = false;
     press(h, c.option, "Command3");
     EXPECT_EQ(h.messages.lines(), c.messages);
     EXPECT_DOUBLE_EQ(f.gasketN, c.N < 0 ? 0.5 : c.N);
@@ -219,11 +219,11 @@ TEST(GasketScreen, AnsiStdRingAlsoAsksTheThicknessAndKeepsThePreviousRecalcWhenN
   EXPECT_EQ(h.desktop->active(), "gasket2f");
   EXPECT_DOUBLE_EQ(h.session.flange.gasketN, 1);
   EXPECT_DOUBLE_EQ(h.session.flange.gasketOD, 10.625);
-  EXPECT_EQ(h.session.flange.gasketRecalc, "Y");
+  EXPECT_TRUE(h.session.flange.gasketRecalc);
   h.run("gasket2f click Command1\n");
   h.session.flange.flgPipeOD = 22;
   press(h, "gasket9", "Command3");
-  EXPECT_EQ(h.session.flange.gasketRecalc, "Y");  // still the ring supplied before
+  EXPECT_TRUE(h.session.flange.gasketRecalc);  // still the ring supplied before
   EXPECT_DOUBLE_EQ(h.session.flange.gasketN, 1);
 }
 

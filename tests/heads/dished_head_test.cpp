@@ -416,7 +416,7 @@ TEST(Head3, SideMenuForAHeatExchangerOnly) {
   EXPECT_FALSE(tank.s("HEAD3").control("shelltube").visible);
 
   HeadRun hx("HD3", "150", "60");
-  hx.h.session.design.vesseltype = "HX";
+  hx.h.session.design.vesseltype = VesselType::Exchanger;
   hx.h.run("Main activate\nHEAD3 activate\n");
   Screen& s = hx.s("HEAD3");
   EXPECT_TRUE(s.control("shelltube").visible);

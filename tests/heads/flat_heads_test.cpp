@@ -363,7 +363,7 @@ TEST(FlatHead, StatusLineRatesTheThicknessUsedAgainstTheDesignPressure) {
 
 TEST(FlatHead, RatesOnTheDesignPressureOfItsSide) {
   FlatRun r("100");
-  r.h.session.design.vesseltype = "HX";
+  r.h.session.design.vesseltype = VesselType::Exchanger;
   r.h.session.design.designpresstube = 60;
   r.h.run("Main menu flathead\nhead5 menu tubeside\nhead5 pick headmaterial SA-516-70\n"
           "head5 click radfull\nhead5 type CAhtext .125\nhead5 type shelldiatext 24\n"
@@ -454,7 +454,7 @@ TEST(FlatHead, TakesTheShellDataOnTheShellsBasis) {
 
 TEST(FlatHead, SideMenuOnAnExchanger) {
   FlatRun r;
-  r.h.session.design.vesseltype = "HX";
+  r.h.session.design.vesseltype = VesselType::Exchanger;
   r.h.run("Main menu flathead\n");
   Screen& s = r.s("head5");
   EXPECT_TRUE(s.control("shelltube").visible);
@@ -483,7 +483,7 @@ TEST(Monocap, BoltedCoverOnTheTubeSidePressureWhateverTheSide) {
   // The shell side would have 150 psi too, but a shell-side pick or menu
   // changes only the temperature.
   r.h.session.design.designpress = 500;
-  r.h.session.design.vesseltype = "HX";
+  r.h.session.design.vesseltype = VesselType::Exchanger;
   r.h.run("Main activate\nMonocap1 activate\nMonocap1 menu shellside\nMonocap1 click Command1\n");
   EXPECT_EQ(r.mono().side(), Side::Shell);
   EXPECT_TRUE(r.h.messages.lines().empty());

@@ -395,7 +395,7 @@ TEST(Styles, ReinforcementLimitReplacesASmallOpening) {
   continueStyle(n, {.style = 1}, 1.4, 0.2625, false);
   EXPECT_DOUBLE_EQ(n.d, 1.2);
   EXPECT_EQ(n.limitFlag, 1);
-  EXPECT_EQ(n.largeFlag, "Y");
+  EXPECT_TRUE(n.largeFlag);
   EXPECT_EQ(n.A1prime, 0);  // no A1' once the limit replaced d
   // Continuing again starts from the opening of the style choice.
   continueStyle(n, {.style = 1}, 1.4, 0.2625, false);
@@ -427,18 +427,18 @@ TEST(Styles, InwardProjectionIsLimited) {
 TEST(Styles, LargeOpeningLimitsByVesselDiameter) {
   struct Case {
     double D, d;
-    const char* flag;
+    bool large;
   } cases[] = {
-      {30, 14.9, "N"}, {30, 15.1, "Y"},                     // D/2
-      {60, 20, "N"},   {60, 20.2, "Y"},                     // 20 in. at 60 exactly
-      {61, 20.2, "N"}, {61, 20.34, "Y"},                    // D/3 = 20.331 from 61 on
-      {150, 40.5, "Y"}, {150, 39.9, "N"},                   // 40 in.
+      {30, 14.9, false}, {30, 15.1, true},                  // D/2
+      {60, 20, false},   {60, 20.2, true},                  // 20 in. at 60 exactly
+      {61, 20.2, false}, {61, 20.34, true},                 // D/3 = 20.331 from 61 on
+      {150, 40.5, true}, {150, 39.9, false},                // 40 in.
   };
   for (const auto& c : cases) {
     NozzleValues n = record(c.d, 0.3, 0.5);
     n.vesselID = c.D;
     continueStyle(n, {.style = 2}, c.d + 0.6, 0.3625, false);
-    EXPECT_EQ(n.largeFlag, c.flag) << c.D << " " << c.d;
+    EXPECT_EQ(n.largeFlag, c.large) << c.D << " " << c.d;
   }
 }
 
@@ -941,7 +941,7 @@ TEST(NozzleScreen, LargeOpeningInAFlatHeadPointsToAppendix14) {
   r.pipe(24, 0.375);
   r.inputs();
   r.h.run("Nozzle click Option2\nNozzle click Style1\nNozz1 type weld41 .5\nNozz1 click Command1\n");
-  EXPECT_EQ(r.n().largeFlag, "Y");  // d = 23.5 > 20 in a 60 in. vessel
+  EXPECT_TRUE(r.n().largeFlag);  // d = 23.5 > 20 in a 60 in. vessel
   const Lines lines = r.h.messages.lines();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], "Wrong Calculation for this configuration: Use Large opening in Flat head "
@@ -1006,7 +1006,7 @@ TEST(NozzleScreen, TheNozzleFollowsTheShellItGoesThrough) {
   NozzleRun r;
   EXPECT_FALSE(r.s().control("shelltube").visible);
   auto& d = r.h.session.design;
-  d.vesseltype = "HX";
+  d.vesseltype = VesselType::Exchanger;
   d.designpresstube = 300;
   r.h.run("Main activate\nNozzle activate\n");
   EXPECT_TRUE(r.s().control("shelltube").visible);
@@ -1187,7 +1187,7 @@ TEST(LargeOpening17, OnlyThePadWithinTheLimitCounts) {
     continueStyle(n, {.style = 4, .leg41 = 0.375, .leg42 = 0.375, .te = 0.625, .Dp = c.Dp,
                       .Sp = 17500},
                   24.1, 0.3625, false);
-    ASSERT_EQ(n.largeFlag, "Y");
+    ASSERT_TRUE(n.largeFlag);
     EXPECT_DOUBLE_EQ(n.largeLimit, 17.625);
     EXPECT_NEAR(n.A5prime, c.A5prime, 1e-9);
     EXPECT_NEAR(n.A42prime, c.A42prime, 1e-9);
@@ -1208,7 +1208,7 @@ TEST(LargeOpening17, TheScreenTotalsWithinTheLimit) {
           "nozz5 type weld43 .375\nnozz5 type htext 1\nnozz5 type tetext .625\n"
           "nozz5 type Dptext 40\nnozz5 type SaPdtext 17500\nnozz5 click Command1\n");
   const auto& n = r.n();
-  ASSERT_EQ(n.largeFlag, "Y");
+  ASSERT_TRUE(n.largeFlag);
   // d = 24 - 2 x .25 = 23.5; limit 17.625; A5' = (35.25 - 23.5 - .5) x .625
   // = 7.03125 in place of A5 = (40 - 23.5 - .5) x .625 = 10; A42' = 0.
   EXPECT_NEAR(n.A5prime, 7.03125, 1e-9);

@@ -114,7 +114,7 @@ TEST_F(ExternalScreenTest, NoRatiosWithoutWallOrDiameter) {
     EXPECT_EQ(screen.text("Dottext"), "");
     EXPECT_EQ(screen.text("LDotext"), "");
     EXPECT_TRUE(fresh.desktop->isShown("External"));
-    EXPECT_EQ(fresh.session.shell.extdone, "");
+    EXPECT_FALSE(fresh.session.shell.extdone);
   }
 }
 
@@ -143,7 +143,7 @@ TEST_F(ExternalScreenTest, FinishedReturnsPa) {
     EXPECT_TRUE(fresh.messages.all.empty());
     EXPECT_NEAR(fresh.session.shell.extPa, c.Pa, 1e-9);
     EXPECT_EQ(fresh.session.shell.extLeftOfChart, c.left);
-    EXPECT_EQ(fresh.session.shell.extdone, "Y");
+    EXPECT_TRUE(fresh.session.shell.extdone);
     EXPECT_FALSE(fresh.desktop->isShown("External"));
   }
 }
@@ -154,7 +154,7 @@ TEST_F(ExternalScreenTest, FinishedWithoutRatiosKeepsTheScreenAndPa) {
   run("External type TableAtext .0015\nExternal enter TableAtext\nExternal click Command2\n");
   EXPECT_TRUE(h.desktop->isShown("External"));
   EXPECT_EQ(h.session.shell.extPa, 5);
-  EXPECT_EQ(h.session.shell.extdone, "");
+  EXPECT_FALSE(h.session.shell.extdone);
 }
 
 TEST_F(ExternalScreenTest, NotesATemperatureAboveTheChart) {
