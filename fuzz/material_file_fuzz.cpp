@@ -31,7 +31,14 @@ bool sameRecord(const Material& a, const Material& b) {
     return true;
 }
 
-bool writable(const Material& m) { return !textFieldProblem(m).has_value(); }
+// What the file can hold: text fields without a quote or line break, and
+// stresses a material can have (a non-finite one is written as 0).
+bool writable(const Material& m) {
+    if (textFieldProblem(m)) return false;
+    for (const double s : m.stress)
+        if (std::isfinite(s) && !allowableInRange(s)) return false;
+    return true;
+}
 
 void checkLine(const Material& m) {
     const std::string line = formatRecord(m);

@@ -225,7 +225,7 @@ int replayJournal(const Options& o) {
     }
   }
   if (!o.package.empty()) {
-    app::Package package = app::buildPackage(desktop, session);
+    app::Package package = app::buildPackage(desktop, session, gui::paperMeasure());
     for (const auto& m : package.messages) messages.show(m);
     std::string error;
     if (!gui::writePdf(o.package, {package.sheet}, &error)) {

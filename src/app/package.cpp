@@ -1,6 +1,8 @@
 #include "app/package.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstddef>
 
 #include "app/coverpage.h"
 #include "app/nameplate.h"
@@ -62,8 +64,8 @@ Sheet contentsPage(const Session& s, const std::vector<SummaryRow>& rows,
     const char* caption;
   };
   const Column kCols[] = {{10, 18, "Component"},
-                          exchanger ? Column{37, 10, "Description"} : Column{31, 14, "Description"},
-                          exchanger ? Column{50, 11, "Material"} : Column{48, 11, "Material"},
+                          exchanger ? Column{37, 10, "Description"} : Column{33, 13, "Description"},
+                          Column{50, 11, "Material"},
                                                  {63, 7, "Required"},
                               {73, 6, "Used"},       {81, 14, "External"},
                               {98, 8, "MAWP"},       {107, 8, "MAP"},
@@ -182,7 +184,76 @@ void numberPages(Sheet& sheet, int firstNumber, int total) {
   }
 }
 
-Package buildPackage(Desktop& desktop, Session& session) {
+namespace {
+// The lines a page opens with that each page it goes on onto repeats: up to
+// its page-number line where it has one near the top, else its centred
+// company lines.
+std::vector<Line> pageHeading(const Page& page) {
+  constexpr std::size_t kHeadingReach = 12;  // a sheet heading is shorter
+  for (std::size_t i = 0; i < page.lines.size() && i < kHeadingReach; ++i)
+    for (const Run& run : page.lines[i].runs)
+      if (run.text.rfind(kPageNo, 0) == 0)
+        return {page.lines.begin(), page.lines.begin() + static_cast<std::ptrdiff_t>(i + 1)};
+  std::vector<Line> heading;
+  for (const Line& line : page.lines) {
+    bool centred = !line.runs.empty();
+    for (const Run& run : line.runs) centred = centred && run.centred;
+    if (!centred) break;
+    heading.push_back(line);
+  }
+  return heading;
+}
+}  // namespace
+
+void breakPages(Sheet& sheet, const PaperMeasure& paper) {
+  if (!paper) return;
+  std::vector<Page> pages;
+  for (Page& page : sheet.pages) {
+    std::vector<Line> heading = pageHeading(page);
+    if (!heading.empty()) heading.resize(heading.size() + 2);  // two blank lines below it
+    // A page goes on onto the next one with the heading; it always carries
+    // at least one line of its own, so the breaking ends.
+    const auto goOn = [&](std::vector<Line>::const_iterator from, std::vector<Line>::const_iterator to) {
+      Page next;
+      next.lines = heading;
+      next.lines.insert(next.lines.end(), from, to);
+      return next;
+    };
+    std::size_t own = 0;  // lines of the page's heading on this page, not its own
+    Page rest = std::move(page);
+    for (;;) {
+      const PaperRoom room = paper(rest);
+      if (room.lines >= rest.lines.size()) {
+        if (!room.drawing && !rest.drawing.empty() && rest.lines.size() > own) {
+          // The drawing would print too small at the foot: it opens the next page.
+          Page next = goOn(rest.lines.end(), rest.lines.end());
+          next.drawing = std::move(rest.drawing);
+          rest.drawing = {};
+          pages.push_back(std::move(rest));
+          pages.push_back(std::move(next));
+        } else {
+          pages.push_back(std::move(rest));
+        }
+        break;
+      }
+      const std::size_t fit = std::max(room.lines, own + 1);
+      if (fit >= rest.lines.size()) {  // its one line of its own is its last
+        pages.push_back(std::move(rest));
+        break;
+      }
+      Page next = goOn(rest.lines.begin() + static_cast<std::ptrdiff_t>(fit), rest.lines.end());
+      next.drawing = std::move(rest.drawing);
+      rest.lines.resize(fit);
+      rest.drawing = {};
+      pages.push_back(std::move(rest));
+      rest = std::move(next);
+      own = heading.size();
+    }
+  }
+  sheet.pages = std::move(pages);
+}
+
+Package buildPackage(Desktop& desktop, Session& session, const PaperMeasure& paper) {
   Package package;
   // The cover page, with the answers typed on its screen when it was opened.
   std::unique_ptr<Screen> madeCover;
@@ -204,16 +275,19 @@ Package buildPackage(Desktop& desktop, Session& session) {
     Sheet joined;
     for (auto& s : printed)
       for (auto& p : s.pages) joined.pages.push_back(std::move(p));
+    breakPages(joined, paper);
     package.rows.push_back(summaryRow(*screen));
     sheets.push_back(std::move(joined));
   }
 
+  breakPages(coverSheet, paper);
   const int coverPages = static_cast<int>(coverSheet.pages.size());
   // The contents page is laid out once to know its length; the numbers it
   // shows do not change it.
   std::vector<int> firstPages(sheets.size(), 0);
   const std::vector<std::string> vessel = vesselAndWeightLines(desktop);
   Sheet contents = contentsPage(session, package.rows, firstPages, vessel);
+  breakPages(contents, paper);
   int page = coverPages + static_cast<int>(contents.pages.size()) + 1;
   for (size_t i = 0; i < sheets.size(); ++i) {
     firstPages[i] = sheets[i].pages.empty() ? 0 : page;
@@ -223,9 +297,11 @@ Package buildPackage(Desktop& desktop, Session& session) {
   std::vector<const ComponentStatus*> statuses;
   for (const Screen* c : components(desktop)) statuses.push_back(&c->status());
   Sheet nameplate = nameplatePage(session, vesselRatings(desktop), statuses, coverAnswers);
+  breakPages(nameplate, paper);
   page += static_cast<int>(nameplate.pages.size());
   const int total = page - 1;
   contents = contentsPage(session, package.rows, firstPages, vessel);
+  breakPages(contents, paper);
   package.firstPages = firstPages;
 
   package.sheet.title = "Calculation Package";

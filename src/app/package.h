@@ -28,7 +28,16 @@ struct Package {
   std::vector<Message> messages;  // raised while the sheets were printed
 };
 
-Package buildPackage(Desktop& desktop, Session& session);
+// `paper` measures the pages on the paper the package prints on: a page
+// the paper cannot hold is broken into pages that it can before the pages
+// are counted, so every page printed has its number. Without it no page is
+// broken.
+Package buildPackage(Desktop& desktop, Session& session, const PaperMeasure& paper = {});
+
+// Breaks every page of `sheet` that the paper cannot hold into pages that
+// it can. Each page it goes on onto opens with the page's heading: its
+// company lines and, where it has them, its job lines with the page number.
+void breakPages(Sheet& sheet, const PaperMeasure& paper);
 
 // Writes "Page No.:  n of total" into every page that has the page-number
 // line of the sheet header.

@@ -4,6 +4,8 @@
 // renderers turn a finished sheet into text, a printer page or a PDF.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +76,16 @@ struct Page {
   std::vector<Line> lines;
   Drawing drawing;  // empty on pages of text alone
 };
+
+// What the paper holds of one page as it is laid out: how many of its
+// leading lines, and whether its drawing still fits below them readably.
+struct PaperRoom {
+  std::size_t lines = 0;
+  bool drawing = true;
+};
+// Measures pages on the paper they will be printed on; the engine cannot
+// measure type, the painter can.
+using PaperMeasure = std::function<PaperRoom(const Page&)>;
 
 class Sheet {
  public:

@@ -19,6 +19,7 @@
 #include "app/package.h"
 #include "app/program.h"
 #include "app/summary.h"
+#include "gui/sheet_painter.h"
 #include "gui/gui_program.h"
 #include "gui/summary_window.h"
 #include "session/session.h"
@@ -327,7 +328,7 @@ bool GuiProgram::saveJobAsChosen() {
 }
 
 void GuiProgram::printPackage() {
-  app::Package package = app::buildPackage(*desktop_, session_);
+  app::Package package = app::buildPackage(*desktop_, session_, paperMeasure());
   if (!package.messages.empty()) {
     QString said;
     for (const auto& m : package.messages) said += q(m.title + ": " + m.text) + "\n";

@@ -98,8 +98,8 @@ SheetPreviewWindow::SheetPreviewWindow(Sheet sheet, std::string jobNumber, QWidg
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   setWindowTitle(QString::fromStdString(previewTitle(jobNumber_, sheets_.front().title)));
 
-  printer_.setPageSize(QPageSize(QPageSize::Letter));
-  printer_.setPageOrientation(QPageLayout::Portrait);
+  // The paper the package numbers its pages on.
+  printer_.setPageLayout(sheetPageLayout());
   printer_.setDocName(QString::fromStdString(sheets_.front().title));
 
   auto* layout = new QVBoxLayout(this);

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <tuple>
 
 #include "core/files.h"
@@ -179,7 +180,10 @@ std::vector<PlacedPage> layoutSheet(const Sheet& sheet, QPaintDevice& device,
       }
       y += height * (1 + extraLines);
     };
-    for (const Line& line : page.lines) placeLine(line);
+    for (const Line& line : page.lines) {
+      placeLine(line);
+      ++pages.back().lines;
+    }
     if (!page.drawing.empty()) {
       // A drawing squeezed into the foot of a full page is too small to
       // read: where its smallest letters would print under 7 points it goes
@@ -269,6 +273,32 @@ void paintSheets(QPainter& painter, QPagedPaintDevice& device, const std::vector
   painter.restore();
 }
 
+QPageLayout sheetPageLayout() {
+  return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                     QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+}
+
+PaperMeasure paperMeasure() {
+  // A PDF device of the paper, kept for as long as the measure is, that is
+  // never painted on: only its metrics are read.
+  struct Paper {
+    QByteArray bytes;
+    QBuffer buffer{&bytes};
+    QPdfWriter pdf{&buffer};
+  };
+  auto paper = std::make_shared<Paper>();
+  paper->pdf.setPageLayout(sheetPageLayout());
+  return [paper](const Page& page) {
+    Sheet one;
+    one.pages.push_back(page);
+    const std::vector<PlacedPage> placed = layoutSheet(one, paper->pdf, paper->pdf.height());
+    PaperRoom room;
+    room.lines = placed.front().lines;
+    room.drawing = page.drawing.empty() || placed.front().drawing != nullptr;
+    return room;
+  };
+}
+
 bool writePdf(const std::string& path, const std::vector<Sheet>& sheets, std::string* error) {
   // The pages are made in memory and go to disk by the one routine every
   // output takes: whole, or not at all, the old file kept.
@@ -277,8 +307,7 @@ bool writePdf(const std::string& path, const std::vector<Sheet>& sheets, std::st
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                  QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+    pdf.setPageLayout(sheetPageLayout());
     QStringList titles;
     for (const Sheet& sheet : sheets)
       if (!titles.contains(QString::fromStdString(sheet.title)))

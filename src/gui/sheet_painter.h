@@ -21,12 +21,14 @@
 #include <QRectF>
 #include <QString>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "core/sheet.h"
 
 class QPainter;
+class QPageLayout;
 class QPaintDevice;
 class QPagedPaintDevice;
 
@@ -60,6 +62,8 @@ struct PlacedPage {
   double drawingTop = 0;             // where it may begin: below the lines
   // (on the next page, below its repeated company heading, where the room
   // left below the lines would print its smallest letters under 7 points)
+  std::size_t lines = 0;  // lines of the sheet's page that start here (not
+                          // counting a repeated company heading)
 };
 
 // Paints a drawing scaled to fit `area`, keeping its proportions, centred
@@ -72,6 +76,14 @@ QRectF labelFrame(const QRectF& area, const Drawing& drawing, const Label& label
 // Lays one sheet out on pages of `pageHeight` device pixels of `device`.
 std::vector<PlacedPage> layoutSheet(const Sheet& sheet, QPaintDevice& device,
                                     double pageHeight);
+
+// The paper every sheet is printed on, in the PDF and in the print preview:
+// Letter with quarter-inch margins (those of a usual office printer).
+QPageLayout sheetPageLayout();
+
+// Measures pages as layoutSheet puts them on the paper of sheetPageLayout,
+// for the package to break and number its pages as they print.
+PaperMeasure paperMeasure();
 
 // Paints the sheets on the device the painter is active on, each sheet
 // starting on a new page. The device's current page is used for the first

@@ -249,10 +249,9 @@ bool MaterialsScreen::writable(const Material& m, bool isNew) const {
     message(*problem + ": the material file has no way to hold it. Nothing was written.", kTitle);
     return false;
   }
-  // The file takes no allowable below 0 or above 200,000 psi: such a record
-  // would be refused as damaged when it is read.
+  // A record the reader would refuse as damaged is never written.
   for (std::size_t i = 0; i < m.stress.size(); ++i)
-    if (!(m.stress[i] >= 0 && m.stress[i] <= 200'000)) {
+    if (!allowableInRange(m.stress[i])) {
       message("The stress at " + std::to_string(columnTemps[i]) +
                   " \u00B0F must be 0 to 200 (thousands of psi). Nothing was written.",
               kTitle);

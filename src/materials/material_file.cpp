@@ -113,9 +113,9 @@ bool readRecord(std::string_view line, Material& m) {
     if (!splitFields(line, fields)) return false;
     for (std::size_t i = 0; i < m.stress.size(); ++i) {
         if (!readNumber(fields[4 + i], m.stress[i])) return false;
-        // No material has a negative allowable or one above 200,000 psi: such
-        // a record is damaged, like one with a field missing.
-        if (m.stress[i] < 0 || m.stress[i] > 200'000) return false;
+        // A stress no material has marks the record damaged, like a field
+        // missing.
+        if (!allowableInRange(m.stress[i])) return false;
     }
     m.name.assign(fields[0].text);
     m.type.assign(fields[1].text);

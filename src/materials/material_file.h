@@ -93,6 +93,11 @@ double psiFromThousands(double thousands);
 // "The material name may not contain a double quote (\")".
 std::optional<std::string> textFieldProblem(const Material& material);
 
+// No material has a negative allowable or one above 200,000 psi: the reader
+// refuses a record holding one as damaged, so the editor writes none.
+constexpr double kLargestAllowable = 200'000;
+inline bool allowableInRange(double psi) { return psi >= 0 && psi <= kLargestAllowable; }
+
 struct WriteResult {
     bool ok = false;
     std::string error;  // names the file and the reason, when !ok

@@ -302,7 +302,11 @@ class NozzleSheet {
 
   void nextPage() {
     w.newPage();
+    // A page that comes apart from the first still says whose it is, and
+    // the package numbers it by its job lines.
     report::continuationHeader(w, s);
+    report::jobLines(w, s);
+    w.blank();
     w.setFont({10, true, false});
     w.line(8, "Nozzle Reinforcement Calculation  -  Pg. " + std::to_string(++page) +
                   "  -   Nozzle:  " + id);

@@ -603,6 +603,105 @@ TEST(Package, ALongContentsTakesPagesOfItsOwn) {
   EXPECT_NE(renderText(second).find("Page No.:  3 of " + std::to_string(total)), std::string::npos);
 }
 
+// Paper that holds a set number of lines a page, and a drawing only below
+// at most `drawingBelow` lines.
+PaperMeasure paperOf(std::size_t lines, std::size_t drawingBelow = 1000) {
+  return [=](const Page& page) {
+    return PaperRoom{std::min(lines, page.lines.size()), page.lines.size() <= drawingBelow};
+  };
+}
+
+std::string lineText(const Line& line) {
+  std::string text;
+  for (const Run& run : line.runs) text += run.text;
+  return text;
+}
+
+// A sheet of 30 rows under the sheet heading (company lines, Code line, job
+// lines with the page-number line), on paper of 20 lines a page: each page
+// holds at most 20 lines, every further page opens with the whole heading and
+// two blank lines, every row prints once and in order, and the numbers count
+// the pages as broken.
+TEST(Package, APageThePaperCannotHoldGoesOnUnderItsHeading) {
+  ProbeRun h;
+  h.run("job type order K-7\n");
+  SheetWriter w("Long");
+  report::headerTop(w, h.session);
+  const std::size_t heading = w.finish().pages.at(0).lines.size();
+  report::headerTop(w, h.session);
+  for (int i = 1; i <= 30; ++i) w.line(10, "row " + std::to_string(i));
+  Sheet sheet = w.finish();
+  ASSERT_LT(heading, 12u);
+  const std::vector<Line> head(sheet.pages[0].lines.begin(),
+                               sheet.pages[0].lines.begin() + static_cast<std::ptrdiff_t>(heading));
+  breakPages(sheet, paperOf(20));
+  // 8 or so heading lines + 30 rows: 20 on the first page, then pages of
+  // heading + 2 blanks + the rest.
+  ASSERT_GE(sheet.pages.size(), 3u);
+  std::vector<std::string> rows;
+  for (std::size_t p = 0; p < sheet.pages.size(); ++p) {
+    const auto& lines = sheet.pages[p].lines;
+    EXPECT_LE(lines.size(), 20u) << "page " << p + 1;
+    ASSERT_GT(lines.size(), heading + 2) << "page " << p + 1 << " holds none of its own";
+    for (std::size_t k = 0; k < heading; ++k) EXPECT_EQ(lineText(lines[k]), lineText(head[k]));
+    if (p > 0) {
+      EXPECT_TRUE(lines[heading].runs.empty() && lines[heading + 1].runs.empty());
+    }
+    for (std::size_t k = p == 0 ? heading : heading + 2; k < lines.size(); ++k)
+      rows.push_back(lineText(lines[k]));
+  }
+  ASSERT_EQ(rows.size(), 30u);
+  for (int i = 1; i <= 30; ++i) EXPECT_EQ(rows[i - 1], "row " + std::to_string(i));
+
+  const int total = static_cast<int>(sheet.pages.size());
+  numberPages(sheet, 1, total);
+  for (int n = 1; n <= total; ++n) {
+    const std::string text = renderText(Sheet{"", {sheet.pages[n - 1]}});
+    const std::string number = "Page No.:  " + std::to_string(n) + " of " + std::to_string(total);
+    EXPECT_NE(text.find(number), std::string::npos) << text;
+    EXPECT_EQ(text.find("Page No."), text.rfind("Page No.")) << text;
+  }
+}
+
+// A drawing the paper would print too small below the lines opens a page of
+// its own, under the heading; paper shorter than the heading still moves on
+// and loses no line.
+TEST(Package, ADrawingOrATinyPaperStillGetsNumberedPages) {
+  ProbeRun h;
+  h.run("job type order K-7\n");
+  SheetWriter w("Chart");
+  report::headerTop(w, h.session);
+  for (int i = 1; i <= 5; ++i) w.line(10, "row " + std::to_string(i));
+  Drawing picture;
+  picture.width = picture.height = 10;
+  picture.labels.push_back({0, 0, 10, 10, "B, psi"});
+  w.drawing(picture);
+  Sheet sheet = w.finish();
+  const std::size_t lines = sheet.pages[0].lines.size();
+  breakPages(sheet, paperOf(100, lines - 1));
+  ASSERT_EQ(sheet.pages.size(), 2u);
+  EXPECT_TRUE(sheet.pages[0].drawing.empty());
+  EXPECT_EQ(sheet.pages[0].lines.size(), lines);
+  EXPECT_FALSE(sheet.pages[1].drawing.empty());
+  numberPages(sheet, 4, 9);
+  EXPECT_NE(renderText(Sheet{"", {sheet.pages[1]}}).find("Page No.:  5 of 9"), std::string::npos);
+
+  // Paper of 3 lines holds less than the heading: each page still carries
+  // one row of its own, and all five rows print.
+  SheetWriter v("Tiny");
+  report::headerTop(v, h.session);
+  for (int i = 1; i <= 5; ++i) v.line(10, "row " + std::to_string(i));
+  Sheet tiny = v.finish();
+  breakPages(tiny, paperOf(3));
+  for (int i = 1; i <= 5; ++i) {
+    const std::string row = "row " + std::to_string(i);
+    const std::string text = renderText(tiny);
+    EXPECT_NE(text.find(row), std::string::npos) << row;
+    EXPECT_EQ(text.find(row), text.rfind(row)) << row;
+  }
+  for (const Page& page : tiny.pages) EXPECT_FALSE(page.lines.empty());
+}
+
 TEST(Package, WithNothingCalculatedHoldsTheCoverContentsAndNameplate) {
   ProbeRun h;
   const Package package = buildPackage(*h.desktop, h.session);

@@ -22,6 +22,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <sstream>
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "app/coverpage.h"
+#include "app/package.h"
 #include "report/report.h"
 #include "shells/chart_drawing.h"
 #include "gui/print_preview.h"
@@ -514,6 +516,55 @@ TEST(PdfFileName, JobNumberAndTitleMakeAFileName) {
       {"", "", "Sheet.pdf"},
   };
   for (const auto& c : cases) EXPECT_EQ(gui::pdfFileName(c.job, c.title), c.name) << c.title;
+}
+
+// A sheet of 150 rows, broken and numbered on the paper's measure the way
+// the package does it, prints on as many pages as it counts, in the PDF and
+// in the print preview, each page with its own "n of N" once.
+TEST(PrintPreview, APageBrokenOnThePapersMeasurePrintsAsCounted) {
+  testing::guiApp();
+  Harness h;
+  h.run(kJob);
+  SheetWriter w("Long");
+  report::header(w, h.session);
+  for (int i = 1; i <= 150; ++i) w.line(13, "row " + std::to_string(i));
+  Sheet sheet = w.finish();
+  ASSERT_EQ(sheet.pages.size(), 1u);
+  app::breakPages(sheet, gui::paperMeasure());
+  const int total = static_cast<int>(sheet.pages.size());
+  ASSERT_GT(total, 1);
+  app::numberPages(sheet, 1, total);
+
+  if (havePdftotext()) {
+    const auto path = testing::tempFolder() / "broken.pdf";
+    ASSERT_TRUE(gui::writePdf(path.string(), {sheet}));
+    const auto pages = pdfPages(path);
+    ASSERT_EQ(static_cast<int>(pages.size()), total);
+    for (int n = 1; n <= total; ++n) {
+      std::string page = pages[n - 1];
+      const std::string number = "Page No.: " + std::to_string(n) + " of " + std::to_string(total);
+      const auto at = page.find("Page No.:");
+      ASSERT_NE(at, std::string::npos) << page;
+      std::string said = page.substr(at, page.find('\n', at) - at);
+      said.erase(std::unique(said.begin(), said.end(),
+                             [](char a, char b) { return a == ' ' && b == ' '; }),
+                 said.end());
+      EXPECT_EQ(said, number);
+      EXPECT_EQ(page.find("Page No.:", at + 1), std::string::npos) << page;
+      EXPECT_NE(page.find("Customer:"), std::string::npos) << page;
+    }
+    EXPECT_NE(pages.back().find("row 150"), std::string::npos);
+  }
+
+  gui::PrintPreviewSink sink([] { return std::string("K-1"); });
+  sink.print(sheet);
+  QPointer<gui::SheetPreviewWindow> window = sink.lastWindow();
+  ASSERT_TRUE(window);
+  auto* preview = window->findChild<QPrintPreviewWidget*>();
+  ASSERT_TRUE(preview);
+  QApplication::processEvents();
+  EXPECT_EQ(preview->pageCount(), total);
+  window->close();
 }
 
 TEST(PrintPreview, TheTitleNamesTheJobAndTheSheet) {
