@@ -92,6 +92,12 @@ DesignScreen::DesignScreen(Session& session)
       }
     });
 
+  // The liquid's boxes speak for themselves; declared, a refused one stays
+  // outlined until corrected.
+  numberBoxes({{"liquidsg", BoxKind::SpecificGravity, "Liquid specific gravity"},
+               {"liquidlevel", BoxKind::Length, "Liquid level above the bottom"},
+               {"vesselheight", BoxKind::Length, "Vessel height"}});
+  ownNumberChecks({"liquidsg", "liquidlevel", "vesselheight"});
   on(Verb::Leave, "liquidsg",
      [this, &d] { liquid("liquidsg", "Liquid specific gravity", d.liquidSG); });
   on(Verb::Leave, "liquidlevel",

@@ -108,7 +108,8 @@ LockingRingScreen::LockingRingScreen(Session& session) : Screen(session, std::st
                {"aacttext", BoxKind::Thickness, "Lug thickness used"},
                {"eacttext", BoxKind::Thickness, "Lower-flange thickness used"},
                {"facttext", BoxKind::Thickness, "Ring thickness used"},
-               {"gacttext", BoxKind::Thickness, "Recess-flange thickness used"}});
+               {"gacttext", BoxKind::Thickness, "Recess-flange thickness used"}, {kElevationBox, BoxKind::Length, "Elevation"}});
+  ownNumberChecks({kElevationBox});
   onLoad([this] { materials::fillList(this->session(), control(ring::kMaterial), "S"); });
   onActivate([this] {
     setVisible("shelltube", exchanger());

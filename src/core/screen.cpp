@@ -33,6 +33,8 @@ constexpr Range kRanges[] = {
     {BoxKind::Force, 0, 1e9, " lb"},
     {BoxKind::Moment, -1e10, 1e10, " in-lb"},
     {BoxKind::Area, 0, 1e8, " sq. in."},
+    {BoxKind::SpecificGravity, 0, 30, ""},
+    {BoxKind::Density, 0, 1, " lb/in.\u00B3"},
 };
 
 std::string whole(double v) { return numbers::format(v, "###,###,###,###,##0"); }

@@ -47,6 +47,8 @@ enum class BoxKind {
   Force,        // bolt loads, 0 to 1,000,000,000 lb
   Moment,       // -10,000,000,000 to 10,000,000,000 in-lb
   Area,         // 0 to 100,000,000 sq. in.
+  SpecificGravity,  // of a liquid against water: 0 (none) to 30
+  Density,      // of a metal, 0 to 1 lb/in.³ (the heaviest metals stay below .82)
 };
 
 // Why a box of this kind cannot take the text, or empty when it can (an

@@ -167,7 +167,8 @@ TubesheetScreen::TubesheetScreen(Session& session)
                {"MO1TStext", BoxKind::Moment, "Moment from pressure"},
                {"tubeodtext", BoxKind::Length}, {"tubepitchtext", BoxKind::Length},
                {"SaTsdtext", BoxKind::Stress}, {"SaTsttext", BoxKind::Stress},
-               {"TSusedtext", BoxKind::Thickness}});
+               {"TSusedtext", BoxKind::Thickness}, {"tsPerimetertext", BoxKind::Length},
+               {"tsAreatext", BoxKind::Area}});
   onLoad([this] { firstLoad(); });
   onActivate([this] { activated(); });
   for (Verb v : {Verb::Pick, Verb::Leave})

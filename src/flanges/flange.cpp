@@ -99,7 +99,8 @@ void FlangeScreen::build() {
                {"gotext", BoxKind::Thickness, "g0"}, {"g1text", BoxKind::Thickness, "g1"},
                {"htext", BoxKind::Length, "h"}, {"Bprimetext", BoxKind::Length, "B'"},
                {"tassumedtext", BoxKind::Thickness}});
-  ownNumberChecks({"Atext", "Ctext", "Btext", "tflangetext", "Ntext", "bqtytext"});
+  numberBoxes({{kElevationBox, BoxKind::Length, "Elevation"}, {weights::kDensityBox, BoxKind::Density, "Density"}});
+  ownNumberChecks({"Atext", "Ctext", "Btext", "tflangetext", "Ntext", "bqtytext", kElevationBox});
   ownsResults("main", kLoadResults, kUpdateInputs);
   std::vector<std::string> flangeInputs = kUpdateInputs;
   flangeInputs.push_back("tflangetext");

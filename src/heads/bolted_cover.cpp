@@ -56,7 +56,8 @@ BoltedCoverScreen::BoltedCoverScreen(Session& session)
   numberBoxes({{"SaHdtext", BoxKind::Stress}, {"SaHttext", BoxKind::Stress},
                {"CAhd4text", BoxKind::Thickness}, {"Wm1htext", BoxKind::Force},
                {"Whtext", BoxKind::Force}, {"Ghtext", BoxKind::Length},
-               {"hglhtext", BoxKind::Length}, {"thead4", BoxKind::Thickness}});
+               {"hglhtext", BoxKind::Length}, {"thead4", BoxKind::Thickness}, {kElevationBox, BoxKind::Length, "Elevation"}});
+  ownNumberChecks({kElevationBox});
   onLoad([this] { materials::fillList(this->session(), control("headmaterial"), "S"); });
   onActivate([this] { activated(); });
   on(Verb::Type, "head4descriptiontext", [this] {

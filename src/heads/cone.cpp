@@ -126,7 +126,9 @@ ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Con
   numberBoxes({{"SaCdtext", BoxKind::Stress}, {"SaCttext", BoxKind::Stress},
                {"CActext", BoxKind::Thickness}, {"coneDDtext", BoxKind::Length},
                {"conedtext", BoxKind::Length}, {"coneLtext", BoxKind::Length},
-               {"conethetatext", BoxKind::Angle}, {"coneT", BoxKind::Thickness}});
+               {"conethetatext", BoxKind::Angle}, {"coneT", BoxKind::Thickness}, {kElevationBox, BoxKind::Length, "Elevation"},
+               {weights::kDensityBox, BoxKind::Density, "Density"}});
+  ownNumberChecks({kElevationBox});
   onActivate([this] {
     setVisible("shelltube", exchanger());
     if (exchanger()) sideMenuChecks(*this);

@@ -209,7 +209,9 @@ void DishedHeadScreen::addLowerPart() {
   control("CAhtext").tooltip = "Corrosion allowance";
   control("Pextheadtext").tooltip = "External design pressure; leave empty for none";
   control("headT").tooltip = "Thickness of the head as built";
-  numberBoxes({{"Pextheadtext", BoxKind::Pressure}, {"headT", BoxKind::Thickness}});
+  numberBoxes({{"Pextheadtext", BoxKind::Pressure}, {"headT", BoxKind::Thickness}, {kElevationBox, BoxKind::Length, "Elevation"},
+               {weights::kDensityBox, BoxKind::Density, "Density"}});
+  ownNumberChecks({kElevationBox});
 
   onLoad([this] { materials::fillList(session(), control("headmaterial"), "S"); });
   onActivate([this] { activated(); });

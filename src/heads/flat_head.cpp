@@ -63,7 +63,9 @@ FlatHeadScreen::FlatHeadScreen(Session& session)
   numberBoxes({{"SaHdtext", BoxKind::Stress}, {"SaHttext", BoxKind::Stress},
                {"CAhtext", BoxKind::Thickness}, {"tstext", BoxKind::Thickness},
                {"shelldiatext", BoxKind::Length}, {"cfactortext", BoxKind::Plain},
-               {"thead5usedtext", BoxKind::Thickness}});
+               {"thead5usedtext", BoxKind::Thickness}, {kElevationBox, BoxKind::Length, "Elevation"},
+               {weights::kDensityBox, BoxKind::Density, "Density"}});
+  ownNumberChecks({kElevationBox});
   onLoad([this] { materials::fillList(this->session(), control("headmaterial"), "S"); });
   onActivate([this] {
     showSideMenu(*this);

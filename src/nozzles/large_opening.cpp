@@ -222,7 +222,8 @@ LargeOpeningScreen::LargeOpeningScreen(Session& session)
                {"weld1text", BoxKind::Thickness}, {"g1sA14text", BoxKind::Thickness, "Shell g1"},
                {"BnA14text", BoxKind::Length}, {"gonA14text", BoxKind::Thickness, "Nozzle go"},
                {"weld2text", BoxKind::Thickness}, {"g1nA14text", BoxKind::Thickness, "Nozzle g1"},
-               {"tA14text", BoxKind::Thickness}});
+               {"tA14text", BoxKind::Thickness}, {kElevationBox, BoxKind::Length, "Elevation"}});
+  ownNumberChecks({kElevationBox});
   onLoad([this] {
     materials::fillList(this->session(), control("headmaterial"), "S");
     materials::fillList(this->session(), control("nozzlematerial"), "P");

@@ -259,7 +259,9 @@ NozzleScreen::NozzleScreen(Session& session)
   });
   onActivate([this] { activate(); });
 
+  numberBoxes({{kElevationBox, BoxKind::Length, "Elevation"}, {"projectiontext", BoxKind::Length}, {weights::kDensityBox, BoxKind::Density, "Density"}});
   ownNumberChecks({"Santext", "canozzle"});  // a negative one says so in its own words
+  ownNumberChecks({kElevationBox, "projectiontext"});
   for (const SizeBox& b : kNozzleBoxes)
     on(Verb::Leave, b.box, [this, b] {
       if (number(b.box) < 0) message(negativeMessage(b), kCheckTitle);

@@ -185,7 +185,9 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
 
   numberBoxes({{"SaSdtext", BoxKind::Stress}, {"SaSttext", BoxKind::Stress},
                {"Pext", BoxKind::Pressure}, {"CAstext", BoxKind::Thickness},
-               {"shellT", BoxKind::Thickness}});
+               {"shellT", BoxKind::Thickness}, {kElevationBox, BoxKind::Length, "Elevation"},
+               {"shelllengthtext", BoxKind::Length}, {weights::kDensityBox, BoxKind::Density, "Density"}});
+  ownNumberChecks({kElevationBox, "shelllengthtext"});
   onLoad([this] {
     for (const char* row : kPipeRows) setVisible(row, false);  // the compact height
     materials::fillList(this->session(), control("shellmaterial"), "PS");

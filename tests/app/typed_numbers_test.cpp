@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
+#include "core/screen.h"
 #include "test_support.h"
 
 namespace plandor {
@@ -191,6 +193,136 @@ TEST(TypedNumbers, AJournalWithTheTextReplaysToTheSameRefusalAndDumpsTheBox) {
   h.run("Main menu Shellmenu\nShellf type SaSdtext 17o50\nShellf click calcshell\n");
   const std::string dump = h.desktop->dump();
   EXPECT_NE(dump.find("Shellf SaSdtext text \"17o50\" visible enabled refused"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace plandor
+
+namespace plandor {
+namespace {
+
+// The boxes of the liquid's head, the weights and the hemispherical head:
+// each says what is wrong in words that name it, stays outlined, and the
+// screen's calculation refuses while it stands.
+struct NewBox {
+  const char* screen;
+  const char* open;
+  const char* box;
+  const char* word;              // the word the message names the box by
+  const char* calculate;         // "" where the screen has no calculation
+  const char* tooBig = "20000";  // just past the top of its range
+};
+const NewBox kNewBoxes[] = {
+    {"design", "", "liquidsg", "specific gravity", "", "31"},
+    {"design", "", "liquidlevel", "Liquid level", ""},
+    {"design", "", "vesselheight", "Vessel height", ""},
+    {"Shellf", "Main menu Shellmenu\n", "elevationtext", "Elevation", "Shellf click calcshell\n"},
+    {"Shellf", "Main menu Shellmenu\n", "shelllengthtext", "Length", "Shellf click calcshell\n"},
+    {"Shellf", "Main menu Shellmenu\n", "densitytext", "Density", "Shellf click calcshell\n", "2"},
+    {"head1", "Main menu HD1\n", "elevationtext", "Elevation", "head1 click headcalc\n"},
+    {"head2", "Main menu HD2\n", "densitytext", "Density", "head2 click headcalc\n", "2"},
+    {"HEAD3", "Main menu HD3\n", "elevationtext", "Elevation", "HEAD3 click headcalc\n"},
+    {"Hemihead", "Main menu hemihd\n", "elevationtext", "Elevation", "Hemihead click headcalc\n"},
+    {"Hemihead", "Main menu hemihd\n", "densitytext", "Density", "Hemihead click headcalc\n", "2"},
+    {"Cone", "Main menu cones\n", "elevationtext", "Elevation", "Cone click Command2\n"},
+    {"Cone", "Main menu cones\n", "densitytext", "Density", "Cone click Command2\n", "2"},
+    {"head4", "Main menu bolthd\n", "elevationtext", "Elevation", "head4 click Command1\n"},
+    {"head5", "Main menu flathead\n", "elevationtext", "Elevation", "head5 click Command1\n"},
+    {"head5", "Main menu flathead\n", "densitytext", "Density", "head5 click Command1\n", "2"},
+    {"Nozzle", "Main menu noz\n", "elevationtext", "Elevation", "Nozzle click Command4\n"},
+    {"Nozzle", "Main menu noz\n", "projectiontext", "Projection", "Nozzle click Command4\n"},
+    {"Nozzle", "Main menu noz\n", "densitytext", "Density", "Nozzle click Command4\n", "2"},
+    {"flange", "Main menu Flange1\n", "elevationtext", "Elevation", "flange click update\n"},
+    {"flange", "Main menu Flange1\n", "densitytext", "Density", "flange click update\n", "2"},
+    {"app14", "Main menu largeopen\n", "elevationtext", "Elevation", "app14 click Command4\n"},
+    {"Vornak", "Main menu lockring\n", "elevationtext", "Elevation", "Vornak click Command2\n"},
+    {"tubesht1", "Main menu tubefloat\n", "tsPerimetertext", "perimeter",
+     "tubesht1 click Command1\n"},
+    {"tubesht1", "Main menu tubefloat\n", "tsAreatext", "area", "tubesht1 click Command1\n",
+     "1e9"},
+};
+
+bool names(const std::string& line, const char* word, const char* typed) {
+  return line.find(word) != std::string::npos && line.find(typed) != std::string::npos;
+}
+
+TEST(TypedNumbers, TheLiquidWeightAndSphereBoxesRefuseLikeEveryOther) {
+  // A liquid 31 times water, a metal of 2 lb/in.³, a length of 20,000 in.
+  // and a layout of 1e9 sq. in. are no vessel's; -1 is below each range.
+  for (const NewBox& b : kNewBoxes)
+    for (const char* typed : {"17o50", "1.2.3", "nan", "inf", "1e308", "-1", b.tooBig}) {
+      SCOPED_TRACE(std::string(b.screen) + " " + b.box + " " + typed);
+      testing::Harness h;
+      h.designDone();
+      if (*b.open)
+        h.run(b.open);
+      else
+        h.desktop->open(b.screen);
+      h.messages.clear();
+      Screen& s = h.screen(b.screen);
+      // The calculation leaves the box first, and says nothing more.
+      h.run(std::string(b.screen) + " type " + b.box + " " + typed + "\n" +
+            (*b.calculate ? std::string(b.calculate)
+                          : std::string(b.screen) + " leave " + b.box + "\n"));
+      ASSERT_EQ(h.messages.lines().size(), 1u) << ::testing::PrintToString(h.messages.lines());
+      EXPECT_TRUE(names(h.messages.lines()[0], b.word, typed)) << h.messages.lines()[0];
+      EXPECT_TRUE(s.control(b.box).refused);
+      if (s.showsStatus()) EXPECT_FALSE(s.status().calculated);
+      if (*b.calculate) {
+        h.messages.clear();
+        h.run(b.calculate);
+        ASSERT_EQ(h.messages.lines().size(), 1u);
+        EXPECT_TRUE(names(h.messages.lines()[0], b.word, typed)) << h.messages.lines()[0];
+      }
+      h.run(std::string(b.screen) + " type " + b.box + " 1\n" + b.screen + " leave " + b.box +
+            "\n");
+      EXPECT_FALSE(s.control(b.box).refused);
+    }
+}
+
+// Text boxes that hold words, not numbers: names, descriptions, drawing
+// numbers, the gasket's thickness as the catalogue writes it ("1/8 in.").
+// The design conditions' pressures and temperatures keep their own checks
+// while typing; the material editor judges a record's stresses (in
+// thousands of psi) when it is written; the flange's bolt count behind its
+// scroll bar is set by the bar.
+bool holdsWords(const std::string& screen, const std::string& box) {
+  static const std::pair<const char*, const char*> kWords[] = {
+      {"A14desc", "A14headdesctext"}, {"Gasket", "gaskettext"}, {"HEAD3", "head3descriptiontext"},
+      {"Hemihead", "hemidescriptiontext"}, {"Monocap1", "head4descriptiontext"},
+      {"Nozzle", "NozzleID"}, {"coverpage", "vesselnumber"}, {"coverpage", "drawingnumber"},
+      {"flange", "qtyscroll"}, {"flangedes", "flangedesctext"}, {"gasket2f", "gasketthktext"},
+      {"head1", "head1descriptiontext"}, {"head2", "head2descriptiontext"},
+      {"head4", "head4descriptiontext"}, {"head5", "head5destext"}, {"job", "customer"},
+      {"job", "order"}, {"job", "byname"}, {"job", "Desc"}, {"noza14", "A14ndtext"},
+      {"shella14", "A14sdtext"}, {"shelldesf", "shelldescriptiontext"},
+      {"tubesht1", "tubesheetdesctext"}, {"wedge", "Wedgedwgtext"}, {"wedge", "Wedgemattext"},
+      {"design", "Pressure"}, {"design", "pressuretube"}, {"design", "Diameter"},
+      {"design", "Temp"}, {"design", "temptubemax"}, {"design", "tempmintext"},
+      {"design", "temptubemin"}};
+  for (const auto& [s, b] : kWords)
+    if (screen == s && box == b) return true;
+  return screen == "Materials";
+}
+
+TEST(TypedNumbers, EveryBoxThatTakesANumberIsDeclaredOnEveryScreen) {
+  testing::Harness h;
+  const auto registry = app::allScreens();
+  int declared = 0;
+  for (const std::string& id : registry.ids()) {
+    auto screen = registry.make(id, h.session);
+    for (const auto& c : screen->controls()) {
+      if (c->kind != ControlKind::Text || c->readOnly) continue;
+      if (c->box != BoxKind::None) {
+        ++declared;
+        continue;
+      }
+      EXPECT_TRUE(holdsWords(id, c->name))
+          << id << " " << c->name << " \"" << c->caption << "\" takes a number but is not declared";
+    }
+  }
+  // A walk that found no declared box walked no screens.
+  EXPECT_GT(declared, 100);
 }
 
 }  // namespace
