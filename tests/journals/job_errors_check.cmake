@@ -14,9 +14,9 @@ set(cases
   "words.pvj|is not a PLANDOR job file"
   "cut.pvj|ends before its end mark: the file is incomplete")
 foreach(case ${cases})
-  string(REPLACE "|" ";" parts "${case}")
-  list(GET parts 0 name)
-  list(GET parts 1 says)
+  string(REPLACE "|" ";" fileAndMessage "${case}")
+  list(GET fileAndMessage 0 name)
+  list(GET fileAndMessage 1 says)
   execute_process(
     COMMAND ${PLANDOR} --run ${dir}/${name} --dump ${dir}/${name}.dump
     OUTPUT_VARIABLE out ERROR_VARIABLE errors RESULT_VARIABLE status)
