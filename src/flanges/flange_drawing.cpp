@@ -301,6 +301,11 @@ void FlangeDrawingScreen::draw(bool withNut) {
   }
   drawing_ = std::move(sketch.drawing);
   drawn_ = true;
+  // The nut's size comes from the bolt table; a flange with none chosen is
+  // drawn without it, and the engineer is told why.
+  const FlangeValues& f = session().flange;
+  if (withNut && !(positive(f.nutCorners) && positive(f.boltDia)))
+    message("No bolt size is chosen: pick one with Select Bolt Size to draw its nut.", kTitle);
 }
 
 Sheet FlangeDrawingScreen::picture() const {

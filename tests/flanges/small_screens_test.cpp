@@ -280,6 +280,15 @@ TEST(FlangeDrawingScreen, DrawFlangeThenDrawNutThenPrint) {
   ASSERT_EQ(sheet.pages.size(), 1u);
   EXPECT_EQ(sheet.pages[0].drawing.labels.size(), dwg.drawing().labels.size());
   EXPECT_TRUE(h.messages.lines().empty());
+  // Without a bolt size there is no nut to draw: the flange stays, and the
+  // engineer is told where the size comes from.
+  h.session.flange.nutCorners = 0;
+  h.run("flangedwg click Command3\n");
+  EXPECT_EQ(dwg.drawing().strokes.size(), bare);
+  EXPECT_EQ(h.messages.lines(),
+            (std::vector<std::string>{
+                "Flange Scale Sketch: No bolt size is chosen: pick one with Select Bolt Size to draw its nut."}));
+  h.messages.clear();
   // A type the sketch cannot show empties the box and says why.
   h.session.flange.flgG1 = 0;
   h.run("flangedwg click Command1\n");
