@@ -25,7 +25,11 @@ Sheet TubeScreen::sheet() const {
   w.blank();
   w.setFont({10, false, false});
   report::condition(w, "Design Pressure (Int):    ", num(Pt_), "   psig");
-  report::condition(w, "Design Pressure (Ext):    ", num(Ps_), "   psig");
+  // The shell side's liquid over the tubes adds to the pressure outside them.
+  if (head_ > 0)
+    report::condition(w, "Design Pressure (Ext):    ", designPressureText(Ps_, head_));
+  else
+    report::condition(w, "Design Pressure (Ext):    ", num(Ps_), "   psig");
   // The temperature the stresses and the chart were taken at.
   report::designTemperature(w, s, "Design Temperature:    ", T_);
   report::condition(w, "Material:              ", material_);

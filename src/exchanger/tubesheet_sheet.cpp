@@ -36,7 +36,11 @@ Sheet TubesheetScreen::sheet() const {
 
   const std::string G = fmt(G_, "###.###");
   report::condition(w, "Design Pressure Tube (Pt):    ", num(Pt_), "   psig");
-  report::condition(w, "Design Pressure Shell (Ps):   ", num(Ps_), "   psig");
+  // The shell side's liquid over the tubesheet adds to the shell side alone.
+  if (head_ > 0)
+    report::condition(w, "Design Pressure Shell (Ps):   ", designPressureText(Ps_, head_));
+  else
+    report::condition(w, "Design Pressure Shell (Ps):   ", num(Ps_), "   psig");
   // The temperature the stresses were taken at: the higher of the two.
   report::designTemperature(w, s, "Design Temperature:       ", exchangerTemperature(s));
   report::condition(w, "Material:                   ", material_);
