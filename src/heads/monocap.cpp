@@ -72,7 +72,8 @@ MonocapScreen::MonocapScreen(Session& session) : Screen(session, std::string(id)
                {"hglMtext", BoxKind::Length}, {"thead4", BoxKind::Thickness},
                {"PMStext", BoxKind::Pressure}, {"Monoddtext", BoxKind::Length},
                {"CAMStext", BoxKind::Thickness, "Corrosion Shell"},
-               {kElevationBox, BoxKind::Length, "Elevation"}, {"monoODtext", BoxKind::Length, "Outside Dia"},
+               {kElevationBox, BoxKind::Length, "Elevation"},
+               {"monoODtext", BoxKind::Length, "Outside Dia"},
                {weights::kDensityBox, BoxKind::Density, "Density"}});
   ownNumberChecks({kElevationBox});
   onLoad([this] {

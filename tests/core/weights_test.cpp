@@ -104,6 +104,37 @@ TEST(Weights, TubesStandInTheShellAndTheirBoresHoldNoLiquid) {
   EXPECT_NEAR(alone.test, 500 + 361, 1e-9);
 }
 
+// The 2:1 head of the vessel below (1037.1 lb, 116,718.8 in³ corroded) at
+// the bottom of an exchanger with water up to 200 in. on the shell side: on
+// the shell side it holds 116,718.8 x .0361 = 4213.5 lb of it in operation,
+// on the tube side none; the test fills it either way.
+TEST(Weights, ATubeSidePartHoldsNoLiquidInOperation) {
+  struct Case {
+    const char* side;
+    const char* operating;
+  } cases[] = {{"shellside", "Operating weight:  5251 lb"},
+               {"tubeside", "Operating weight:  1037 lb"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.side);
+    testing::Harness h;
+    h.run(std::string("Main menu designc\ndesign click Option4\ndesign type Pressure 100\n"
+                      "design leave Pressure\ndesign type pressuretube 100\n"
+                      "design leave pressuretube\ndesign type Diameter 96\n"
+                      "design type liquidsg 1\ndesign leave liquidsg\n"
+                      "design type liquidlevel 200\ndesign leave liquidlevel\ndesign menu close\n"
+                      "Main menu HD3\nHEAD3 menu ") +
+          c.side +
+          "\nHEAD3 pick headmaterial SA-516-70\nHEAD3 click radfull\nHEAD3 type CAhtext .125\n"
+          "HEAD3 type headdiatext 96\nHEAD3 click headcalc\nHEAD3 type headT .5\n"
+          "HEAD3 leave headT\n");
+    const Lines lines = app::massLines(*h.desktop);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "Empty weight:  1037 lb");
+    EXPECT_EQ(lines[1].substr(0, lines[1].find(" with")), c.operating);
+    EXPECT_EQ(lines[3], "Test weight (full of water):  5251 lb");
+  }
+}
+
 // A vertical vessel of SA-516-70 (CS: .2836 lb/in.³), 96 in. I.D., water
 // (SG 1) up to 200 in.; allowance .125 in.:
 //  - bottom hemispherical head, .375 thick: pi/12 (96.75³ - 96³) x .2836

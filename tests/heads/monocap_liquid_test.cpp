@@ -73,8 +73,10 @@ TEST(MonocapUnderTheLiquid, SheetLines) {
   EXPECT_EQ(lineWith(sheet, "psig tube side"),
             "            Design Pressure:       150   psig tube side");
   EXPECT_EQ(lineWith(sheet, "shell side"),
-            "            Design Pressure:      P = 100 + 3.61 static head = 103.61 psig shell side");
-  EXPECT_EQ(lineWith(sheet, "SQRT(.2  x"), "            t  =    60  x  SQRT(.2  x  103.61 /  17500  )");
+            "            Design Pressure:      P = 100 + 3.61 static head = 103.61 psig shell "
+            "side");
+  EXPECT_EQ(lineWith(sheet, "SQRT(.2  x"),
+            "            t  =    60  x  SQRT(.2  x  103.61 /  17500  )");
   // Without the shell-side case the liquid touches nothing the cover carries.
   h.run("Monocap1 click Check1\nMonocap1 click Command1\n");
   const Sheet tubeSideOnly = static_cast<MonocapScreen&>(h.screen("Monocap1")).sheet();
