@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "gui/gui_program.h"
+#include "materials/editor.h"
 
 namespace plandor::gui {
 
@@ -204,12 +205,13 @@ QWidget* jobView(Screen& m) {
 // The material editor: the record's texts and type, the 24 stresses as a
 // table of temperature columns, and its two rows of buttons.
 QWidget* materialsView(Screen& m) {
+  namespace editor = materials::editor;
   auto* central = new QWidget;
   auto* outer = new QVBoxLayout(central);
   auto* top = new QHBoxLayout;
   auto* fields = new QGridLayout;
   int row = 0;
-  for (const char* name : {"materialtext", "charttext", "unsno"}) {
+  for (const char* name : {editor::kName, editor::kChart, editor::kAlloy}) {
     const Control& c = m.control(name);
     auto* caption = new QLabel(QString::fromStdString(c.caption));
     QWidget* box = makeWidget(c);
@@ -218,14 +220,14 @@ QWidget* materialsView(Screen& m) {
     fields->addWidget(box, row++, 1);
   }
   top->addLayout(fields, 1);
-  auto* type = static_cast<QGroupBox*>(makeWidget(m.control("Frame1")));
+  auto* type = static_cast<QGroupBox*>(makeWidget(m.control(editor::kTypeFrame)));
   auto* typeGrid = new QGridLayout(type);
-  const char* options[] = {"Option1", "Option2", "Option3", "Option4"};
+  const char* options[] = {editor::kPlate, editor::kPipe, editor::kBolting, editor::kTube};
   for (int i = 0; i < 4; ++i) typeGrid->addWidget(makeWidget(m.control(options[i])), i % 2, i / 2);
   top->addWidget(type);
   outer->addLayout(top);
 
-  outer->addWidget(makeWidget(m.control("stressheading")));
+  outer->addWidget(makeWidget(m.control(editor::kStressHeading)));
   auto* stresses = new QGridLayout;
   stresses->setHorizontalSpacing(6);
   int index = 0;
@@ -249,19 +251,19 @@ QWidget* materialsView(Screen& m) {
     rowLayout->addStretch();
     outer->addLayout(rowLayout);
   };
-  buttonRow({"Command3", "Command1", "Command8", "recordlabel", "Command5", "Command2"});
-  buttonRow({"Command10", "Command9", "Command4", "Command6", "Command7"});
+  buttonRow({editor::kOpenFile, editor::kNext, editor::kPrevious, editor::kRecord, editor::kAddEdit, editor::kClose});
+  buttonRow({editor::kSaveUpdate, editor::kDelete, editor::kClearValues, editor::kSaveNew, editor::kDoNotAdd});
   // The focus follows the screen: the texts, the type, then the stresses
   // column by column (in temperature order), then the buttons.
   std::vector<QWidget*> order;
-  for (const char* name : {"materialtext", "charttext", "unsno", "Option1", "Option2", "Option3",
-                           "Option4"})
+  for (const char* name : {editor::kName, editor::kChart, editor::kAlloy, editor::kPlate, editor::kPipe, editor::kBolting,
+                           editor::kTube})
     order.push_back(central->findChild<QWidget*>(name));
   for (const auto& c : m.controls())
     if (c->kind == ControlKind::Text && c->name.rfind('q', 0) == 0)
       order.push_back(central->findChild<QWidget*>(QString::fromStdString(c->name)));
-  for (const char* name : {"Command3", "Command1", "Command8", "Command5", "Command2", "Command10",
-                           "Command9", "Command4", "Command6", "Command7"})
+  for (const char* name : {editor::kOpenFile, editor::kNext, editor::kPrevious, editor::kAddEdit, editor::kClose, editor::kSaveUpdate,
+                           editor::kDelete, editor::kClearValues, editor::kSaveNew, editor::kDoNotAdd})
     order.push_back(central->findChild<QWidget*>(name));
   for (size_t i = 1; i < order.size(); ++i)
     if (order[i - 1] && order[i]) QWidget::setTabOrder(order[i - 1], order[i]);
