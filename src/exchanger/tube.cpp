@@ -16,6 +16,9 @@ namespace plandor::exchanger {
 namespace {
 constexpr const char* kWarning = "Tube Warning";
 constexpr const char* kExternal = "External Pressure";
+// The boxes of the bundle's weight.
+constexpr const char* kTubeCount = "tubecounttext";
+constexpr const char* kTubeLength = "tubelengthtext";
 
 constexpr std::array<Gauge, 15> kGauges{{
     {7, 0.180}, {8, 0.165}, {10, 0.134}, {11, 0.120}, {12, 0.109},
@@ -125,9 +128,9 @@ TubeScreen::TubeScreen(Session& session) : Screen(session, std::string(id), "Tub
       .visible = false;
   addLabel("elasticnote", "Factor A falls left of the chart: Pa = 2 A E / 3(Do/t)").visible =
       false;
-  addText("tubecounttext", "Number of tubes").tooltip =
+  addText(kTubeCount, "Number of tubes").tooltip =
       "Number of tubes in the bundle, for their weight and volume";
-  addText("tubelengthtext", "Length of each tube", "in.").tooltip =
+  addText(kTubeLength, "Length of each tube", "in.").tooltip =
       "Length of each tube over the tubesheets (the developed length of a U-tube), for the "
       "weight and volume";
   addText(weights::kDensityBox, weights::kDensityCaption).tooltip =
@@ -156,8 +159,8 @@ TubeScreen::TubeScreen(Session& session) : Screen(session, std::string(id), "Tub
                {"SaTttext", BoxKind::Stress}, {"Ptubetext", BoxKind::Pressure, "Tube Pressure"},
                {"Pshelltext", BoxKind::Pressure, "Shell Pressure"},
                {"betatext", BoxKind::Stress, "B"}, {kElevationBox, BoxKind::Length, "Elevation"},
-               {"tubecounttext", BoxKind::Count, "Number of tubes"},
-               {"tubelengthtext", BoxKind::Length, "Length of each tube"},
+               {kTubeCount, BoxKind::Count, "Number of tubes"},
+               {kTubeLength, BoxKind::Length, "Length of each tube"},
                {weights::kDensityBox, BoxKind::Density, "Density"}});
   ownNumberChecks({kElevationBox});
   onLoad([this] { materials::fillList(this->session(), control("tubematerial"), "T"); });
@@ -169,7 +172,7 @@ TubeScreen::TubeScreen(Session& session) : Screen(session, std::string(id), "Tub
   on(Verb::Click, "Command1", [this] {
     if (elevation_.take(this->session(), text(kElevationBox), kWarning)) calculate();
   });
-  for (const char* box : {"tubecounttext", "tubelengthtext", weights::kDensityBox})
+  for (const char* box : {kTubeCount, kTubeLength, weights::kDensityBox})
     on(Verb::Type, box, [this] { updateStatus(); });
   on(Verb::Enter, "betatext", [this] { enterB(); });
   on(Verb::Menu, "printtube", [this] { print(); });
@@ -357,7 +360,7 @@ void TubeScreen::updateStatus() {
   shell.staticHead = head_;
   // Their metal, and their bores on the tube side, which holds no liquid.
   status.mass = weights::weigh(
-      tubeBundleShape(number("tubecounttext"), number("tubelengthtext"), Do_, wall_),
+      tubeBundleShape(number(kTubeCount), number(kTubeLength), Do_, wall_),
       weights::density(number(weights::kDensityBox), densityChart_), densityChart_,
       elevation_.value);
   status.mass.holdsLiquid = false;

@@ -14,6 +14,9 @@ namespace plandor::exchanger {
 namespace {
 constexpr const char* kTitle = "Tubesheet";
 constexpr const char* kNotUsed = "Not Used";
+// The boxes of the plate's weight.
+constexpr const char* kPlateDiameter = "tsODtext";
+constexpr const char* kTubeHoles = "tsholestext";
 constexpr const char* kNoRoot =
     "The thickness cannot be worked out from these values: P / (n S) is negative or out of "
     "range.";
@@ -152,9 +155,9 @@ TubesheetScreen::TubesheetScreen(Session& session)
   addResult("TSPtext", "Design Pressure", "psig");
   addResult("TSreqtext", "Req'd Thk ", "in.");
   addText("TSusedtext", "Thk Used", "in.").tooltip = "Thickness of the tubesheet used";
-  addText("tsODtext", "Outside Dia", "in.").tooltip =
+  addText(kPlateDiameter, "Outside Dia", "in.").tooltip =
       "Outside diameter of the tubesheet plate, for its weight";
-  addText("tsholestext", "Tube holes").tooltip =
+  addText(kTubeHoles, "Tube holes").tooltip =
       "Number of tube holes drilled through the plate, taken off its weight; empty: none";
   addText(weights::kDensityBox, weights::kDensityCaption).tooltip =
       "Density of the material for the tubesheet's weight; empty: by its external-pressure "
@@ -194,8 +197,8 @@ TubesheetScreen::TubesheetScreen(Session& session)
                {"SaTsdtext", BoxKind::Stress}, {"SaTsttext", BoxKind::Stress},
                {"TSusedtext", BoxKind::Thickness}, {"tsPerimetertext", BoxKind::Length},
                {"tsAreatext", BoxKind::Area}, {kElevationBox, BoxKind::Length, "Elevation"},
-               {"tsODtext", BoxKind::Length, "Outside Dia"},
-               {"tsholestext", BoxKind::Count, "Tube holes"},
+               {kPlateDiameter, BoxKind::Length, "Outside Dia"},
+               {kTubeHoles, BoxKind::Count, "Tube holes"},
                {weights::kDensityBox, BoxKind::Density, "Density"}});
   ownNumberChecks({kElevationBox});
   onLoad([this] { firstLoad(); });
@@ -213,7 +216,7 @@ TubesheetScreen::TubesheetScreen(Session& session)
       tused_ = number("TSusedtext");
       updateStatus();
     });
-  for (const char* box : {"tsODtext", "tsholestext", weights::kDensityBox})
+  for (const char* box : {kPlateDiameter, kTubeHoles, weights::kDensityBox})
     on(Verb::Type, box, [this] { updateStatus(); });
   on(Verb::Leave, kElevationBox,
      [this] { elevation_.take(this->session(), text(kElevationBox), kTitle); });
@@ -417,8 +420,8 @@ void TubesheetScreen::updateStatus() {
   status.required = numbers::format(Tr_, "#.####");
   status.used = numbers::format(tused_, "#.####");
   status.outlined = status.checks.front().ok ? "" : "TSusedtext";
-  status.mass = weights::weigh(tubesheetPlateShape(number("tsODtext"), tused_,
-                                                   number("tsholestext"), Do_),
+  status.mass = weights::weigh(tubesheetPlateShape(number(kPlateDiameter), tused_,
+                                                   number(kTubeHoles), Do_),
                                weights::density(number(weights::kDensityBox), chart_), chart_,
                                elevation_.value);
 }

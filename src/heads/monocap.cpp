@@ -11,6 +11,8 @@ namespace plandor::heads {
 
 namespace {
 constexpr const char* kTitle = "Flat Head";
+// The box of the cover's weight.
+constexpr const char* kCoverDiameter = "monoODtext";
 // The shell-side boxes, shown only for a cover with external pressure.
 constexpr const char* kShellSide[] = {"PMStext", "Monoddtext", "CAMStext"};
 }  // namespace
@@ -43,7 +45,7 @@ MonocapScreen::MonocapScreen(Session& session) : Screen(session, std::string(id)
   addText(kElevationBox, kElevationCaption).tooltip =
       "Height of the cover's lowest point above the vessel bottom, for the shell side's liquid "
       "head on it";
-  addText("monoODtext", "Outside Dia", "in.").tooltip =
+  addText(kCoverDiameter, "Outside Dia", "in.").tooltip =
       "Outside diameter of the cover plate, for its weight";
   addText(weights::kDensityBox, weights::kDensityCaption).tooltip =
       "Density of the material for the cover's weight; empty: by its external-pressure chart";
@@ -73,7 +75,7 @@ MonocapScreen::MonocapScreen(Session& session) : Screen(session, std::string(id)
                {"PMStext", BoxKind::Pressure}, {"Monoddtext", BoxKind::Length},
                {"CAMStext", BoxKind::Thickness, "Corrosion Shell"},
                {kElevationBox, BoxKind::Length, "Elevation"},
-               {"monoODtext", BoxKind::Length, "Outside Dia"},
+               {kCoverDiameter, BoxKind::Length, "Outside Dia"},
                {weights::kDensityBox, BoxKind::Density, "Density"}});
   ownNumberChecks({kElevationBox});
   onLoad([this] {
@@ -101,7 +103,7 @@ MonocapScreen::MonocapScreen(Session& session) : Screen(session, std::string(id)
       this->session().head.headTused = tused_;
       updateStatus();
     });
-  for (const char* box : {"monoODtext", weights::kDensityBox})
+  for (const char* box : {kCoverDiameter, weights::kDensityBox})
     on(Verb::Type, box, [this] { updateStatus(); });
   on(Verb::Leave, kElevationBox,
      [this] { elevation_.take(this->session(), text(kElevationBox), kTitle); });
@@ -220,7 +222,7 @@ void MonocapScreen::updateStatus() {
   status.used = numbers::format(tused_, "#.####");
   status.outlined = status.acceptable() ? "" : "thead4";
   // A flat plate of its outside diameter: metal only, no volume of its own.
-  const double D = number("monoODtext");
+  const double D = number(kCoverDiameter);
   weights::Shape plate;
   if (D > 0 && tused_ >= 0) {
     plate.ok = true;
