@@ -45,11 +45,7 @@ TubesheetScreen& tubesheet(testing::Harness& h) {
   return static_cast<TubesheetScreen&>(h.screen("tubesht1"));
 }
 
-std::string lineWith(const Sheet& sheet, const std::string& start) {
-  for (const auto& line : testing::linesOf(renderText(sheet)))
-    if (line.find(start) != std::string::npos) return line;
-  return {};
-}
+using testing::lineHolding;
 
 // The head is the shell side's: 0.0361 x (100 - 10) = 3.249 psi on Ps,
 // nothing on Pt. Not bolted, the larger side governs.
@@ -91,9 +87,9 @@ TEST(TubesheetUnderTheLiquid, ThicknessAndSheet) {
   EXPECT_EQ(tubesheet(h).text("TSPtext"), "153");
   EXPECT_EQ(tubesheet(h).text("TSreqtext"), "1.6948");
   const Sheet sheet = tubesheet(h).sheet();
-  EXPECT_EQ(lineWith(sheet, "Design Pressure Shell"),
+  EXPECT_EQ(lineHolding(sheet, "Design Pressure Shell"),
             "            Design Pressure Shell (Ps):   P = 150 + 3.25 static head = 153.25 psig");
-  EXPECT_EQ(lineWith(sheet, "Design Pressure Tube"),
+  EXPECT_EQ(lineHolding(sheet, "Design Pressure Tube"),
             "            Design Pressure Tube (Pt):     100    psig");
 }
 
@@ -177,9 +173,9 @@ TEST(TubesUnderTheLiquid, TheHeadPressesOnTheirOutsideOnly) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0],
             "Shell side: MAWP  1603.0 psi at 200 F at the top of the vessel  (governed by: Tubes)");
-  EXPECT_EQ(lineWith(tubes(h).sheet(), "Design Pressure (Ext)"),
+  EXPECT_EQ(lineHolding(tubes(h).sheet(), "Design Pressure (Ext)"),
             "            Design Pressure (Ext):    P = 100 + 3.18 static head = 103.18 psig");
-  EXPECT_EQ(lineWith(tubes(h).sheet(), "Design Pressure (Int)"),
+  EXPECT_EQ(lineHolding(tubes(h).sheet(), "Design Pressure (Int)"),
             "            Design Pressure (Int):     150    psig");
 }
 

@@ -33,11 +33,7 @@ std::string coverAt(const std::string& elevation) {
          elevation + "\nMonocap1 leave elevationtext\nMonocap1 click Command1\n";
 }
 
-std::string lineWith(const Sheet& sheet, const std::string& part) {
-  for (const auto& line : testing::linesOf(renderText(sheet)))
-    if (line.find(part) != std::string::npos) return line;
-  return {};
-}
+using testing::lineHolding;
 
 // The bolted cover takes the tube side's 150 psi, which holds no liquid:
 // tp = 20 sqrt(.3 x 150 / 17,500 + 1.9 x 60,000 x 1.5 / (17,500 x 20³))
@@ -70,12 +66,12 @@ TEST(MonocapUnderTheLiquid, SheetLines) {
   testing::Harness h;
   h.run(coverAt("0"));
   const Sheet sheet = static_cast<MonocapScreen&>(h.screen("Monocap1")).sheet();
-  EXPECT_EQ(lineWith(sheet, "psig tube side"),
+  EXPECT_EQ(lineHolding(sheet, "psig tube side"),
             "            Design Pressure:       150   psig tube side");
-  EXPECT_EQ(lineWith(sheet, "shell side"),
+  EXPECT_EQ(lineHolding(sheet, "shell side"),
             "            Design Pressure:      P = 100 + 3.61 static head = 103.61 psig shell "
             "side");
-  EXPECT_EQ(lineWith(sheet, "SQRT(.2  x"),
+  EXPECT_EQ(lineHolding(sheet, "SQRT(.2  x"),
             "            t  =    60  x  SQRT(.2  x  103.61 /  17500  )");
   // Without the shell-side case the liquid touches nothing the cover carries.
   h.run("Monocap1 click Check1\nMonocap1 click Command1\n");
