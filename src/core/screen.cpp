@@ -561,7 +561,8 @@ constexpr const char* kDesignPressureChanged =
 std::vector<std::string> Screen::changedSources() const {
   std::vector<std::string> out;
   for (const auto& [source, imported] : imports_)
-    if (imported.holds && imported.now() != imported.taken) out.push_back(imported.changed);
+    if (imported.holds && !imported.changed.empty() && imported.now() != imported.taken)
+      out.push_back(imported.changed);
   const std::string pressures = pressureSignature();
   for (const auto& [name, group] : groups_)
     if (group.fresh && group.pressures != pressures) {
@@ -582,6 +583,14 @@ void Screen::checkImports() {
   const std::string pressures = pressureSignature();
   for (auto& [name, group] : groups_)
     if (group.fresh && group.pressures != pressures) setGroupStale(group, true);
+}
+
+std::string Screen::staleSource(const std::string& box) const {
+  for (const auto& [source, imported] : imports_)
+    if (imported.marked &&
+        std::find(imported.boxes.begin(), imported.boxes.end(), box) != imported.boxes.end())
+      return imported.changed;
+  return {};
 }
 
 std::string Screen::pressureSignature() const {

@@ -217,6 +217,9 @@ class Screen {
   // results worked out under another design pressure, until the screen
   // takes them again. The desktop asks after every action.
   void checkImports();
+  // What the status line says of the source of a box marked stale by it
+  // ("The flange has changed since ..."), or empty.
+  std::string staleSource(const std::string& box) const;
 
  protected:
   Control& addText(std::string name, std::string caption = {}, std::string unit = {});
@@ -310,7 +313,7 @@ class Screen {
   // results of `group`), `now` gives what the source holds at present as a
   // text to compare, and `changed` is what the status line says while that
   // differs from what was taken ("The flange has changed since these loads
-  // were taken: ..."). Typing into one of the boxes makes them the
+  // were taken: ..."; empty: the boxes alone say so). Typing into one of the boxes makes them the
   // engineer's own: the source's later changes are no business of theirs.
   void importsFrom(const std::string& source, std::vector<std::string> boxes,
                    std::function<std::string()> now, std::string changed,
