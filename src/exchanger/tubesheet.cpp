@@ -276,6 +276,7 @@ void TubesheetScreen::calculate() {
   if (d.designpress != Ps_) d.calcpress = Ps_;
   d.designpress = Ps_;
   d.designpresstube = Pt_;
+  took("design");  // the boxes are what the design conditions now hold
   // The design conditions show the pressures they now hold.
   if (Screen* design = navigator().find("design")) {
     for (auto [box, value] : {std::pair{"Pressure", Ps_}, std::pair{"pressuretube", Pt_}})
