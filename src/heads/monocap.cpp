@@ -78,6 +78,8 @@ MonocapScreen::MonocapScreen(Session& session) : Screen(session, std::string(id)
                {kCoverDiameter, BoxKind::Length, "Outside Dia"},
                {weights::kDensityBox, BoxKind::Density, "Density"}});
   ownNumberChecks({kElevationBox});
+  importsFrom("flange", {"Wm1Mtext", "GMtext", "WMtext", "hglMtext"},
+              [this] { return flangeLoadTexts(this->session().flange); }, kFlangeChangedMonocap);
   onLoad([this] {
     // The compact window until the shell side is asked for.
     if (!checked("Check1")) showShellSide(false);
@@ -125,6 +127,7 @@ void MonocapScreen::showShellSide(bool on) {
 
 void MonocapScreen::importFlange(bool on) {
   takeFlangeLoads(*this, {"Wm1Mtext", "GMtext", "WMtext", "hglMtext"}, on);
+  took("flange", on);
 }
 
 void MonocapScreen::calculate() {
