@@ -30,6 +30,11 @@ Sheet BoltedCoverScreen::sheet() const {
   w.endLine();
   report::condition(w, "Bolt Circle   (C) :      ", num(f.flgC), "  in.");
 
+  if (!status().calculated) {
+    // Refused, or not worked out for the inputs shown: no formula of it.
+    report::notCalculated(w, "Required thickness of Cover");
+    return w.finish();
+  }
   const cover::Loads loads{WText_, Wm1Text_, GText_, hGText_};
   cover::gasketLoads(w, loads);
   cover::pressureFormula(w, "tp", loads, P_, S_);

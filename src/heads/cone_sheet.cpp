@@ -34,6 +34,11 @@ Sheet ConeScreen::sheet() const {
   w.blank();
   w.line(20, "[UG-32 (g)]");
   w.setFont({10, false, false});
+  if (!status().calculated) {
+    // Refused, or not worked out for the inputs shown: no formula of it.
+    report::notCalculated(w, "Required thickness of Cone");
+    return w.finish();
+  }
   w.blank();
   const std::string numbers = "t  =   (" + num(P) + " x " + num(g_.D) + ") / ( 2 x cos " + alpha +
                               " (" + num(S_) + " x " + num(E_);

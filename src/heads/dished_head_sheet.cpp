@@ -56,6 +56,11 @@ Sheet DishedHeadScreen::sheet() const {
   w.blank();
   codeReference(w, reference());
 
+  if (!status().calculated) {
+    // Refused, or not worked out for the inputs shown: no formula of it.
+    report::notCalculated(w, "Required thickness of Head");
+    return w.finish();
+  }
   writeFormula(w);
 
   w.blank();

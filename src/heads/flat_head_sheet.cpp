@@ -24,6 +24,11 @@ Sheet FlatHeadScreen::sheet() const {
   w.setFont({8, false, false});
   w.line(20, "[UG-34]");
   w.setFont({10, false, false});
+  if (!status().calculated) {
+    // Refused, or not worked out for the inputs shown: no formula of it.
+    report::notCalculated(w, "Required thickness of Head");
+    return w.finish();
+  }
   w.blank();
   w.line(13, "t  =   (d + 2CA) x SQR((C P) / (S E))");
   w.blank();

@@ -32,6 +32,11 @@ Sheet MonocapScreen::sheet() const {
   report::condition(w, "G  :            ", GText_, "   in.");
   if (external_) report::condition(w, "I.D.  (d) :     ", dText_, "   in.");
 
+  if (!status().calculated) {
+    // Refused, or not worked out for the inputs shown: no formula of it.
+    report::notCalculated(w, "Required thickness of Cover");
+    return w.finish();
+  }
   const cover::Loads loads{WText_, Wm1Text_, GText_, hGText_};
   cover::gasketLoads(w, loads);
   cover::pressureFormula(w, "t", loads, P_, S_);
