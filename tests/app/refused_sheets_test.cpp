@@ -67,6 +67,8 @@ struct Refusal {
   // A text of the last good calculation's sheet that no longer belongs to
   // the inputs shown, or "".
   const char* stale = "";
+  // An input as it stands now, as the sheet prints it, or "".
+  const char* shows = "";
 };
 
 const Refusal kRefusals[] = {
@@ -74,7 +76,7 @@ const Refusal kRefusals[] = {
     {"shell, a stress box refused then corrected", "shell_external.jnl",
      "Main menu Shellmenu\nShellf type SaSdtext 17o50\nShellf leave SaSdtext\n"
      "Shellf type SaSdtext 20000\nShellf leave SaSdtext\nShellf menu shellprint\n",
-     ".4306"},
+     ".4306", "Allow Stress (Operating):       20000     psi"},
     {"shell, a stress too low for the pressure", "shell_external.jnl",
      "Main menu Shellmenu\nShellf type SaSdtext 50\nShellf leave SaSdtext\n"
      "Shellf click calcshell\nShellf menu shellprint\n",
@@ -93,7 +95,8 @@ const Refusal kRefusals[] = {
      "head2 menu head2print\n"},
     {"2:1 head, a box refused then corrected", "heads_cone.jnl",
      "Main menu HD3\nHEAD3 type SaHdtext 17o50\nHEAD3 leave SaHdtext\nHEAD3 type SaHdtext 20000\n"
-     "HEAD3 leave SaHdtext\nHEAD3 menu printhead3\n"},
+     "HEAD3 leave SaHdtext\nHEAD3 menu printhead3\n",
+     "", "Allow Stress (Operating):     20000    psi"},
     {"2:1 head, a stress too low", "heads_cone.jnl",
      "Main menu HD3\nHEAD3 type SaHdtext 10\nHEAD3 leave SaHdtext\nHEAD3 click headcalc\n"
      "HEAD3 menu printhead3\n"},
@@ -105,11 +108,12 @@ const Refusal kRefusals[] = {
      "Cone type conethetatext 25\nCone leave conethetatext\nCone menu coneprint\n"},
     {"cone, a stress too low", "heads_cone.jnl",
      "Main menu cones\nCone type SaCdtext 50\nCone leave SaCdtext\nCone click Command2\n"
-     "Cone menu coneprint\n"},
+     "Cone menu coneprint\n", "", "Allowable Stress:       50     psi"},
     // The covers on the flange's loads.
     {"bolted cover, a box refused then corrected", "flange_to_covers.jnl",
      "Main menu bolthd\nhead4 type CAhd4text 17o50\nhead4 leave CAhd4text\n"
-     "head4 type CAhd4text .25\nhead4 leave CAhd4text\nhead4 menu head4print\n"},
+     "head4 type CAhd4text .25\nhead4 leave CAhd4text\nhead4 menu head4print\n",
+     "", "Corrosion Allowance:     .25   in."},
     {"bolted cover, no allowable stress", "flange_to_covers.jnl",
      "Main menu bolthd\nhead4 type SaHdtext 0\nhead4 leave SaHdtext\nhead4 click Command1\n"
      "head4 menu head4print\n"},
@@ -121,7 +125,8 @@ const Refusal kRefusals[] = {
      "head5 menu printcover\n"},
     {"mono cap, a box refused then corrected", "flange_to_covers.jnl",
      "Main menu monohead\nMonocap1 type CAMtext 17o50\nMonocap1 leave CAMtext\n"
-     "Monocap1 type CAMtext .25\nMonocap1 leave CAMtext\nMonocap1 menu printmono\n"},
+     "Monocap1 type CAMtext .25\nMonocap1 leave CAMtext\nMonocap1 menu printmono\n",
+     "", "Corrosion Allowance:     .25   in. tube side"},
     {"mono cap, no allowable stress", "flange_to_covers.jnl",
      "Main menu monohead\nMonocap1 type SaMdtext 0\nMonocap1 leave SaMdtext\n"
      "Monocap1 click Command1\nMonocap1 menu printmono\n"},
@@ -172,6 +177,7 @@ TEST(RefusedSheets, ARefusedCalculationPrintsNoFormulaWithItsNumbersMissing) {
     EXPECT_EQ(lost, std::vector<std::string>{}) << text;
     EXPECT_NE(text.find("not calculated"), std::string::npos) << text;
     if (*c.stale) EXPECT_EQ(text.find(c.stale), std::string::npos) << text;
+    if (*c.shows) EXPECT_NE(text.find(c.shows), std::string::npos) << text;
   }
 }
 
