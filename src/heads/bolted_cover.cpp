@@ -180,8 +180,9 @@ void BoltedCoverScreen::updateStatus() {
 }
 
 weights::Mass BoltedCoverScreen::mass() const {
-  const double typed = number(kCoverODBox);
-  const double OD = typed > 0 ? typed : session().flange.flgA;
+  // A diameter typed is the cover's, even one that gives no disc.
+  const bool typed = !text(kCoverODBox).empty();
+  const double OD = typed ? number(kCoverODBox) : session().flange.flgA;
   weights::Shape disc;
   if (!(OD > 0)) {
     disc.missing = "enter the cover's outside diameter";
@@ -197,7 +198,7 @@ weights::Mass BoltedCoverScreen::mass() const {
   // Its inside is the shell's or the channel's, weighed and measured there.
   if (m.known)
     m.note = "no volume beyond the shell's" +
-             (typed > 0 ? std::string() : ", at the flange's O.D. " + numbers::plainForm(OD) + " in.");
+             (typed ? std::string() : ", at the flange's O.D. " + numbers::plainForm(OD) + " in.");
   return m;
 }
 

@@ -171,6 +171,35 @@ TEST(PartWeights, WhatIsMissingIsSaid) {
   EXPECT_EQ(h.screen("head4").status().mass.missing, "enter the cover's outside diameter");
 }
 
+// A negative size or density in a new box is refused on leaving, by the
+// box's name, and no weight is made of it: a cover's O.D. typed below 0 is
+// not quietly replaced by the flange's.
+TEST(PartWeights, NegativeSizesAndDensitiesAreRefused) {
+  struct Case {
+    std::string journal, screen, box, message;
+  } cases[] = {
+      {kCover, "head4", "coverODtext", "Cover O.D.: \"-2\" is out of range: 0 to 10,000 in."},
+      {kCover, "head4", "densitytext", "Density: \"-2\" is out of range: 0 to 1 lb/in.\u00B3."},
+      {kRing, "Vornak", "ringheighttext", "Height (h): \"-2\" is out of range: 0 to 10,000 in."},
+      {kOpening, "app14", "projectiontext",
+       "Nozzle projection: \"-2\" is out of range: 0 to 10,000 in."},
+      {kOpening, "app14", "nozzledensitytext",
+       "Nozzle density: \"-2\" is out of range: 0 to 1 lb/in.\u00B3."},
+      {kPadded + "Nozzle click Style4\n", "nozz4", "densitytext",
+       "Pad density: \"-2\" is out of range: 0 to 1 lb/in.\u00B3."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen + " " + c.box);
+    Vessel r(c.journal);
+    r.h.messages.all.clear();
+    r.h.run(c.screen + " type " + c.box + " -2\n" + c.screen + " leave " + c.box + "\n");
+    ASSERT_EQ(r.h.messages.all.size(), 1u);
+    EXPECT_EQ(r.h.messages.all[0].text, c.message);
+  }
+  Vessel cover(kCover + "head4 type coverODtext -2\n");
+  EXPECT_EQ(cover.mass("head4").missing, "enter the cover's outside diameter");
+}
+
 // Titanium at .163 lb/in.³ where the file names no chart: the head plate
 // 981.75 in³ x .163 = 160.02 lb with the steel neck's 87.30 lb = 247.32 lb;
 // a titanium pad 308.05 x .163 = 50.21 lb with the neck's 27.02 = 77.23 lb.
