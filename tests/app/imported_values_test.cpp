@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/summary.h"
+#include "core/sheet.h"
 #include "heads/cover_flange.h"
 #include "test_support.h"
 
@@ -199,6 +200,13 @@ TEST(ImportedValues, TheNozzleNamesTheShellOrHeadItGoesThroughWhenThatChanges) {
     // Coming to the front takes no wall: the style choice does.
     h.run("Nozzle activate\n");
     EXPECT_TRUE(saysFirst(nozzle, c.says));
+    // Its sheet gives the same reason under its verdict.
+    h.run("Nozzle menu Nozprint\n");
+    ASSERT_EQ(h.printed.sheets.size(), 1u);
+    const std::string sheet = renderText(h.printed.sheets[0]);
+    const std::size_t verdict = sheet.find("Result:   Not acceptable");
+    EXPECT_NE(verdict, std::string::npos) << sheet;
+    EXPECT_NE(sheet.find(std::string(c.says).substr(0, 40), verdict), std::string::npos) << sheet;
     h.run("Nozzle click Style1\nNozz1 click Command1\n");
     EXPECT_TRUE(nozzle.status().changedSources.empty()) << nozzle.status().line();
     EXPECT_FALSE(nozzle.control("atext").stale);
