@@ -81,10 +81,10 @@ const StyleInfo& styleInfo(int style);  // style 1 to 5
 // holds another wall than the one its style choice took.
 inline constexpr const char* kShellChanged =
     "The shell has changed since its required thickness was taken: choose the nozzle style "
-    "again to take it again";
+    "again to take the new one";
 inline constexpr const char* kHeadChanged =
     "The head has changed since its required thickness was taken: choose the nozzle style "
-    "again to take it again";
+    "again to take the new one";
 
 class NozzleScreen : public Screen {
  public:

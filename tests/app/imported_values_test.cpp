@@ -163,6 +163,11 @@ std::string nozzleThrough(const char* option) {
          "Nozz1 click Command1\n";
 }
 
+// The shell and the head calculated again with a .25 in. allowance.
+constexpr const char* kShellAgain =
+    "Shellf activate\nShellf type CAstext .25\nShellf click calcshell\n";
+constexpr const char* kHeadAgain = "head1 activate\nhead1 type CAhtext .25\nhead1 click headcalc\n";
+
 TEST(ImportedValues, TheNozzleNamesTheShellOrHeadItGoesThroughWhenThatChanges) {
   struct Case {
     const char* what;
@@ -171,14 +176,12 @@ TEST(ImportedValues, TheNozzleNamesTheShellOrHeadItGoesThroughWhenThatChanges) {
     const char* other;   // the other part calculated again: no business of this nozzle
     std::string says;
   } cases[] = {
-      {"through the shell", "Option1", "Shellf activate\nShellf type CAstext .25\nShellf click calcshell\n",
-       "head1 activate\nhead1 type CAhtext .25\nhead1 click headcalc\n",
+      {"through the shell", "Option1", kShellAgain, kHeadAgain,
        "The shell has changed since its required thickness was taken: choose the nozzle style "
-       "again to take it again"},
-      {"through the head", "Option2", "head1 activate\nhead1 type CAhtext .25\nhead1 click headcalc\n",
-       "Shellf activate\nShellf type CAstext .25\nShellf click calcshell\n",
+       "again to take the new one"},
+      {"through the head", "Option2", kHeadAgain, kShellAgain,
        "The head has changed since its required thickness was taken: choose the nozzle style "
-       "again to take it again"},
+       "again to take the new one"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
