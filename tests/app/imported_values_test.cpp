@@ -177,11 +177,11 @@ TEST(ImportedValues, TheNozzleNamesTheShellOrHeadItGoesThroughWhenThatChanges) {
     std::string says;
   } cases[] = {
       {"through the shell", "Option1", kShellAgain, kHeadAgain,
-       "The shell has changed since its required thickness was taken: choose the nozzle style "
-       "again to take the new one"},
+       "The shell has changed since its required and used thicknesses were taken: choose "
+       "the nozzle style again to take the new ones"},
       {"through the head", "Option2", kHeadAgain, kShellAgain,
-       "The head has changed since its required thickness was taken: choose the nozzle style "
-       "again to take the new one"},
+       "The head has changed since its required and used thicknesses were taken: choose "
+       "the nozzle style again to take the new ones"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
