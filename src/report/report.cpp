@@ -122,6 +122,12 @@ void subHeading(SheetWriter& w, std::string_view text) {
   w.line(12, text);
 }
 
+void notCalculated(SheetWriter& w, std::string_view result) {
+  w.setFont({10, false, false});
+  w.blank();
+  w.line(13, std::string(result) + "  =  " + std::string(kNotCalculated));
+}
+
 std::string ratingLine(const ComponentRating& r) {
   const std::string mawp = r.mawp ? "MAWP " + ratingText(r.mawp) + " psi at " +
                                         numbers::plainForm(r.designTemperature) + " F"
