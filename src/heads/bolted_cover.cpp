@@ -10,6 +10,8 @@
 namespace plandor::heads {
 
 namespace {
+// The boxes of the loads taken from the flange.
+constexpr CoverLoadBoxes kLoadBoxes{"Wm1htext", "Ghtext", "Whtext", "hglhtext"};
 constexpr const char* kTitle = "Flat Head";
 constexpr const char* kCoverODBox = "coverODtext";
 }  // namespace
@@ -64,7 +66,7 @@ BoltedCoverScreen::BoltedCoverScreen(Session& session)
                {"hglhtext", BoxKind::Length}, {"thead4", BoxKind::Thickness}, {kElevationBox, BoxKind::Length, "Elevation"},
                {kCoverODBox, BoxKind::Length, "Cover O.D."}, {weights::kDensityBox, BoxKind::Density, "Density"}});
   ownNumberChecks({kElevationBox});
-  importsFrom("flange", {"Wm1htext", "Ghtext", "Whtext", "hglhtext"},
+  importsFrom("flange", {kLoadBoxes.Wm1, kLoadBoxes.G, kLoadBoxes.W, kLoadBoxes.hG},
               [this] { return flangeLoadTexts(this->session().flange); }, kFlangeChanged);
   onLoad([this] { materials::fillList(this->session(), control("headmaterial"), "S"); });
   onActivate([this] { activated(); });
@@ -113,7 +115,7 @@ void BoltedCoverScreen::activated() {
   // The cover sits on the flange, so it takes the flange's allowance until
   // one is typed here.
   if (!caEdited_) refill("CAhd4text", numbers::format(s.flange.flgCA, "#.###"));
-  if (takeFlangeLoads(*this, {"Wm1htext", "Ghtext", "Whtext", "hglhtext"})) changed = true;
+  if (takeFlangeLoads(*this, kLoadBoxes)) changed = true;
   took("flange");
   // Results worked out from other loads no longer match the boxes.
   if (changed) markStale("main");
