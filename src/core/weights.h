@@ -35,6 +35,10 @@ double cylinderVolume(double D, double L);
 double ellipsoidalVolume(double D);
 double hemisphereVolume(double D);
 double frustumVolume(double D, double d, double L);
+// Metal of flat parts: a disc of diameter D and thickness t, pi D² t / 4;
+// a ring between the diameters Do and Di, pi (Do² - Di²) t / 4.
+double discVolume(double D, double t);
+double ringVolume(double Do, double Di, double t);
 std::optional<double> torisphericalVolume(double D, double L, double r);
 // The depth of a torispherical head above its tangent line:
 // h = L - sqrt((L - r)² - (D/2 - r)²).
@@ -75,6 +79,7 @@ struct Mass {
   // Whether its inside holds the liquid in operation: the tube side of a heat
   // exchanger holds none, though the test fills it with water all the same.
   bool holdsLiquid = true;
+  std::string note;            // what the totals say beside its weight ("pad 40 lb")
 };
 
 // The totals of the vessel: the metal empty, with the liquid in operation up
@@ -85,6 +90,7 @@ struct Totals {
   struct Part {
     std::string name;
     double weight = 0, volume = 0;
+    std::string note;
   };
   std::vector<Part> weighed;  // each part weighed, in the order added
   int parts = 0;
@@ -105,6 +111,11 @@ struct Totals {
 // Without a density the weight is missing and says for which chart.
 Mass weigh(const Shape& shape, std::optional<double> density, std::string_view chart,
            double elevation);
+
+// Two parts of one component weighed as one (a nozzle's neck and its pad,
+// each of its own material): weights and volumes summed, placed where the
+// first is, reaching as high as the higher; known only when both are.
+Mass together(const Mass& first, const Mass& second);
 
 // Adds a part to the totals: its metal, its inside (with liquid below the
 // level where it holds any, and water for the test), less what its outside

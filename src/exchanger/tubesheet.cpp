@@ -100,14 +100,15 @@ double temaCMinimum(double Do) {
 
 weights::Shape tubesheetPlateShape(double D, double t, double holes, double Do) {
   weights::Shape plate;
-  const double solid = D * D, drilled = holes > 0 ? holes * Do * Do : 0;
+  const double solid = weights::discVolume(D, t);
+  const double drilled = holes > 0 ? holes * weights::discVolume(Do, t) : 0;
   if (!(D > 0) || !(t >= 0)) {
     plate.missing = "enter the tubesheet's outside diameter";
-  } else if (!(drilled < solid)) {
+  } else if (!(holes > 0 ? holes * Do * Do < D * D : true)) {
     plate.missing = "the tube holes leave no plate";
   } else {
     plate.ok = true;
-    plate.metal = weights::kPi / 4 * (solid - drilled) * t;
+    plate.metal = solid - drilled;
     plate.height = t;
   }
   return plate;

@@ -10,6 +10,8 @@
 namespace plandor::heads {
 
 namespace {
+// The boxes of the loads taken from the flange.
+constexpr CoverLoadBoxes kLoadBoxes{"Wm1Mtext", "GMtext", "WMtext", "hglMtext"};
 constexpr const char* kTitle = "Flat Head";
 // The box of the cover's weight.
 constexpr const char* kCoverDiameter = "monoODtext";
@@ -45,8 +47,9 @@ MonocapScreen::MonocapScreen(Session& session) : Screen(session, std::string(id)
   addText(kElevationBox, kElevationCaption).tooltip =
       "Height of the cover's lowest point above the vessel bottom, for the shell side's liquid "
       "head on it";
-  addText(kCoverDiameter, "Outside Dia", "in.").tooltip =
-      "Outside diameter of the cover plate, for its weight";
+  addText(kCoverDiameter, "Cover O.D.", "in.").tooltip =
+      "Outside diameter of the cover, for its weight; empty: with the flange's values, the "
+      "flange's outside diameter A";
   addText(weights::kDensityBox, weights::kDensityCaption).tooltip =
       "Density of the material for the cover's weight; empty: by its external-pressure chart";
 
@@ -75,10 +78,10 @@ MonocapScreen::MonocapScreen(Session& session) : Screen(session, std::string(id)
                {"PMStext", BoxKind::Pressure}, {"Monoddtext", BoxKind::Length},
                {"CAMStext", BoxKind::Thickness, "Corrosion Shell"},
                {kElevationBox, BoxKind::Length, "Elevation"},
-               {kCoverDiameter, BoxKind::Length, "Outside Dia"},
+               {kCoverDiameter, BoxKind::Length, "Cover O.D."},
                {weights::kDensityBox, BoxKind::Density, "Density"}});
   ownNumberChecks({kElevationBox});
-  importsFrom("flange", {"Wm1Mtext", "GMtext", "WMtext", "hglMtext"},
+  importsFrom("flange", {kLoadBoxes.Wm1, kLoadBoxes.G, kLoadBoxes.W, kLoadBoxes.hG},
               [this] { return flangeLoadTexts(this->session().flange); }, kFlangeChangedMonocap);
   onLoad([this] {
     // The compact window until the shell side is asked for.
@@ -126,7 +129,7 @@ void MonocapScreen::showShellSide(bool on) {
 }
 
 void MonocapScreen::importFlange(bool on) {
-  takeFlangeLoads(*this, {"Wm1Mtext", "GMtext", "WMtext", "hglMtext"}, on);
+  takeFlangeLoads(*this, kLoadBoxes, on);
   took("flange", on);
 }
 
@@ -224,15 +227,22 @@ void MonocapScreen::updateStatus() {
   status.required = numbers::format(required, "#.####");
   status.used = numbers::format(tused_, "#.####");
   status.outlined = status.acceptable() ? "" : "thead4";
-  // A flat plate of its outside diameter: metal only, no volume of its own.
-  const double D = number(kCoverDiameter);
+  // A disc of its outside diameter, metal only: its inside is the channel's.
+  // Bolted to the flange whose values it takes, it is as wide as that
+  // flange unless a diameter is typed.
+  const bool typed = !text(kCoverDiameter).empty();
+  const double D = typed ? number(kCoverDiameter)
+                 : checked("Check2") ? session().flange.flgA
+                                     : 0;
   weights::Shape plate;
-  if (D > 0 && tused_ >= 0) {
-    plate.ok = true;
-    plate.metal = weights::kPi * D * D / 4 * tused_;
-    plate.height = tused_;
-  } else {
+  if (!(D > 0)) {
     plate.missing = "enter the cover's outside diameter";
+  } else if (!(tused_ > 0)) {
+    plate.missing = "enter the cover's thickness used";
+  } else {
+    plate.ok = true;
+    plate.metal = weights::discVolume(D, tused_);
+    plate.height = tused_;
   }
   status.mass = weights::weigh(plate, weights::density(number(weights::kDensityBox), chart_),
                                chart_, elevation_.value);

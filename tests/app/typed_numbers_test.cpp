@@ -250,7 +250,7 @@ const NewBox kNewBoxes[] = {
     {"tube", "Main menu tubecalc\n", "densitytext", "Density", "tube click Command1\n", "2"},
     {"Monocap1", "Main menu monohead\n", "elevationtext", "Elevation",
      "Monocap1 click Command1\n"},
-    {"Monocap1", "Main menu monohead\n", "monoODtext", "Outside Dia",
+    {"Monocap1", "Main menu monohead\n", "monoODtext", "Cover O.D.",
      "Monocap1 click Command1\n"},
     {"Monocap1", "Main menu monohead\n", "densitytext", "Density", "Monocap1 click Command1\n",
      "2"},

@@ -106,5 +106,22 @@ TEST(MonocapWeight, APlateOfItsOutsideDiameter) {
   EXPECT_NEAR(h.screen("Monocap1").status().mass.weight, 398.20, 0.005);
 }
 
+// Bolted to the weld-neck flange of its journal (A 20.5 in.) and taking its
+// values, the cover with no diameter typed is as wide as the flange:
+// pi/4 x 20.5² x 2.5 = 825.16 in³ = 234.02 lb of SA-516-70. With typed loads
+// and no diameter there is nothing to weigh it by.
+TEST(MonocapWeight, AsWideAsTheFlangeWhoseValuesItTakes) {
+  testing::Harness h;
+  h.run(testing::readFile(PLANDOR_SOURCE_DIR "/tests/journals/flange_weldneck.jnl"));
+  h.run("Main menu monohead\nMonocap1 pick monomaterial SA-516-70\nMonocap1 click Check2\n"
+        "Monocap1 click Command1\nMonocap1 type thead4 2.5\n");
+  const weights::Mass& m = h.screen("Monocap1").status().mass;
+  ASSERT_TRUE(m.known) << m.missing;
+  EXPECT_NEAR(m.weight, 234.02, 0.005);
+  h.run("Monocap1 click Check2\nMonocap1 type Wm1Mtext 60000\nMonocap1 type WMtext 80000\n"
+        "Monocap1 type GMtext 20\nMonocap1 type hglMtext 1.5\nMonocap1 click Command1\n");
+  EXPECT_EQ(h.screen("Monocap1").status().mass.missing, "enter the cover's outside diameter");
+}
+
 }  // namespace
 }  // namespace plandor::heads
