@@ -364,6 +364,12 @@ void TubeScreen::updateStatus() {
       weights::density(number(weights::kDensityBox), densityChart_), densityChart_,
       elevation_.value);
   status.mass.holdsLiquid = false;
+  if (status.mass.known)
+    status.mass.note =
+        "bores on the tube side, outsides taking " +
+        numbers::plainForm(std::round(status.mass.displaced /
+                                      weights::kCubicInchesPerCubicFoot * 100) / 100) +
+        " ft\u00B3 of the shell";
   status.required = numbers::format(tr_, "#.####");
   status.used = numbers::format(wall_, "#.####");
   status.external = Pa_ > 0 ? "Pa " + numbers::inText(Pa_, "###.##") + " psi" : "";

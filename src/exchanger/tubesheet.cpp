@@ -440,10 +440,13 @@ void TubesheetScreen::updateStatus() {
   status.required = numbers::format(Tr_, "#.####");
   status.used = numbers::format(tused_, "#.####");
   status.outlined = status.checks.front().ok ? "" : "TSusedtext";
-  status.mass = weights::weigh(tubesheetPlateShape(number(kPlateDiameter), tused_,
-                                                   number(kTubeHoles), Do_),
+  const double holes = number(kTubeHoles);
+  status.mass = weights::weigh(tubesheetPlateShape(number(kPlateDiameter), tused_, holes, Do_),
                                weights::density(number(weights::kDensityBox), chart_), chart_,
                                elevation_.value);
+  if (status.mass.known)
+    status.mass.note = holes > 0 ? numbers::plainForm(holes) + " tube holes taken off"
+                                 : "no tube holes typed: weighed solid";
 }
 
 void TubesheetScreen::print() {

@@ -246,6 +246,11 @@ void MonocapScreen::updateStatus() {
   }
   status.mass = weights::weigh(plate, weights::density(number(weights::kDensityBox), chart_),
                                chart_, elevation_.value);
+  // Its inside is the channel's, weighed and measured there.
+  if (status.mass.known)
+    status.mass.note = "no volume beyond the channel's" +
+                       (typed ? std::string()
+                              : ", at the flange's O.D. " + numbers::plainForm(D) + " in.");
 }
 
 void MonocapScreen::print() {

@@ -258,6 +258,13 @@ TEST(TubesWeight, TheTubesStandInTheShellInTheTotals) {
   EXPECT_EQ(lines[4],
             "Volume:  36.16 ft\u00B3 (270.5 US gallons);  corroded 36.82 ft\u00B3 (275.4 US "
             "gallons)");
+  // Each part says how it counts: 11,593.23 in³ = 6.71 ft³ of bores,
+  // 16,964.60 in³ = 9.82 ft³ of the shell taken up.
+  const Lines parts(lines.begin() + 5, lines.end());
+  EXPECT_EQ(parts, (Lines{"    Shell:  1304 lb,  39.27 ft\u00B3 inside",
+                          "    Tubesheet:  363 lb,  400 tube holes taken off",
+                          "    Tubes:  1523 lb,  6.71 ft\u00B3 inside,  bores on the tube side, "
+                          "outsides taking 9.82 ft\u00B3 of the shell"}));
 }
 
 }  // namespace
