@@ -69,6 +69,9 @@ struct Refusal {
   const char* stale = "";
   // An input as it stands now, as the sheet prints it, or "".
   const char* shows = "";
+  // The words for what was not worked out: a check stopped short leaves
+  // its section off the sheet and its status line says why.
+  const char* says = "not calculated";
 };
 
 const Refusal kRefusals[] = {
@@ -85,6 +88,18 @@ const Refusal kRefusals[] = {
      "Main menu Shellmenu\nShellf type SaSdtext 0\nShellf leave SaSdtext\n"
      "Shellf click calcshell\nShellf menu shellprint\n",
      ".4306"},
+    // The external check of a wall no longer shown: Do/t 61 / .375 was the
+    // .5 in. wall less its allowance.
+    {"shell, a new thickness after the external check", "shell_external.jnl",
+     "Main menu Shellmenu\nShellf type shellT .625\nShellf leave shellT\nShellf menu shellprint\n",
+     "162.67", "Thickness used  =  .625", "External pressure 15 psi not checked yet"},
+    {"shell, no metal left for the external pressure", "shell_external.jnl",
+     "Main menu Shellmenu\nShellf type CAstext .5\nShellf leave CAstext\nShellf click calcshell\n"
+     "Shellf menu shellprint\n",
+     "162.67", "", "No metal left after corrosion for the external pressure"},
+    {"2:1 head, a new thickness after the external check", "heads_cone.jnl",
+     "Main menu HD3\nHEAD3 type headT .625\nHEAD3 leave headT\nHEAD3 menu printhead3\n",
+     "/  .375 )", "Thickness used =  .625", "External pressure 15 psi not checked yet"},
     {"F&D head, a box refused then corrected", "heads_cone.jnl",
      "Main menu HD1\nhead1 type headdiatext 17o50\nhead1 leave headdiatext\n"
      "head1 type headdiatext 50\nhead1 leave headdiatext\nhead1 menu head1print\n"},
@@ -147,6 +162,9 @@ const Refusal kRefusals[] = {
     {"large opening, a box refused then corrected", "app14.jnl",
      "Main menu largeopen\napp14 type tA14text 17o50\napp14 leave tA14text\napp14 type tA14text 3\n"
      "app14 leave tA14text\napp14 menu printa14\n"},
+    {"large opening, a nozzle stress too low", "app14.jnl",
+     "Main menu largeopen\napp14 type SaNdtext 60\napp14 leave SaNdtext\napp14 click Command4\n"
+     "app14 menu printa14\n"},
     {"locking ring, a box refused then corrected", "closure.jnl",
      "Main menu lockring\nVornak type Gtext 17o50\nVornak leave Gtext\nVornak type Gtext 50\n"
      "Vornak leave Gtext\nVornak menu printvornak\n"},
@@ -175,7 +193,7 @@ TEST(RefusedSheets, ARefusedCalculationPrintsNoFormulaWithItsNumbersMissing) {
     for (const std::string& line : holes({h.printed.sheets.back()}))
       if (std::find(before.begin(), before.end(), line) == before.end()) lost.push_back(line);
     EXPECT_EQ(lost, std::vector<std::string>{}) << text;
-    EXPECT_NE(text.find("not calculated"), std::string::npos) << text;
+    EXPECT_NE(text.find(c.says), std::string::npos) << text;
     if (*c.stale) EXPECT_EQ(text.find(c.stale), std::string::npos) << text;
     if (*c.shows) EXPECT_NE(text.find(c.shows), std::string::npos) << text;
   }
