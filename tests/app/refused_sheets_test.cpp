@@ -146,11 +146,13 @@ const Refusal kRefusals[] = {
      "Main menu monohead\nMonocap1 type SaMdtext 0\nMonocap1 leave SaMdtext\n"
      "Monocap1 click Command1\nMonocap1 menu printmono\n"},
     {"tubes, a box refused then corrected", "flat_exchanger.jnl",
-     "Main menu tubecalc\ntube type Ltubetext 17o50\ntube leave Ltubetext\ntube type Ltubetext 96\n"
-     "tube leave Ltubetext\ntube menu printtube\n"},
+     "Main menu tubecalc\ntube type SaTdtext 17o50\ntube leave SaTdtext\ntube type SaTdtext 12000\n"
+     "tube leave SaTdtext\ntube menu printtube\n",
+     "", "Allow Stress (Operating):       12000     psi"},
     {"tubesheet, a box refused then corrected", "flat_exchanger.jnl",
      "Main menu tubefloat\ntubesht1 type tubepitchtext 17o50\ntubesht1 leave tubepitchtext\n"
-     "tubesht1 type tubepitchtext 1\ntubesht1 leave tubepitchtext\ntubesht1 menu printts\n"},
+     "tubesht1 type tubepitchtext 1\ntubesht1 leave tubepitchtext\ntubesht1 menu printts\n",
+     "", "Tube Pitch:               1    in."},
     {"tubesheet, a pitch below the tube", "flat_exchanger.jnl",
      "Main menu tubefloat\ntubesht1 menu printts\n"},
     {"flange, a box refused then corrected", "flange_loose.jnl",
