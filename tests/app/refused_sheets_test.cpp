@@ -156,8 +156,9 @@ const Refusal kRefusals[] = {
     {"tubesheet, a pitch below the tube", "flat_exchanger.jnl",
      "Main menu tubefloat\ntubesht1 menu printts\n"},
     {"flange, a box refused then corrected", "flange_loose.jnl",
-     "Main menu Flange1\nflange type Atext 17o50\nflange leave Atext\nflange type Atext 20\n"
-     "flange leave Atext\nflange menu printflange\n"},
+     "Main menu Flange1\nflange type CAflangetext 17o50\nflange leave CAflangetext\n"
+     "flange type CAflangetext .25\nflange leave CAflangetext\nflange menu printflange\n",
+     "", "Corrosion Allowance:     .25   in."},
     {"flange, Update after Final Calc", "flange_loose.jnl",
      "Main menu Flange1\nflange type Atext 20\nflange leave Atext\nflange click update\n"
      "flange menu printflange\n"},
