@@ -163,14 +163,15 @@ const Refusal kRefusals[] = {
      "Main menu Flange1\nflange type Atext 20\nflange leave Atext\nflange click update\n"
      "flange menu printflange\n"},
     {"large opening, a box refused then corrected", "app14.jnl",
-     "Main menu largeopen\napp14 type tA14text 17o50\napp14 leave tA14text\napp14 type tA14text 3\n"
-     "app14 leave tA14text\napp14 menu printa14\n"},
+     "Main menu largeopen\napp14 type CAhtext 17o50\napp14 leave CAhtext\napp14 type CAhtext .25\n"
+     "app14 leave CAhtext\napp14 menu printa14\n", "", "Corrosion Allowance:     .25   in."},
     {"large opening, a nozzle stress too low", "app14.jnl",
      "Main menu largeopen\napp14 type SaNdtext 60\napp14 leave SaNdtext\napp14 click Command4\n"
      "app14 menu printa14\n"},
     {"locking ring, a box refused then corrected", "closure.jnl",
      "Main menu lockring\nVornak type Gtext 17o50\nVornak leave Gtext\nVornak type Gtext 50\n"
-     "Vornak leave Gtext\nVornak menu printvornak\n"},
+     "Vornak leave Gtext\nVornak menu printvornak\n",
+     "", "Mean Gasket dia (G):    50   in."},
     {"nozzle, a box refused then corrected", "nozzle_style1.jnl",
      "Main menu noz\nNozzle type Epipetext 17o50\nNozzle leave Epipetext\nNozzle type Epipetext .85\n"
      "Nozzle leave Epipetext\nNozzle menu Nozprint\n"},
