@@ -84,7 +84,7 @@ SummaryRow summaryRow(const Screen& screen) {
                : row.warned       ? "warnings"
                                   : "acceptable";
   if (!st.calculated) row.mawp = row.map = row.governs = "";
-  row.reason = st.checks.empty() ? std::string() : st.fullLine();
+  row.reason = st.checks.empty() && st.changedSources.empty() ? std::string() : st.fullLine();
   for (const auto& w : st.warnings) row.reason += (row.reason.empty() ? "" : "; ") + w;
   return row;
 }

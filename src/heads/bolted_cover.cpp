@@ -58,6 +58,8 @@ BoltedCoverScreen::BoltedCoverScreen(Session& session)
                {"Whtext", BoxKind::Force}, {"Ghtext", BoxKind::Length},
                {"hglhtext", BoxKind::Length}, {"thead4", BoxKind::Thickness}, {kElevationBox, BoxKind::Length, "Elevation"}});
   ownNumberChecks({kElevationBox});
+  importsFrom("flange", {"Wm1htext", "Ghtext", "Whtext", "hglhtext"},
+              [this] { return flangeLoadTexts(this->session().flange); }, kFlangeChanged);
   onLoad([this] { materials::fillList(this->session(), control("headmaterial"), "S"); });
   onActivate([this] { activated(); });
   on(Verb::Type, "head4descriptiontext", [this] {
@@ -104,6 +106,7 @@ void BoltedCoverScreen::activated() {
   // one is typed here.
   if (!caEdited_) refill("CAhd4text", numbers::format(s.flange.flgCA, "#.###"));
   if (takeFlangeLoads(*this, {"Wm1htext", "Ghtext", "Whtext", "hglhtext"})) changed = true;
+  took("flange");
   // Results worked out from other loads no longer match the boxes.
   if (changed) markStale("main");
 }

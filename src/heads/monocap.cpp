@@ -65,6 +65,8 @@ MonocapScreen::MonocapScreen(Session& session) : Screen(session, std::string(id)
                {"hglMtext", BoxKind::Length}, {"thead4", BoxKind::Thickness},
                {"PMStext", BoxKind::Pressure}, {"Monoddtext", BoxKind::Length},
                {"CAMStext", BoxKind::Thickness, "Corrosion Shell"}});
+  importsFrom("flange", {"Wm1Mtext", "GMtext", "WMtext", "hglMtext"},
+              [this] { return flangeLoadTexts(this->session().flange); }, kFlangeChangedMonocap);
   onLoad([this] {
     // The compact window until the shell side is asked for.
     if (!checked("Check1")) showShellSide(false);
@@ -105,6 +107,7 @@ void MonocapScreen::showShellSide(bool on) {
 
 void MonocapScreen::importFlange(bool on) {
   takeFlangeLoads(*this, {"Wm1Mtext", "GMtext", "WMtext", "hglMtext"}, on);
+  took("flange", on);
 }
 
 void MonocapScreen::calculate() {

@@ -234,6 +234,23 @@ NozzleScreen::NozzleScreen(Session& session)
 
   numberBoxes({{"Santext", BoxKind::Stress}, {"canozzle", BoxKind::Thickness},
                {"Epipetext", BoxKind::Efficiency}, {"hillxtext", BoxKind::Length, "Hill side X"}});
+  // The style choice takes the wall of the shell or head the nozzle goes
+  // through straight into the areas: a later calculation of that part puts
+  // them out of date.
+  importsFrom("shell", {}, [this] {
+    const ShellValues& v = this->session().shell;
+    std::string out;
+    for (double x : {v.shellTr, v.shellTcorr, v.shellS, v.shellCA, v.shellRi,
+                     static_cast<double>(v.shellOD)})
+      out += numbers::printForm(x) + ";";
+    return out;
+  }, kShellChanged, "main");
+  importsFrom("head", {}, [this] {
+    const HeadValues& v = this->session().head;
+    std::string out = v.headFor + ";";
+    for (double x : {v.headTr, v.headTused, v.headCA, v.headS}) out += numbers::printForm(x) + ";";
+    return out;
+  }, kHeadChanged, "main");
   onLoad([this] {
     Session& s = this->session();
     auto& n = s.nozzle;
@@ -362,6 +379,8 @@ bool NozzleScreen::refuse(const std::string& why) {
   n.chosenStyle = 0;
   neckDone_ = false;
   setText("pointer", "");
+  took("shell", false);
+  took("head", false);
   failed("main", why, kCheckTitle);
   return false;
 }
@@ -533,6 +552,8 @@ void NozzleScreen::reload() {
   usedOD_ = usedWall_ = 0;
   neck_ = {};
   neckDone_ = false;
+  took("shell", false);
+  took("head", false);
   runLoad();
 }
 
@@ -619,6 +640,8 @@ void NozzleScreen::open() {
   // The record holds inputs only: nothing of it is calculated until a
   // style's Continue, and the summary lists it so.
   s.nozzle.calcState = NozzleCalcState::None;
+  took("shell", false);
+  took("head", false);
   ComponentStatus& st = editStatus();
   st.clear();
   st.description = r.nozzleID;
