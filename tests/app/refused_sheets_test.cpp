@@ -100,6 +100,16 @@ const Refusal kRefusals[] = {
     {"2:1 head, a new thickness after the external check", "heads_cone.jnl",
      "Main menu HD3\nHEAD3 type headT .625\nHEAD3 leave headT\nHEAD3 menu printhead3\n",
      "/  .375 )", "Thickness used =  .625", "External pressure 15 psi not checked yet"},
+    {"shell, the external check's length refused", "shell_external.jnl",
+     "Main menu Shellmenu\nShellf type shellT .625\nShellf leave shellT\n"
+     "External type lngtext 17o50\nExternal leave lngtext\nExternal type lngtext 200\n"
+     "External leave lngtext\nShellf menu shellprint\n",
+     "162.67", "Thickness used  =  .625", "External pressure 15 psi not checked yet"},
+    {"2:1 head, the external check's B refused", "heads_cone.jnl",
+     "Main menu HD3\nHEAD3 type headT .625\nHEAD3 leave headT\nExthead1 type Bheadtext 17o50\n"
+     "Exthead1 leave Bheadtext\nExthead1 type Bheadtext 11000\nExthead1 leave Bheadtext\n"
+     "HEAD3 menu printhead3\n",
+     "/  .375 )", "Thickness used =  .625", "External pressure 15 psi not checked yet"},
     {"F&D head, a box refused then corrected", "heads_cone.jnl",
      "Main menu HD1\nhead1 type headdiatext 17o50\nhead1 leave headdiatext\n"
      "head1 type headdiatext 50\nhead1 leave headdiatext\nhead1 menu head1print\n"},
@@ -172,6 +182,10 @@ const Refusal kRefusals[] = {
      "Main menu lockring\nVornak type Gtext 17o50\nVornak leave Gtext\nVornak type Gtext 50\n"
      "Vornak leave Gtext\nVornak menu printvornak\n",
      "", "Mean Gasket dia (G):    50   in."},
+    {"nozzle, a weld leg of its style refused then corrected", "nozzle_style1.jnl",
+     "Main menu noz\nNozzle click Style1\nNozz1 type weld41 17o50\nNozz1 leave weld41\n"
+     "Nozz1 type weld41 .5\nNozz1 leave weld41\nNozz1 click Command1\nNozzle menu Nozprint\n",
+     "", "", "Result:"},
     {"nozzle, a box refused then corrected", "nozzle_style1.jnl",
      "Main menu noz\nNozzle type Epipetext 17o50\nNozzle leave Epipetext\nNozzle type Epipetext .85\n"
      "Nozzle leave Epipetext\nNozzle menu Nozprint\n"},
