@@ -217,5 +217,40 @@ TEST(RefusedSheets, ARefusedCalculationPrintsNoFormulaWithItsNumbersMissing) {
   }
 }
 
+// Each component screen printed before anything was calculated on it: the
+// same sheet of inputs and "not calculated", where the screen prints one.
+TEST(RefusedSheets, ASheetBeforeAnyCalculationShowsNoFormula) {
+  const std::pair<const char*, const char*> opens[] = {
+      {"Shellmenu", "Shellf"}, {"cones", "Cone"},     {"HD3", "HEAD3"},         {"HD1", "head1"},
+      {"HD2", "head2"},        {"bolthd", "head4"},   {"flathead", "head5"},    {"monohead", "Monocap1"},
+      {"Flange1", "flange"},   {"tubecalc", "tube"},  {"tubefloat", "tubesht1"}, {"largeopen", "app14"},
+      {"hemihd", "Hemihead"},
+  };
+  int printed = 0;
+  for (const auto& [menu, screen] : opens) {
+    SCOPED_TRACE(screen);
+    testing::Harness h;
+    h.designDone();
+    h.run(std::string("Main menu ") + menu + "\n");
+    const char* command = nullptr;
+    for (const auto& [id, print] : kPrints)
+      if (std::string(id) == screen) command = print;
+    ASSERT_NE(command, nullptr);
+    h.run(std::string(screen) + " menu " + command + "\n");
+    if (h.printed.sheets.empty()) continue;  // the screen says there is nothing to print
+    ++printed;
+    const std::string text = renderText(h.printed.sheets.back());
+    // A captioned line ("Half apex angle:  .  deg.") is an input as its box
+    // holds it, empty ones in the sheet's own format; no formula follows.
+    std::vector<std::string> formulas;
+    for (const std::string& line : holes(h.printed.sheets))
+      if (line.find(':') == std::string::npos) formulas.push_back(line);
+    EXPECT_EQ(formulas, std::vector<std::string>{}) << text;
+    EXPECT_NE(text.find("not calculated"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Result:"), std::string::npos) << text;
+  }
+  EXPECT_GT(printed, 8);
+}
+
 }  // namespace
 }  // namespace plandor
