@@ -188,7 +188,8 @@ const Refusal kRefusals[] = {
      "", "", "Result:"},
     {"nozzle, a box refused then corrected", "nozzle_style1.jnl",
      "Main menu noz\nNozzle type Epipetext 17o50\nNozzle leave Epipetext\nNozzle type Epipetext .85\n"
-     "Nozzle leave Epipetext\nNozzle menu Nozprint\n"},
+     "Nozzle leave Epipetext\nNozzle menu Nozprint\n",
+     "/ 2) / ("},
 };
 
 TEST(RefusedSheets, ARefusedCalculationPrintsNoFormulaWithItsNumbersMissing) {
