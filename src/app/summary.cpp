@@ -148,7 +148,8 @@ std::vector<std::string> massLines(const Desktop& desktop) {
     out.push_back("    " + part.name + ":  " + pounds(part.weight) +
                   (part.volume > 0 ? ",  " + hundredths(part.volume / weights::kCubicInchesPerCubicFoot) +
                                          " ft\u00B3 inside"
-                                   : ""));
+                                   : "") +
+                  (part.note.empty() ? "" : ",  " + part.note));
   if (!t.missing.empty()) out.push_back("Not in these weights:  " + t.missing);
   return out;
 }

@@ -495,8 +495,33 @@ weights::Mass NozzleScreen::mass() const {
       materials::lookup(materials::readForScreen(session()).records, text("nozmat"),
                         s.design.calctemp, s.global.interpflag)
           .chart;
-  return weights::weigh(shape, weights::density(number(weights::kDensityBox), chart), chart,
-                        elevation_.value);
+  weights::Mass neck = weights::weigh(shape, weights::density(number(weights::kDensityBox), chart),
+                                      chart, elevation_.value);
+  const auto& n = s.nozzle;
+  if (n.styleNo < 4) return neck;
+  // The reinforcing pad of styles 4 and 5: a ring from the nozzle's outside,
+  // d + 2 tn, to the pad's outside diameter as typed (all of it, not only
+  // the part within the limit that counts for area), te thick, of its own
+  // material; it holds nothing.
+  const double hole = n.d0 + 2 * n.tn;
+  weights::Shape ring;
+  if (n.te > 0 && n.padOD > hole) {
+    ring.ok = true;
+    ring.metal = weights::ringVolume(n.padOD, hole, n.te);
+  } else {
+    ring.missing = "the pad's thickness and diameter give no pad";
+  }
+  const std::string padChart = materials::lookup(materials::readForScreen(session()).records,
+                                                 n.padMaterial, s.design.calctemp,
+                                                 s.global.interpflag)
+                                   .chart;
+  weights::Mass pad = weights::weigh(ring, weights::density(n.padDensity, padChart), padChart,
+                                     elevation_.value);
+  if (auto at = pad.missing.find("the density"); at != std::string::npos)
+    pad.missing.replace(at, 11, "the pad's density");
+  weights::Mass m = weights::together(neck, pad);
+  if (m.known) m.note = "with its pad " + numbers::plainForm(std::round(pad.weight)) + " lb";
+  return m;
 }
 
 void NozzleScreen::fillStatus() {

@@ -138,12 +138,17 @@ std::string ratingLine(const ComponentRating& r) {
 }
 
 void verdict(SheetWriter& w, const ComponentStatus& status) {
-  if (!status.calculated || status.checks.empty()) return;
+  if (!status.checked()) return;
   w.setFont({10, false, false});
   w.blank();
   w.setFont({10, true, false});
   w.line(10, std::string("Result:   ") + (status.acceptable() ? "Acceptable" : "Not acceptable"));
   w.setFont({10, false, false});
+  // A source changed since its values were taken is why, first.
+  for (const std::string& changed : status.changedSources) {
+    w.wrapped(13, changed);
+    w.endLine();
+  }
   for (const StatusCheck& check : status.checks) w.line(13, check.text);
   if (status.rating.rated) w.line(13, ratingLine(status.rating));
 }

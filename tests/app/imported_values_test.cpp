@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/summary.h"
+#include "core/sheet.h"
 #include "heads/cover_flange.h"
 #include "test_support.h"
 
@@ -162,6 +163,11 @@ std::string nozzleThrough(const char* option) {
          "Nozz1 click Command1\n";
 }
 
+// The shell and the head calculated again with a .25 in. allowance.
+constexpr const char* kShellAgain =
+    "Shellf activate\nShellf type CAstext .25\nShellf click calcshell\n";
+constexpr const char* kHeadAgain = "head1 activate\nhead1 type CAhtext .25\nhead1 click headcalc\n";
+
 TEST(ImportedValues, TheNozzleNamesTheShellOrHeadItGoesThroughWhenThatChanges) {
   struct Case {
     const char* what;
@@ -170,14 +176,12 @@ TEST(ImportedValues, TheNozzleNamesTheShellOrHeadItGoesThroughWhenThatChanges) {
     const char* other;   // the other part calculated again: no business of this nozzle
     std::string says;
   } cases[] = {
-      {"through the shell", "Option1", "Shellf activate\nShellf type CAstext .25\nShellf click calcshell\n",
-       "head1 activate\nhead1 type CAhtext .25\nhead1 click headcalc\n",
-       "The shell has changed since its required thickness was taken: choose the nozzle style "
-       "again to take it again"},
-      {"through the head", "Option2", "head1 activate\nhead1 type CAhtext .25\nhead1 click headcalc\n",
-       "Shellf activate\nShellf type CAstext .25\nShellf click calcshell\n",
-       "The head has changed since its required thickness was taken: choose the nozzle style "
-       "again to take it again"},
+      {"through the shell", "Option1", kShellAgain, kHeadAgain,
+       "The shell has changed since its required and used thicknesses were taken: choose "
+       "the nozzle style again to take the new ones"},
+      {"through the head", "Option2", kHeadAgain, kShellAgain,
+       "The head has changed since its required and used thicknesses were taken: choose "
+       "the nozzle style again to take the new ones"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -199,6 +203,13 @@ TEST(ImportedValues, TheNozzleNamesTheShellOrHeadItGoesThroughWhenThatChanges) {
     // Coming to the front takes no wall: the style choice does.
     h.run("Nozzle activate\n");
     EXPECT_TRUE(saysFirst(nozzle, c.says));
+    // Its sheet gives the same reason under its verdict.
+    h.run("Nozzle menu Nozprint\n");
+    ASSERT_EQ(h.printed.sheets.size(), 1u);
+    const std::string sheet = renderText(h.printed.sheets[0]);
+    const std::size_t verdict = sheet.find("Result:   Not acceptable");
+    EXPECT_NE(verdict, std::string::npos) << sheet;
+    EXPECT_NE(sheet.find(std::string(c.says).substr(0, 40), verdict), std::string::npos) << sheet;
     h.run("Nozzle click Style1\nNozz1 click Command1\n");
     EXPECT_TRUE(nozzle.status().changedSources.empty()) << nozzle.status().line();
     EXPECT_FALSE(nozzle.control("atext").stale);
