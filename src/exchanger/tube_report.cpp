@@ -35,7 +35,11 @@ Sheet TubeScreen::sheet() const {
     wall = gw > 1 ? gauge.value_or(0) : gw < 1 ? gw : 0;
   }
   report::condition(w, "Design Pressure (Int):    ", input(Pt_, "Ptubetext"), "   psig");
-  report::condition(w, "Design Pressure (Ext):    ", input(Ps_, "Pshelltext"), "   psig");
+  // The shell side's liquid over the tubes adds to the pressure outside them.
+  if (done && head_ > 0)
+    report::condition(w, "Design Pressure (Ext):    ", designPressureText(Ps_, head_));
+  else
+    report::condition(w, "Design Pressure (Ext):    ", input(Ps_, "Pshelltext"), "   psig");
   // The temperature the stresses and the chart were taken at.
   report::designTemperature(w, s, "Design Temperature:    ", done ? T_ : exchangerTemperature(s));
   report::condition(w, "Material:              ", done ? material_ : text("tubematerial"));

@@ -40,7 +40,11 @@ Sheet TubesheetScreen::sheet() const {
   const auto input = [&](double kept, const char* box) { return done ? kept : number(box); };
   const std::string G = fmt(input(G_, "tubeshtGtext"), "###.###");
   report::condition(w, "Design Pressure Tube (Pt):    ", num(input(Pt_, "TSPtubetext")), "   psig");
-  report::condition(w, "Design Pressure Shell (Ps):   ", num(input(Ps_, "TSPshelltext")), "   psig");
+  // The shell side's liquid over the tubesheet adds to the shell side alone.
+  if (done && head_ > 0)
+    report::condition(w, "Design Pressure Shell (Ps):   ", designPressureText(Ps_, head_));
+  else
+    report::condition(w, "Design Pressure Shell (Ps):   ", num(input(Ps_, "TSPshelltext")), "   psig");
   // The temperature the stresses were taken at: the higher of the two.
   report::designTemperature(w, s, "Design Temperature:       ", exchangerTemperature(s));
   report::condition(w, "Material:                   ", done ? material_ : text("tubeshtmaterial"));
