@@ -51,14 +51,14 @@ void unstayedHead(QPainter& p, const QRectF& r, const Screen& m) {
   p.setPen(QPen(kDimension, 1));
   const double yd = under + (bottom - under) * 0.55;
   arrowLine(p, QPointF(left, yd), QPointF(right, yd));
-  label(p, r, QPointF(cx, yd - 10), dimension(m, "shelldiatext", "d"));
+  label(p, r, QPointF(cx, yd - 10), dimension(m, heads::flat_head::kDiameter, "d"));
   // The plate thickness, just right of the shell.
   const double xt = right + wall + 8;
   arrowLine(p, QPointF(xt, top), QPointF(xt, under));
-  label(p, r, QPointF(xt + 4, (top + under) / 2), dimension(m, "thead5usedtext", "t"),
+  label(p, r, QPointF(xt + 4, (top + under) / 2), dimension(m, heads::flat_head::kThicknessUsed, "t"),
         Qt::AlignLeft);
   // The shell wall, above its left end.
-  label(p, r, QPointF(left - wall / 2, top - 12), dimension(m, "tstext", "ts"));
+  label(p, r, QPointF(left - wall / 2, top - 12), dimension(m, heads::flat_head::kShellThickness, "ts"));
 
   p.setPen(kOutline);
   label(p, r, QPointF(r.center().x(), r.bottom() - 8),
