@@ -99,7 +99,7 @@ void handFourInchPipe(Harness& h) {
   auto& p = h.session.pipe;
   p.pipeSelOD = 4.5;
   p.pipenomwall = p.pipestdwall = 0.237;
-  p.nozzleKind = "PIPE";
+  p.nozzleKind = NozzleKind::Pipe;
   p.pipesize = "4";
   p.pipesched = "40";
 }

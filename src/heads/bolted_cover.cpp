@@ -116,7 +116,7 @@ void BoltedCoverScreen::calculate() {
   head_ = staticHead(s.design, elevation_.value, side() == Side::Tube);
   const double P = sidePressure() + head_;
   // The nozzle screens take the kind of the last head, calculated or not.
-  s.head.headKind = "FLAT";
+  s.head.headKind = HeadKind::Flat;
   s.head.headFor = std::string(id);
   // What the sheet prints belongs to these inputs, whatever follows.
   P_ = P;

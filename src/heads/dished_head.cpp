@@ -198,7 +198,7 @@ void DishedHeadScreen::addLowerPart() {
   setCloseAction(Verb::Menu, form_.closeItem);
   setMainButton("headcalc");
   showStatus(!form_.component.empty()           ? form_.component
-             : form_.kind == "2:1 Elliptical" ? "2:1 Head"
+             : form_.kind == HeadKind::Elliptical ? "2:1 Head"
                                               : "F&D Head");
   ownsResults("main", {"headthk"}, inputs);
   geometry.push_back("headT");

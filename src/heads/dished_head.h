@@ -12,6 +12,7 @@
 #include "core/sheet.h"
 #include "core/static_head.h"
 #include "core/weights.h"
+#include "heads/values.h"
 #include "session/session.h"
 #include "shells/chart_drawing.h"
 
@@ -89,7 +90,7 @@ struct HeadForm {
   std::string paCaption;       // "Max External Press."
   std::string fileMenu, printItem, closeItem, settingsMenu;
   std::string printShortcut, closeShortcut;  // empty for none
-  std::string kind;       // "ASME F&D", printed before " HEAD - ..."
+  HeadKind kind = HeadKind::None;  // its name printed before " HEAD - ..."
   std::string reference;  // "[UG-32e]"
   std::string basis;      // diameter basis; empty: the shell's
   std::string component;  // its name in the summary; empty: "2:1 Head" or "F&D Head"

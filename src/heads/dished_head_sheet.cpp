@@ -42,7 +42,7 @@ Sheet DishedHeadScreen::sheet() const {
 
   w.blank(2);
   w.setFont(kBold);
-  const std::string title = form_.kind + " HEAD - Internal Pressure";
+  const std::string title = headKindName(form_.kind) + " HEAD - Internal Pressure";
   w.at(10, title);
   w.setTitle(description_.find_first_not_of(' ') == std::string::npos ? title
                                                                        : title + " " + description_);
@@ -70,7 +70,7 @@ Sheet DishedHeadScreen::sheet() const {
   report::verdict(w, status());
   if (externalCheck_)
     if (const auto chart = externalChart())
-      shells::chartPage(w, s, form_.kind + " HEAD External Pressure  -  Chart " + chart->chart,
+      shells::chartPage(w, s, headKindName(form_.kind) + " HEAD External Pressure  -  Chart " + chart->chart,
                         shells::chartDrawing(*chart));
   return w.finish();
 }
@@ -88,7 +88,7 @@ void DishedHeadScreen::writeExternal(SheetWriter& w) const {
   const HeadValues& head = session().head;
   w.blank(2);
   w.setFont(kBold);
-  w.line(10, form_.kind + " HEAD - External Pressure");
+  w.line(10, headKindName(form_.kind) + " HEAD - External Pressure");
   w.setFont(kRegular);
   w.blank();
   codeReference(w, "[UG-33]");

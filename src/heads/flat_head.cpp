@@ -143,7 +143,7 @@ void FlatHeadScreen::calculate() {
   ts_ = number("tstext");
   CA_ = number("CAhtext");
   E_ = qualityFactor(*this);
-  s.head.headKind = "FLAT";
+  s.head.headKind = HeadKind::Flat;
   s.head.headFor = std::string(id);
   t_ = tmin_ = 0;
   if (E_ == 0) {
@@ -205,7 +205,7 @@ void FlatHeadScreen::updateStatus() {
 
 void FlatHeadScreen::print() {
   readThicknessUsed();
-  session().head.headKind = "FLAT";
+  session().head.headKind = HeadKind::Flat;
   session().head.headFor = std::string(id);
   warnIfThin();
   if (!confirmPrint()) return;

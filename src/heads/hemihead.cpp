@@ -29,7 +29,7 @@ HeadForm hemiForm() {
   f.closeItem = "hemiclose";
   f.settingsMenu = "hemiset";
   f.printShortcut = "Ctrl+P";
-  f.kind = "Hemispherical";
+  f.kind = HeadKind::Hemispherical;
   f.reference = "[UG-32f]";
   f.component = kTitle;
   f.messageTitle = kTitle;
@@ -275,7 +275,7 @@ void HemiheadScreen::writeExternal(SheetWriter& w) const {
   if (!external_ && Pext_ == 0) return;  // the external pressure was taken away
   w.blank(2);
   w.setFont(kBold);
-  w.line(10, form_.kind + " HEAD - External Pressure");
+  w.line(10, headKindName(form_.kind) + " HEAD - External Pressure");
   w.setFont(kRegular);
   w.blank();
   codeReference(w, "[UG-33c]");

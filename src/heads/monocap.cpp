@@ -129,7 +129,7 @@ void MonocapScreen::calculate() {
   hGText_ = text("hglMtext");
   PsText_ = text("PMStext");
   dText_ = text("Monoddtext");
-  s.head.headKind = "FLAT";
+  s.head.headKind = HeadKind::Flat;
   s.head.headFor = std::string(id);
   tp_ = tpSum_ = tpc_ = th_ = thc_ = te_ = tec_ = 0;
   teGoverns_ = false;

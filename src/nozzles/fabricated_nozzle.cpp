@@ -38,7 +38,7 @@ void FabricatedNozzleScreen::ok() {
   const double OD = number("odpipetext");
   double wall = number("pwalltext");
   if (checked("pipeopt")) wall *= 0.875;  // pipe may be 12.5 % under its nominal wall
-  if (checked("pipeopt") || checked("fabopt")) pipe.nozzleKind = "FAB";
+  if (checked("pipeopt") || checked("fabopt")) pipe.nozzleKind = NozzleKind::Fabricated;
   if (OD == 0 || wall == 0) {
     message("Not Enough Data Entered", "Fabricated Nozzle");
     return;

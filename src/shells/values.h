@@ -33,6 +33,10 @@ struct ShellValues {
   double extDoUsed = 0, extTUsed = 0;
 };
 
+// What the nozzle's neck is made of: a pipe from the table, or rolled plate
+// (a fabricated nozzle); none until one is chosen.
+enum class NozzleKind { None, Pipe, Fabricated };
+
 // The pipe-table choice and who asked for it.
 struct PipeValues {
   std::string pipecaller;
@@ -43,7 +47,7 @@ struct PipeValues {
   double pipenomwall = 0;
   double pipestdwall = 0;
   double pipeShellWall = 0;
-  std::string nozzleKind;
+  NozzleKind nozzleKind = NozzleKind::None;
   std::string pipemode;  // "pipe" after "Use Pipe for Shell", else "plate"
   // The caller a "Finished" press with a chosen pipe answered; that caller
   // takes the values once (shells::takePipe) and nobody else ever does.

@@ -480,7 +480,7 @@ TEST(FinalCalc, TemaRuleAndAcceptableThickness) {
   FlangeRun r;
   r.loose19();
   r.h.run("flange menu temaspace\n");
-  EXPECT_EQ(r.v().boltSpaceRule, "TEMA");
+  EXPECT_EQ(r.v().boltSpaceRule, BoltSpaceRule::Tema);
   EXPECT_FALSE(r.s().checked("checkspace"));
   r.update();
   r.enter("tflangetext", "2.5");
@@ -833,7 +833,7 @@ TEST(Screen, TypeMenuShowsItsParts) {
   EXPECT_TRUE(s.control("weldtext").visible);
   EXPECT_TRUE(s.control("Command2").visible);
   EXPECT_FALSE(s.control("SHotext").visible);
-  EXPECT_EQ(r.v().flangeType, "LOOSE");
+  EXPECT_EQ(r.v().flangeType, FlangeKind::Loose);
   EXPECT_EQ(s.title(), "Loose Type Flange - No Hub");
   EXPECT_EQ(s.mainButton(), "update");
 }
@@ -891,7 +891,7 @@ TEST(Screen, NewFlangeStartsEmptyAndKeepsTheProgramValues) {
   r.update();
   r.h.run("flange menu newflg\n");
   Screen& s = r.s();
-  EXPECT_EQ(r.v().flangeType, "");
+  EXPECT_EQ(r.v().flangeType, FlangeKind::None);
   EXPECT_FALSE(s.checked("loose"));
   EXPECT_FALSE(s.control("Picture1").visible);
   EXPECT_EQ(s.text("Wm1text"), "");

@@ -117,7 +117,7 @@ TEST(Head1, A48InchHeadAndTheRefusals) {
       EXPECT_NEAR(static_cast<DishedHeadScreen&>(r.s("head1")).requiredThickness(), 0.21251,
                   5e-6);
       EXPECT_NEAR(r.head().headTr, 4800.0 / 39980.0, 1e-12);
-      EXPECT_EQ(r.head().headKind, "ASME F&D");
+      EXPECT_EQ(r.head().headKind, HeadKind::AsmeFD);
       EXPECT_EQ(r.head().headExtL, 48);
     } else {
       EXPECT_EQ(r.head().headTr, 0);
@@ -320,7 +320,7 @@ TEST(Head3, A60InchHeadAt150PsiAndTheOutsideRadiusAfterTheThickness) {
   EXPECT_DOUBLE_EQ(r.head().headExtL, 54);  // K1 0.90 x 60
   EXPECT_NEAR(r.head().headTr, 150 * 54 / 34970.0, 1e-12);
   EXPECT_NEAR(r.head().headTr, 0.23163, 5e-6);
-  EXPECT_EQ(r.head().headKind, "2:1 Elliptical");
+  EXPECT_EQ(r.head().headKind, HeadKind::Elliptical);
 
   r.h.run("HEAD3 type headT .5\nHEAD3 leave headT\n");
   EXPECT_DOUBLE_EQ(r.head().headExtL, 0.9 * 61);

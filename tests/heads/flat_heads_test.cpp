@@ -197,7 +197,7 @@ TEST(BoltedCover, TakesTheFlangeOnEveryActivationAndSizesTheCover) {
   auto& head4 = static_cast<BoltedCoverScreen&>(s);
   EXPECT_NEAR(head4.pressureThickness(), 1.2317, 5e-5);
   EXPECT_NEAR(head4.seatingThickness(), 0.8071, 5e-5);
-  EXPECT_EQ(r.h.session.head.headKind, "FLAT");
+  EXPECT_EQ(r.h.session.head.headKind, HeadKind::Flat);
 
   // A W typed here gives way to the flange's on the next activation, and
   // the results worked out from it are marked out of date.
@@ -234,14 +234,14 @@ TEST(BoltedCover, RefusalsSayWhyAndEmptyTheResults) {
     r.flange();
     r.h.run("Main menu bolthd\nhead4 type SaHdtext 17500\nhead4 type SaHttext 17500\n"
             "head4 click Command1\n");
-    r.h.session.head.headKind.clear();
+    r.h.session.head.headKind = HeadKind::None;
     r.h.run(c.journal + "head4 click Command1\n");
     EXPECT_EQ(r.h.messages.lines(), c.messages);
     EXPECT_EQ(r.s("head4").text("thd4otext"), "");
     EXPECT_EQ(r.s("head4").text("thd4gtext"), "");
     EXPECT_FALSE(r.s("head4").status().calculated);
     // Every press names the kind, computed or not.
-    EXPECT_EQ(r.h.session.head.headKind, "FLAT");
+    EXPECT_EQ(r.h.session.head.headKind, HeadKind::Flat);
   }
   // A negative moment arm is refused on leaving its box; no press is made.
   FlatRun r;
@@ -303,7 +303,7 @@ TEST(FlatHead, A24InchHeadAt100PsiAndTheFactorPreset) {
   EXPECT_EQ(s.text("theadreqtext"), "1.178");
   EXPECT_NEAR(static_cast<FlatHeadScreen&>(s).requiredThickness(), 1.0530, 1e-4);
   const HeadValues& head = r.h.session.head;
-  EXPECT_EQ(head.headKind, "FLAT");
+  EXPECT_EQ(head.headKind, HeadKind::Flat);
   EXPECT_EQ(head.headCA, 0.125);
   EXPECT_NEAR(head.headTused, 1.1780, 1e-4);
 
@@ -491,7 +491,7 @@ TEST(Monocap, BoltedCoverOnTheTubeSidePressureWhateverTheSide) {
   EXPECT_NEAR(mono.pressureThickness(), 1.2317, 5e-5);
   EXPECT_EQ(r.mono().text("thd4otext"), "1.357");
   EXPECT_EQ(r.mono().text("thd4gtext"), ".932");
-  EXPECT_EQ(r.h.session.head.headKind, "FLAT");
+  EXPECT_EQ(r.h.session.head.headKind, HeadKind::Flat);
   EXPECT_NEAR(r.h.session.head.headTused, 1.3567, 5e-5);
   // Clearing the import empties the four boxes.
   r.h.run("Monocap1 click Check2\n");

@@ -266,7 +266,7 @@ TEST(HemiheadScreen, ThruHeadNozzleTakesItsTrAndStress) {
   auto& p = r.h.session.pipe;
   p.pipeSelOD = 4.5;
   p.pipenomwall = p.pipestdwall = 0.237;
-  p.nozzleKind = "PIPE";
+  p.nozzleKind = NozzleKind::Pipe;
   r.h.run("Nozzle click Style1\n");
   const NozzleValues& n = r.h.session.nozzle;
   EXPECT_NEAR(n.tr, 0.129218, 5e-7);
