@@ -147,12 +147,7 @@ void BoltedCoverScreen::calculate() {
   s.head.headTr = std::max(tp_, th_);
   s.head.headCA = CA;
   s.head.headS = S;
-  calculated("main");
-  ComponentStatus& status = editStatus();
-  status.calculated = true;
-  status.material = material_;
-  status.allowance = CA_;
-  status.description = description_;
+  calculatedStatus("main", {.material = material_, .allowance = CA_, .description = description_});
   updateStatus();
 }
 

@@ -169,12 +169,7 @@ void FlatHeadScreen::calculate() {
   s.head.headCA = CA_;
   s.head.headS = S_;
   s.head.headTused = tmin_;
-  calculated("main");
-  ComponentStatus& status = editStatus();
-  status.calculated = true;
-  status.material = material_;
-  status.allowance = CA_;
-  status.description = description_;
+  calculatedStatus("main", {.material = material_, .allowance = CA_, .description = description_});
   updateStatus();
 }
 

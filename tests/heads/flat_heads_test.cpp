@@ -581,6 +581,13 @@ TEST(Monocap, WhenTheShellSideGovernsTheRatingIsStillTheTubeSides) {
   EXPECT_EQ(status.rating.map, 840.2);
   EXPECT_EQ(status.warnings, (Lines{"te governs: shell-side external pressure",
                                     "MAWP rated on the tube-side pressure formula"}));
+  EXPECT_EQ(status.shellAllowance, 0.125);
+  // Without the shell-side check the tube side governs again: neither its
+  // warnings nor its allowance stay behind.
+  r.h.run("Monocap1 click Check1\nMonocap1 click Command1\n");
+  ASSERT_TRUE(status.calculated);
+  EXPECT_EQ(status.warnings, Lines{});
+  EXPECT_EQ(status.shellAllowance, std::nullopt);
 }
 
 TEST(Monocap, RefusalsSayWhyAndEmptyTheResults) {
