@@ -14,9 +14,9 @@ struct Pair {
   const char* line;
 };
 constexpr Pair kPairs[] = {
-    {"Frame1", "ASME Code Stamp", "asme1", "asme2", "ASME Code Stamped:   "},
-    {"Frame2", "Post Weld H.T.", "heattreat1", "heattreat2", "Postweld heat treated:   "},
-    {"Frame3", "Lethal Service", "lethal1", "lethal2", "Lethal Service:   "},
+    {cover::kStampFrame, "ASME Code Stamp", cover::kStamped, cover::kNotStamped, "ASME Code Stamped:   "},
+    {cover::kHeatTreatFrame, "Post Weld H.T.", cover::kHeatTreated, cover::kNotHeatTreated, "Postweld heat treated:   "},
+    {cover::kLethalFrame, "Lethal Service", cover::kLethal, cover::kNotLethal, "Lethal Service:   "},
 };
 }  // namespace
 
@@ -27,22 +27,22 @@ CoverPageScreen::CoverPageScreen(Session& session)
     addOption(pair.yes, "Yes", pair.frame);
     addOption(pair.no, "No", pair.frame);
   }
-  select("asme1");
-  select("heattreat2");
-  select("lethal2");
-  addText("vesselnumber", "Vessel Number:");
-  addText("drawingnumber", "Drawing Number:");
-  control("vesselnumber").tooltip = "The vessel's tag number";
-  control("drawingnumber").tooltip = "The number of the vessel's drawing";
-  addButton("Command2", "Print");
-  addButton("Command1", "Close");
-  setCloseAction(Verb::Click, "Command1");
+  select(cover::kStamped);
+  select(cover::kNotHeatTreated);
+  select(cover::kNotLethal);
+  addText(cover::kVesselNumber, "Vessel Number:");
+  addText(cover::kDrawingNumber, "Drawing Number:");
+  control(cover::kVesselNumber).tooltip = "The vessel's tag number";
+  control(cover::kDrawingNumber).tooltip = "The number of the vessel's drawing";
+  addButton(cover::kPrint, "Print");
+  addButton(cover::kClose, "Close");
+  setCloseAction(Verb::Click, cover::kClose);
   setEscapeCloses();
 
-  on(Verb::Click, "Command2", [this] {
+  on(Verb::Click, cover::kPrint, [this] {
     if (auto* printer = this->session().services.printer) printer->print(sheet());
   });
-  on(Verb::Click, "Command1", [this] { navigator().hide(std::string(id)); });
+  on(Verb::Click, cover::kClose, [this] { navigator().hide(std::string(id)); });
 }
 
 std::vector<std::pair<std::string, std::string>> CoverPageScreen::answers() const {
@@ -85,10 +85,10 @@ Sheet CoverPageScreen::sheet() const {
   w.wrapped(13, s.job.jobdesc);
   w.endLine();
   w.blank();
-  w.wrapped(13, "Tag Number:  " + text("vesselnumber"));
+  w.wrapped(13, "Tag Number:  " + text(cover::kVesselNumber));
   w.endLine();
   w.blank();
-  w.wrapped(13, "Drawing Number:  " + text("drawingnumber"));
+  w.wrapped(13, "Drawing Number:  " + text(cover::kDrawingNumber));
   w.endLine();
   w.blank();
   w.line(13, "Vessel designed per ASME Code Section VIII Div. 1 1992 Ed., 1994 Addenda");

@@ -14,6 +14,24 @@
 
 namespace plandor::app {
 
+// The cover page screen's controls: their names are the journal's and the
+// job file's words.
+namespace cover {
+inline constexpr const char* kStampFrame = "Frame1";
+inline constexpr const char* kStamped = "asme1";
+inline constexpr const char* kNotStamped = "asme2";
+inline constexpr const char* kHeatTreatFrame = "Frame2";
+inline constexpr const char* kHeatTreated = "heattreat1";
+inline constexpr const char* kNotHeatTreated = "heattreat2";
+inline constexpr const char* kLethalFrame = "Frame3";
+inline constexpr const char* kLethal = "lethal1";
+inline constexpr const char* kNotLethal = "lethal2";
+inline constexpr const char* kVesselNumber = "vesselnumber";
+inline constexpr const char* kDrawingNumber = "drawingnumber";
+inline constexpr const char* kPrint = "Command2";
+inline constexpr const char* kClose = "Command1";
+}  // namespace cover
+
 class CoverPageScreen : public Screen {
  public:
   static constexpr std::string_view id = "coverpage";

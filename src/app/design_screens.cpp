@@ -13,99 +13,99 @@ const std::string kMinusTwenty = numbers::format(-20, "###.#");
 
 DesignScreen::DesignScreen(Session& session)
     : Screen(session, std::string(id), "Design Conditions") {
-  addLabel("shellheading", "Shell");
-  addLabel("tubeheading", "Tube");
-  addLabel("pressurelabel", "Pressure ");
-  addText("Pressure");
-  addText("pressuretube");
-  addLabel("diameterlabel", "Diameter");
-  addText("Diameter", {}, "in.");
-  addLabel("templabel", "Temp");
-  addLabel("maxlabel", "max");
-  addText("Temp", {}, "\u00B0F");
-  addText("temptubemax", {}, "\u00B0F");
-  addLabel("minlabel", "min");
-  addText("tempmintext", {}, "\u00B0F");
-  addText("temptubemin", {}, "\u00B0F");
+  addLabel(design::kShellHeading, "Shell");
+  addLabel(design::kTubeHeading, "Tube");
+  addLabel(design::kPressureLabel, "Pressure ");
+  addText(design::kPressure);
+  addText(design::kTubePressure);
+  addLabel(design::kDiameterLabel, "Diameter");
+  addText(design::kDiameter, {}, "in.");
+  addLabel(design::kTemperatureLabel, "Temp");
+  addLabel(design::kMaximumLabel, "max");
+  addText(design::kTemperature, {}, "\u00B0F");
+  addText(design::kTubeTemperature, {}, "\u00B0F");
+  addLabel(design::kMinimumLabel, "min");
+  addText(design::kMinimumTemperature, {}, "\u00B0F");
+  addText(design::kTubeMinimumTemperature, {}, "\u00B0F");
   // The liquid in operation; the hydrostatic test always uses water.
-  addLabel("sglabel", "Liquid specific gravity");
-  addText("liquidsg").text = "0";
-  addLabel("levellabel", "Liquid level above the bottom (in.)");
-  addText("liquidlevel").text = "0";
-  addLabel("heightlabel", "Vessel height (in.)");
-  addText("vesselheight").text = "0";
-  addFrame("Frame1", "Vessel Type");
-  addOption("Option4", "Heat Exchanger", "Frame1");
-  addOption("Option3", "Tank", "Frame1");
+  addLabel(design::kGravityLabel, "Liquid specific gravity");
+  addText(design::kSpecificGravity).text = "0";
+  addLabel(design::kLevelLabel, "Liquid level above the bottom (in.)");
+  addText(design::kLiquidLevel).text = "0";
+  addLabel(design::kHeightLabel, "Vessel height (in.)");
+  addText(design::kVesselHeight).text = "0";
+  addFrame(design::kTypeFrame, "Vessel Type");
+  addOption(design::kExchanger, "Heat Exchanger", design::kTypeFrame);
+  addOption(design::kTank, "Tank", design::kTypeFrame);
   addMenu("close", "&Close");
   setCloseAction(Verb::Menu, "close");
   setEscapeCloses();
   // Shell and tube are columns side by side: each is filled in downwards,
   // the liquid's boxes at the foot of the shell's.
-  setReadingOrder({"Pressure", "Diameter", "Temp", "tempmintext", "liquidsg", "liquidlevel",
-                   "vesselheight", "pressuretube", "temptubemax", "temptubemin"});
+  setReadingOrder({design::kPressure, design::kDiameter, design::kTemperature, design::kMinimumTemperature, design::kSpecificGravity, design::kLiquidLevel,
+                   design::kVesselHeight, design::kTubePressure, design::kTubeTemperature, design::kTubeMinimumTemperature});
   tubeColumn(false);
-  for (const auto& [box, tip] : {std::pair<const char*, const char*>{"Pressure", "Design pressure, shell side"},
-                                 {"pressuretube", "Design pressure, tube side"},
-                                 {"Diameter", "Vessel diameter"},
-                                 {"Temp", "Maximum design temperature, shell side"},
-                                 {"temptubemax", "Maximum design temperature, tube side"},
-                                 {"tempmintext", "Minimum design metal temperature, shell side"},
-                                 {"temptubemin", "Minimum design metal temperature, tube side"},
-                                 {"liquidsg", "Specific gravity of the liquid in operation; 0 for none"},
-                                 {"liquidlevel", "Height of the liquid surface above the vessel bottom"},
-                                 {"vesselheight", "Height of the vessel, bottom to top; 0 when not given"}})
+  for (const auto& [box, tip] : {std::pair<const char*, const char*>{design::kPressure, "Design pressure, shell side"},
+                                 {design::kTubePressure, "Design pressure, tube side"},
+                                 {design::kDiameter, "Vessel diameter"},
+                                 {design::kTemperature, "Maximum design temperature, shell side"},
+                                 {design::kTubeTemperature, "Maximum design temperature, tube side"},
+                                 {design::kMinimumTemperature, "Minimum design metal temperature, shell side"},
+                                 {design::kTubeMinimumTemperature, "Minimum design metal temperature, tube side"},
+                                 {design::kSpecificGravity, "Specific gravity of the liquid in operation; 0 for none"},
+                                 {design::kLiquidLevel, "Height of the liquid surface above the vessel bottom"},
+                                 {design::kVesselHeight, "Height of the vessel, bottom to top; 0 when not given"}})
     control(box).tooltip = tip;
 
   onLoad([this] {
     auto& d = this->session().design;
     d.designpress = d.calcpress = 167;
     d.designpresstube = 88;
-    setText("Pressure", "167");
-    setText("pressuretube", "88");
-    if (text("tempmintext").empty()) {
+    setText(design::kPressure, "167");
+    setText(design::kTubePressure, "88");
+    if (text(design::kMinimumTemperature).empty()) {
       d.designtempmin = -20;
-      setText("tempmintext", kMinusTwenty);
+      setText(design::kMinimumTemperature, kMinusTwenty);
     }
-    if (text("temptubemin").empty()) setText("temptubemin", kMinusTwenty);
+    if (text(design::kTubeMinimumTemperature).empty()) setText(design::kTubeMinimumTemperature, kMinusTwenty);
   });
 
   auto& d = this->session().design;
   // Pressures are checked when the box is left, so a half-typed value is
   // never complained about.
-  on(Verb::Leave, "Pressure", [this, &d] {
-    if (check("Pressure", d.designpress, true)) d.calcpress = d.designpress;
+  on(Verb::Leave, design::kPressure, [this, &d] {
+    if (check(design::kPressure, d.designpress, true)) d.calcpress = d.designpress;
   });
-  on(Verb::Leave, "pressuretube", [this, &d] { check("pressuretube", d.designpresstube, true); });
+  on(Verb::Leave, design::kTubePressure, [this, &d] { check(design::kTubePressure, d.designpresstube, true); });
   for (Verb v : {Verb::Type, Verb::Leave})
-    on(v, "Diameter", [this, &d] { check("Diameter", d.vesseldia, true); });
-  on(Verb::Type, "Temp", [this, &d] {
-    if (check("Temp", d.designtemp, false)) d.calctemp = d.designtemp;
+    on(v, design::kDiameter, [this, &d] { check(design::kDiameter, d.vesseldia, true); });
+  on(Verb::Type, design::kTemperature, [this, &d] {
+    if (check(design::kTemperature, d.designtemp, false)) d.calctemp = d.designtemp;
   });
-  on(Verb::Leave, "Temp", [this, &d] { check("Temp", d.designtemp, false); });
-  on(Verb::Type, "temptubemax", [this, &d] { check("temptubemax", d.designtemptube, false); });
+  on(Verb::Leave, design::kTemperature, [this, &d] { check(design::kTemperature, d.designtemp, false); });
+  on(Verb::Type, design::kTubeTemperature, [this, &d] { check(design::kTubeTemperature, d.designtemptube, false); });
   for (Verb v : {Verb::Type, Verb::Leave})
-    on(v, "tempmintext", [this, &d] {
-      if (!check("tempmintext", d.designtempmin, false) && text("tempmintext").empty()) {
+    on(v, design::kMinimumTemperature, [this, &d] {
+      if (!check(design::kMinimumTemperature, d.designtempmin, false) && text(design::kMinimumTemperature).empty()) {
         d.designtempmin = -20;
-        setText("tempmintext", kMinusTwenty);
+        setText(design::kMinimumTemperature, kMinusTwenty);
       }
     });
 
   // The liquid's boxes speak for themselves; declared, a refused one stays
   // outlined until corrected.
-  numberBoxes({{"liquidsg", BoxKind::SpecificGravity, "Liquid specific gravity"},
-               {"liquidlevel", BoxKind::Length, "Liquid level above the bottom"},
-               {"vesselheight", BoxKind::Length, "Vessel height"}});
-  ownNumberChecks({"liquidsg", "liquidlevel", "vesselheight"});
-  on(Verb::Leave, "liquidsg",
-     [this, &d] { liquid("liquidsg", "Liquid specific gravity", d.liquidSG); });
-  on(Verb::Leave, "liquidlevel",
-     [this, &d] { liquid("liquidlevel", "Liquid level above the bottom", d.liquidLevel); });
-  on(Verb::Leave, "vesselheight",
-     [this, &d] { liquid("vesselheight", "Vessel height", d.vesselHeight); });
+  numberBoxes({{design::kSpecificGravity, BoxKind::SpecificGravity, "Liquid specific gravity"},
+               {design::kLiquidLevel, BoxKind::Length, "Liquid level above the bottom"},
+               {design::kVesselHeight, BoxKind::Length, "Vessel height"}});
+  ownNumberChecks({design::kSpecificGravity, design::kLiquidLevel, design::kVesselHeight});
+  on(Verb::Leave, design::kSpecificGravity,
+     [this, &d] { liquid(design::kSpecificGravity, "Liquid specific gravity", d.liquidSG); });
+  on(Verb::Leave, design::kLiquidLevel,
+     [this, &d] { liquid(design::kLiquidLevel, "Liquid level above the bottom", d.liquidLevel); });
+  on(Verb::Leave, design::kVesselHeight,
+     [this, &d] { liquid(design::kVesselHeight, "Vessel height", d.vesselHeight); });
 
-  on(Verb::Click, "Option3", [this, &d] {
+  on(Verb::Click, design::kTank, [this, &d] {
     tubeColumn(false);
     const bool wasExchanger = d.vesseltype == VesselType::Exchanger;
     d.vesseltype = VesselType::Tank;
@@ -114,7 +114,7 @@ DesignScreen::DesignScreen(Session& session)
     d.calctemp = d.designtemp;
     if (wasExchanger) chambersChanged();
   });
-  on(Verb::Click, "Option4", [this, &d] {
+  on(Verb::Click, design::kExchanger, [this, &d] {
     tubeColumn(true);
     const bool wasExchanger = d.vesseltype == VesselType::Exchanger;
     d.vesseltype = VesselType::Exchanger;
@@ -147,13 +147,13 @@ bool DesignScreen::check(const std::string& box, double& target, bool mustBePosi
     const char* name;
   };
   static constexpr Range kRanges[] = {
-      {"Pressure", BoxKind::Pressure, "Design pressure"},
-      {"pressuretube", BoxKind::Pressure, "Tube-side design pressure"},
-      {"Diameter", BoxKind::Length, "Vessel diameter"},
-      {"Temp", BoxKind::Temperature, "Design temperature"},
-      {"temptubemax", BoxKind::Temperature, "Tube-side design temperature"},
-      {"tempmintext", BoxKind::Temperature, "Minimum design metal temperature"},
-      {"temptubemin", BoxKind::Temperature, "Tube-side minimum design metal temperature"},
+      {design::kPressure, BoxKind::Pressure, "Design pressure"},
+      {design::kTubePressure, BoxKind::Pressure, "Tube-side design pressure"},
+      {design::kDiameter, BoxKind::Length, "Vessel diameter"},
+      {design::kTemperature, BoxKind::Temperature, "Design temperature"},
+      {design::kTubeTemperature, BoxKind::Temperature, "Tube-side design temperature"},
+      {design::kMinimumTemperature, BoxKind::Temperature, "Minimum design metal temperature"},
+      {design::kTubeMinimumTemperature, BoxKind::Temperature, "Tube-side minimum design metal temperature"},
   };
   for (const Range& r : kRanges)
     if (box == r.box)
@@ -181,10 +181,10 @@ bool DesignScreen::liquid(const std::string& box, const std::string& what, doubl
   }
   // No liquid is heavier than 30 times water, no vessel taller than the
   // longest length a box takes.
-  const double most = box == "liquidsg" ? 30 : 10000;
+  const double most = box == design::kSpecificGravity ? 30 : 10000;
   if (v > most) {
     message(what + ": " + typed + " is out of range: 0 to " +
-                (box == "liquidsg" ? std::string("30") : std::string("10,000 in.")) + ".",
+                (box == design::kSpecificGravity ? std::string("30") : std::string("10,000 in.")) + ".",
             kTitle);
     return false;
   }
@@ -193,27 +193,27 @@ bool DesignScreen::liquid(const std::string& box, const std::string& what, doubl
 }
 
 void DesignScreen::tubeColumn(bool shown) {
-  for (const char* name : {"tubeheading", "pressuretube", "temptubemax", "temptubemin"})
+  for (const char* name : {design::kTubeHeading, design::kTubePressure, design::kTubeTemperature, design::kTubeMinimumTemperature})
     setVisible(name, shown);
 }
 
 JobScreen::JobScreen(Session& session) : Screen(session, std::string(id), "Job Information") {
-  addText("customer", "Customer");
-  addText("order", "Contract No.");
-  addText("byname", "Design By");
-  addText("Desc", "Description");
-  control("customer").tooltip = "Customer's name, printed on every sheet";
-  control("order").tooltip = "Contract or job number, printed on every sheet";
-  control("byname").tooltip = "Who designed the vessel";
-  control("Desc").tooltip = "What the vessel is";
+  addText(job::kCustomer, "Customer");
+  addText(job::kContract, "Contract No.");
+  addText(job::kDesignedBy, "Design By");
+  addText(job::kDescription, "Description");
+  control(job::kCustomer).tooltip = "Customer's name, printed on every sheet";
+  control(job::kContract).tooltip = "Contract or job number, printed on every sheet";
+  control(job::kDesignedBy).tooltip = "Who designed the vessel";
+  control(job::kDescription).tooltip = "What the vessel is";
   addMenu("Close", "&Close");
   setCloseAction(Verb::Menu, "Close");
   setEscapeCloses();
 
   auto& job = this->session().job;
-  on(Verb::Type, "customer", [this, &job] { job.customername = text("customer"); });
-  on(Verb::Type, "order", [this, &job] {
-    std::string upper = text("order");
+  on(Verb::Type, job::kCustomer, [this, &job] { job.customername = text(job::kCustomer); });
+  on(Verb::Type, job::kContract, [this, &job] {
+    std::string upper = text(job::kContract);
     for (size_t i = 0; i < upper.size(); ++i) {
       char& c = upper[i];
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -227,11 +227,11 @@ JobScreen::JobScreen(Session& session) : Screen(session, std::string(id), "Job I
         ++i;
       }
     }
-    setText("order", upper);
+    setText(job::kContract, upper);
     job.contractno = upper;
   });
-  on(Verb::Type, "byname", [this, &job] { job.designby = text("byname"); });
-  on(Verb::Type, "Desc", [this, &job] { job.jobdesc = text("Desc"); });
+  on(Verb::Type, job::kDesignedBy, [this, &job] { job.designby = text(job::kDesignedBy); });
+  on(Verb::Type, job::kDescription, [this, &job] { job.jobdesc = text(job::kDescription); });
   on(Verb::Menu, "Close", [this] { navigator().hide(std::string(id)); });
 }
 

@@ -9,6 +9,34 @@
 
 namespace plandor::app {
 
+// The design conditions screen's controls: their names are the journal's
+// and the job file's words.
+namespace design {
+inline constexpr const char* kShellHeading = "shellheading";
+inline constexpr const char* kTubeHeading = "tubeheading";
+inline constexpr const char* kPressureLabel = "pressurelabel";
+inline constexpr const char* kPressure = "Pressure";
+inline constexpr const char* kTubePressure = "pressuretube";
+inline constexpr const char* kDiameterLabel = "diameterlabel";
+inline constexpr const char* kDiameter = "Diameter";
+inline constexpr const char* kTemperatureLabel = "templabel";
+inline constexpr const char* kMaximumLabel = "maxlabel";
+inline constexpr const char* kTemperature = "Temp";
+inline constexpr const char* kTubeTemperature = "temptubemax";
+inline constexpr const char* kMinimumLabel = "minlabel";
+inline constexpr const char* kMinimumTemperature = "tempmintext";
+inline constexpr const char* kTubeMinimumTemperature = "temptubemin";
+inline constexpr const char* kGravityLabel = "sglabel";
+inline constexpr const char* kSpecificGravity = "liquidsg";
+inline constexpr const char* kLevelLabel = "levellabel";
+inline constexpr const char* kLiquidLevel = "liquidlevel";
+inline constexpr const char* kHeightLabel = "heightlabel";
+inline constexpr const char* kVesselHeight = "vesselheight";
+inline constexpr const char* kTypeFrame = "Frame1";
+inline constexpr const char* kExchanger = "Option4";
+inline constexpr const char* kTank = "Option3";
+}  // namespace design
+
 class DesignScreen : public Screen {
  public:
   static constexpr std::string_view id = "design";
@@ -27,6 +55,14 @@ class DesignScreen : public Screen {
   void chambersChanged();
   void tubeColumn(bool shown);
 };
+
+// The job information screen's controls.
+namespace job {
+inline constexpr const char* kCustomer = "customer";
+inline constexpr const char* kContract = "order";
+inline constexpr const char* kDesignedBy = "byname";
+inline constexpr const char* kDescription = "Desc";
+}  // namespace job
 
 class JobScreen : public Screen {
  public:

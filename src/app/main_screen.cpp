@@ -28,10 +28,10 @@ std::string_view MainScreen::screenOf(std::string_view menuItem) {
 }
 
 MainScreen::MainScreen(Session& session) : Screen(session, std::string(id), "PLANDOR") {
-  addLabel("Label3", "Pressure Vessel Design");
-  addLabel("Label2", "ASME Section VIII Div. 1 ");
-  addLabel("Label4", "Version 3.8");
-  addLabel("Picture1", "");
+  addLabel(main_window::kTitle, "Pressure Vessel Design");
+  addLabel(main_window::kCode, "ASME Section VIII Div. 1 ");
+  addLabel(main_window::kVersion, "Version 3.8");
+  addLabel(main_window::kPicture, "");
 
   addMenu("Filemenu", "&File");
   addMenuItem("printcover", "&Print Cover Page", "Filemenu");
@@ -100,7 +100,7 @@ MainScreen::MainScreen(Session& session) : Screen(session, std::string(id), "PLA
   });
 
   // A double-click on the picture puts it away for the rest of the run.
-  on(Verb::Mouse, "Picture1", [this] { setVisible("Picture1", false); });
+  on(Verb::Mouse, main_window::kPicture, [this] { setVisible(main_window::kPicture, false); });
 }
 
 void MainScreen::enableBuiltScreens(const ScreenRegistry& registry) {

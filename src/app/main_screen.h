@@ -11,6 +11,14 @@ namespace plandor::app {
 // The settings key that remembers the material file between runs.
 inline constexpr const char* kMaterialFileKey = "materialFile";
 
+// The main window's pictures and captions, which its own view arranges.
+namespace main_window {
+inline constexpr const char* kTitle = "Label3";
+inline constexpr const char* kCode = "Label2";
+inline constexpr const char* kVersion = "Label4";
+inline constexpr const char* kPicture = "Picture1";
+}  // namespace main_window
+
 class MainScreen : public Screen {
  public:
   static constexpr std::string_view id = "Main";

@@ -86,9 +86,9 @@ RingSketchTexts ringSketchTexts(const Session& session) {
 Drawing ringDrawing(const RingSketchTexts& t, bool withValues) {
   Sketch s(withValues);
   if (withValues) {
-    s.text(0, 2, 250, 16, "Autoclave Locking Ring Sketch", 11, true, false, true, "Label1");
+    s.text(0, 2, 250, 16, "Autoclave Locking Ring Sketch", 11, true, false, true, ring_sketch::kHeading);
     s.text(8, 22, 52, 12, "Job Number:", 7, false, false, false);
-    s.text(60, 22, 70, 12, t.order, 7, false, true, true, "ordertext");
+    s.text(60, 22, 70, 12, t.order, 7, false, true, true, ring_sketch::kJobNumber);
   }
   // The ring's section, open towards the door: its lug above, the back, the
   // lower flange with the recess cut into it.
@@ -137,15 +137,15 @@ Drawing ringDrawing(const RingSketchTexts& t, bool withValues) {
 
 RingSketchScreen::RingSketchScreen(Session& session)
     : Screen(session, std::string(id), "Vornak Ring Printout") {
-  addResult("ordertext", "Job Number:");
-  addLabel("Label1", "Autoclave Locking Ring Sketch");
-  addResult("atext", "a", "in.");
-  addResult("btext", "b", "in.");
-  addResult("dtext", "d", "in.");
-  addResult("etext", "e", "in.");
-  addResult("ftext", "f", "in.");
-  addResult("gtext", "g", "in.");
-  addResult("jtext", "j", "in.");
+  addResult(ring_sketch::kJobNumber, "Job Number:");
+  addLabel(ring_sketch::kHeading, "Autoclave Locking Ring Sketch");
+  addResult(ring_sketch::kLugThickness, "a", "in.");
+  addResult(ring_sketch::kLugWidth, "b", "in.");
+  addResult(ring_sketch::kFlangeWidth, "d", "in.");
+  addResult(ring_sketch::kFlangeThickness, "e", "in.");
+  addResult(ring_sketch::kRingThickness, "f", "in.");
+  addResult(ring_sketch::kRecessFlangeThickness, "g", "in.");
+  addResult(ring_sketch::kRecess, "j", "in.");
   // Shown afresh each time, so the printout never carries stale dimensions.
   onLoad([this] { refresh(); });
   onActivate([this] { refresh(); });
@@ -153,19 +153,19 @@ RingSketchScreen::RingSketchScreen(Session& session)
 
 void RingSketchScreen::refresh() {
   const RingSketchTexts t = ringSketchTexts(session());
-  setText("ordertext", t.order);
-  setText("atext", t.a);
-  setText("btext", t.b);
-  setText("dtext", t.d);
-  setText("etext", t.e);
-  setText("ftext", t.f);
-  setText("gtext", t.g);
-  setText("jtext", t.j);
+  setText(ring_sketch::kJobNumber, t.order);
+  setText(ring_sketch::kLugThickness, t.a);
+  setText(ring_sketch::kLugWidth, t.b);
+  setText(ring_sketch::kFlangeWidth, t.d);
+  setText(ring_sketch::kFlangeThickness, t.e);
+  setText(ring_sketch::kRingThickness, t.f);
+  setText(ring_sketch::kRecessFlangeThickness, t.g);
+  setText(ring_sketch::kRecess, t.j);
 }
 
 RingSketchTexts RingSketchScreen::texts() const {
-  return {text("ordertext"), text("atext"), text("btext"), text("dtext"),
-          text("etext"),     text("ftext"), text("gtext"), text("jtext")};
+  return {text(ring_sketch::kJobNumber), text(ring_sketch::kLugThickness), text(ring_sketch::kLugWidth), text(ring_sketch::kFlangeWidth),
+          text(ring_sketch::kFlangeThickness),     text(ring_sketch::kRingThickness), text(ring_sketch::kRecessFlangeThickness), text(ring_sketch::kRecess)};
 }
 
 }  // namespace plandor::closure

@@ -28,6 +28,20 @@ RingSketchTexts ringSketchTexts(const Session& session);
 // screen's parts sketch).
 Drawing ringDrawing(const RingSketchTexts& texts, bool withValues);
 
+// The ring printout's boxes: their names are the journal's and the job
+// file's words; each dimension's box is its letter and "text".
+namespace ring_sketch {
+inline constexpr const char* kJobNumber = "ordertext";
+inline constexpr const char* kHeading = "Label1";
+inline constexpr const char* kLugThickness = "atext";
+inline constexpr const char* kLugWidth = "btext";
+inline constexpr const char* kFlangeWidth = "dtext";
+inline constexpr const char* kFlangeThickness = "etext";
+inline constexpr const char* kRingThickness = "ftext";
+inline constexpr const char* kRecessFlangeThickness = "gtext";
+inline constexpr const char* kRecess = "jtext";
+}  // namespace ring_sketch
+
 class RingSketchScreen : public Screen {
  public:
   static constexpr std::string_view id = "vornakpr";

@@ -5,25 +5,25 @@
 namespace plandor::flanges {
 
 BoltsScreen::BoltsScreen(Session& session) : Screen(session, std::string(id), "Bolts") {
-  addLabel("Label1", "Select Bolt                Size");
-  addFrame("sizeframe", "");
+  addLabel(bolts::kHeading, "Select Bolt                Size");
+  addFrame(bolts::kSizeFrame, "");
   for (const BoltSize& b : boltSizes())
-    addOption(std::string(b.control), std::string(b.caption), "sizeframe");
-  addFrame("Frame1", " Thread Pitch");
-  addOption("tpi8", "8 TPI", "Frame1");
-  addOption("course", "COARSE", "Frame1");
+    addOption(std::string(b.control), std::string(b.caption), bolts::kSizeFrame);
+  addFrame(bolts::kPitchFrame, " Thread Pitch");
+  addOption(bolts::kFinePitch, "8 TPI", bolts::kPitchFrame);
+  addOption(bolts::kCoarsePitch, "COARSE", bolts::kPitchFrame);
   // What the table does not hold for the size chosen: the flange then keeps
   // the wrench and nut data of the last size that had them.
-  addLabel("wrenchnote", "");
-  addLabel("pitchnote", "");
+  addLabel(bolts::kWrenchNote, "");
+  addLabel(bolts::kPitchNote, "");
   // OK is the only way out: the window's close button and Escape take it too.
-  addCloseButton("Command1", "OK");
+  addCloseButton(bolts::kOk, "OK");
 
   for (const BoltSize& b : boltSizes())
     on(Verb::Click, std::string(b.control), [this] { showNotes(); });
-  on(Verb::Click, "tpi8", [this] { showNotes(); });
-  on(Verb::Click, "course", [this] { showNotes(); });
-  on(Verb::Click, "Command1", [this] { ok(); });
+  on(Verb::Click, bolts::kFinePitch, [this] { showNotes(); });
+  on(Verb::Click, bolts::kCoarsePitch, [this] { showNotes(); });
+  on(Verb::Click, bolts::kOk, [this] { ok(); });
   onActivate([this] {
     if (const BoltSize* preset = presetBoltFor(this->session().flange.boltDia))
       select(preset->control);
@@ -32,17 +32,17 @@ BoltsScreen::BoltsScreen(Session& session) : Screen(session, std::string(id), "B
 }
 
 void BoltsScreen::showNotes() {
-  const BoltSize* row = findBoltOption(selected("sizeframe"));
-  setText("wrenchnote", row && !row->hasWrenchData ? std::string(kNoWrenchData) : "");
-  setText("pitchnote",
-          row && checked("tpi8") && row->root8 == 0 ? std::string(kNoFinePitch) : "");
+  const BoltSize* row = findBoltOption(selected(bolts::kSizeFrame));
+  setText(bolts::kWrenchNote, row && !row->hasWrenchData ? std::string(kNoWrenchData) : "");
+  setText(bolts::kPitchNote,
+          row && checked(bolts::kFinePitch) && row->root8 == 0 ? std::string(kNoFinePitch) : "");
 }
 
 void BoltsScreen::ok() {
   auto& f = session().flange;
   // Without a size there is no row to take: OK then leaves the bolt data as
   // they are rather than clearing the thread and the root area.
-  if (const BoltSize* row = findBoltOption(selected("sizeframe"))) {
+  if (const BoltSize* row = findBoltOption(selected(bolts::kSizeFrame))) {
     f.boltRootArea = row->rootCoarse;
     f.boltDia = row->a;
     f.boltMinSpacing = row->minSpacing;
@@ -53,7 +53,7 @@ void BoltsScreen::ok() {
       f.nutCorners = row->nut;
     }
     f.boltThreadText = std::string(row->threadText);
-    if (!checked("course") && checked("tpi8")) {
+    if (!checked(bolts::kCoarsePitch) && checked(bolts::kFinePitch)) {
       f.boltRootArea = row->root8;
       f.boltThreadText = "8 TPI";
     }

@@ -9,6 +9,19 @@
 
 namespace plandor::flanges {
 
+// The bolt table screen's controls: their names are the journal's and the
+// job file's words (each size option is named by its table row).
+namespace bolts {
+inline constexpr const char* kHeading = "Label1";
+inline constexpr const char* kSizeFrame = "sizeframe";
+inline constexpr const char* kPitchFrame = "Frame1";
+inline constexpr const char* kFinePitch = "tpi8";
+inline constexpr const char* kCoarsePitch = "course";
+inline constexpr const char* kWrenchNote = "wrenchnote";
+inline constexpr const char* kPitchNote = "pitchnote";
+inline constexpr const char* kOk = "Command1";
+}  // namespace bolts
+
 class BoltsScreen : public Screen {
  public:
   static constexpr std::string_view id = "bolts";

@@ -5,10 +5,10 @@
 namespace plandor::flanges {
 
 DrillingTableScreen::DrillingTableScreen(Session& session) : Screen(session, std::string(id), "ANSI Drilling") {
-  addFrame("sizeframe", "Nominal Flange Size");
+  addFrame(drilling_table::kSizeFrame, "Nominal Flange Size");
   for (const DrillingSize& s : drillingSizes())
-    addOption(std::string(s.control), std::string(s.caption), "sizeframe");
-  addLabel("ratinglabel", "Flange Rating");
+    addOption(std::string(s.control), std::string(s.caption), drilling_table::kSizeFrame);
+  addLabel(drilling_table::kRatingLabel, "Flange Rating");
   for (std::size_t i = 0; i < flangeClasses().size(); ++i) {
     const FlangeClass& c = flangeClasses()[i];
     addButton(std::string(c.control), std::string(c.caption));
@@ -24,7 +24,7 @@ DrillingTableScreen::DrillingTableScreen(Session& session) : Screen(session, std
 
 void DrillingTableScreen::choose(std::size_t classIndex) {
   auto& f = session().flange;
-  const DrillingSize* size = findDrillingOption(selected("sizeframe"));
+  const DrillingSize* size = findDrillingOption(selected(drilling_table::kSizeFrame));
   if (size && size->caption == "22") {
     message("No ANSI for that size.", "Standard Flange");
   } else if (!size || !size->held) {

@@ -12,6 +12,13 @@ namespace plandor::flanges {
 
 struct FlangeClass;
 
+// The drilling screen's controls: their names are the journal's and the job
+// file's words (each size option and class button is named by its table row).
+namespace drilling_table {
+inline constexpr const char* kSizeFrame = "sizeframe";
+inline constexpr const char* kRatingLabel = "ratinglabel";
+}  // namespace drilling_table
+
 class DrillingTableScreen : public Screen {
  public:
   static constexpr std::string_view id = "stdflg";

@@ -30,13 +30,13 @@ std::string refillText(double v, std::string_view pattern) {
 
 // The loads and moments an Update shows.
 const std::vector<std::string> kLoadResults = {
-    "Gtext",  "Wm1text", "Wm2text", "Wtext",   "Amtext", "Hdtext",  "hDltext",
-    "MDtext", "Hgtext",  "hGltext", "MGtext",  "Httext", "hTltext", "MTtext",
-    "Mo1text", "WHgtext", "hGl2text", "Mo2text", "boltdesc"};
+    flange::kReactionDiameter,  flange::kOperatingBoltLoad, flange::kSeatingBoltLoad, flange::kDesignBoltLoad,   flange::kAreaRequired, flange::kEndLoad,  flange::kEndArm,
+    flange::kEndMoment, flange::kGasketLoad,  flange::kGasketArm, flange::kGasketMoment,  flange::kFaceLoad, flange::kFaceArm, flange::kFaceMoment,
+    flange::kOperatingMoment, flange::kSeatingLoad, flange::kSeatingArm, flange::kSeatingMoment, flange::kBoltDescription};
 
 // The thickness or the stresses a flange type's step owns.
 std::vector<std::string> flangeResults() {
-  std::vector<std::string> out = {"tfreqtext"};
+  std::vector<std::string> out = {flange::kThicknessRequired};
   for (const auto& condition : kStressBoxes)
     for (const auto& row : condition) {
       out.push_back(row.stress);
@@ -47,26 +47,26 @@ std::vector<std::string> flangeResults() {
 
 // The boxes an Update reads; the thickness used is Final Calc's.
 const std::vector<std::string> kUpdateInputs = {
-    "flangematerial", "boltmaterial", "CAflangetext", kElevationBox, "Atext", "Ctext", "Btext",
-    "ytext",          "mtext",        "Ntext",        "gasketODtext", "bqtytext", "qtyscroll",
-    "SaFdtext",       "SaFttext",     "SaBdtext",     "SaBttext", "weldtext",  "gotext",
-    "g1text",         "htext",        "Bprimetext",   "tassumedtext"};
+    flange::kFlangeMaterial, flange::kBoltMaterial, flange::kCorrosion, kElevationBox, flange::kOutsideDiameter, flange::kBoltCircle, flange::kInsideDiameter,
+    flange::kSeatingStress,          flange::kGasketFactor,        flange::kGasketWidth,        flange::kGasketOutside, flange::kBoltCount, flange::kBoltCountScroll,
+    flange::kFlangeDesignStress,       flange::kFlangeAtmosStress,     flange::kBoltDesignStress,     flange::kBoltAtmosStress, flange::kWeld,  flange::kHubSmallEnd,
+    flange::kHubBack,         flange::kHubLength,        flange::kReverseInside,   flange::kThicknessAssumed};
 
 // The hub panel and the stress panels, beyond the loose flange's width.
 const std::vector<std::string> kWidePanel = {
-    "geomlabel2", "gotext",   "g1text",    "htext",     "Bprimetext", "tassumedtext",
-    "stresslabel", "SHotext", "SfoSHtext", "SRotext",   "SfoSRtext",  "STotext",
-    "SfoSTtext",  "SCotext",  "SfoSCtext", "seatlabel", "SHgtext",    "SfaShtext",
+    flange::kHubLabel, flange::kHubSmallEnd,   flange::kHubBack,    flange::kHubLength,     flange::kReverseInside, flange::kThicknessAssumed,
+    flange::kOperatingStressLabel, "SHotext", "SfoSHtext", "SRotext",   "SfoSRtext",  "STotext",
+    "SfoSTtext",  "SCotext",  "SfoSCtext", flange::kSeatingStressLabel, "SHgtext",    "SfaShtext",
     "SRgtext",    "SfaSRtext", "STgtext",  "SfaSTtext", "SCgtext",    "SfaSCtext"};
 
 // The loose flange's thickness area.
-const std::vector<std::string> kThicknessArea = {"tflangetext", "tfreqtext", "Command2",
-                                                 "thklabel"};
+const std::vector<std::string> kThicknessArea = {flange::kThicknessUsed, flange::kThicknessRequired, flange::kFinalCalc,
+                                                 flange::kThicknessLabel};
 
 // Buttons and menu items that open the small flange screens.
 const std::pair<const char*, const char*> kOpeners[] = {
-    {"Command5", "stdflg"},    {"Command3", "Gasket"},   {"Command1", "bolts"},
-    {"Command4", "flangest"},  {"Command6", "flangedwg"}, {"flgdesc", "flangedes"},
+    {flange::kStandardFlanges, "stdflg"},    {flange::kGasketType, "Gasket"},   {flange::kSelectBolt, "bolts"},
+    {flange::kViewStress, "flangest"},  {flange::kDraw, "flangedwg"}, {"flgdesc", "flangedes"},
     {"rib", "flgpassrib"},
 };
 
@@ -86,24 +86,24 @@ FlangeScreen::FlangeScreen(Session& session)
 
 void FlangeScreen::build() {
   addControls();
-  numberBoxes({{"CAflangetext", BoxKind::Thickness}, {"Atext", BoxKind::Length, "A"},
-               {"Ctext", BoxKind::Length, "C"}, {"Btext", BoxKind::Length, "B"},
-               {"ytext", BoxKind::Stress, "y"}, {"mtext", BoxKind::Plain, "m"},
-               {"Ntext", BoxKind::Length, "N"}, {"gasketODtext", BoxKind::Length, "Gasket OD"},
-               {"bqtytext", BoxKind::Count, "Bolt Qty"},
-               {"SaFdtext", BoxKind::Stress, "Flange Sa @ Design"},
-               {"SaFttext", BoxKind::Stress, "Flange Sa @ Atmos"},
-               {"SaBdtext", BoxKind::Stress, "Bolt Sa @ Design"},
-               {"SaBttext", BoxKind::Stress, "Bolt Sa @ Atmos"},
-               {"weldtext", BoxKind::Thickness, "Weld Size"}, {"tflangetext", BoxKind::Thickness},
-               {"gotext", BoxKind::Thickness, "g0"}, {"g1text", BoxKind::Thickness, "g1"},
-               {"htext", BoxKind::Length, "h"}, {"Bprimetext", BoxKind::Length, "B'"},
-               {"tassumedtext", BoxKind::Thickness}});
+  numberBoxes({{flange::kCorrosion, BoxKind::Thickness}, {flange::kOutsideDiameter, BoxKind::Length, "A"},
+               {flange::kBoltCircle, BoxKind::Length, "C"}, {flange::kInsideDiameter, BoxKind::Length, "B"},
+               {flange::kSeatingStress, BoxKind::Stress, "y"}, {flange::kGasketFactor, BoxKind::Plain, "m"},
+               {flange::kGasketWidth, BoxKind::Length, "N"}, {flange::kGasketOutside, BoxKind::Length, "Gasket OD"},
+               {flange::kBoltCount, BoxKind::Count, "Bolt Qty"},
+               {flange::kFlangeDesignStress, BoxKind::Stress, "Flange Sa @ Design"},
+               {flange::kFlangeAtmosStress, BoxKind::Stress, "Flange Sa @ Atmos"},
+               {flange::kBoltDesignStress, BoxKind::Stress, "Bolt Sa @ Design"},
+               {flange::kBoltAtmosStress, BoxKind::Stress, "Bolt Sa @ Atmos"},
+               {flange::kWeld, BoxKind::Thickness, "Weld Size"}, {flange::kThicknessUsed, BoxKind::Thickness},
+               {flange::kHubSmallEnd, BoxKind::Thickness, "g0"}, {flange::kHubBack, BoxKind::Thickness, "g1"},
+               {flange::kHubLength, BoxKind::Length, "h"}, {flange::kReverseInside, BoxKind::Length, "B'"},
+               {flange::kThicknessAssumed, BoxKind::Thickness}});
   numberBoxes({{kElevationBox, BoxKind::Length, "Elevation"}, {weights::kDensityBox, BoxKind::Density, "Density"}});
-  ownNumberChecks({"Atext", "Ctext", "Btext", "tflangetext", "Ntext", "bqtytext", kElevationBox});
+  ownNumberChecks({flange::kOutsideDiameter, flange::kBoltCircle, flange::kInsideDiameter, flange::kThicknessUsed, flange::kGasketWidth, flange::kBoltCount, kElevationBox});
   ownsResults("main", kLoadResults, kUpdateInputs);
   std::vector<std::string> flangeInputs = kUpdateInputs;
-  flangeInputs.push_back("tflangetext");
+  flangeInputs.push_back(flange::kThicknessUsed);
   ownsResults("flange", flangeResults(), flangeInputs);
 
   onLoad([this] { load(); });
@@ -113,52 +113,52 @@ void FlangeScreen::build() {
   on(Verb::Leave, kElevationBox,
      [this] { elevation_.take(this->session(), text(kElevationBox), kTitle); });
   on(Verb::Type, weights::kDensityBox, [this] { fillStatus(); });
-  on(Verb::Pick, "flangematerial", [this] { lookUpMaterial(true, true); });
-  on(Verb::Leave, "flangematerial", [this] { lookUpMaterial(true, false); });
-  on(Verb::Pick, "boltmaterial", [this] { lookUpMaterial(false, true); });
-  on(Verb::Leave, "boltmaterial", [this] { lookUpMaterial(false, false); });
-  on(Verb::Type, "SaFdtext", [this, &f] { f.flgSfo = number("SaFdtext"); });
-  on(Verb::Type, "SaFttext", [this, &f] { f.flgSfa = number("SaFttext"); });
-  on(Verb::Type, "SaBdtext", [this, &f] { f.flgSb = number("SaBdtext"); });
-  on(Verb::Type, "SaBttext", [this, &f] { f.flgSa = number("SaBttext"); });
-  on(Verb::Leave, "Atext", [this, &f] { checkPositive("Atext", f.flgA); });
-  on(Verb::Leave, "Ctext", [this, &f] { checkPositive("Ctext", f.flgC); });
-  on(Verb::Leave, "Btext", [this, &f] { checkPositive("Btext", f.flgB); });
-  on(Verb::Type, "bqtytext", [this] { boltQuantity(); });
-  on(Verb::Type, "qtyscroll", [this] {
-    double v = std::round(number("qtyscroll"));
+  on(Verb::Pick, flange::kFlangeMaterial, [this] { lookUpMaterial(true, true); });
+  on(Verb::Leave, flange::kFlangeMaterial, [this] { lookUpMaterial(true, false); });
+  on(Verb::Pick, flange::kBoltMaterial, [this] { lookUpMaterial(false, true); });
+  on(Verb::Leave, flange::kBoltMaterial, [this] { lookUpMaterial(false, false); });
+  on(Verb::Type, flange::kFlangeDesignStress, [this, &f] { f.flgSfo = number(flange::kFlangeDesignStress); });
+  on(Verb::Type, flange::kFlangeAtmosStress, [this, &f] { f.flgSfa = number(flange::kFlangeAtmosStress); });
+  on(Verb::Type, flange::kBoltDesignStress, [this, &f] { f.flgSb = number(flange::kBoltDesignStress); });
+  on(Verb::Type, flange::kBoltAtmosStress, [this, &f] { f.flgSa = number(flange::kBoltAtmosStress); });
+  on(Verb::Leave, flange::kOutsideDiameter, [this, &f] { checkPositive(flange::kOutsideDiameter, f.flgA); });
+  on(Verb::Leave, flange::kBoltCircle, [this, &f] { checkPositive(flange::kBoltCircle, f.flgC); });
+  on(Verb::Leave, flange::kInsideDiameter, [this, &f] { checkPositive(flange::kInsideDiameter, f.flgB); });
+  on(Verb::Type, flange::kBoltCount, [this] { boltQuantity(); });
+  on(Verb::Type, flange::kBoltCountScroll, [this] {
+    double v = std::round(number(flange::kBoltCountScroll));
     if (!(v >= 2)) v = 2;
     if (v > 200) v = 200;
-    setText("qtyscroll", plainForm(v));
-    perform(Verb::Type, "bqtytext", plainForm(v));
+    setText(flange::kBoltCountScroll, plainForm(v));
+    perform(Verb::Type, flange::kBoltCount, plainForm(v));
   });
-  on(Verb::Type, "CAflangetext", [this, &f] { f.flgCA = number("CAflangetext"); });
-  on(Verb::Leave, "ytext", [this, &f] { f.gasketY = number("ytext"); });
-  on(Verb::Leave, "mtext", [this, &f] { f.gasketM = number("mtext"); });
-  on(Verb::Leave, "Ntext", [this] { leaveN(); });
-  on(Verb::Leave, "gasketODtext", [this, &f] {
-    f.gasketOD = number("gasketODtext");
+  on(Verb::Type, flange::kCorrosion, [this, &f] { f.flgCA = number(flange::kCorrosion); });
+  on(Verb::Leave, flange::kSeatingStress, [this, &f] { f.gasketY = number(flange::kSeatingStress); });
+  on(Verb::Leave, flange::kGasketFactor, [this, &f] { f.gasketM = number(flange::kGasketFactor); });
+  on(Verb::Leave, flange::kGasketWidth, [this] { leaveN(); });
+  on(Verb::Leave, flange::kGasketOutside, [this, &f] {
+    f.gasketOD = number(flange::kGasketOutside);
     preview(true);
   });
-  on(Verb::Leave, "tflangetext", [this, &f] {
-    checkPositive("tflangetext", f.flgTused);
-    checkedThickness_ = text("tflangetext");
+  on(Verb::Leave, flange::kThicknessUsed, [this, &f] {
+    checkPositive(flange::kThicknessUsed, f.flgTused);
+    checkedThickness_ = text(flange::kThicknessUsed);
   });
 
-  on(Verb::Click, "update", [this] { update(); });
-  on(Verb::Click, "Command2", [this] { finalCalc(); });
-  on(Verb::Click, "Command6", [this, &f] {
+  on(Verb::Click, flange::kUpdate, [this] { update(); });
+  on(Verb::Click, flange::kFinalCalc, [this] { finalCalc(); });
+  on(Verb::Click, flange::kDraw, [this, &f] {
     // The sketch shows the flange as typed, before or after Update.
-    f.flgWeld = number("weldtext");
-    f.flgG0 = number("gotext");
-    f.flgG1 = number("g1text");
-    f.flgHubH = number("htext");
-    f.flgBprime = number("Bprimetext");
-    f.flgT = number("tassumedtext");
+    f.flgWeld = number(flange::kWeld);
+    f.flgG0 = number(flange::kHubSmallEnd);
+    f.flgG1 = number(flange::kHubBack);
+    f.flgHubH = number(flange::kHubLength);
+    f.flgBprime = number(flange::kReverseInside);
+    f.flgT = number(flange::kThicknessAssumed);
     navigator().open("flangedwg");
   });
   for (const auto& [opener, screen] : kOpeners) {
-    if (std::string_view(opener) == "Command6" || std::string_view(opener) == "rib") continue;
+    if (std::string_view(opener) == flange::kDraw || std::string_view(opener) == "rib") continue;
     Verb verb = std::string_view(opener) == "flgdesc" ? Verb::Menu : Verb::Click;
     on(verb, opener, [this, screen = std::string(screen)] { navigator().open(screen); });
   }
@@ -186,15 +186,15 @@ void FlangeScreen::build() {
   onSideChange([this, &f] {
     Session& s = this->session();
     // The boxes' values are what the calculation reads, as after a pick.
-    if (materials::lookUpAgain(s, control("flangematerial"), control("SaFttext"),
-                               control("SaFdtext"))) {
-      f.flgSfo = number("SaFdtext");
-      f.flgSfa = number("SaFttext");
+    if (materials::lookUpAgain(s, control(flange::kFlangeMaterial), control(flange::kFlangeAtmosStress),
+                               control(flange::kFlangeDesignStress))) {
+      f.flgSfo = number(flange::kFlangeDesignStress);
+      f.flgSfa = number(flange::kFlangeAtmosStress);
     }
-    if (materials::lookUpAgain(s, control("boltmaterial"), control("SaBttext"),
-                               control("SaBdtext"))) {
-      f.flgSb = number("SaBdtext");
-      f.flgSa = number("SaBttext");
+    if (materials::lookUpAgain(s, control(flange::kBoltMaterial), control(flange::kBoltAtmosStress),
+                               control(flange::kBoltDesignStress))) {
+      f.flgSb = number(flange::kBoltDesignStress);
+      f.flgSa = number(flange::kBoltAtmosStress);
     }
     staleAll();
   });
@@ -203,13 +203,13 @@ void FlangeScreen::build() {
 void FlangeScreen::load() {
   Session& s = session();
   auto& f = s.flange;
-  for (const char* p : {"Picture1", "Picture2", "Picture3", "Command4"}) setVisible(p, false);
+  for (const char* p : {flange::kLooseSketch, flange::kWeldNeckSketch, flange::kReverseSketch, flange::kViewStress}) setVisible(p, false);
   for (const auto& name : kWidePanel) setVisible(name, false);
   // The check marks follow the rule in force (a new flange keeps it).
   setChecked("checkspace", f.boltSpaceRule == BoltSpaceRule::Taylor);
   setChecked("temaspace", f.boltSpaceRule == BoltSpaceRule::Tema);
-  materials::fillList(s, control("flangematerial"), "S");
-  materials::fillList(s, control("boltmaterial"), "B");
+  materials::fillList(s, control(flange::kFlangeMaterial), "S");
+  materials::fillList(s, control(flange::kBoltMaterial), "B");
   // A small screen not built yet cannot be opened.
   if (auto* desk = dynamic_cast<Desktop*>(&navigator()))
     for (const auto& [opener, screen] : kOpeners)
@@ -249,21 +249,21 @@ void FlangeScreen::activate() {
   if (!signature_.empty() && inputSignature() != signature_) {
     staleAll();
   }
-  refill("Ctext", refillText(f.flgC));
-  refill("Btext", refillText(f.flgB));
-  refill("bqtytext", refillText(f.boltCount));
-  if (f.boltCount >= 2 && f.boltCount <= 200) setText("qtyscroll", plainForm(std::round(f.boltCount)));
-  refill("tflangetext", refillText(f.flgTused));
-  refill("ytext", refillText(f.gasketY));
-  refill("mtext", refillText(f.gasketM));
-  refill("Ntext", refillText(f.gasketN, "##.####"));
-  refill("gasketODtext", refillText(f.gasketOD, "###.####"));
-  refill("Atext", refillText(f.flgA));
+  refill(flange::kBoltCircle, refillText(f.flgC));
+  refill(flange::kInsideDiameter, refillText(f.flgB));
+  refill(flange::kBoltCount, refillText(f.boltCount));
+  if (f.boltCount >= 2 && f.boltCount <= 200) setText(flange::kBoltCountScroll, plainForm(std::round(f.boltCount)));
+  refill(flange::kThicknessUsed, refillText(f.flgTused));
+  refill(flange::kSeatingStress, refillText(f.gasketY));
+  refill(flange::kGasketFactor, refillText(f.gasketM));
+  refill(flange::kGasketWidth, refillText(f.gasketN, "##.####"));
+  refill(flange::kGasketOutside, refillText(f.gasketOD, "###.####"));
+  refill(flange::kOutsideDiameter, refillText(f.flgA));
   showAb();
   // The gasket preview works the loads out afresh; over the loads of an
   // Update that still stands for these inputs it would only change their
   // last digits (a return from the drawing is no change of inputs).
-  const bool updateStands = isFresh("main") && !control("Wm2text").stale;
+  const bool updateStands = isFresh("main") && !control(flange::kSeatingBoltLoad).stale;
   if (f.gasketRecalc && !updateStands) {
     leaveN();
     preview(false);
@@ -282,14 +282,14 @@ void FlangeScreen::chooseType(FlangeKind type) {
            : weldNeck ? "Weld Neck Type Flange - Integral Hub"
            : reverse  ? "Reverse Type Flange - Integral Hub"
                       : "Bolted Flange - Choose a Type");
-  setVisible("Picture1", loose);
-  setVisible("Picture2", weldNeck);
-  setVisible("Picture3", reverse);
+  setVisible(flange::kLooseSketch, loose);
+  setVisible(flange::kWeldNeckSketch, weldNeck);
+  setVisible(flange::kReverseSketch, reverse);
   for (const auto& name : kThicknessArea) setVisible(name, loose);
-  if (loose) setVisible("weldtext", true);
-  if (weldNeck) setVisible("weldtext", false);
+  if (loose) setVisible(flange::kWeld, true);
+  if (weldNeck) setVisible(flange::kWeld, false);
   for (const auto& name : kWidePanel) setVisible(name, !loose);
-  setVisible("Bprimetext", reverse);
+  setVisible(flange::kReverseInside, reverse);
   staleAll();
 }
 
@@ -302,20 +302,20 @@ void FlangeScreen::toggleRule(const std::string& item, const std::string& other,
 void FlangeScreen::lookUpMaterial(bool flange, bool picked) {
   Session& s = session();
   auto& f = s.flange;
-  const char* list = flange ? "flangematerial" : "boltmaterial";
-  const char* test = flange ? "SaFttext" : "SaBttext";
-  const char* design = flange ? "SaFdtext" : "SaBdtext";
+  const char* list = flange ? flange::kFlangeMaterial : flange::kBoltMaterial;
+  const char* test = flange ? flange::kFlangeAtmosStress : flange::kBoltAtmosStress;
+  const char* design = flange ? flange::kFlangeDesignStress : flange::kBoltDesignStress;
   const auto found =
       materials::lookUpListed(s, control(list), control(test), control(design), picked);
   if (!found.found) return;
   if (flange) {
     chart_ = found.chart;
-    f.flgSfo = number("SaFdtext");
-    f.flgSfa = number("SaFttext");
+    f.flgSfo = number(flange::kFlangeDesignStress);
+    f.flgSfa = number(flange::kFlangeAtmosStress);
   } else {
-    f.flgSb = number("SaBdtext");
-    f.flgSa = number("SaBttext");
-    if (picked) f.boltMaterialName = text("boltmaterial");
+    f.flgSb = number(flange::kBoltDesignStress);
+    f.flgSa = number(flange::kBoltAtmosStress);
+    if (picked) f.boltMaterialName = text(flange::kBoltMaterial);
   }
 }
 
@@ -333,23 +333,23 @@ bool FlangeScreen::checkPositive(const std::string& box, double& target, bool qu
 
 void FlangeScreen::leaveN() {
   auto& f = session().flange;
-  if (!checkPositive("Ntext", f.gasketN)) return;
+  if (!checkPositive(flange::kGasketWidth, f.gasketN)) return;
   f.gasketB = seatingWidth(f.gasketN);
-  setText("bbtext", format(f.gasketB, "#.###"));
+  setText(flange::kSeatingWidth, format(f.gasketB, "#.###"));
 }
 
 void FlangeScreen::showAb() {
   const auto& f = session().flange;
   // Empty until there are bolts with an area, rather than a lone point.
   const double Ab = f.boltRootArea * f.boltCount;
-  setText("Abtext", Ab == 0 ? std::string() : format(Ab, "###.###"));
+  setText(flange::kAreaAvailable, Ab == 0 ? std::string() : format(Ab, "###.###"));
 }
 
 void FlangeScreen::boltQuantity() {
   auto& f = session().flange;
-  if (checkPositive("bqtytext", f.boltCount)) {
+  if (checkPositive(flange::kBoltCount, f.boltCount)) {
     const double n = std::round(f.boltCount);
-    if (n >= 2 && n <= 200) setText("qtyscroll", plainForm(n));
+    if (n >= 2 && n <= 200) setText(flange::kBoltCountScroll, plainForm(n));
   }
   showAb();
 }
@@ -358,7 +358,7 @@ void FlangeScreen::preview(bool leaving) {
   Session& s = session();
   auto& f = s.flange;
   const double G = f.gasketOD - 2 * f.gasketB;
-  setText("Gtext", format(G, "###.###"));
+  setText(flange::kReactionDiameter, format(G, "###.###"));
   if (!(f.flgSa > 0) || !(f.flgSb > 0) || !(G > 0)) {
     message(s.global.msgmissing, kTitle);
     return;
@@ -368,9 +368,9 @@ void FlangeScreen::preview(bool leaving) {
   const double Hp = 2 * b * kFlangePi * G * f.gasketM * P;
   const double H = G * G * kFlangePi * P / 4;
   const double Wm1 = Hp + H;
-  setText("Wm2text", format(Wm2, "#,###,###"));
-  setText("Wm1text", format(Wm1, "#,###,###"));
-  setText("Amtext", format(std::max(Wm2 / f.flgSa, Wm1 / f.flgSb), "###.###"));
+  setText(flange::kSeatingBoltLoad, format(Wm2, "#,###,###"));
+  setText(flange::kOperatingBoltLoad, format(Wm1, "#,###,###"));
+  setText(flange::kAreaRequired, format(std::max(Wm2 / f.flgSa, Wm1 / f.flgSb), "###.###"));
   if (leaving && f.flangeType != FlangeKind::Loose) return;
   // The widest gasket the bore leaves room for.
   const double B = hasUpdated_ ? lastB_ : f.flgB;
@@ -383,7 +383,7 @@ void FlangeScreen::preview(bool leaving) {
     }
     message("Specified gasket Width (N) is not possible.", kTitle, Icon::Critical);
     f.gasketN = widest;
-    setText("Ntext", format(widest, "##.###"));
+    setText(flange::kGasketWidth, format(widest, "##.###"));
   }
 }
 
@@ -442,16 +442,16 @@ FlangeCalc FlangeScreen::readUpdateInputs(double& typedB, double& typedH) {
   c.P = sidePressure() + c.head;
   const bool reverse = c.type == FlangeKind::Reverse;
   // The dimensions typed into the boxes.
-  c.g0 = number("gotext");
-  c.g1 = number("g1text");
-  c.h = number("htext");
+  c.g0 = number(flange::kHubSmallEnd);
+  c.g1 = number(flange::kHubBack);
+  c.h = number(flange::kHubLength);
   typedH = c.h;
-  c.Bprime = number("Bprimetext");
-  c.weld = number("weldtext");
-  c.B = number("Btext");
+  c.Bprime = number(flange::kReverseInside);
+  c.weld = number(flange::kWeld);
+  c.B = number(flange::kInsideDiameter);
   typedB = c.B;
-  c.t = number("tassumedtext");
-  c.gasketOD = number("gasketODtext");
+  c.t = number(flange::kThicknessAssumed);
+  c.gasketOD = number(flange::kGasketOutside);
   publishInputs(c);
   c.A = f.flgA;
   c.C = f.flgC;
@@ -471,7 +471,7 @@ FlangeCalc FlangeScreen::readUpdateInputs(double& typedB, double& typedH) {
   // The bolting description.
   f.boltDescText = "(" + boltCountText(f.boltCount) + ")  " + f.boltSizeText + "\"" +
                    f.boltThreadText + "  BOLTS";
-  setText("boltdesc", f.boltDescText);
+  setText(flange::kBoltDescription, f.boltDescText);
   // The gasket reaction diameter G, to three decimals as shown.
   c.N = f.gasketN;
   c.b = f.gasketB;
@@ -481,8 +481,8 @@ FlangeCalc FlangeScreen::readUpdateInputs(double& typedB, double& typedH) {
   c.Sb = f.flgSb;
   c.Sfo = f.flgSfo;
   c.Sfa = f.flgSfa;
-  setText("Gtext", format(c.gasketOD - 2 * c.b, "###.###"));
-  c.G = number("Gtext");
+  setText(flange::kReactionDiameter, format(c.gasketOD - 2 * c.b, "###.###"));
+  c.G = number(flange::kReactionDiameter);
   return c;
 }
 
@@ -509,7 +509,7 @@ bool FlangeScreen::loadsAndMoments(FlangeCalc& c, double typedB) {
       message("Specified gasket Width (N) is not possible.", kTitle, Icon::Critical);
       c.N = widest;
       f.gasketN = widest;
-      setText("Ntext", format(widest, "##.###"));
+      setText(flange::kGasketWidth, format(widest, "##.###"));
     }
   }
   // Radial clearance for the wrench and the nut, and the edge distance.
@@ -554,9 +554,9 @@ bool FlangeScreen::loadsAndMoments(FlangeCalc& c, double typedB) {
   c.Wm1 = bolts.Wm1;
   c.Am = bolts.Am;
   c.amBy = bolts.amBy;
-  setText("Wm2text", format(c.Wm2, "#,###,###"));
-  setText("Wm1text", format(c.Wm1, "#,###,###"));
-  setText("Amtext", format(c.Am, "###.###"));
+  setText(flange::kSeatingBoltLoad, format(c.Wm2, "#,###,###"));
+  setText(flange::kOperatingBoltLoad, format(c.Wm1, "#,###,###"));
+  setText(flange::kAreaRequired, format(c.Am, "###.###"));
   // The narrowest gasket the bolt load does not crush.
   c.rootArea = f.boltRootArea;
   c.boltDia = f.boltDia;
@@ -570,26 +570,26 @@ bool FlangeScreen::loadsAndMoments(FlangeCalc& c, double typedB) {
   if (c.Am > c.Ab) warn("Bolt Area < req'd Area Am", "Bolting");
   // Flange design bolt load.
   c.W = flangeDesignBoltLoad(c.Am, c.Ab, c.Sa);
-  setText("Wtext", format(c.W, "#,###,###"));
-  setText("WHgtext", format(c.W, "#,###,###"));
+  setText(flange::kDesignBoltLoad, format(c.W, "#,###,###"));
+  setText(flange::kSeatingLoad, format(c.W, "#,###,###"));
   // The end, gasket and face loads.
   const FlangeLoads loads = flangeLoads(P, c.B, c.H, c.Wm1);
   c.HD = loads.HD;
   c.HG = loads.HG;
   c.HT = loads.HT;
-  setText("Hdtext", format(c.HD, "#,###,###"));
-  setText("Hgtext", format(c.HG, "#,###,###"));
-  setText("Httext", format(c.HT, "#,###,###"));
+  setText(flange::kEndLoad, format(c.HD, "#,###,###"));
+  setText(flange::kGasketLoad, format(c.HG, "#,###,###"));
+  setText(flange::kFaceLoad, format(c.HT, "#,###,###"));
   // Lever arms.
   const LeverArms arms = leverArms(c.type, c.A, c.B, c.C, G, c.g0, c.g1);
   c.hD = arms.hD;
   c.hG = arms.hG;
   c.hT = arms.hT;
   c.h0 = arms.h0;
-  setText("hDltext", format(c.hD, "#0.000"));
-  setText("hGltext", format(c.hG, "#0.000"));
-  setText("hTltext", format(c.hT, "#0.000"));
-  setText("hGl2text", format(c.hG, "#0.000"));
+  setText(flange::kEndArm, format(c.hD, "#0.000"));
+  setText(flange::kGasketArm, format(c.hG, "#0.000"));
+  setText(flange::kFaceArm, format(c.hT, "#0.000"));
+  setText(flange::kSeatingArm, format(c.hG, "#0.000"));
   // Moments.
   const FlangeMoments moments = flangeMoments(loads, arms, c.W, reverse);
   c.MD = moments.MD;
@@ -597,11 +597,11 @@ bool FlangeScreen::loadsAndMoments(FlangeCalc& c, double typedB) {
   c.MT = moments.MT;
   c.Mo = moments.Mo;
   c.Mg = moments.Mg;
-  setText("MDtext", format(c.MD, "#,###,###"));
-  setText("MGtext", format(c.MG, "#,###,###"));
-  setText("MTtext", format(c.MT, "#,###,###"));
-  setText("Mo1text", format(c.Mo, "#,###,###"));
-  setText("Mo2text", format(c.Mg, "#,###,###"));
+  setText(flange::kEndMoment, format(c.MD, "#,###,###"));
+  setText(flange::kGasketMoment, format(c.MG, "#,###,###"));
+  setText(flange::kFaceMoment, format(c.MT, "#,###,###"));
+  setText(flange::kOperatingMoment, format(c.Mo, "#,###,###"));
+  setText(flange::kSeatingMoment, format(c.Mg, "#,###,###"));
   publishLoads(c);
   if (!allFinite({c.Wm1, c.Wm2, c.Am, c.W, c.HD, c.HG, c.HT, c.Mo, c.Mg}))
     return refuse(g.msgmissing);

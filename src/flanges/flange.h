@@ -17,6 +17,77 @@
 
 namespace plandor::flanges {
 
+// The flange screen's controls: their names are the journal's and the job
+// file's words.
+namespace flange {
+inline constexpr const char* kFlangeMaterial = "flangematerial";
+inline constexpr const char* kBoltMaterial = "boltmaterial";
+inline constexpr const char* kCorrosion = "CAflangetext";
+inline constexpr const char* kGeometryLabel = "geomlabel";
+inline constexpr const char* kStandardFlanges = "Command5";
+inline constexpr const char* kOutsideDiameter = "Atext";
+inline constexpr const char* kBoltCircle = "Ctext";
+inline constexpr const char* kInsideDiameter = "Btext";
+inline constexpr const char* kGasketLabel = "gasketlabel";
+inline constexpr const char* kGasketType = "Command3";
+inline constexpr const char* kSeatingStress = "ytext";
+inline constexpr const char* kGasketFactor = "mtext";
+inline constexpr const char* kGasketWidth = "Ntext";
+inline constexpr const char* kGasketOutside = "gasketODtext";
+inline constexpr const char* kBoltingLabel = "boltlabel";
+inline constexpr const char* kAreaRequired = "Amtext";
+inline constexpr const char* kAreaAvailable = "Abtext";
+inline constexpr const char* kSelectBolt = "Command1";
+inline constexpr const char* kBoltCount = "bqtytext";
+inline constexpr const char* kBoltCountScroll = "qtyscroll";
+inline constexpr const char* kAllowablesLabel = "allowlabel";
+inline constexpr const char* kFlangeDesignStress = "SaFdtext";
+inline constexpr const char* kFlangeAtmosStress = "SaFttext";
+inline constexpr const char* kBoltDesignStress = "SaBdtext";
+inline constexpr const char* kBoltAtmosStress = "SaBttext";
+inline constexpr const char* kWeld = "weldtext";
+inline constexpr const char* kUpdate = "update";
+inline constexpr const char* kCalculatedLabel = "calclabel";
+inline constexpr const char* kReactionDiameter = "Gtext";
+inline constexpr const char* kSeatingWidth = "bbtext";
+inline constexpr const char* kOperatingBoltLoad = "Wm1text";
+inline constexpr const char* kSeatingBoltLoad = "Wm2text";
+inline constexpr const char* kDesignBoltLoad = "Wtext";
+inline constexpr const char* kThicknessLabel = "thklabel";
+inline constexpr const char* kThicknessUsed = "tflangetext";
+inline constexpr const char* kFinalCalc = "Command2";
+inline constexpr const char* kViewStress = "Command4";
+inline constexpr const char* kDraw = "Command6";
+inline constexpr const char* kLooseSketch = "Picture1";
+inline constexpr const char* kWeldNeckSketch = "Picture2";
+inline constexpr const char* kReverseSketch = "Picture3";
+inline constexpr const char* kBoltDescription = "boltdesc";
+inline constexpr const char* kOperatingLabel = "operlabel";
+inline constexpr const char* kEndLoad = "Hdtext";
+inline constexpr const char* kEndArm = "hDltext";
+inline constexpr const char* kEndMoment = "MDtext";
+inline constexpr const char* kGasketLoad = "Hgtext";
+inline constexpr const char* kGasketArm = "hGltext";
+inline constexpr const char* kGasketMoment = "MGtext";
+inline constexpr const char* kFaceLoad = "Httext";
+inline constexpr const char* kFaceArm = "hTltext";
+inline constexpr const char* kFaceMoment = "MTtext";
+inline constexpr const char* kOperatingMoment = "Mo1text";
+inline constexpr const char* kSeatingLabel = "seatinglabel";
+inline constexpr const char* kSeatingLoad = "WHgtext";
+inline constexpr const char* kSeatingArm = "hGl2text";
+inline constexpr const char* kSeatingMoment = "Mo2text";
+inline constexpr const char* kThicknessRequired = "tfreqtext";
+inline constexpr const char* kHubLabel = "geomlabel2";
+inline constexpr const char* kHubSmallEnd = "gotext";
+inline constexpr const char* kHubBack = "g1text";
+inline constexpr const char* kHubLength = "htext";
+inline constexpr const char* kReverseInside = "Bprimetext";
+inline constexpr const char* kThicknessAssumed = "tassumedtext";
+inline constexpr const char* kOperatingStressLabel = "stresslabel";
+inline constexpr const char* kSeatingStressLabel = "seatlabel";
+}  // namespace flange
+
 // The boxes of a stress and its allowable on the screen.
 struct StressBoxes {
   const char* stress;

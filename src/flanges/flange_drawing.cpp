@@ -265,25 +265,25 @@ FlangeSketch sketchFlange(const FlangeValues& f, bool withNut) {
 
 FlangeDrawingScreen::FlangeDrawingScreen(Session& session)
     : Screen(session, std::string(id), "Flange Scale Sketch") {
-  addLabel("dwg", "");
-  addButton("Command1", "Draw Flange");
-  addButton("Command3", "Draw Nut");
-  addButton("Command4", "Print Sketch");
-  addButton("Command2", "Return to Input");
-  setCloseAction(Verb::Click, "Command2");
-  setMainButton("Command1");
+  addLabel(flange_drawing::kSketch, "");
+  addButton(flange_drawing::kDrawFlange, "Draw Flange");
+  addButton(flange_drawing::kDrawNut, "Draw Nut");
+  addButton(flange_drawing::kPrint, "Print Sketch");
+  addButton(flange_drawing::kReturn, "Return to Input");
+  setCloseAction(Verb::Click, flange_drawing::kReturn);
+  setMainButton(flange_drawing::kDrawFlange);
   setEscapeCloses();
 
-  on(Verb::Click, "Command1", [this] { draw(false); });
-  on(Verb::Click, "Command3", [this] { draw(true); });
-  on(Verb::Click, "Command4", [this] {
+  on(Verb::Click, flange_drawing::kDrawFlange, [this] { draw(false); });
+  on(Verb::Click, flange_drawing::kDrawNut, [this] { draw(true); });
+  on(Verb::Click, flange_drawing::kPrint, [this] {
     if (!drawn_) {
       message("Draw the flange first.", kTitle);
       return;
     }
     if (auto* printer = this->session().services.printer) printer->print(picture());
   });
-  on(Verb::Click, "Command2", [this] { navigator().hide(std::string(id)); });
+  on(Verb::Click, flange_drawing::kReturn, [this] { navigator().hide(std::string(id)); });
 }
 
 void FlangeDrawingScreen::draw(bool withNut) {

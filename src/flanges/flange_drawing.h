@@ -36,6 +36,16 @@ struct FlangeSketch {
 };
 FlangeSketch sketchFlange(const FlangeValues& f, bool withNut);
 
+// The flange sketch screen's controls: their names are the journal's and the
+// job file's words.
+namespace flange_drawing {
+inline constexpr const char* kSketch = "dwg";
+inline constexpr const char* kDrawFlange = "Command1";
+inline constexpr const char* kDrawNut = "Command3";
+inline constexpr const char* kPrint = "Command4";
+inline constexpr const char* kReturn = "Command2";
+}  // namespace flange_drawing
+
 class FlangeDrawingScreen : public Screen {
  public:
   static constexpr std::string_view id = "flangedwg";

@@ -120,7 +120,7 @@ void FlangeScreen::looseThickness() {
   c.treq = looseRequiredThickness(c.M1, c.M2, c.Y, c.Sfo, c.Sfa);
   c.treqText = format(c.treq, "#.####");
   session().flange.flgTreq = c.treq;
-  setText("tfreqtext", c.treqText);
+  setText(flange::kThicknessRequired, c.treqText);
 }
 
 bool FlangeScreen::correctsSpacing(double t) {
@@ -139,9 +139,9 @@ weights::Shape FlangeScreen::shape() const {
   // The ring pi/4 (A² - B²) t as built, and for a hub the band of its mean
   // thickness (g0 + g1)/2 on its mean diameter over its length h.
   weights::Shape shape;
-  const double A = number("Atext"), B = number("Btext");
+  const double A = number(flange::kOutsideDiameter), B = number(flange::kInsideDiameter);
   const bool loose = calc_.type == FlangeKind::Loose;
-  const double t = loose ? calc_.tused : number("tassumedtext");
+  const double t = loose ? calc_.tused : number(flange::kThicknessAssumed);
   if (!(A > B) || !(B > 0) || !(t > 0)) {
     shape.missing = loose ? "press Final Calc with the flange's thickness used"
                           : "the flange's dimensions give no shape";
@@ -151,7 +151,7 @@ weights::Shape FlangeScreen::shape() const {
   shape.metal = weights::kPi / 4 * (A * A - B * B) * t;
   shape.height = t;
   if (!loose) {
-    const double g = (number("gotext") + number("g1text")) / 2, h = number("htext");
+    const double g = (number(flange::kHubSmallEnd) + number(flange::kHubBack)) / 2, h = number(flange::kHubLength);
     if (g > 0 && h > 0) {
       shape.metal += weights::kPi * (B + g) * g * h;
       shape.height += h;
@@ -166,7 +166,7 @@ void FlangeScreen::fillStatus() {
   st.clear();
   st.calculated = calc_.loads;
   st.description = f.flgDescText;
-  st.material = text("flangematerial");
+  st.material = text(flange::kFlangeMaterial);
   st.allowance = f.flgCA;
   st.warnings = warnings_;
   if (!calc_.loads) return;
@@ -198,7 +198,7 @@ void FlangeScreen::fillStatus() {
     if (calc_.tused > 0) {
       st.used = format(calc_.tused, "#.####");
       st.checks.push_back(thicknessCheck(calc_.treq, calc_.tused));
-      if (!st.checks.back().ok) st.outlined = "tflangetext";
+      if (!st.checks.back().ok) st.outlined = flange::kThicknessUsed;
     } else {
       st.checks.push_back({"Required " + st.required + " in.: press Final Calc with the thickness used", false});
     }
@@ -220,7 +220,7 @@ void FlangeScreen::fillStatus() {
                                (ok ? "\u2264" : ">") + " allowable " +
                                numbers::inText(rows[i]->allowable, "###,###") + " psi",
                            ok});
-      if (!ok) st.outlined = "tassumedtext";
+      if (!ok) st.outlined = flange::kThicknessAssumed;
     }
   }
 }
@@ -229,14 +229,14 @@ void FlangeScreen::finalCalc() {
   Session& s = session();
   auto& f = s.flange;
   if (f.flangeType != FlangeKind::Loose) return;
-  setVisible("Command4", true);
+  setVisible(flange::kViewStress, true);
   auto clearStresses = [&] {
     f.stOperText.clear();
     f.stGasketText.clear();
     calc_.tused = 0;
   };
   // The box was just checked when it was left: its message is not repeated.
-  if (!checkPositive("tflangetext", f.flgTused, text("tflangetext") == checkedThickness_)) {
+  if (!checkPositive(flange::kThicknessUsed, f.flgTused, text(flange::kThicknessUsed) == checkedThickness_)) {
     // A thickness that is no number is no thickness to work with.
     clearStresses();
     return fillStatus();
@@ -260,7 +260,7 @@ void FlangeScreen::finalCalc() {
   FlangeCalc& c = calc_;
   c.tused = t;
   if (t < f.flgTreq) {
-    warn("WARNING - thickness < required " + text("tfreqtext"), kTitle);
+    warn("WARNING - thickness < required " + text(flange::kThicknessRequired), kTitle);
   }
   c.boltSpace = boltSpacing(c.C, c.n);
   f.boltSpacingText = format(c.boltSpace, "##.####");

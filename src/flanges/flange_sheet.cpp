@@ -36,14 +36,14 @@ void momentLines(SheetWriter& w, const FlangeCalc& c, const Screen& s, bool corr
   const std::string M1 = fmt(c.M1, "#,###,###"), M2 = fmt(c.M2, "#,###,###");
   const std::string factor = s.session().flange.spaceFactorText;
   if (!corrected) {
-    w.line(13, "M1  =  Mo / B   =   " + s.text("Mo1text") + " / " + B + "  =   " + M1);
-    w.line(13, "M2  =  Mo / B   =    " + s.text("Mo2text") + " / " + B + "  =   " + M2);
+    w.line(13, "M1  =  Mo / B   =   " + s.text(flange::kOperatingMoment) + " / " + B + "  =   " + M1);
+    w.line(13, "M2  =  Mo / B   =    " + s.text(flange::kSeatingMoment) + " / " + B + "  =   " + M2);
     return;
   }
   const std::string limit = tema ? "(2a + 6t/(m + 0.5))" : "(2a + t)";
-  w.line(13, "M1 =  (Mo / B) x  sqrt(Bolt space / " + limit + ")   =   (" + s.text("Mo1text") +
+  w.line(13, "M1 =  (Mo / B) x  sqrt(Bolt space / " + limit + ")   =   (" + s.text(flange::kOperatingMoment) +
                  " / " + B + ") " + factor + "   =    " + M1);
-  w.line(13, "M2 =  (Mo / B) x  sqrt(Bolt space / " + limit + ")   =   (" + s.text("Mo2text") +
+  w.line(13, "M2 =  (Mo / B) x  sqrt(Bolt space / " + limit + ")   =   (" + s.text(flange::kSeatingMoment) +
                  " / " + B + ") " + factor + "   =    " + M2);
 }
 
@@ -129,42 +129,42 @@ class FlangeSheet {
     w.at(13, "Design Pressure:      " + num(c.P) + "  psig")
         .at(55, "Flange:")
         .at(67, "Design Temp  (Sfo) =")
-        .at(90, text("SaFdtext") + "  psi");
+        .at(90, text(flange::kFlangeDesignStress) + "  psi");
     w.endLine();
     if (c.head > 0) w.line(13, designPressureText(c.P - c.head, c.head));
     w.at(13, "Design Temperature:   " + num(s.design.calctemp) + " F")
         .at(67, "Atms Temp  (Sfa) =")
-        .at(90, text("SaFttext") + "  psi");
+        .at(90, text(flange::kFlangeAtmosStress) + "  psi");
     w.endLine();
-    w.at(13, "Flange Material:   " + text("flangematerial"))
+    w.at(13, "Flange Material:   " + text(flange::kFlangeMaterial))
         .at(55, "Bolting:")
         .at(67, "Design Temp  (Sb) =")
-        .at(90, text("SaBdtext") + "  psi");
+        .at(90, text(flange::kBoltDesignStress) + "  psi");
     w.endLine();
-    w.at(13, "Bolting Material:   " + text("boltmaterial"))
+    w.at(13, "Bolting Material:   " + text(flange::kBoltMaterial))
         .at(67, "Atms Temp  (Sa) =")
-        .at(90, text("SaBttext") + "  psi");
+        .at(90, text(flange::kBoltAtmosStress) + "  psi");
     w.endLine();
     w.line(13, "Corrosion Allowance:    " + num(c.CA) + "  in.");
   }
 
   void geometry() {
     heading(w, "Flange Geometry:");
-    w.at(13, "Flange O.D.  (A) :      " + text("Atext") + "  in.")
+    w.at(13, "Flange O.D.  (A) :      " + text(flange::kOutsideDiameter) + "  in.")
         .at(55, "Bolt Dia  (a):   " + num(c.boltDia) + "  in.");
     w.endLine();
-    w.at(13, "Bolt Circle   (C) :      " + text("Ctext") + "  in.")
-        .at(55, "Description:  " + text("boltdesc"));
+    w.at(13, "Bolt Circle   (C) :      " + text(flange::kBoltCircle) + "  in.")
+        .at(55, "Description:  " + text(flange::kBoltDescription));
     w.endLine();
     if (reverse) {
-      w.at(13, "Nozzle I.D.  (B) :      " + text("Btext") + "  in.")
-          .at(55, "Flange I.D. (B') :    " + text("Bprimetext"));
+      w.at(13, "Nozzle I.D.  (B) :      " + text(flange::kInsideDiameter) + "  in.")
+          .at(55, "Flange I.D. (B') :    " + text(flange::kReverseInside));
       w.endLine();
     } else {
-      w.line(13, "Flange I.D.  (B) :     " + text("Btext") + "  in.");
+      w.line(13, "Flange I.D.  (B) :     " + text(flange::kInsideDiameter) + "  in.");
     }
     if (loose) {
-      w.at(13, "Flange Thks  (t) :     " + text("tflangetext") + "  in.")
+      w.at(13, "Flange Thks  (t) :     " + text(flange::kThicknessUsed) + "  in.")
           .at(55, "Flg Min thk:     " + c.treqText + "  in.");
       w.endLine();
     } else if (weldNeck || reverse) {
@@ -172,21 +172,21 @@ class FlangeSheet {
           .at(55, "Hub Thks  {Base} (g1) :   " + num(c.g1 + c.CA) + "   in.");
       w.endLine();
       w.at(13, "Hub Length   (h) :      " + num(c.h) + "  in.")
-          .at(55, "Flange Thks  (t) :     " + text("tassumedtext") + "  in.");
+          .at(55, "Flange Thks  (t) :     " + text(flange::kThicknessAssumed) + "  in.");
       w.endLine();
     }
   }
 
   void gasket() {
     heading(w, "Gasket Details:");
-    w.at(13, "Gasket Width (N) =  " + num(c.N) + "  in.").at(55, "G =  " + text("Gtext") + "  in.");
+    w.at(13, "Gasket Width (N) =  " + num(c.N) + "  in.").at(55, "G =  " + text(flange::kReactionDiameter) + "  in.");
     w.endLine();
-    w.at(13, "b =  " + text("bbtext"))
-        .at(27, "y =  " + text("ytext"))
-        .at(41, "m =  " + text("mtext"))
+    w.at(13, "b =  " + text(flange::kSeatingWidth))
+        .at(27, "y =  " + text(flange::kSeatingStress))
+        .at(41, "m =  " + text(flange::kGasketFactor))
         .at(55, "Nmin =  AbSa / 2y pi G   =  " + c.NminText);
     w.endLine();
-    w.line(13, "Description:  " + text("gasketODtext") + "  OD  x  " + num(c.gasketID) +
+    w.line(13, "Description:  " + text(flange::kGasketOutside) + "  OD  x  " + num(c.gasketID) +
                    "  ID  x  " + f.gasketDesc);
   }
 
@@ -194,34 +194,34 @@ class FlangeSheet {
     heading(w, "Bolting Calculations:");
     const std::string Hp = fmt(c.Hp, "#,###,###"), H = fmt(c.H, "#,###,###");
     if (!f.passRib) {
-      w.line(13, "Wm2   =   b pi Gy   =   " + text("bbtext") + "  x  pi  x  " + text("Gtext") +
-                     "  x  " + text("ytext") + "    =   " + text("Wm2text"));
-      w.line(13, "Hp   =   2b pi GmP    =    2  x  " + text("bbtext") + "  x  pi  x  " +
-                     text("Gtext") + "  x  " + text("mtext") + "  x  " + num(c.P) + "    =    " +
+      w.line(13, "Wm2   =   b pi Gy   =   " + text(flange::kSeatingWidth) + "  x  pi  x  " + text(flange::kReactionDiameter) +
+                     "  x  " + text(flange::kSeatingStress) + "    =   " + text(flange::kSeatingBoltLoad));
+      w.line(13, "Hp   =   2b pi GmP    =    2  x  " + text(flange::kSeatingWidth) + "  x  pi  x  " +
+                     text(flange::kReactionDiameter) + "  x  " + text(flange::kGasketFactor) + "  x  " + num(c.P) + "    =    " +
                      Hp);
     } else {
-      w.line(13, "Wm2   =   (b pi G + 0.5 x Ribarea) y   =   (" + text("bbtext") + "  x  pi  x  " +
-                     text("Gtext") + "  +  0,5  x " + num(c.ribArea) + ")  x  " + text("ytext") +
-                     "    =   " + text("Wm2text"));
-      w.line(13, "Hp   =   (2b pi G + Ribarea) m P    =    (2  x  " + text("bbtext") +
-                     "  x  pi  x  " + text("Gtext") + "  +  " + num(c.ribArea) + ")  x  " +
-                     text("mtext") + "  x  " + num(c.P) + "    =    " + Hp);
+      w.line(13, "Wm2   =   (b pi G + 0.5 x Ribarea) y   =   (" + text(flange::kSeatingWidth) + "  x  pi  x  " +
+                     text(flange::kReactionDiameter) + "  +  0,5  x " + num(c.ribArea) + ")  x  " + text(flange::kSeatingStress) +
+                     "    =   " + text(flange::kSeatingBoltLoad));
+      w.line(13, "Hp   =   (2b pi G + Ribarea) m P    =    (2  x  " + text(flange::kSeatingWidth) +
+                     "  x  pi  x  " + text(flange::kReactionDiameter) + "  +  " + num(c.ribArea) + ")  x  " +
+                     text(flange::kGasketFactor) + "  x  " + num(c.P) + "    =    " + Hp);
     }
-    w.line(13, "H   =   \u00BC (G\u00B2 pi P)   =    \u00BC (" + text("Gtext") +
+    w.line(13, "H   =   \u00BC (G\u00B2 pi P)   =    \u00BC (" + text(flange::kReactionDiameter) +
                    "\u00B2  x  pi  x  " + num(c.P) + ")   =   " + H);
-    w.line(13, "Wm1   =   Hp + H    =    " + Hp + "  +  " + H + "   =   " + text("Wm1text"));
+    w.line(13, "Wm1   =   Hp + H    =    " + Hp + "  +  " + H + "   =   " + text(flange::kOperatingBoltLoad));
     if (c.amBy == AreaBy::Seating)
-      w.line(13, "Am   =   Wm2 / Sa    =    " + text("Wm2text") + " / " + num(c.Sa) + "   =   " +
-                     text("Amtext"));
+      w.line(13, "Am   =   Wm2 / Sa    =    " + text(flange::kSeatingBoltLoad) + " / " + num(c.Sa) + "   =   " +
+                     text(flange::kAreaRequired));
     else if (c.amBy == AreaBy::Operating)
-      w.line(13, "Am   =   Wm1 / Sb    =    " + text("Wm1text") + " / " + num(c.Sb) + "   =   " +
-                     text("Amtext"));
+      w.line(13, "Am   =   Wm1 / Sb    =    " + text(flange::kOperatingBoltLoad) + " / " + num(c.Sb) + "   =   " +
+                     text(flange::kAreaRequired));
     // No bolt area prints as 0 (the box stays empty).
-    const std::string Ab = text("Abtext").empty() ? "0" : text("Abtext");
-    w.line(13, "Ab   =   " + num(c.rootArea) + " (Bolt area)  x  " + text("bqtytext") +
+    const std::string Ab = text(flange::kAreaAvailable).empty() ? "0" : text(flange::kAreaAvailable);
+    w.line(13, "Ab   =   " + num(c.rootArea) + " (Bolt area)  x  " + text(flange::kBoltCount) +
                    "( No of Bolts)   =   " + Ab);
-    w.line(13, "W   =   .5(Am + Ab)Sa   =   .5(" + text("Amtext") + "  +  " + Ab + ") " +
-                   text("SaBttext") + "    =    " + text("Wtext"));
+    w.line(13, "W   =   .5(Am + Ab)Sa   =   .5(" + text(flange::kAreaRequired) + "  +  " + Ab + ") " +
+                   text(flange::kBoltAtmosStress) + "    =    " + text(flange::kDesignBoltLoad));
   }
 
   // The load table of both conditions.
@@ -235,18 +235,18 @@ class FlangeSheet {
         .at(66, " LOAD       x      LEVER ARM      =     MOMENT  ");
     w.endLine();
     w.setFont(kRegular10);
-    w.at(13, "HD   " + text("Hdtext"))
-        .at(32, text("hDltext"))
-        .at(47, "MD    " + text("MDtext"))
-        .at(66, "W   " + text("Wtext"))
-        .at(85, text("hGltext"))
-        .at(100, "Mo   " + text("Mo2text"));
+    w.at(13, "HD   " + text(flange::kEndLoad))
+        .at(32, text(flange::kEndArm))
+        .at(47, "MD    " + text(flange::kEndMoment))
+        .at(66, "W   " + text(flange::kDesignBoltLoad))
+        .at(85, text(flange::kGasketArm))
+        .at(100, "Mo   " + text(flange::kSeatingMoment));
     w.endLine();
-    w.at(13, "HG   " + text("Hgtext")).at(32, text("hGltext")).at(47, "MG    " + text("MGtext"));
+    w.at(13, "HG   " + text(flange::kGasketLoad)).at(32, text(flange::kGasketArm)).at(47, "MG    " + text(flange::kGasketMoment));
     w.endLine();
-    w.at(13, "HT   " + text("Httext")).at(32, text("hTltext")).at(47, "MT    " + text("MTtext"));
+    w.at(13, "HT   " + text(flange::kFaceLoad)).at(32, text(flange::kFaceArm)).at(47, "MT    " + text(flange::kFaceMoment));
     w.endLine();
-    w.line(47, "Mo    " + text("Mo1text"));
+    w.line(47, "Mo    " + text(flange::kOperatingMoment));
     smallGap(w);
     w.setFont(kBold10);
   }
@@ -256,7 +256,7 @@ class FlangeSheet {
   void looseStresses() {
     w.line(10, "Shape Constants and Stress Formulas:");
     smallGap(w);
-    w.at(13, "K  =  A / B   =   " + text("Atext") + " / " + B + "   =    " + c.KText)
+    w.at(13, "K  =  A / B   =   " + text(flange::kOutsideDiameter) + " / " + B + "   =    " + c.KText)
         .at(65, "Y  =  " + c.YText);
     w.endLine();
     momentLines(w, c, screen_, corrected, tema, B);
@@ -322,9 +322,9 @@ class FlangeSheet {
     } else {
       const std::string limit = tema ? "(2a + 6t/(m + 0.5))" : "(2a + t)";
       const std::string factor = f.spaceFactorText;
-      w.line(13, "M1 =  Mo  x  sqrt(Bolt space / " + limit + ")   =   " + text("Mo1text") +
+      w.line(13, "M1 =  Mo  x  sqrt(Bolt space / " + limit + ")   =   " + text(flange::kOperatingMoment) +
                      "  x  " + factor + "   =    " + fmt(c.MoC, "###,###"));
-      w.at(13, "M2 =  Mo  x  sqrt(Bolt space / " + limit + ")   =   " + text("Mo2text"));
+      w.at(13, "M2 =  Mo  x  sqrt(Bolt space / " + limit + ")   =   " + text(flange::kSeatingMoment));
       // The rest of the line stands at the next print zone of 14 characters.
       const int zone = ((w.position() - 1) / 14 + 1) * 14 + 1;
       w.at(zone, "  x  " + factor + "   =    " + fmt(c.MgC, "###,###"));

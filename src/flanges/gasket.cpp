@@ -5,30 +5,30 @@
 namespace plandor::flanges {
 
 GasketScreen::GasketScreen(Session& session) : Screen(session, std::string(id), "Gasket") {
-  addLabel("Label1", "Gasket Material");
-  addLabel("Label2", "Gasket Factor      (m)");
-  addLabel("Label3", "Min Design Seating stress         (y)");
-  addFrame("Frame1", "");
+  addLabel(gasket::kMaterialHeading, "Gasket Material");
+  addLabel(gasket::kFactorHeading, "Gasket Factor      (m)");
+  addLabel(gasket::kSeatingHeading, "Min Design Seating stress         (y)");
+  addFrame(gasket::kMaterialFrame, "");
   for (const GasketMaterial& g : gasketMaterials()) {
-    addOption(std::string(g.control), std::string(g.caption), "Frame1");
+    addOption(std::string(g.control), std::string(g.caption), gasket::kMaterialFrame);
     if (g.keepsFactors) continue;
     addLabel(std::string(g.control) + "m", std::string(g.mLabel));
     addLabel(std::string(g.control) + "y", std::string(g.yLabel));
   }
-  addText("gaskettext", "Description").tooltip = "the gasket description, replacing the material's";
-  addLabel("hint", "Select an Option");
-  addButton("Command1", "Enter Geometry");
-  addButton("Command3", "ANSI Std Ring");
-  setMainButton("Command1");
+  addText(gasket::kDescription, "Description").tooltip = "the gasket description, replacing the material's";
+  addLabel(gasket::kHint, "Select an Option");
+  addButton(gasket::kEnterGeometry, "Enter Geometry");
+  addButton(gasket::kStandardRing, "ANSI Std Ring");
+  setMainButton(gasket::kEnterGeometry);
   setEscapeCloses();  // as the window's close: nothing chosen
 
   onLoad([this] { select("gasket5"); });
-  on(Verb::Click, "Command1", [this] {
+  on(Verb::Click, gasket::kEnterGeometry, [this] {
     const GasketMaterial* row = takeMaterial();
     this->session().flange.gasketRecalc = false;
     leave(row);
   });
-  on(Verb::Click, "Command3", [this] {
+  on(Verb::Click, gasket::kStandardRing, [this] {
     const GasketMaterial* row = takeMaterial();
     ansiRing(row);
     leave(row);
@@ -37,14 +37,14 @@ GasketScreen::GasketScreen(Session& session) : Screen(session, std::string(id), 
 
 const GasketMaterial* GasketScreen::takeMaterial() {
   auto& f = session().flange;
-  const GasketMaterial* row = findGasketOption(selected("Frame1"));
+  const GasketMaterial* row = findGasketOption(selected(gasket::kMaterialFrame));
   double m = f.gasketM, y = f.gasketY;
   std::string description = f.gasketDesc;
   if (row) {
-    description = row->keepsFactors ? text("gaskettext") : std::string(row->description);
+    description = row->keepsFactors ? text(gasket::kDescription) : std::string(row->description);
     if (!row->keepsFactors) m = row->m, y = row->y;
   }
-  if (text("gaskettext").size() > 1) description = text("gaskettext");
+  if (text(gasket::kDescription).size() > 1) description = text(gasket::kDescription);
   f.gasketM = m;
   f.gasketY = y;
   f.gasketDesc = description;
@@ -92,8 +92,8 @@ void GasketScreen::leave(const GasketMaterial* row) {
 GasketThicknessScreen::GasketThicknessScreen(Session& session)
     : Screen(session, std::string(id), "Gasket Thickness") {
   addLabel("Label1", "Enter the Gasket Thickness");
-  addText("gasketthktext", "", "Inches").tooltip = "the gasket thickness";
-  addCloseButton("Command1", "Close");
+  addText(gasket_thickness::kThickness, "", "Inches").tooltip = "the gasket thickness";
+  addCloseButton(gasket_thickness::kClose, "Close");
 
   // Shown without the gasket screen naming a description: the one in force,
   // unless it is the one this screen made.
@@ -101,9 +101,9 @@ GasketThicknessScreen::GasketThicknessScreen(Session& session)
     const std::string& now = this->session().flange.gasketDesc;
     if (!handed_ && now != composed_) base_ = now;
   });
-  on(Verb::Click, "Command1", [this] {
+  on(Verb::Click, gasket_thickness::kClose, [this] {
     handed_ = false;
-    const std::string& thickness = text("gasketthktext");
+    const std::string& thickness = text(gasket_thickness::kThickness);
     const bool blank = thickness.find_first_not_of(" \t") == std::string::npos;
     composed_ = blank ? base_ : thickness + " in. thk " + base_;
     this->session().flange.gasketDesc = composed_;

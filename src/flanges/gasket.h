@@ -13,6 +13,19 @@ namespace plandor::flanges {
 
 struct GasketMaterial;
 
+// The gasket screen's controls: their names are the journal's and the job
+// file's words (each material option is named by its table row).
+namespace gasket {
+inline constexpr const char* kMaterialHeading = "Label1";
+inline constexpr const char* kFactorHeading = "Label2";
+inline constexpr const char* kSeatingHeading = "Label3";
+inline constexpr const char* kMaterialFrame = "Frame1";
+inline constexpr const char* kDescription = "gaskettext";
+inline constexpr const char* kHint = "hint";
+inline constexpr const char* kEnterGeometry = "Command1";
+inline constexpr const char* kStandardRing = "Command3";
+}  // namespace gasket
+
 class GasketScreen : public Screen {
  public:
   static constexpr std::string_view id = "Gasket";
@@ -29,6 +42,12 @@ class GasketScreen : public Screen {
   // Hides this screen and shows the thickness screen when the row asks.
   void leave(const GasketMaterial* row);
 };
+
+// The gasket thickness screen's controls.
+namespace gasket_thickness {
+inline constexpr const char* kThickness = "gasketthktext";
+inline constexpr const char* kClose = "Command1";
+}  // namespace gasket_thickness
 
 class GasketThicknessScreen : public Screen {
  public:

@@ -18,10 +18,10 @@ constexpr const char* kTitle = "Materials";
 
 // The type options and the codes they stand for.
 constexpr std::pair<std::string_view, char> kTypeOptions[] = {
-    {"Option1", 'S'}, {"Option2", 'P'}, {"Option3", 'B'}, {"Option4", 'T'}};
+    {editor::kPlate, 'S'}, {editor::kPipe, 'P'}, {editor::kBolting, 'B'}, {editor::kTube, 'T'}};
 
-constexpr const char* kEditButtons[] = {"Command10", "Command9", "Command4", "Command6",
-                                        "Command7"};
+constexpr const char* kEditButtons[] = {editor::kSaveUpdate, editor::kDelete, editor::kClearValues, editor::kSaveNew,
+                                        editor::kDoNotAdd};
 
 const std::array<std::string, 24> kStressBoxes = [] {
   std::array<std::string, 24> names;
@@ -82,50 +82,50 @@ std::string thousandsText(double psi) {
 
 MaterialsScreen::MaterialsScreen(Session& session)
     : Screen(session, std::string(id), "Material Database") {
-  addText("materialtext", "Material");
-  addText("charttext", "Ext Press. Chart");
-  addText("unsno", "Alloy Desig. / UNS No.");
-  addFrame("Frame1", "Material Type");
-  addOption("Option1", "Plate / Sheet", "Frame1");
-  addOption("Option2", "Pipe ", "Frame1");
-  addOption("Option3", "Bolting", "Frame1");
-  addOption("Option4", "Tube", "Frame1");
-  addLabel("stressheading", "Max Allowable Stress for Metal Temperature   (X 1000)");
+  addText(editor::kName, "Material");
+  addText(editor::kChart, "Ext Press. Chart");
+  addText(editor::kAlloy, "Alloy Desig. / UNS No.");
+  addFrame(editor::kTypeFrame, "Material Type");
+  addOption(editor::kPlate, "Plate / Sheet", editor::kTypeFrame);
+  addOption(editor::kPipe, "Pipe ", editor::kTypeFrame);
+  addOption(editor::kBolting, "Bolting", editor::kTypeFrame);
+  addOption(editor::kTube, "Tube", editor::kTypeFrame);
+  addLabel(editor::kStressHeading, "Max Allowable Stress for Metal Temperature   (X 1000)");
   for (std::size_t i = 0; i < kStressBoxes.size(); ++i)
     addText(kStressBoxes[i], std::to_string(columnTemps[i]));
-  addButton("Command3", "Open File");
-  addButton("Command1", "Next Material");
-  addButton("Command8", "Previous Material");
-  addButton("Command5", "Add / Edit").enabled = false;
-  addButton("Command10", "Save Update");
-  addButton("Command9", "Delete");
-  addButton("Command4", "Clear Current Values");
-  addButton("Command6", "Save New Material to File");
-  addButton("Command7", "Do not add to File");
-  addButton("Command2", "Close");
+  addButton(editor::kOpenFile, "Open File");
+  addButton(editor::kNext, "Next Material");
+  addButton(editor::kPrevious, "Previous Material");
+  addButton(editor::kAddEdit, "Add / Edit").enabled = false;
+  addButton(editor::kSaveUpdate, "Save Update");
+  addButton(editor::kDelete, "Delete");
+  addButton(editor::kClearValues, "Clear Current Values");
+  addButton(editor::kSaveNew, "Save New Material to File");
+  addButton(editor::kDoNotAdd, "Do not add to File");
+  addButton(editor::kClose, "Close");
   // Where the editor stands in the file, beside the navigation buttons.
-  addLabel("recordlabel", "");
-  control("materialtext").tooltip = "The material's name as the lists show it";
-  control("charttext").tooltip = "The external-pressure chart of the material (CS-2, HA-1 ...)";
-  control("unsno").tooltip = "Alloy designation or UNS number";
+  addLabel(editor::kRecord, "");
+  control(editor::kName).tooltip = "The material's name as the lists show it";
+  control(editor::kChart).tooltip = "The external-pressure chart of the material (CS-2, HA-1 ...)";
+  control(editor::kAlloy).tooltip = "Alloy designation or UNS number";
   for (std::size_t i = 0; i < kStressBoxes.size(); ++i)
     control(kStressBoxes[i]).tooltip = "Maximum allowable stress at " +
                                        std::to_string(columnTemps[i]) +
                                        " \u00B0F, in thousands of psi; 0 where not permitted";
   showEditButtons(false);
-  setCloseAction(Verb::Click, "Command2");
+  setCloseAction(Verb::Click, editor::kClose);
   setEscapeCloses();
 
-  on(Verb::Click, "Command3", [this] { openFile(); });
-  on(Verb::Click, "Command1", [this] { next(); });
-  on(Verb::Click, "Command8", [this] { previous(); });
-  on(Verb::Click, "Command5", [this] { showEditButtons(true); });
-  on(Verb::Click, "Command7", [this] { showEditButtons(false); });
-  on(Verb::Click, "Command4", [this] { clearValues(); });
-  on(Verb::Click, "Command10", [this] { saveUpdate(); });
-  on(Verb::Click, "Command9", [this] { deleteCurrent(); });
-  on(Verb::Click, "Command6", [this] { saveNew(); });
-  on(Verb::Click, "Command2", [this] { close(); });
+  on(Verb::Click, editor::kOpenFile, [this] { openFile(); });
+  on(Verb::Click, editor::kNext, [this] { next(); });
+  on(Verb::Click, editor::kPrevious, [this] { previous(); });
+  on(Verb::Click, editor::kAddEdit, [this] { showEditButtons(true); });
+  on(Verb::Click, editor::kDoNotAdd, [this] { showEditButtons(false); });
+  on(Verb::Click, editor::kClearValues, [this] { clearValues(); });
+  on(Verb::Click, editor::kSaveUpdate, [this] { saveUpdate(); });
+  on(Verb::Click, editor::kDelete, [this] { deleteCurrent(); });
+  on(Verb::Click, editor::kSaveNew, [this] { saveNew(); });
+  on(Verb::Click, editor::kClose, [this] { close(); });
 }
 
 void MaterialsScreen::openFile() {
@@ -142,10 +142,10 @@ void MaterialsScreen::openFile() {
   stamp_ = contents.stamp;
   position_ = 0;
   // A fresh list starts with both directions open again.
-  setEnabled("Command1", true);
-  setEnabled("Command8", true);
-  setEnabled("Command5", true);
-  setText("recordlabel", std::to_string(records_.size()) +
+  setEnabled(editor::kNext, true);
+  setEnabled(editor::kPrevious, true);
+  setEnabled(editor::kAddEdit, true);
+  setText(editor::kRecord, std::to_string(records_.size()) +
                              (records_.size() == 1 ? " record read" : " records read"));
   if (contents.skipped > 0) {
     // Those lines are not in memory, so a rewrite would not keep them.
@@ -167,38 +167,38 @@ bool MaterialsScreen::needsOpenFile() const {
 
 void MaterialsScreen::next() {
   if (needsOpenFile()) return;
-  setEnabled("Command8", true);
+  setEnabled(editor::kPrevious, true);
   if (position_ < records_.size()) ++position_;
   if (position_ > 0) show(records_[position_ - 1]);
   showPosition();
   if (position_ >= records_.size()) {
     message("You have reached the end of the file", kTitle);
-    setEnabled("Command1", false);
+    setEnabled(editor::kNext, false);
   }
 }
 
 void MaterialsScreen::previous() {
   if (needsOpenFile()) return;
-  setEnabled("Command1", true);
+  setEnabled(editor::kNext, true);
   if (position_ > 1) --position_;
   if (position_ > 0) show(records_[position_ - 1]);
   showPosition();
   if (position_ <= 1) {
     message("You have reached the Start of the file", kTitle);
-    setEnabled("Command8", false);
+    setEnabled(editor::kPrevious, false);
   }
 }
 
 void MaterialsScreen::showPosition() {
   if (position_ == 0 || position_ > records_.size()) return;
-  setText("recordlabel", "Record " + std::to_string(position_) + " of " +
+  setText(editor::kRecord, "Record " + std::to_string(position_) + " of " +
                              std::to_string(records_.size()));
 }
 
 void MaterialsScreen::show(const Material& m) {
-  setText("materialtext", m.name);
-  setText("charttext", m.chart);
-  setText("unsno", m.alloy);
+  setText(editor::kName, m.name);
+  setText(editor::kChart, m.chart);
+  setText(editor::kAlloy, m.alloy);
   for (std::size_t i = 0; i < kStressBoxes.size(); ++i)
     setText(kStressBoxes[i], thousandsText(m.stress[i]));
   for (const auto& [option, code] : kTypeOptions)
@@ -206,7 +206,7 @@ void MaterialsScreen::show(const Material& m) {
 }
 
 void MaterialsScreen::clearValues() {
-  for (const char* box : {"materialtext", "charttext", "unsno"}) setText(box, {});
+  for (const char* box : {editor::kName, editor::kChart, editor::kAlloy}) setText(box, {});
   for (const std::string& box : kStressBoxes) setText(box, {});
 }
 
@@ -222,10 +222,10 @@ std::string MaterialsScreen::selectedType() const {
 
 Material MaterialsScreen::fromScreen(std::string type) const {
   Material m;
-  m.name = text("materialtext");
+  m.name = text(editor::kName);
   m.type = std::move(type);
-  m.chart = text("charttext");
-  m.alloy = text("unsno");
+  m.chart = text(editor::kChart);
+  m.alloy = text(editor::kAlloy);
   // Typed in thousands; a box that does not begin with a number reads 0.
   for (std::size_t i = 0; i < kStressBoxes.size(); ++i)
     m.stress[i] = psiFromThousands(number(kStressBoxes[i]));
@@ -315,7 +315,7 @@ void MaterialsScreen::deleteCurrent() {
   std::string& name = records_[position_ - 1].name;
   std::string old = std::exchange(name, std::string(kDeletedName));
   if (rewrite())
-    setText("materialtext", name);
+    setText(editor::kName, name);
   else
     name = std::move(old);
 }
@@ -342,7 +342,7 @@ void MaterialsScreen::saveNew() {
     // In the list too, so a later rewrite keeps it and Next can reach it.
     records_.push_back(std::move(m));
     showPosition();
-    if (position_ < records_.size()) setEnabled("Command1", true);
+    if (position_ < records_.size()) setEnabled(editor::kNext, true);
   }
   if (Navigator* nav = session().services.navigator) {
     if (Screen* shell = nav->find("Shellf"); shell && shell->has("shellmaterial")) {
@@ -358,8 +358,8 @@ void MaterialsScreen::discardList() {
   file_.clear();
   stamp_ = {};
   position_ = 0;
-  setText("recordlabel", "");
-  setEnabled("Command5", false);
+  setText(editor::kRecord, "");
+  setEnabled(editor::kAddEdit, false);
   showEditButtons(false);
 }
 
@@ -369,8 +369,8 @@ void MaterialsScreen::close() {
   discardList();
   clearValues();
   for (const auto& [option, code] : kTypeOptions) setChecked(option, false);
-  setEnabled("Command1", true);
-  setEnabled("Command8", true);
+  setEnabled(editor::kNext, true);
+  setEnabled(editor::kPrevious, true);
   if (Navigator* nav = session().services.navigator) nav->hide(std::string(id));
 }
 

@@ -23,6 +23,32 @@ inline constexpr std::string_view kDeletedName = "DELETE";
 // taking psiFromThousands of it gives the same psi.
 std::string thousandsText(double psi);
 
+// The material editor's controls: their names are the journal's and the job
+// file's words. The stress boxes are "q1text" to "q24text", one per column
+// temperature.
+namespace editor {
+inline constexpr const char* kName = "materialtext";
+inline constexpr const char* kChart = "charttext";
+inline constexpr const char* kAlloy = "unsno";
+inline constexpr const char* kTypeFrame = "Frame1";
+inline constexpr const char* kStressHeading = "stressheading";
+inline constexpr const char* kPlate = "Option1";
+inline constexpr const char* kPipe = "Option2";
+inline constexpr const char* kBolting = "Option3";
+inline constexpr const char* kTube = "Option4";
+inline constexpr const char* kOpenFile = "Command3";
+inline constexpr const char* kNext = "Command1";
+inline constexpr const char* kPrevious = "Command8";
+inline constexpr const char* kAddEdit = "Command5";
+inline constexpr const char* kSaveUpdate = "Command10";
+inline constexpr const char* kDelete = "Command9";
+inline constexpr const char* kClearValues = "Command4";
+inline constexpr const char* kSaveNew = "Command6";
+inline constexpr const char* kDoNotAdd = "Command7";
+inline constexpr const char* kClose = "Command2";
+inline constexpr const char* kRecord = "recordlabel";
+}  // namespace editor
+
 class MaterialsScreen : public Screen {
  public:
   static constexpr std::string_view id = "Materials";

@@ -28,54 +28,54 @@ std::optional<double> allowableExternalPressureElastic(double A, double Dot) {
 
 ExternalScreen::ExternalScreen(Session& session)
     : Screen(session, std::string(id), "External Pressure") {
-  addText("lngtext", "Length (L)", "in.");
-  addButton("Command1", "Calc Ratio's");
-  addResult("LDotext", "L / Do =");
-  addResult("Dottext", "Do / t =");
-  addResult("charttext", "Ext Chart");
+  addText(external::kLength, "Length (L)", "in.");
+  addButton(external::kCalculateRatios, "Calc Ratio's");
+  addResult(external::kLengthRatio, "L / Do =");
+  addResult(external::kDiameterRatio, "Do / t =");
+  addResult(external::kChart, "Ext Chart");
   addLabel("Label1", "From Tables, enter values for A and B");
-  addText("TableAtext", "A");
-  addText("TableBtext", "B");
+  addText(external::kFactorA, "A");
+  addText(external::kFactorB, "B");
   // Above the chart's last band B still comes from that band; say so.
-  addLabel("limitnote",
+  addLabel(external::kLimitNote,
            "Design temperature above the chart's limit: B is read from its highest band")
       .visible = false;
-  addCheck("Check1", "Check if value A falls to left of chart");
-  addButton("Command2", "Finished");
-  setMainButton("Command1");
-  control("lngtext").tooltip = "Maximum unsupported length of the shell";
-  control("TableAtext").tooltip = "Factor A read from the geometry chart; Enter looks B up";
-  control("TableBtext").tooltip = "Factor B read from the material chart";
-  ownsResults("ratios", {"LDotext", "Dottext", "charttext"}, {"lngtext"});
+  addCheck(external::kLeftOfChart, "Check if value A falls to left of chart");
+  addButton(external::kFinished, "Finished");
+  setMainButton(external::kCalculateRatios);
+  control(external::kLength).tooltip = "Maximum unsupported length of the shell";
+  control(external::kFactorA).tooltip = "Factor A read from the geometry chart; Enter looks B up";
+  control(external::kFactorB).tooltip = "Factor B read from the material chart";
+  ownsResults("ratios", {external::kLengthRatio, external::kDiameterRatio, external::kChart}, {external::kLength});
 
-  numberBoxes({{"lngtext", BoxKind::Length}, {"TableAtext", BoxKind::Plain},
-               {"TableBtext", BoxKind::Stress}});
+  numberBoxes({{external::kLength, BoxKind::Length}, {external::kFactorA, BoxKind::Plain},
+               {external::kFactorB, BoxKind::Stress}});
   onActivate([this] {
     showLimitNote();
     // The shell's wall or diameter changed since the ratios were taken.
     const auto& shell = this->session().shell;
     if (shell.extDo != shell.extDoUsed || shell.extT != shell.extTUsed) markStale("ratios");
   });
-  on(Verb::Click, "Command1", [this] { calcRatios(); });
-  on(Verb::Type, "TableAtext", [this] { this->session().shell.extA = number("TableAtext"); });
-  on(Verb::Enter, "TableAtext", [this] { lookUpB(); });
-  on(Verb::Click, "Command2", [this] { finish(); });
+  on(Verb::Click, external::kCalculateRatios, [this] { calcRatios(); });
+  on(Verb::Type, external::kFactorA, [this] { this->session().shell.extA = number(external::kFactorA); });
+  on(Verb::Enter, external::kFactorA, [this] { lookUpB(); });
+  on(Verb::Click, external::kFinished, [this] { finish(); });
 }
 
 ChartReading ExternalScreen::chartReading() const {
   const Session& s = session();
-  return {s.shell.matchart, s.design.calctemp, number("TableAtext"), number("TableBtext"),
-          checked("Check1")};
+  return {s.shell.matchart, s.design.calctemp, number(external::kFactorA), number(external::kFactorB),
+          checked(external::kLeftOfChart)};
 }
 
 void ExternalScreen::showLimitNote() {
   const Session& s = session();
-  setVisible("limitnote", aboveChartLimit(s.shell.matchart, s.design.calctemp));
+  setVisible(external::kLimitNote, aboveChartLimit(s.shell.matchart, s.design.calctemp));
 }
 
 void ExternalScreen::calcRatios() {
   auto& shell = session().shell;
-  const double L = number("lngtext");
+  const double L = number(external::kLength);
   const double Do = shell.extDo;
   const double t = shell.extT;
   // A shell with no outside diameter or no wall left after corrosion has no
@@ -100,40 +100,40 @@ void ExternalScreen::calcRatios() {
   shell.extDoUsed = Do;
   shell.extTUsed = t;
   dot_ = Dot;
-  setText("LDotext", numbers::format(LDo, "##.####"));
-  setText("Dottext", numbers::format(Dot, "####.##"));
-  setText("charttext", shell.matchart);
+  setText(external::kLengthRatio, numbers::format(LDo, "##.####"));
+  setText(external::kDiameterRatio, numbers::format(Dot, "####.##"));
+  setText(external::kChart, shell.matchart);
   calculated("ratios");
   showLimitNote();
 }
 
 void ExternalScreen::lookUpB() {
   const Session& s = session();
-  const double A = number("TableAtext");
+  const double A = number(external::kFactorA);
   session().shell.extA = A;
   if (!isKnownChart(s.shell.matchart)) {
     message("No External Pressure Chart found.", kTitle);
     return;
   }
   if (auto B = factorB(s.shell.matchart, s.design.calctemp, A))
-    setText("TableBtext", numbers::format(*B, "#####"));
+    setText(external::kFactorB, numbers::format(*B, "#####"));
   showLimitNote();
 }
 
 void ExternalScreen::finish() {
   auto& shell = session().shell;
-  const double A = number("TableAtext");
-  const double B = number("TableBtext");
-  const bool leftOfChart = checked("Check1");
+  const double A = number(external::kFactorA);
+  const double B = number(external::kFactorB);
+  const bool leftOfChart = checked(external::kLeftOfChart);
   const auto Pa =
       leftOfChart ? allowableExternalPressureElastic(A, dot_) : allowableExternalPressure(B, dot_);
   // Pa only from ratios of the wall and length as they stand; the screen
   // stays open.
-  if (dot_ <= 0 || text("Dottext").empty()) {
+  if (dot_ <= 0 || text(external::kDiameterRatio).empty()) {
     message("Press \"Calc Ratio's\" first: Do / t is not worked out yet.", kTitle);
     return;
   }
-  if (control("Dottext").stale) {
+  if (control(external::kDiameterRatio).stale) {
     message("The wall or the length changed since \"Calc Ratio's\": press it again first.",
             kTitle);
     return;

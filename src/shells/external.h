@@ -21,6 +21,21 @@ std::optional<double> allowableExternalPressure(double B, double Dot);
 // A left of the material chart: Pa = 2 A E / (3 (Do/t)).
 std::optional<double> allowableExternalPressureElastic(double A, double Dot);
 
+// The external-pressure screen's controls: their names are the journal's
+// and the job file's words.
+namespace external {
+inline constexpr const char* kLength = "lngtext";
+inline constexpr const char* kCalculateRatios = "Command1";
+inline constexpr const char* kLengthRatio = "LDotext";
+inline constexpr const char* kDiameterRatio = "Dottext";
+inline constexpr const char* kChart = "charttext";
+inline constexpr const char* kFactorA = "TableAtext";
+inline constexpr const char* kFactorB = "TableBtext";
+inline constexpr const char* kLimitNote = "limitnote";
+inline constexpr const char* kLeftOfChart = "Check1";
+inline constexpr const char* kFinished = "Command2";
+}  // namespace external
+
 class ExternalScreen : public Screen {
  public:
   static constexpr std::string_view id = "External";

@@ -16,16 +16,16 @@ bool takePipe(Session& session, const std::string& caller) {
 }
 
 PipesScreen::PipesScreen(Session& session) : Screen(session, std::string(id), "Pipes") {
-  addFrame("Frame1", "Pipe Size");
+  addFrame(pipes::kSizeFrame, "Pipe Size");
   for (const SizeOption& option : sizeOptions())
-    addOption(std::string(option.control), std::string(option.caption), "Frame1");
-  addFrame("Frame2", "SCH");
+    addOption(std::string(option.control), std::string(option.caption), pipes::kSizeFrame);
+  addFrame(pipes::kScheduleFrame, "SCH");
   for (const ScheduleOption& option : scheduleOptions())
-    addOption(std::string(option.control), std::string(option.text), "Frame2");
-  addButton("Command1", "Finished");
-  addButton("Command2", "Cancel");
-  setCloseAction(Verb::Click, "Command2");
-  setMainButton("Command1");
+    addOption(std::string(option.control), std::string(option.text), pipes::kScheduleFrame);
+  addButton(pipes::kFinished, "Finished");
+  addButton(pipes::kCancel, "Cancel");
+  setCloseAction(Verb::Click, pipes::kCancel);
+  setMainButton(pipes::kFinished);
   setEscapeCloses();
 
   onLoad([this] {
@@ -34,8 +34,8 @@ PipesScreen::PipesScreen(Session& session) : Screen(session, std::string(id), "P
     for (const SizeOption& option : sizeOptions())
       if (option.size == preset) select(option.control);
   });
-  on(Verb::Click, "Command1", [this] { finish(); });
-  on(Verb::Click, "Command2", [this] {
+  on(Verb::Click, pipes::kFinished, [this] { finish(); });
+  on(Verb::Click, pipes::kCancel, [this] {
     // Cancel drops the request: the caller takes nothing.
     this->session().pipe.pipechosenfor.clear();
     navigator().hide(std::string(id));
@@ -48,10 +48,10 @@ void PipesScreen::finish() {
   PipeValues chosen = session().pipe;
   double wall = 0;
   chosen.nozzleKind = NozzleKind::Pipe;
-  const std::string schedule = selected("Frame2");
+  const std::string schedule = selected(pipes::kScheduleFrame);
   for (const ScheduleOption& option : scheduleOptions())
     if (option.control == schedule) chosen.pipesched = std::string(option.text);
-  const SizeOption* size = findSizeOption(selected("Frame1"));
+  const SizeOption* size = findSizeOption(selected(pipes::kSizeFrame));
   if (const PipeSize* row = size ? findSize(size->size) : nullptr) {
     chosen.pipesize = std::string(row->size);
     chosen.pipeSelOD = row->od;

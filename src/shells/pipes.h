@@ -18,6 +18,15 @@ void askForPipe(Session& session, const std::string& caller);
 // hands nothing, so a caller never takes pipe values it did not get.
 bool takePipe(Session& session, const std::string& caller);
 
+// The pipe table screen's controls: their names are the journal's and the
+// job file's words (each size and schedule option is named by its table).
+namespace pipes {
+inline constexpr const char* kSizeFrame = "Frame1";
+inline constexpr const char* kScheduleFrame = "Frame2";
+inline constexpr const char* kFinished = "Command1";
+inline constexpr const char* kCancel = "Command2";
+}  // namespace pipes
+
 class PipesScreen : public Screen {
  public:
   static constexpr std::string_view id = "Pipes";

@@ -25,14 +25,14 @@ struct Seam {
   const char* text;
 };
 const Seam kLongSeams[] = {
-    {"radfull", kFullFactor, "Full   E = 1.0"},
-    {"radspot", kSpotFactor, "Spot   E = 0.85"},
-    {"radnone", kNoneFactor, "None   E = 0.70"},
+    {shell::kLongFull, kFullFactor, "Full   E = 1.0"},
+    {shell::kLongSpot, kSpotFactor, "Spot   E = 0.85"},
+    {shell::kLongNone, kNoneFactor, "None   E = 0.70"},
 };
 const Seam kGirthSeams[] = {
-    {"radfullg", kFullFactor, "Full   E = 1.0"},
-    {"radspotg", kSpotFactor, "Spot   E = 0.85"},
-    {"radnoneg", kNoneFactor, "None   E = 0.70"},
+    {shell::kGirthFull, kFullFactor, "Full   E = 1.0"},
+    {shell::kGirthSpot, kSpotFactor, "Spot   E = 0.85"},
+    {shell::kGirthNone, kNoneFactor, "None   E = 0.70"},
 };
 
 // The chosen seam of a group, or none (efficiency 0, no text).
@@ -44,7 +44,7 @@ Seam chosenSeam(const Screen& screen, const Seam (&seams)[N]) {
 }
 
 // The rows the screen's tall height shows for a pipe.
-constexpr const char* kPipeRows[] = {"wallacttext", "pipedesc"};
+constexpr const char* kPipeRows[] = {shell::kPipeWall, shell::kPipeDescription};
 
 }  // namespace
 
@@ -122,38 +122,38 @@ UnderTolerance pipeUnderTolerance(double tn) {
 }
 
 ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "Shell   [UG-27]") {
-  addList("shellmaterial", "Material");
-  addText("SaSdtext", "Sa @ Design Temp", "psi");
-  addText("SaSttext", "Sa @ Test Temp", "psi");
-  addText("Pext", "External Pressure", "psig");
-  addText("CAstext", "Corrosion Allowance", "in.");
+  addList(shell::kMaterial, "Material");
+  addText(shell::kDesignStress, "Sa @ Design Temp", "psi");
+  addText(shell::kTestStress, "Sa @ Test Temp", "psi");
+  addText(shell::kExternalPressure, "External Pressure", "psig");
+  addText(shell::kCorrosion, "Corrosion Allowance", "in.");
   addText(kElevationBox, kElevationCaption).tooltip =
       "Height of the shell's lowest point above the vessel bottom, for the liquid's head";
   // The diameter is the vessel's; it is changed on the design conditions.
-  addResult("shelldiatext", "Diameter", "in.");
-  addText("shellT", "Shell THK Used", "in.");
-  addText("shelllengthtext", "Length", "in.").tooltip =
+  addResult(shell::kDiameter, "Diameter", "in.");
+  addText(shell::kThicknessUsed, "Shell THK Used", "in.");
+  addText(shell::kLength, "Length", "in.").tooltip =
       "Length of the shell, for its weight and volume";
   addText(weights::kDensityBox, weights::kDensityCaption).tooltip =
       "Density of the material for the shell's weight; empty: by its external-pressure chart";
-  addCheck("shellcheck", "Shell is Pipe");
-  addFrame("Frame1", "Type");
-  addOption("odoption", "Calc by O.D.", "Frame1");
-  addOption("idoption", "Calc by I.D.", "Frame1");
-  addFrame("Frame2", "X-Ray Long Seam");
-  addOption("radfull", "Full  (1.0)", "Frame2");
-  addOption("radspot", "Spot  (.85)", "Frame2");
-  addOption("radnone", "None  (.70)", "Frame2");
-  addFrame("Frame3", "X-Ray Girth Seam");
-  addOption("radfullg", "Full  (1.0)", "Frame3");
-  addOption("radspotg", "Spot  (.85)", "Frame3");
-  addOption("radnoneg", "None  (.70)", "Frame3");
-  addResult("Shellthkc", "Min THK required", "in.");
-  addResult("Pastext", "Max External Press.", "psig");
-  addResult("wallacttext", "Pipe undertol thks:", "in.");
-  addResult("pipedesc", "Pipe Description");
-  addButton("calcshell", "Calculate Shell");
-  addButton("Command1", "Use Pipe for Shell");
+  addCheck(shell::kIsPipe, "Shell is Pipe");
+  addFrame(shell::kTypeFrame, "Type");
+  addOption(shell::kByOutside, "Calc by O.D.", shell::kTypeFrame);
+  addOption(shell::kByInside, "Calc by I.D.", shell::kTypeFrame);
+  addFrame(shell::kLongSeamFrame, "X-Ray Long Seam");
+  addOption(shell::kLongFull, "Full  (1.0)", shell::kLongSeamFrame);
+  addOption(shell::kLongSpot, "Spot  (.85)", shell::kLongSeamFrame);
+  addOption(shell::kLongNone, "None  (.70)", shell::kLongSeamFrame);
+  addFrame(shell::kGirthSeamFrame, "X-Ray Girth Seam");
+  addOption(shell::kGirthFull, "Full  (1.0)", shell::kGirthSeamFrame);
+  addOption(shell::kGirthSpot, "Spot  (.85)", shell::kGirthSeamFrame);
+  addOption(shell::kGirthNone, "None  (.70)", shell::kGirthSeamFrame);
+  addResult(shell::kRequired, "Min THK required", "in.");
+  addResult(shell::kExternalAllowable, "Max External Press.", "psig");
+  addResult(shell::kPipeWall, "Pipe undertol thks:", "in.");
+  addResult(shell::kPipeDescription, "Pipe Description");
+  addButton(shell::kCalculate, "Calculate Shell");
+  addButton(shell::kUsePipe, "Use Pipe for Shell");
 
   addMenu("shellfile", "&File");
   addMenuItem("shellprint", "&Print this Shell", "shellfile");
@@ -169,43 +169,43 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
   addMenuItem("shellside", "Shell Side", "shelltube", true);
   addMenuItem("tubeside", "Tube Side", "shelltube", true);
   setCloseAction(Verb::Menu, "shellclose");
-  setMainButton("calcshell");
+  setMainButton(shell::kCalculate);
   showStatus("Shell");
-  control("SaSdtext").tooltip = "Allowable stress of the material at the design temperature";
-  control("SaSttext").tooltip = "Allowable stress of the material at the test temperature";
-  control("Pext").tooltip = "External design pressure; leave empty for none";
-  control("CAstext").tooltip = "Corrosion allowance";
-  control("shellT").tooltip = "Thickness of the shell as built (nominal wall for pipe)";
+  control(shell::kDesignStress).tooltip = "Allowable stress of the material at the design temperature";
+  control(shell::kTestStress).tooltip = "Allowable stress of the material at the test temperature";
+  control(shell::kExternalPressure).tooltip = "External design pressure; leave empty for none";
+  control(shell::kCorrosion).tooltip = "Corrosion allowance";
+  control(shell::kThicknessUsed).tooltip = "Thickness of the shell as built (nominal wall for pipe)";
   // The required thickness follows the stresses, the allowance, the type
   // and the seams; Pa follows the wall and the diameter basis.
-  ownsResults("main", {"Shellthkc"},
-              {"shellmaterial", "SaSdtext", "SaSttext", "CAstext", kElevationBox, "odoption", "idoption",
-               "radfull", "radspot", "radnone", "radfullg", "radspotg", "radnoneg"});
-  ownsResults("external", {"Pastext"}, {"shellT", "CAstext", "odoption", "idoption"});
+  ownsResults("main", {shell::kRequired},
+              {shell::kMaterial, shell::kDesignStress, shell::kTestStress, shell::kCorrosion, kElevationBox, shell::kByOutside, shell::kByInside,
+               shell::kLongFull, shell::kLongSpot, shell::kLongNone, shell::kGirthFull, shell::kGirthSpot, shell::kGirthNone});
+  ownsResults("external", {shell::kExternalAllowable}, {shell::kThicknessUsed, shell::kCorrosion, shell::kByOutside, shell::kByInside});
 
-  numberBoxes({{"SaSdtext", BoxKind::Stress}, {"SaSttext", BoxKind::Stress},
-               {"Pext", BoxKind::Pressure}, {"CAstext", BoxKind::Thickness},
-               {"shellT", BoxKind::Thickness}, {kElevationBox, BoxKind::Length, "Elevation"},
-               {"shelllengthtext", BoxKind::Length}, {weights::kDensityBox, BoxKind::Density, "Density"}});
-  ownNumberChecks({kElevationBox, "shelllengthtext"});
+  numberBoxes({{shell::kDesignStress, BoxKind::Stress}, {shell::kTestStress, BoxKind::Stress},
+               {shell::kExternalPressure, BoxKind::Pressure}, {shell::kCorrosion, BoxKind::Thickness},
+               {shell::kThicknessUsed, BoxKind::Thickness}, {kElevationBox, BoxKind::Length, "Elevation"},
+               {shell::kLength, BoxKind::Length}, {weights::kDensityBox, BoxKind::Density, "Density"}});
+  ownNumberChecks({kElevationBox, shell::kLength});
   onLoad([this] {
     for (const char* row : kPipeRows) setVisible(row, false);  // the compact height
-    materials::fillList(this->session(), control("shellmaterial"), "PS");
+    materials::fillList(this->session(), control(shell::kMaterial), "PS");
   });
   onActivate([this] { activate(); });
 
-  on(Verb::Pick, "shellmaterial", [this] { lookUpMaterial(true); });
-  on(Verb::Leave, "shellmaterial", [this] { lookUpMaterial(false); });
+  on(Verb::Pick, shell::kMaterial, [this] { lookUpMaterial(true); });
+  on(Verb::Leave, shell::kMaterial, [this] { lookUpMaterial(false); });
   on(Verb::Leave, kElevationBox,
      [this] { elevation_.take(this->session(), text(kElevationBox), "Shell Calculation"); });
-  on(Verb::Click, "calcshell", [this] {
+  on(Verb::Click, shell::kCalculate, [this] {
     if (elevation_.take(this->session(), text(kElevationBox), "Shell Calculation")) calculate();
   });
-  on(Verb::Leave, "shellT", [this] { leaveThickness(); });
-  on(Verb::Type, "shelllengthtext", [this] { updateStatus(); });
-  on(Verb::Leave, "shelllengthtext", [this] {
-    if (number("shelllengthtext") < 0)
-      message("Length: " + text("shelllengthtext") + " in. is negative; it must be 0 or more.",
+  on(Verb::Leave, shell::kThicknessUsed, [this] { leaveThickness(); });
+  on(Verb::Type, shell::kLength, [this] { updateStatus(); });
+  on(Verb::Leave, shell::kLength, [this] {
+    if (number(shell::kLength) < 0)
+      message("Length: " + text(shell::kLength) + " in. is negative; it must be 0 or more.",
               "Shell Calculation");
   });
   on(Verb::Type, weights::kDensityBox, [this] { updateStatus(); });
@@ -215,24 +215,24 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
     refreshHandOver();
     pipeStep();
   };
-  on(Verb::Type, "shellT", [this, refresh] {
+  on(Verb::Type, shell::kThicknessUsed, [this, refresh] {
     this->session().pipe.pipemode = "plate";
     refresh();
     updateStatus();
   });
-  on(Verb::Type, "CAstext", refresh);
-  on(Verb::Click, "odoption", refresh);
-  on(Verb::Click, "idoption", refresh);
+  on(Verb::Type, shell::kCorrosion, refresh);
+  on(Verb::Click, shell::kByOutside, refresh);
+  on(Verb::Click, shell::kByInside, refresh);
   on(Verb::Mouse, "background", refresh);
-  on(Verb::Leave, "Pext", [this] {
-    calc_.Pe = number("Pext");
+  on(Verb::Leave, shell::kExternalPressure, [this] {
+    calc_.Pe = number(shell::kExternalPressure);
     this->session().shell.shellPe = calc_.Pe;
     updateStatus();
   });
-  on(Verb::Click, "shellcheck", [this] { clickPipe(); });
+  on(Verb::Click, shell::kIsPipe, [this] { clickPipe(); });
   // The shell becomes pipe only when the pipe table hands a pipe back
   // (takePipe in activate); a Cancel there leaves the shell as it was.
-  on(Verb::Click, "Command1", [this] { askForPipe(this->session(), "shell"); navigator().open("Pipes"); });
+  on(Verb::Click, shell::kUsePipe, [this] { askForPipe(this->session(), "shell"); navigator().open("Pipes"); });
 
   on(Verb::Menu, "shellprint", [this] {
     if (confirmPrint()) print();
@@ -245,8 +245,8 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
   on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
   on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
   onSideChange([this] {
-    materials::lookUpAgain(this->session(), control("shellmaterial"), control("SaSttext"),
-                           control("SaSdtext"));
+    materials::lookUpAgain(this->session(), control(shell::kMaterial), control(shell::kTestStress),
+                           control(shell::kDesignStress));
   });
 }
 
@@ -255,8 +255,8 @@ void ShellScreen::activate() {
   const bool hx = s.design.vesseltype == VesselType::Exchanger;
   setEnabled("shelltube", hx);
   if (hx) sideMenuChecks(*this);
-  setText("shelldiatext", numbers::format(s.design.vesseldia, "###.####"));
-  setText("Pastext", numbers::format(s.shell.extPa, "###.##"));
+  setText(shell::kDiameter, numbers::format(s.design.vesseldia, "###.####"));
+  setText(shell::kExternalAllowable, numbers::format(s.shell.extPa, "###.##"));
   // A Pa finished since the last activation is current with the wall it
   // was worked from.
   if (s.shell.extChecks != extChecksSeen_) {
@@ -265,11 +265,11 @@ void ShellScreen::activate() {
   }
   if (takePipe(s, "shell")) {
     // A chosen pipe is a new thickness used: what follows from it is redone.
-    setChecked("shellcheck", true);
-    setText("shellT", numbers::format(s.pipe.pipeShellWall, "#.###"));
+    setChecked(shell::kIsPipe, true);
+    setText(shell::kThicknessUsed, numbers::format(s.pipe.pipeShellWall, "#.###"));
     markStale("external");
     s.pipe.pipemode = "pipe";
-    setText("pipedesc", s.pipe.pipesize + " in. SCH " + s.pipe.pipesched);
+    setText(shell::kPipeDescription, s.pipe.pipesize + " in. SCH " + s.pipe.pipesched);
   }
   // The diameter or a chosen pipe may have changed while another screen
   // was in front.
@@ -280,9 +280,9 @@ void ShellScreen::activate() {
 
 void ShellScreen::lookUpMaterial(bool picked) {
   Session& s = session();
-  const std::string name = text("shellmaterial");
+  const std::string name = text(shell::kMaterial);
   const materials::Allowable found = materials::lookUpListed(
-      s, control("shellmaterial"), control("SaSttext"), control("SaSdtext"), picked);
+      s, control(shell::kMaterial), control(shell::kTestStress), control(shell::kDesignStress), picked);
   if (found.found) s.shell.matchart = found.chart;
   // Only a pick names the shell's material for the other screens; leaving
   // the list just looks its text up again.
@@ -290,7 +290,7 @@ void ShellScreen::lookUpMaterial(bool picked) {
 }
 
 void ShellScreen::materialsMenu(const std::string& item, std::string_view type) {
-  materials::typeMenuPick(*this, item, {"plates", "pipem", "tube"}, "shellmaterial", type);
+  materials::typeMenuPick(*this, item, {"plates", "pipem", "tube"}, shell::kMaterial, type);
 }
 
 void ShellScreen::calculate() {
@@ -301,16 +301,16 @@ void ShellScreen::calculate() {
   calc_.P = sidePressure() + calc_.head;
   calc_.D = d.vesseldia;
 
-  calc_.S = number("SaSdtext");
-  calc_.St = number("SaSttext");
-  calc_.CA = number("CAstext");
-  calc_.Pe = number("Pext");
+  calc_.S = number(shell::kDesignStress);
+  calc_.St = number(shell::kTestStress);
+  calc_.CA = number(shell::kCorrosion);
+  calc_.Pe = number(shell::kExternalPressure);
   shell.shellS = calc_.S;
   shell.shellCA = calc_.CA;
   shell.shellPe = calc_.Pe;
-  shell.shellStext = text("SaSdtext");
-  shell.shellSttext = text("SaSttext");
-  shell.shellCAtext = text("CAstext");
+  shell.shellStext = text(shell::kDesignStress);
+  shell.shellSttext = text(shell::kTestStress);
+  shell.shellCAtext = text(shell::kCorrosion);
 
   const Seam longSeam = chosenSeam(*this, kLongSeams);
   const Seam girthSeam = chosenSeam(*this, kGirthSeams);
@@ -333,8 +333,8 @@ void ShellScreen::calculate() {
     return;
   }
 
-  const bool outside = checked("odoption");
-  if (!outside && !checked("idoption")) {
+  const bool outside = checked(shell::kByOutside);
+  if (!outside && !checked(shell::kByInside)) {
     fail("Choose \"Calc by O.D.\" or \"Calc by I.D.\" under Type.");
     return;
   }
@@ -365,12 +365,12 @@ void ShellScreen::calculate() {
 
   calc_.t = tc_ > calc_.tl ? tc_ : calc_.tl;
   calc_.treq = calc_.t + calc_.CA;
-  setText("Shellthkc", numbers::format(calc_.treq, "#.####"));
+  setText(shell::kRequired, numbers::format(calc_.treq, "#.####"));
   calculated("main");
   updateStatus();
   // With an external pressure and a wall to check, Calculate goes on to the
   // external check as leaving the thickness box would.
-  if (calc_.Pe != 0 && !text("shellT").empty() && !externalCurrent()) {
+  if (calc_.Pe != 0 && !text(shell::kThicknessUsed).empty() && !externalCurrent()) {
     refreshHandOver();
     startExternal();
     updateStatus();
@@ -403,31 +403,31 @@ void ShellScreen::fail(const std::string& why) {
 void ShellScreen::updateStatus() {
   Session& s = session();
   ComponentStatus& st = editStatus();
-  const bool done = !text("Shellthkc").empty();
+  const bool done = !text(shell::kRequired).empty();
   st = ComponentStatus{};
   st.component = "Shell";
   st.description = s.shell.shelldesc;
-  st.material = text("shellmaterial");
+  st.material = text(shell::kMaterial);
   if (!done) return;
   st.allowance = calc_.CA;
   st.calculated = true;
-  st.required = text("Shellthkc");
-  st.used = text("shellT");
-  if (!text("shellT").empty()) {
+  st.required = text(shell::kRequired);
+  st.used = text(shell::kThicknessUsed);
+  if (!text(shell::kThicknessUsed).empty()) {
     // A pipe is judged by its wall less the mill under-tolerance.
-    const double used = checked("shellcheck") ? pipeUnderTolerance(number("shellT")).tnet
-                                              : number("shellT");
+    const double used = checked(shell::kIsPipe) ? pipeUnderTolerance(number(shell::kThicknessUsed)).tnet
+                                              : number(shell::kThicknessUsed);
     st.checks.push_back(plandor::thicknessCheck(calc_.treq, used));
     // The pressure the shell holds with this wall, by the formulas of its
     // basis: hot and corroded at the design stress, new and cold at the
     // test stress with no allowance.
     const bool od = calc_.basis == "O.D.";
-    const double tn = number("shellT");
+    const double tn = number(shell::kThicknessUsed);
     rate(st, shellPressure(od, calc_.D, calc_.S, calc_.CA, calc_.E, calc_.Ec, tn, used - calc_.CA),
          shellPressure(od, calc_.D, calc_.St, 0, calc_.E, calc_.Ec, tn, used), calc_.P, sideTemperature(), calc_.S, calc_.St);
     st.rating.staticHead = calc_.head;
     // Its weight and volume on the inside diameter of its basis.
-    const double length = number("shelllengthtext");
+    const double length = number(shell::kLength);
     weights::Shape shape;
     const double Di = od ? calc_.D - 2 * tn : calc_.D;
     if (!(length > 0)) {
@@ -442,11 +442,11 @@ void ShellScreen::updateStatus() {
     st.mass = weights::weigh(shape, weights::density(number(weights::kDensityBox), s.shell.matchart),
                              s.shell.matchart, elevation_.value);
     for (const auto& check : st.checks)
-      if (!check.ok) st.outlined = "shellT";
+      if (!check.ok) st.outlined = shell::kThicknessUsed;
   }
-  if (calc_.Pe > 0 && !text("shellT").empty() && !(number("shellT") - number("CAstext") > 0)) {
+  if (calc_.Pe > 0 && !text(shell::kThicknessUsed).empty() && !(number(shell::kThicknessUsed) - number(shell::kCorrosion) > 0)) {
     st.checks.push_back({"No metal left after corrosion for the external pressure", false});
-    st.outlined = "shellT";
+    st.outlined = shell::kThicknessUsed;
   } else if (calc_.Pe > 0 && externalCurrent()) {
     st.checks.push_back(externalCheck(s.shell.extPa, calc_.Pe));
     st.external = "Pa " + numbers::inText(s.shell.extPa, "###.##") + " psi";
@@ -456,36 +456,36 @@ void ShellScreen::updateStatus() {
 }
 
 bool ShellScreen::externalCurrent() const {
-  return session().shell.extdone && !text("Pastext").empty() &&
-         !control("Pastext").stale;
+  return session().shell.extdone && !text(shell::kExternalAllowable).empty() &&
+         !control(shell::kExternalAllowable).stale;
 }
 
 void ShellScreen::refreshHandOver() {
   Session& s = session();
-  tn_ = number("shellT");
-  tcorr_ = tn_ - number("CAstext");
+  tn_ = number(shell::kThicknessUsed);
+  tcorr_ = tn_ - number(shell::kCorrosion);
   s.shell.shellTcorr = tcorr_;
   s.shell.extT = tcorr_;
   const double D = s.design.vesseldia;
-  if (checked("idoption")) Do_ = D + 2 * tn_;
-  if (checked("odoption")) Do_ = D;
+  if (checked(shell::kByInside)) Do_ = D + 2 * tn_;
+  if (checked(shell::kByOutside)) Do_ = D;
   s.shell.extDo = Do_;
 }
 
 void ShellScreen::pipeStep() {
-  const bool pipe = checked("shellcheck");
+  const bool pipe = checked(shell::kIsPipe);
   calc_.pipe = pipe;
   if (pipe) {
     const UnderTolerance u = pipeUnderTolerance(tn_);
     calc_.ut = u.ut;
     calc_.tnet = u.tnet;
-    setText("wallacttext", numbers::format(calc_.tnet, "#.####"));
+    setText(shell::kPipeWall, numbers::format(calc_.tnet, "#.####"));
   }
   for (const char* row : kPipeRows) setVisible(row, pipe);
 }
 
 void ShellScreen::thicknessCheck() {
-  if (text("shellT").empty()) return;
+  if (text(shell::kThicknessUsed).empty()) return;
   if (tn_ < calc_.treq || (calc_.pipe && calc_.tnet < calc_.treq))
     message("Shell thickness used is less than required.", "Shell");
 }
@@ -502,7 +502,7 @@ void ShellScreen::leaveThickness() {
   Session& s = session();
   refreshHandOver();
   s.shell.shellTused = tn_;
-  s.shell.shellTusedText = text("shellT");
+  s.shell.shellTusedText = text(shell::kThicknessUsed);
   startExternal();
   pipeStep();
   thicknessCheck();
@@ -512,7 +512,7 @@ void ShellScreen::leaveThickness() {
 
 void ShellScreen::startExternal() {
   Session& s = session();
-  if (calc_.Pe != 0 && !text("shellT").empty() && !(tcorr_ > 0)) {
+  if (calc_.Pe != 0 && !text(shell::kThicknessUsed).empty() && !(tcorr_ > 0)) {
     // No wall is left to carry the external pressure: no check, and no Pa
     // from an earlier wall stays to be printed.
     s.shell.extPa = 0;
@@ -528,8 +528,8 @@ void ShellScreen::startExternal() {
 
 void ShellScreen::clickPipe() {
   // The rows follow at the next refresh; only the check uses the net wall now.
-  tn_ = number("shellT");
-  if (checked("shellcheck")) {
+  tn_ = number(shell::kThicknessUsed);
+  if (checked(shell::kIsPipe)) {
     calc_.pipe = true;
     const UnderTolerance u = pipeUnderTolerance(tn_);
     calc_.ut = u.ut;
@@ -542,23 +542,23 @@ void ShellScreen::clickPipe() {
 }
 
 void ShellScreen::print() {
-  tn_ = number("shellT");
+  tn_ = number(shell::kThicknessUsed);
   recomputeLongitudinal();
   // The calculation's own record, with what the boxes show as printed.
-  calc_.materialName = text("shellmaterial");
-  calc_.thicknessUsedText = text("shellT");
-  calc_.pipeDescription = text("pipedesc");
+  calc_.materialName = text(shell::kMaterial);
+  calc_.thicknessUsedText = text(shell::kThicknessUsed);
+  calc_.pipeDescription = text(shell::kPipeDescription);
   calc_.status = status();
   if (auto* printer = session().services.printer) printer->print(shellSheet(session(), calc_));
 }
 
 ShellDescriptionScreen::ShellDescriptionScreen(Session& session)
     : Screen(session, std::string(id), "Shell Description") {
-  addText("shelldescriptiontext", "Shell Component Description:").tooltip =
+  addText(shell_description::kDescription, "Shell Component Description:").tooltip =
       "What this shell course is, for the sheet's section title";
-  addCloseButton("Command1", "Close");
-  on(Verb::Click, "Command1", [this] {
-    this->session().shell.shelldesc = text("shelldescriptiontext");
+  addCloseButton(shell_description::kClose, "Close");
+  on(Verb::Click, shell_description::kClose, [this] {
+    this->session().shell.shelldesc = text(shell_description::kDescription);
     navigator().hide(std::string(id));
   });
 }

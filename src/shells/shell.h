@@ -105,6 +105,43 @@ Sheet shellSheet(const Session& session, const ShellSheetData& data);
 // in the session; Pe is the external design pressure it is compared with.
 void externalPressureSection(SheetWriter& w, const Session& session, double Pe);
 
+// The shell screen's controls: their names are the journal's and the job
+// file's words.
+namespace shell {
+inline constexpr const char* kMaterial = "shellmaterial";
+inline constexpr const char* kDesignStress = "SaSdtext";
+inline constexpr const char* kTestStress = "SaSttext";
+inline constexpr const char* kExternalPressure = "Pext";
+inline constexpr const char* kCorrosion = "CAstext";
+inline constexpr const char* kDiameter = "shelldiatext";
+inline constexpr const char* kThicknessUsed = "shellT";
+inline constexpr const char* kLength = "shelllengthtext";
+inline constexpr const char* kIsPipe = "shellcheck";
+inline constexpr const char* kTypeFrame = "Frame1";
+inline constexpr const char* kByOutside = "odoption";
+inline constexpr const char* kByInside = "idoption";
+inline constexpr const char* kLongSeamFrame = "Frame2";
+inline constexpr const char* kLongFull = "radfull";
+inline constexpr const char* kLongSpot = "radspot";
+inline constexpr const char* kLongNone = "radnone";
+inline constexpr const char* kGirthSeamFrame = "Frame3";
+inline constexpr const char* kGirthFull = "radfullg";
+inline constexpr const char* kGirthSpot = "radspotg";
+inline constexpr const char* kGirthNone = "radnoneg";
+inline constexpr const char* kRequired = "Shellthkc";
+inline constexpr const char* kExternalAllowable = "Pastext";
+inline constexpr const char* kPipeWall = "wallacttext";
+inline constexpr const char* kPipeDescription = "pipedesc";
+inline constexpr const char* kCalculate = "calcshell";
+inline constexpr const char* kUsePipe = "Command1";
+}  // namespace shell
+
+// The shell description screen's controls.
+namespace shell_description {
+inline constexpr const char* kDescription = "shelldescriptiontext";
+inline constexpr const char* kClose = "Command1";
+}  // namespace shell_description
+
 class ShellScreen : public Screen {
  public:
   static constexpr std::string_view id = "Shellf";

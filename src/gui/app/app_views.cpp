@@ -11,7 +11,10 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include "app/design_screens.h"
+#include "app/main_screen.h"
 #include "gui/gui_program.h"
+#include "materials/editor.h"
 
 namespace plandor::gui {
 
@@ -100,17 +103,17 @@ QWidget* mainView(Screen& m) {
   pal.setColor(QPalette::Window, QColor(236, 239, 243));
   central->setPalette(pal);
 
-  auto* title = label(m, "Label3");
+  auto* title = label(m, app::main_window::kTitle);
   QFont titleFont("Arial", 26, QFont::Bold);
   title->setFont(titleFont);
   title->setStyleSheet("color: #8b0000;");
   title->setAlignment(Qt::AlignCenter);
-  auto* code = label(m, "Label2");
+  auto* code = label(m, app::main_window::kCode);
   code->setFont(QFont("Arial", 14));
   code->setAlignment(Qt::AlignCenter);
-  auto* version = label(m, "Label4");
+  auto* version = label(m, app::main_window::kVersion);
   version->setFont(QFont("Arial", 10));
-  auto* picture = label(m, "Picture1");
+  auto* picture = label(m, app::main_window::kPicture);
   picture->setPixmap(vesselPicture());
   picture->setToolTip(QObject::tr("Double-click to put the picture away"));
 
@@ -136,39 +139,39 @@ QWidget* designView(Screen& m) {
     return w;
   };
   auto unit = [&](const QString& text, int row) { grid->addWidget(new QLabel(text), row, 4); };
-  place("shellheading", 0, 2);
-  place("tubeheading", 0, 3);
-  place("pressurelabel", 1, 0);
-  place("Pressure", 1, 2);
-  place("pressuretube", 1, 3);
+  place(app::design::kShellHeading, 0, 2);
+  place(app::design::kTubeHeading, 0, 3);
+  place(app::design::kPressureLabel, 1, 0);
+  place(app::design::kPressure, 1, 2);
+  place(app::design::kTubePressure, 1, 3);
   unit("psig", 1);
-  place("diameterlabel", 2, 0);
-  place("Diameter", 2, 2);
+  place(app::design::kDiameterLabel, 2, 0);
+  place(app::design::kDiameter, 2, 2);
   unit("in.", 2);
-  place("templabel", 3, 0);
-  place("maxlabel", 3, 1);
-  place("Temp", 3, 2);
-  place("temptubemax", 3, 3);
+  place(app::design::kTemperatureLabel, 3, 0);
+  place(app::design::kMaximumLabel, 3, 1);
+  place(app::design::kTemperature, 3, 2);
+  place(app::design::kTubeTemperature, 3, 3);
   unit(QString::fromUtf8("\u00B0F"), 3);
-  place("minlabel", 4, 1);
-  place("tempmintext", 4, 2);
-  place("temptubemin", 4, 3);
+  place(app::design::kMinimumLabel, 4, 1);
+  place(app::design::kMinimumTemperature, 4, 2);
+  place(app::design::kTubeMinimumTemperature, 4, 3);
   unit(QString::fromUtf8("\u00B0F"), 4);
   // The liquid: caption across the first two columns, the box in the
   // shell column.
   int row = 5;
-  for (const auto& [label, box] : {std::pair<const char*, const char*>{"sglabel", "liquidsg"},
-                                   {"levellabel", "liquidlevel"},
-                                   {"heightlabel", "vesselheight"}}) {
+  for (const auto& [label, box] : {std::pair<const char*, const char*>{app::design::kGravityLabel, app::design::kSpecificGravity},
+                                   {app::design::kLevelLabel, app::design::kLiquidLevel},
+                                   {app::design::kHeightLabel, app::design::kVesselHeight}}) {
     grid->addWidget(makeWidget(m.control(label)), row, 0, 1, 2);
     grid->addWidget(makeWidget(m.control(box)), row, 2);
     ++row;
   }
 
-  auto* frame = static_cast<QGroupBox*>(makeWidget(m.control("Frame1")));
+  auto* frame = static_cast<QGroupBox*>(makeWidget(m.control(app::design::kTypeFrame)));
   auto* options = new QVBoxLayout(frame);
-  options->addWidget(makeWidget(m.control("Option4")));
-  options->addWidget(makeWidget(m.control("Option3")));
+  options->addWidget(makeWidget(m.control(app::design::kExchanger)));
+  options->addWidget(makeWidget(m.control(app::design::kTank)));
   options->addStretch();
 
   auto* columns = new QHBoxLayout(central);
@@ -191,10 +194,10 @@ QWidget* jobView(Screen& m) {
     grid->addWidget(caption, row, col);
     grid->addWidget(box, row, col + 1, 1, span);
   };
-  field("customer", 0, 0, 3);
-  field("order", 1, 0, 1);
-  field("byname", 1, 2, 1);
-  field("Desc", 2, 0, 3);
+  field(app::job::kCustomer, 0, 0, 3);
+  field(app::job::kContract, 1, 0, 1);
+  field(app::job::kDesignedBy, 1, 2, 1);
+  field(app::job::kDescription, 2, 0, 3);
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);
   central->setMinimumWidth(520);
@@ -204,12 +207,13 @@ QWidget* jobView(Screen& m) {
 // The material editor: the record's texts and type, the 24 stresses as a
 // table of temperature columns, and its two rows of buttons.
 QWidget* materialsView(Screen& m) {
+  namespace editor = materials::editor;
   auto* central = new QWidget;
   auto* outer = new QVBoxLayout(central);
   auto* top = new QHBoxLayout;
   auto* fields = new QGridLayout;
   int row = 0;
-  for (const char* name : {"materialtext", "charttext", "unsno"}) {
+  for (const char* name : {editor::kName, editor::kChart, editor::kAlloy}) {
     const Control& c = m.control(name);
     auto* caption = new QLabel(QString::fromStdString(c.caption));
     QWidget* box = makeWidget(c);
@@ -218,14 +222,14 @@ QWidget* materialsView(Screen& m) {
     fields->addWidget(box, row++, 1);
   }
   top->addLayout(fields, 1);
-  auto* type = static_cast<QGroupBox*>(makeWidget(m.control("Frame1")));
+  auto* type = static_cast<QGroupBox*>(makeWidget(m.control(editor::kTypeFrame)));
   auto* typeGrid = new QGridLayout(type);
-  const char* options[] = {"Option1", "Option2", "Option3", "Option4"};
+  const char* options[] = {editor::kPlate, editor::kPipe, editor::kBolting, editor::kTube};
   for (int i = 0; i < 4; ++i) typeGrid->addWidget(makeWidget(m.control(options[i])), i % 2, i / 2);
   top->addWidget(type);
   outer->addLayout(top);
 
-  outer->addWidget(makeWidget(m.control("stressheading")));
+  outer->addWidget(makeWidget(m.control(editor::kStressHeading)));
   auto* stresses = new QGridLayout;
   stresses->setHorizontalSpacing(6);
   int index = 0;
@@ -249,19 +253,19 @@ QWidget* materialsView(Screen& m) {
     rowLayout->addStretch();
     outer->addLayout(rowLayout);
   };
-  buttonRow({"Command3", "Command1", "Command8", "recordlabel", "Command5", "Command2"});
-  buttonRow({"Command10", "Command9", "Command4", "Command6", "Command7"});
+  buttonRow({editor::kOpenFile, editor::kNext, editor::kPrevious, editor::kRecord, editor::kAddEdit, editor::kClose});
+  buttonRow({editor::kSaveUpdate, editor::kDelete, editor::kClearValues, editor::kSaveNew, editor::kDoNotAdd});
   // The focus follows the screen: the texts, the type, then the stresses
   // column by column (in temperature order), then the buttons.
   std::vector<QWidget*> order;
-  for (const char* name : {"materialtext", "charttext", "unsno", "Option1", "Option2", "Option3",
-                           "Option4"})
+  for (const char* name : {editor::kName, editor::kChart, editor::kAlloy, editor::kPlate, editor::kPipe, editor::kBolting,
+                           editor::kTube})
     order.push_back(central->findChild<QWidget*>(name));
   for (const auto& c : m.controls())
     if (c->kind == ControlKind::Text && c->name.rfind('q', 0) == 0)
       order.push_back(central->findChild<QWidget*>(QString::fromStdString(c->name)));
-  for (const char* name : {"Command3", "Command1", "Command8", "Command5", "Command2", "Command10",
-                           "Command9", "Command4", "Command6", "Command7"})
+  for (const char* name : {editor::kOpenFile, editor::kNext, editor::kPrevious, editor::kAddEdit, editor::kClose, editor::kSaveUpdate,
+                           editor::kDelete, editor::kClearValues, editor::kSaveNew, editor::kDoNotAdd})
     order.push_back(central->findChild<QWidget*>(name));
   for (size_t i = 1; i < order.size(); ++i)
     if (order[i - 1] && order[i]) QWidget::setTabOrder(order[i - 1], order[i]);

@@ -11,8 +11,11 @@
 #include <cmath>
 
 #include "flanges/bolt_table.h"
+#include "flanges/bolts.h"
 #include "flanges/drilling_table.h"
+#include "flanges/drilling_table_screen.h"
 #include "flanges/flange_drawing.h"
+#include "flanges/gasket.h"
 #include "flanges/gasket_table.h"
 #include "gui/gui_program.h"
 #include "gui/sheet_painter.h"
@@ -50,7 +53,7 @@ QHBoxLayout* buttonRow(Screen& m, std::initializer_list<const char*> names) {
 QWidget* boltsView(Screen& m) {
   auto* central = new QWidget;
   auto* outer = new QVBoxLayout(central);
-  auto* heading = static_cast<QLabel*>(widget(m, "Label1"));
+  auto* heading = static_cast<QLabel*>(widget(m, flanges::bolts::kHeading));
   heading->setWordWrap(true);  // the heading reads on two lines
   heading->setMaximumWidth(120);
   QFont bold = heading->font();
@@ -58,35 +61,35 @@ QWidget* boltsView(Screen& m) {
   heading->setFont(bold);
   outer->addWidget(heading);
   auto* row = new QHBoxLayout;
-  row->addWidget(optionColumns(m, "sizeframe", 5));
+  row->addWidget(optionColumns(m, flanges::bolts::kSizeFrame, 5));
   auto* side = new QVBoxLayout;
-  auto* pitch = static_cast<QGroupBox*>(widget(m, "Frame1"));
+  auto* pitch = static_cast<QGroupBox*>(widget(m, flanges::bolts::kPitchFrame));
   auto* pitchLayout = new QVBoxLayout(pitch);
-  pitchLayout->addWidget(widget(m, "tpi8", pitch));
-  pitchLayout->addWidget(widget(m, "course", pitch));
+  pitchLayout->addWidget(widget(m, flanges::bolts::kFinePitch, pitch));
+  pitchLayout->addWidget(widget(m, flanges::bolts::kCoarsePitch, pitch));
   side->addWidget(pitch);
   side->addStretch();
   row->addLayout(side);
   outer->addLayout(row);
-  for (const char* note : {"wrenchnote", "pitchnote"}) {
+  for (const char* note : {flanges::bolts::kWrenchNote, flanges::bolts::kPitchNote}) {
     QWidget* w = widget(m, note);
     w->setStyleSheet("color: #8a1c1c;");
     outer->addWidget(w);
   }
-  outer->addLayout(buttonRow(m, {"Command1"}));
+  outer->addLayout(buttonRow(m, {flanges::bolts::kOk}));
   return central;
 }
 
 QWidget* gasketView(Screen& m) {
   auto* central = new QWidget;
   auto* outer = new QVBoxLayout(central);
-  auto* frame = static_cast<QGroupBox*>(widget(m, "Frame1"));
+  auto* frame = static_cast<QGroupBox*>(widget(m, flanges::gasket::kMaterialFrame));
   auto* grid = new QGridLayout(frame);
   grid->setHorizontalSpacing(18);
   int row = 0;
   QFont bold = frame->font();
   bold.setBold(true);
-  for (const char* heading : {"Label1", "Label2", "Label3"}) {
+  for (const char* heading : {flanges::gasket::kMaterialHeading, flanges::gasket::kFactorHeading, flanges::gasket::kSeatingHeading}) {
     QWidget* w = widget(m, heading, frame);
     w->setFont(bold);
     if (auto* l = qobject_cast<QLabel*>(w)) {
@@ -113,14 +116,14 @@ QWidget* gasketView(Screen& m) {
   grid->setColumnStretch(0, 1);
   outer->addWidget(frame);
   auto* description = new QHBoxLayout;
-  auto* caption = new QLabel(q(m.control("gaskettext").caption));
-  QWidget* box = widget(m, "gaskettext");
+  auto* caption = new QLabel(q(m.control(flanges::gasket::kDescription).caption));
+  QWidget* box = widget(m, flanges::gasket::kDescription);
   caption->setBuddy(box);
   description->addWidget(caption);
   description->addWidget(box, 1);
   outer->addLayout(description);
-  auto* buttons = buttonRow(m, {"Command1", "Command3"});
-  buttons->insertWidget(0, widget(m, "hint"));
+  auto* buttons = buttonRow(m, {flanges::gasket::kEnterGeometry, flanges::gasket::kStandardRing});
+  buttons->insertWidget(0, widget(m, flanges::gasket::kHint));
   outer->addLayout(buttons);
   return central;
 }
@@ -128,9 +131,9 @@ QWidget* gasketView(Screen& m) {
 QWidget* drillingTableView(Screen& m) {
   auto* central = new QWidget;
   auto* outer = new QHBoxLayout(central);
-  outer->addWidget(optionColumns(m, "sizeframe", 8), 0, Qt::AlignTop);
+  outer->addWidget(optionColumns(m, flanges::drilling_table::kSizeFrame, 8), 0, Qt::AlignTop);
   auto* side = new QVBoxLayout;
-  QWidget* rating = widget(m, "ratinglabel");
+  QWidget* rating = widget(m, flanges::drilling_table::kRatingLabel);
   QFont bold = rating->font();
   bold.setBold(true);
   rating->setFont(bold);
@@ -163,10 +166,10 @@ QWidget* flangeDrawingView(Screen& m) {
   auto* central = new QWidget;
   auto* outer = new QVBoxLayout(central);
   auto* sketch = new SketchWidget(m, flangeSketch);
-  sketch->setObjectName("dwg");
+  sketch->setObjectName(flanges::flange_drawing::kSketch);
   sketch->setMinimumSize(520, 420);  // room for the dimensions to read
   outer->addWidget(sketch, 1);
-  outer->addLayout(buttonRow(m, {"Command1", "Command3", "Command4", "Command2"}));
+  outer->addLayout(buttonRow(m, {flanges::flange_drawing::kDrawFlange, flanges::flange_drawing::kDrawNut, flanges::flange_drawing::kPrint, flanges::flange_drawing::kReturn}));
   return central;
 }
 

@@ -25,6 +25,7 @@ namespace plandor::gui {
 namespace {
 
 using namespace drawing;
+namespace flange = flanges::flange;
 const QColor kGasket(0, 150, 170);
 const QColor kBolt(200, 40, 40);
 
@@ -46,24 +47,24 @@ struct Shape {
 
 Shape shapeOf(const Screen& m, Kind kind) {
   Shape s{};
-  s.A = value(m, "Atext");
-  s.B = value(m, "Btext");
-  s.C = value(m, "Ctext");
-  s.Bp = value(m, "Bprimetext");
-  s.g0 = value(m, "gotext");
-  s.g1 = value(m, "g1text");
-  s.h = value(m, "htext");
-  s.gasketOD = value(m, "gasketODtext");
-  s.N = value(m, "Ntext");
-  s.G = value(m, "Gtext");
-  s.weld = value(m, "weldtext");
+  s.A = value(m, flange::kOutsideDiameter);
+  s.B = value(m, flange::kInsideDiameter);
+  s.C = value(m, flange::kBoltCircle);
+  s.Bp = value(m, flange::kReverseInside);
+  s.g0 = value(m, flange::kHubSmallEnd);
+  s.g1 = value(m, flange::kHubBack);
+  s.h = value(m, flange::kHubLength);
+  s.gasketOD = value(m, flange::kGasketOutside);
+  s.N = value(m, flange::kGasketWidth);
+  s.G = value(m, flange::kReactionDiameter);
+  s.weld = value(m, flange::kWeld);
   s.a = m.session().flange.boltDia;
   if (kind == Kind::Loose) {
     // The thickness used when given, else the one required.
-    s.t = value(m, "tflangetext");
-    if (s.t <= 0) s.t = value(m, "tfreqtext");
+    s.t = value(m, flange::kThicknessUsed);
+    if (s.t <= 0) s.t = value(m, flange::kThicknessRequired);
   } else {
-    s.t = value(m, "tassumedtext");
+    s.t = value(m, flange::kThicknessAssumed);
   }
   const bool reverse = kind == Kind::Reverse;
   const bool sane = reverse ? (s.A > s.B && s.B > s.C && s.C > s.Bp && s.Bp > 0)
@@ -168,13 +169,13 @@ void flangeSketch(QPainter& p, const QRectF& frame, const Screen& m, Kind kind) 
     label(p, frame, QPointF(end.x() - 4, yScreen - 7), caption, Qt::AlignRight);
   };
   const double top = frame.top() + 10;
-  diameter(s.A / 2, top + 2, dimension(m, "Atext", "A"));
-  diameter(xb, top + 18, dimension(m, "Ctext", "C"));
+  diameter(s.A / 2, top + 2, dimension(m, flange::kOutsideDiameter, "A"));
+  diameter(xb, top + 18, dimension(m, flange::kBoltCircle, "C"));
   if (loose) {
     const double gRadius = s.G > 0 && s.G / 2 < s.A / 2 ? s.G / 2 : gOuter - gWidth / 2;
-    diameter(gRadius, top + 34, dimension(m, "Gtext", "G"));
+    diameter(gRadius, top + 34, dimension(m, flange::kReactionDiameter, "G"));
   } else if (reverse) {
-    diameter(inner, top + 34, dimension(m, "Bprimetext", "B'"));
+    diameter(inner, top + 34, dimension(m, flange::kReverseInside, "B'"));
   }
   // The bore below the section.
   const double yBottom = frame.bottom() - 10;
@@ -183,7 +184,7 @@ void flangeSketch(QPainter& p, const QRectF& frame, const Screen& m, Kind kind) 
   p.setPen(QPen(kDimension, 1, Qt::DotLine));
   p.drawLine(QPointF(P(bRadius, 0).x(), yBottom), P(bRadius, s.t + hubLength));
   p.setPen(QPen(kDimension, 1));
-  label(p, frame, QPointF(P(bRadius, 0).x() + 4, yBottom - 8), dimension(m, "Btext", "B"),
+  label(p, frame, QPointF(P(bRadius, 0).x() + 4, yBottom - 8), dimension(m, flange::kInsideDiameter, "B"),
        Qt::AlignLeft);
   // The thickness at the ring's outside.
   const double xt = P(s.A / 2, 0).x() + 10;
@@ -194,12 +195,12 @@ void flangeSketch(QPainter& p, const QRectF& frame, const Screen& m, Kind kind) 
   if (!loose) {
     const double face = reverse ? s.B / 2 : inner;
     label(p, frame, QPointF(P(face + s.g1, s.t).x() + 4, P(0, s.t).y() + 8),
-         dimension(m, "g1text", QString::fromUtf8("g\u2081")), Qt::AlignLeft);
+         dimension(m, flange::kHubBack, QString::fromUtf8("g\u2081")), Qt::AlignLeft);
     label(p, frame, QPointF(P(face + s.g0, 0).x() + 4, P(0, s.t + s.h).y()),
-         dimension(m, "gotext", QString::fromUtf8("g\u2080")), Qt::AlignLeft);
+         dimension(m, flange::kHubSmallEnd, QString::fromUtf8("g\u2080")), Qt::AlignLeft);
     const double xh = P(face, 0).x() - 8;
     arrowLine(p, QPointF(xh, P(0, s.t).y()), QPointF(xh, P(0, s.t + s.h).y()));
-    label(p, frame, QPointF(xh - 3, P(0, s.t + s.h / 2).y()), dimension(m, "htext", "h"),
+    label(p, frame, QPointF(xh - 3, P(0, s.t + s.h / 2).y()), dimension(m, flange::kHubLength, "h"),
          Qt::AlignRight);
   }
 }
@@ -263,31 +264,31 @@ QVBoxLayout* leftColumn(Screen& m) {
   auto* g = new QGridLayout;
   int r = 0;
   for (const char* name :
-       {"flangematerial", "boltmaterial", "CAflangetext", "elevationtext", "densitytext"}) {
+       {flange::kFlangeMaterial, flange::kBoltMaterial, flange::kCorrosion, kElevationBox, weights::kDensityBox}) {
     row(g, m, name, r);
     r += m.control(name).caption.size() > 30 ? 2 : 1;  // a long caption has a row of its own
   }
   left->addLayout(g);
-  left->addWidget(headingWithButton(m, "geomlabel", "Command5"));
+  left->addWidget(headingWithButton(m, flange::kGeometryLabel, flange::kStandardFlanges));
   auto* geo = new QGridLayout;
   r = 0;
-  for (const char* name : {"Atext", "Ctext", "Btext"}) row(geo, m, name, r++);
+  for (const char* name : {flange::kOutsideDiameter, flange::kBoltCircle, flange::kInsideDiameter}) row(geo, m, name, r++);
   left->addLayout(geo);
-  left->addWidget(headingWithButton(m, "gasketlabel", "Command3"));
+  left->addWidget(headingWithButton(m, flange::kGasketLabel, flange::kGasketType));
   auto* gas = new QGridLayout;
   r = 0;
-  for (const char* name : {"ytext", "mtext", "Ntext", "gasketODtext"}) row(gas, m, name, r++);
+  for (const char* name : {flange::kSeatingStress, flange::kGasketFactor, flange::kGasketWidth, flange::kGasketOutside}) row(gas, m, name, r++);
   left->addLayout(gas);
   auto* bolting = new QGroupBox;
-  bolting->setObjectName("boltlabel");
-  bolting->setTitle(QString::fromStdString(m.control("boltlabel").text));
+  bolting->setObjectName(flange::kBoltingLabel);
+  bolting->setTitle(QString::fromStdString(m.control(flange::kBoltingLabel).text));
   auto* bg = new QGridLayout(bolting);
-  row(bg, m, "Amtext", 0);
-  row(bg, m, "Abtext", 1);
-  bg->addWidget(place(m, "Command1"), 2, 0, 1, 3);
-  row(bg, m, "bqtytext", 3);
+  row(bg, m, flange::kAreaRequired, 0);
+  row(bg, m, flange::kAreaAvailable, 1);
+  bg->addWidget(place(m, flange::kSelectBolt), 2, 0, 1, 3);
+  row(bg, m, flange::kBoltCount, 3);
   // The quantity's scroll bar: its steps reach the model as typed values.
-  auto* hidden = static_cast<QLineEdit*>(place(m, "qtyscroll"));
+  auto* hidden = static_cast<QLineEdit*>(place(m, flange::kBoltCountScroll));
   hidden->setFixedSize(0, 0);
   hidden->setFocusPolicy(Qt::NoFocus);
   auto* bar = new QScrollBar(Qt::Horizontal);
@@ -321,35 +322,35 @@ QVBoxLayout* leftColumn(Screen& m) {
 // Middle: allowables, weld, Update, the calculated values, the thickness.
 QVBoxLayout* middleColumn(Screen& m) {
   auto* middle = new QVBoxLayout;
-  auto* allow = group(m, "allowlabel");
+  auto* allow = group(m, flange::kAllowablesLabel);
   auto* ag = new QGridLayout(allow);
   ag->addWidget(new QLabel(QObject::tr("Flange")), 0, 0, 1, 3);
-  row(ag, m, "SaFdtext", 1);
-  row(ag, m, "SaFttext", 2);
+  row(ag, m, flange::kFlangeDesignStress, 1);
+  row(ag, m, flange::kFlangeAtmosStress, 2);
   ag->addWidget(new QLabel(QObject::tr("Bolting")), 3, 0, 1, 3);
-  row(ag, m, "SaBdtext", 4);
-  row(ag, m, "SaBttext", 5);
+  row(ag, m, flange::kBoltDesignStress, 4);
+  row(ag, m, flange::kBoltAtmosStress, 5);
   middle->addWidget(allow);
   auto* wg = new QGridLayout;
-  row(wg, m, "weldtext", 0);
+  row(wg, m, flange::kWeld, 0);
   middle->addLayout(wg);
-  auto* update = place(m, "update");
+  auto* update = place(m, flange::kUpdate);
   static_cast<QPushButton*>(update)->setDefault(true);
   middle->addWidget(update);
-  auto* calc = group(m, "calclabel");
+  auto* calc = group(m, flange::kCalculatedLabel);
   auto* cg = new QGridLayout(calc);
   int r = 0;
-  for (const char* name : {"Gtext", "bbtext", "Wm1text", "Wm2text", "Wtext"}) row(cg, m, name, r++);
+  for (const char* name : {flange::kReactionDiameter, flange::kSeatingWidth, flange::kOperatingBoltLoad, flange::kSeatingBoltLoad, flange::kDesignBoltLoad}) row(cg, m, name, r++);
   middle->addWidget(calc);
-  auto* thk = group(m, "thklabel");
+  auto* thk = group(m, flange::kThicknessLabel);
   auto* tg = new QGridLayout(thk);
-  row(tg, m, "tflangetext", 0);
-  row(tg, m, "tfreqtext", 1);
-  tg->addWidget(place(m, "Command2"), 2, 0, 1, 3);
+  row(tg, m, flange::kThicknessUsed, 0);
+  row(tg, m, flange::kThicknessRequired, 1);
+  tg->addWidget(place(m, flange::kFinalCalc), 2, 0, 1, 3);
   middle->addWidget(thk);
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(place(m, "Command4"));
-  buttons->addWidget(place(m, "Command6"));
+  buttons->addWidget(place(m, flange::kViewStress));
+  buttons->addWidget(place(m, flange::kDraw));
   middle->addLayout(buttons);
   middle->addStretch();
   return middle;
@@ -359,7 +360,7 @@ QVBoxLayout* middleColumn(Screen& m) {
 QVBoxLayout* centreColumn(Screen& m) {
   auto* centre = new QVBoxLayout;
   const std::pair<const char*, Kind> pictures[] = {
-      {"Picture1", Kind::Loose}, {"Picture2", Kind::WeldNeck}, {"Picture3", Kind::Reverse}};
+      {flange::kLooseSketch, Kind::Loose}, {flange::kWeldNeckSketch, Kind::WeldNeck}, {flange::kReverseSketch, Kind::Reverse}};
   for (const auto& [name, kind] : pictures) {
     auto* sketch = new SketchWidget(
         m, [kind = kind](QPainter& p, const QRectF& r, const Screen& s) { flangeSketch(p, r, s, kind); });
@@ -367,15 +368,15 @@ QVBoxLayout* centreColumn(Screen& m) {
     sketch->setMinimumSize(330, 240);
     centre->addWidget(sketch, 1);
   }
-  centre->addWidget(place(m, "boltdesc"));
-  auto* oper = group(m, "operlabel");
+  centre->addWidget(place(m, flange::kBoltDescription));
+  auto* oper = group(m, flange::kOperatingLabel);
   auto* og = new QGridLayout(oper);
   og->addWidget(new QLabel(QObject::tr("Load")), 0, 1);
   og->addWidget(new QLabel(QObject::tr("Lever Arm")), 0, 3);
   og->addWidget(new QLabel(QObject::tr("Moment")), 0, 5);
-  const char* rows[3][3] = {{"Hdtext", "hDltext", "MDtext"},
-                            {"Hgtext", "hGltext", "MGtext"},
-                            {"Httext", "hTltext", "MTtext"}};
+  const char* rows[3][3] = {{flange::kEndLoad, flange::kEndArm, flange::kEndMoment},
+                            {flange::kGasketLoad, flange::kGasketArm, flange::kGasketMoment},
+                            {flange::kFaceLoad, flange::kFaceArm, flange::kFaceMoment}};
   const char* names[3] = {"D", "G", "T"};
   for (int i = 0; i < 3; ++i) {
     og->addWidget(new QLabel(names[i]), i + 1, 0);
@@ -385,17 +386,17 @@ QVBoxLayout* centreColumn(Screen& m) {
     og->addWidget(new QLabel("="), i + 1, 4);
     og->addWidget(place(m, rows[i][2]), i + 1, 5);
   }
-  og->addWidget(new QLabel(QString::fromStdString(m.control("Mo1text").caption)), 4, 1, 1, 4,
+  og->addWidget(new QLabel(QString::fromStdString(m.control(flange::kOperatingMoment).caption)), 4, 1, 1, 4,
                 Qt::AlignRight);
-  og->addWidget(place(m, "Mo1text"), 4, 5);
+  og->addWidget(place(m, flange::kOperatingMoment), 4, 5);
   centre->addWidget(oper);
-  auto* seat = group(m, "seatinglabel");
+  auto* seat = group(m, flange::kSeatingLabel);
   auto* sg = new QGridLayout(seat);
-  sg->addWidget(place(m, "WHgtext"), 0, 1);
+  sg->addWidget(place(m, flange::kSeatingLoad), 0, 1);
   sg->addWidget(new QLabel("X"), 0, 2);
-  sg->addWidget(place(m, "hGl2text"), 0, 3);
+  sg->addWidget(place(m, flange::kSeatingArm), 0, 3);
   sg->addWidget(new QLabel("="), 0, 4);
-  sg->addWidget(place(m, "Mo2text"), 0, 5);
+  sg->addWidget(place(m, flange::kSeatingMoment), 0, 5);
   centre->addWidget(seat);
   return centre;
 }
@@ -403,13 +404,13 @@ QVBoxLayout* centreColumn(Screen& m) {
 // Right: the hub and the stresses, for weld-neck and reverse flanges.
 QVBoxLayout* rightColumn(Screen& m) {
   auto* right = new QVBoxLayout;
-  auto* hub = group(m, "geomlabel2");
+  auto* hub = group(m, flange::kHubLabel);
   auto* hg = new QGridLayout(hub);
   int r = 0;
-  for (const char* name : {"gotext", "g1text", "htext", "Bprimetext", "tassumedtext"})
+  for (const char* name : {flange::kHubSmallEnd, flange::kHubBack, flange::kHubLength, flange::kReverseInside, flange::kThicknessAssumed})
     row(hg, m, name, r++);
   right->addWidget(hub);
-  const char* panels[2] = {"stresslabel", "seatlabel"};
+  const char* panels[2] = {flange::kOperatingStressLabel, flange::kSeatingStressLabel};
   for (int k = 0; k < 2; ++k) {
     auto* panel = group(m, panels[k]);
     auto* pg = new QGridLayout(panel);
