@@ -196,8 +196,7 @@ TEST(JobFile, HoldsInputsAndCalculationsOnlyWithTypingFolded) {
 TEST(JobFile, APrintLeftOutKeepsTheLeaveOfTheBoxTypedInto) {
   materials::SampleCopy materials;
   ProgramRun run(materials.path());
-  run.run("Main menu designc\ndesign type Pressure 150\ndesign type Diameter 60\n"
-          "design type Temp 200\ndesign menu close\nMain menu Shellmenu\n"
+  run.run(testing::designConditions("150", "60", "200") + "Main menu Shellmenu\n"
           "Shellf pick shellmaterial SA-516-70\nShellf type Pext 15\nShellf leave Pext\n"
           "Shellf click calcshell\nShellf type shellT .5\nMain activate\nShellf menu shellprint\n");
   ASSERT_TRUE(run.desktop->isShown("External"));

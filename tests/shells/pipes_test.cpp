@@ -191,7 +191,7 @@ TEST(PipesScreen, CancelOrARefusedFinishedChangesNoCaller) {
   for (const char* caller : callers) {
     SCOPED_TRACE(caller);
     plandor::testing::Harness h;
-    h.run("Main menu designc\ndesign type Diameter 60\ndesign menu close\n");
+    h.run(plandor::testing::designConditionsWith({.diameter = "60"}));
     h.run(std::string(caller) == "Shellf" ? "Main menu Shellmenu\n" : "Main menu noz\n");
     h.run(std::string(caller) + " click Command1\nPipes click p8\nPipes click sch40\n"
           "Pipes click Command1\n");
