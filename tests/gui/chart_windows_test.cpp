@@ -41,10 +41,10 @@ int darkPixels(QWidget* w) {
 
 TEST_F(ChartWindows, ExternalPressureHeadExternalAndTubesShowTheChartBesideTheirBoxes) {
   run(testing::designConditionsWith({.pressure = "150",
-                                 .diameter = "60",
-                                 .temperature = "200",
-                                 .exchanger = true,
-                                 .tubePressure = "150"}) +
+                                     .diameter = "60",
+                                     .temperature = "200",
+                                     .exchanger = true,
+                                     .tubePressure = "150"}) +
       R"(Main menu Shellmenu
 Shellf pick shellmaterial SA-516-70
 Shellf type CAstext .125

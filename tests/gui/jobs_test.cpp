@@ -264,7 +264,7 @@ TEST_F(Jobs, TheSummaryMarksRowsInRedAndBringsTheirScreenToTheFront) {
             "Vessel MAWP:  97.3 psi at 650 F  (governed by: F&D Head)");
 
   // Every action brings the rows up to date: none is calculated here.
-  run("Main menu designc\ndesign menu close\nMain menu Shellmenu\nShellf menu shellclose\n");
+  run(testing::designConditionsWith({}) + "Main menu Shellmenu\nShellf menu shellclose\n");
   EXPECT_EQ(summary->table()->rowCount(), 0);
   ASSERT_FALSE(program->desktop().isShown("Shellf"));
   summary->setRows({good, bad});

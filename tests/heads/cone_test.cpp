@@ -16,8 +16,7 @@ using Lines = std::vector<std::string>;
 struct ConeRun {
   testing::Harness h;
   explicit ConeRun(const std::string& pressure = "100") {
-    h.run("Main menu designc\ndesign type Pressure " + pressure +
-          "\ndesign leave Pressure\ndesign menu close\nMain menu cones\n");
+    h.run(testing::designConditions(pressure) + "Main menu cones\n");
     h.messages.clear();
   }
   Screen& s() { return h.screen("Cone"); }

@@ -77,10 +77,7 @@ TEST(PlainNumber, AsABoxShowsAnUnformattedNumber) {
 struct HeadRun {
   testing::Harness h;
   HeadRun(const std::string& menuItem, const std::string& pressure, const std::string& diameter) {
-    h.run("Main menu designc\n"
-          "design type Pressure " + pressure + "\ndesign leave Pressure\n"
-          "design type Diameter " + diameter + "\ndesign menu close\n"
-          "Main menu " + menuItem + "\n");
+    h.run(testing::designConditions(pressure, diameter) + "Main menu " + menuItem + "\n");
     h.messages.clear();
   }
   Screen& s(const std::string& id) { return h.screen(id); }

@@ -150,8 +150,7 @@ TEST(FlatAndExchangerScreens, TheirMenuItemsAreEnabled) {
 struct FlatRun {
   testing::Harness h;
   explicit FlatRun(const std::string& pressure = "150") {
-    h.run("Main menu designc\ndesign type Pressure " + pressure +
-          "\ndesign leave Pressure\ndesign type Temp 200\ndesign menu close\n");
+    h.run(testing::designConditions(pressure, "", "200"));
     h.messages.clear();
   }
   // A 20 in. gasket flange with its bolt loads, as a flange screen leaves it.
@@ -169,10 +168,12 @@ TEST(BoltedCover, ThicknessesFromEarlierFlangeLoadsAreMarkedStale) {
           "head4 click Command1\n");
   Screen& s = r.s("head4");
   ASSERT_FALSE(s.control("thd4otext").stale);
-  r.h.run("Main menu designc\ndesign menu close\nhead4 activate\n");
+  r.h.designDone();
+  r.h.run("head4 activate\n");
   EXPECT_FALSE(s.control("thd4otext").stale);  // the same loads again
   r.h.session.flange.flgWm1 = 70000;            // a new Update of the flange
-  r.h.run("Main menu designc\ndesign menu close\nhead4 activate\n");
+  r.h.designDone();
+  r.h.run("head4 activate\n");
   EXPECT_EQ(s.text("Wm1htext"), "70000");
   EXPECT_TRUE(s.control("thd4otext").stale);
   EXPECT_TRUE(s.control("thd4gtext").stale);
@@ -434,7 +435,7 @@ TEST(FlatHead, TakesTheShellDataOnTheShellsBasis) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.basis);
     FlatRun r;
-    r.h.run("Main menu designc\ndesign type Diameter 24\ndesign menu close\n");
+    r.h.run(testing::designConditionsWith({.diameter = "24"}));
     ShellValues& shell = r.h.session.shell;
     shell.shellCAtext = ".125";
     shell.shellDiaBasis = c.basis;

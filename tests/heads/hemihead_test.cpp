@@ -115,9 +115,7 @@ TEST(SphereExternalPressure, ChartElasticAndRefusals) {
 struct HemiRun {
   testing::Harness h;
   explicit HemiRun(const std::string& pressure, const std::string& temperature = "200") {
-    h.run("Main menu designc\ndesign type Pressure " + pressure +
-          "\ndesign leave Pressure\ndesign type Diameter 96\ndesign type Temp " + temperature +
-          "\ndesign menu close\nMain menu hemihd\n");
+    h.run(testing::designConditions(pressure, "96", temperature) + "Main menu hemihd\n");
     h.messages.clear();
   }
   Screen& s() { return h.screen("Hemihead"); }

@@ -29,13 +29,7 @@ using Lines = std::vector<std::string>;
 
 // A 60 in. shell at 150 psi (SA-516-70, 17500 psi), .5 in. thick with a
 // .125 in. allowance: tr = 150 x 30.125 / (17500 - 90) = .25955, t = .375.
-const char* const kShell = R"(Main menu designc
-design type Pressure 150
-design leave Pressure
-design type Diameter 60
-design type Temp 200
-design menu close
-Main menu Shellmenu
+const std::string kShell = testing::designConditions("150", "60", "200") + R"(Main menu Shellmenu
 Shellf pick shellmaterial SA-516-70
 Shellf click idoption
 Shellf click radspot
