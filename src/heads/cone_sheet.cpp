@@ -19,8 +19,12 @@ Sheet ConeScreen::sheet() const {
   report::condition(w, "Material:              ", text("conematerial"));
   report::condition(w, "Allowable Stress:      ", num(S_), "    psi");
   report::condition(w, "Corrosion Allowance:   ", num(CA_), "  in.");
-  report::condition(w, "Large Diameter:        ", num(g_.D), "   in. " + type_);
-  report::condition(w, "Small Diameter:        ", num(g_.d), "   in. " + type_);
+  // The cone prints its basis without points.
+  const std::string basis = basis_ == DiameterBasis::Inside    ? "ID"
+                            : basis_ == DiameterBasis::Outside ? "OD"
+                                                               : "";
+  report::condition(w, "Large Diameter:        ", num(g_.D), "   in. " + basis);
+  report::condition(w, "Small Diameter:        ", num(g_.d), "   in. " + basis);
   report::condition(w, "Cone Length:            ", num(g_.L), "   in.");
   const std::string alpha = fmt(g_.alpha, "##.#");
   report::condition(w, "Half apex angle:         ", alpha, "   deg.");
@@ -37,11 +41,11 @@ Sheet ConeScreen::sheet() const {
   w.blank();
   const std::string numbers = "t  =   (" + num(P) + " x " + num(g_.D) + ") / ( 2 x cos " + alpha +
                               " (" + num(S_) + " x " + num(E_);
-  if (type_ == "OD") {
+  if (basis_ == DiameterBasis::Outside) {
     w.line(13, "t  =   (P D) / ( 2 cos \u00D8 ( S E  + .4 P )");
     w.blank();
     w.line(13, numbers + " +  .4 x " + num(P) + ")");
-  } else if (type_ == "ID") {
+  } else if (basis_ == DiameterBasis::Inside) {
     w.line(13, "t  =   (P D) / ( 2 cos \u00D8 ( S E  - .6 P )");
     w.blank();
     w.line(13, numbers + " -  .6 x " + num(P) + ")");

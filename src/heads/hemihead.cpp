@@ -234,8 +234,9 @@ weights::Shape HemiheadScreen::shape() const {
 
 std::string HemiheadScreen::diameterFromShell() const {
   const auto& s = session();
-  const double d = s.shell.shellDiaBasis == "I.D." ? 2 * s.shell.shellRi
-                                                   : s.design.vesseldia - 2 * s.shell.shellTused;
+  const double d = s.shell.shellDiaBasis == DiameterBasis::Inside
+                       ? 2 * s.shell.shellRi
+                       : s.design.vesseldia - 2 * s.shell.shellTused;
   return numbers::plainForm(d);
 }
 

@@ -347,7 +347,7 @@ void ShellScreen::calculate() {
     shell.shellTr = r->tr;
     Do_ = calc_.D;
     shell.extDo = Do_;
-    shell.shellDiaBasis = "O.D.";
+    shell.shellDiaBasis = DiameterBasis::Outside;
     shell.shellOD = numbers::single(calc_.D);
     calc_.basis = "O.D.";
     calc_.reference = "[App. 1-1]";
@@ -358,7 +358,7 @@ void ShellScreen::calculate() {
     tc_ = r->tc;
     calc_.tl = r->tl;
     shell.shellTr = r->tr;
-    shell.shellDiaBasis = "I.D.";
+    shell.shellDiaBasis = DiameterBasis::Inside;
     calc_.basis = "I.D.";
     calc_.reference = "[UG-27c(1)]";
   }

@@ -6,6 +6,15 @@
 
 namespace plandor {
 
+// The diameter a shell was worked out on: inside or outside; none until it
+// is calculated.
+enum class DiameterBasis { None, Inside, Outside };
+
+// "I.D." or "O.D." as the sheets print the basis ("" for none).
+inline std::string basisName(DiameterBasis basis) {
+  return basis == DiameterBasis::Inside ? "I.D." : basis == DiameterBasis::Outside ? "O.D." : "";
+}
+
 // What the shell screen leaves for the cone, the heads and the nozzles.
 struct ShellValues {
   double shellTr = 0;
@@ -15,7 +24,7 @@ struct ShellValues {
   double shellCA = 0;
   double shellPe = 0;
   std::string shellStext, shellSttext, shellCAtext;
-  std::string shellDiaBasis;  // "O.D." or "I.D."
+  DiameterBasis shellDiaBasis = DiameterBasis::None;
   double shellRi = 0;
   float shellOD = 0;
   std::string shellMatName;

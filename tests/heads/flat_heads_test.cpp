@@ -429,11 +429,11 @@ TEST(FlatHead, WarnsOfAThinHeadOnLeavingAndWhenPrinting) {
 
 TEST(FlatHead, TakesTheShellDataOnTheShellsBasis) {
   struct Case {
-    const char* basis;
+    DiameterBasis basis;
     std::string diameter;
-  } cases[] = {{"I.D.", "24"}, {"O.D.", "23"}};
+  } cases[] = {{DiameterBasis::Inside, "24"}, {DiameterBasis::Outside, "23"}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.basis);
+    SCOPED_TRACE(basisName(c.basis));
     FlatRun r;
     r.h.run(testing::designConditionsWith({.diameter = "24"}));
     ShellValues& shell = r.h.session.shell;

@@ -32,7 +32,7 @@ class HeadSheets : public ::testing::TestWithParam<SheetCase> {};
 
 TEST_P(HeadSheets, PrintAsTheGoldenText) {
   testing::Harness h;
-  h.session.shell.shellDiaBasis = "I.D.";
+  h.session.shell.shellDiaBasis = DiameterBasis::Inside;
   h.run(std::string(kDesign) + GetParam().journal);
   EXPECT_TRUE(h.messages.lines().empty()) << h.messages.lines().front();
   ASSERT_EQ(h.printed.sheets.size(), 1u);
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
 // CS-2 on its 500 to 700 F curve, and its sheet prints that chart.
 TEST(HeadExternalChart, TheHeadsMaterialAtItsOwnSidesTemperature) {
   testing::Harness h;
-  h.session.shell.shellDiaBasis = "I.D.";
+  h.session.shell.shellDiaBasis = DiameterBasis::Inside;
   h.run(
       testing::designConditionsWith({.pressure = "150",
                                      .diameter = "60",

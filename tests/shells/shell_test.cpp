@@ -130,7 +130,7 @@ TEST_F(ShellScreenTest, CalculatesByInsideDiameterAndLeavesItsValues) {
   EXPECT_EQ(shell().text("SaSdtext"), "17500");
   EXPECT_EQ(shell().text("shelldiatext"), "60.");
   EXPECT_DOUBLE_EQ(values().shellTr, 150 * 30.125 / (17500 - 90));
-  EXPECT_EQ(values().shellDiaBasis, "I.D.");
+  EXPECT_EQ(values().shellDiaBasis, DiameterBasis::Inside);
   EXPECT_DOUBLE_EQ(values().shellRi, 30);
   EXPECT_DOUBLE_EQ(values().shellS, 17500);
   EXPECT_DOUBLE_EQ(values().shellCA, 0.125);
@@ -145,7 +145,7 @@ TEST_F(ShellScreenTest, CalculatesByInsideDiameterAndLeavesItsValues) {
 TEST_F(ShellScreenTest, ByOutsideDiameterHandsTheDiameterOver) {
   run(kShellByID + "Shellf click odoption\nShellf click calcshell\n");
   EXPECT_EQ(shell().text("Shellthkc"), ".4263");
-  EXPECT_EQ(values().shellDiaBasis, "O.D.");
+  EXPECT_EQ(values().shellDiaBasis, DiameterBasis::Outside);
   EXPECT_EQ(values().shellOD, 60.0f);
   EXPECT_DOUBLE_EQ(values().extDo, 60);
   EXPECT_DOUBLE_EQ(values().shellTr, 4500 / (17500 + 60.0));
@@ -209,7 +209,7 @@ TEST_F(ShellScreenTest, NoTypeChoiceIsSaidAndComputesNothing) {
                              "under Type."});
   EXPECT_EQ(shell().text("Shellthkc"), "");
   EXPECT_EQ(values().shellTr, 0);
-  EXPECT_EQ(values().shellDiaBasis, "");
+  EXPECT_EQ(values().shellDiaBasis, DiameterBasis::None);
   EXPECT_DOUBLE_EQ(values().shellRi, 30);
 }
 
