@@ -84,7 +84,7 @@ SummaryRow summaryRow(const Screen& screen) {
                : row.warned       ? "warnings"
                                   : "acceptable";
   if (!st.calculated) row.mawp = row.map = row.governs = "";
-  row.reason = st.checks.empty() ? std::string() : st.fullLine();
+  row.reason = st.checks.empty() && st.changedSources.empty() ? std::string() : st.fullLine();
   for (const auto& w : st.warnings) row.reason += (row.reason.empty() ? "" : "; ") + w;
   return row;
 }
@@ -148,7 +148,8 @@ std::vector<std::string> massLines(const Desktop& desktop) {
     out.push_back("    " + part.name + ":  " + pounds(part.weight) +
                   (part.volume > 0 ? ",  " + hundredths(part.volume / weights::kCubicInchesPerCubicFoot) +
                                          " ft\u00B3 inside"
-                                   : ""));
+                                   : "") +
+                  (part.note.empty() ? "" : ",  " + part.note));
   if (!t.missing.empty()) out.push_back("Not in these weights:  " + t.missing);
   return out;
 }

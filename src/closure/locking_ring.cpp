@@ -52,6 +52,19 @@ std::optional<RingThicknesses> ringThicknesses(const RingInputs& in) {
   return t;
 }
 
+std::optional<double> ringMetal(const RingParts& p) {
+  for (double v : {p.G, p.N, p.L, p.b, p.d, p.j, p.a, p.e, p.f, p.g, p.h})
+    if (!std::isfinite(v) || v < 0) return std::nullopt;
+  if (!(p.G > 0) || !(p.h > 0) || !(p.f > 0)) return std::nullopt;
+  const double Do = p.G + 2 + p.b + 2 * p.f;
+  double metal = weights::ringVolume(Do, Do - 2 * p.f, p.h);
+  if (p.d > p.f) metal += weights::ringVolume(Do - 2 * p.f, Do - 2 * p.d, p.e);
+  if (p.e > p.g) metal -= weights::kPi * (Do - p.d) * p.j * (p.e - p.g);
+  metal += 2 * p.N * p.L * p.b * p.a;
+  if (!std::isfinite(metal) || metal < 0) return std::nullopt;
+  return metal;
+}
+
 LockingRingScreen::LockingRingScreen(Session& session) : Screen(session, std::string(id), "Vornak") {
   addLabel("Label1", "Design Conditions");
   addText(ring::kGasketDiameter, "Mean Gasket Dia", "in.").tooltip = "The mean gasket diameter G";
@@ -62,6 +75,8 @@ LockingRingScreen::LockingRingScreen(Session& session) : Screen(session, std::st
       "Allowable stress of the ring material at the test temperature";
   addText(kElevationBox, kElevationCaption).tooltip =
       "Height of the closure's lowest point above the vessel bottom, for the liquid's head";
+  addText(weights::kDensityBox, weights::kDensityCaption).tooltip =
+      "Density of the ring material for the closure's weight; empty: by its external-pressure chart";
   addLabel("Label2", "Door && Ring Lugs");  // "&&" shows one ampersand
   addText(ring::kLugCount, "No of Lugs").tooltip = "Number of lugs N on the door and on the ring";
   addText(ring::kLugLength, "Length", "in.").tooltip = "Length of a lug L";
@@ -70,6 +85,8 @@ LockingRingScreen::LockingRingScreen(Session& session) : Screen(session, std::st
   addText(ring::kLugWidth, "Width  (b)", "in.").tooltip = "Lug width b";
   addText(ring::kFlangeWidth, "Width  (d)", "in.").tooltip = "Width of the ring's lower flange d";
   addText(ring::kRecess, "Recess  (j)", "in.").tooltip = "Width of the ring recess j";
+  addText(ring::kRingHeight, "Height  (h)", "in.").tooltip =
+      "Height of the ring from the top of its lugs to the underside of its lower flange, for its weight";
   addButton(ring::kCalculateRing, "Calculate Ring");
   addLabel("Picture1", "Vornak Parts");
   addLabel("Label4", "Recomended Number of Lugs");
@@ -108,7 +125,8 @@ LockingRingScreen::LockingRingScreen(Session& session) : Screen(session, std::st
                {"aacttext", BoxKind::Thickness, "Lug thickness used"},
                {"eacttext", BoxKind::Thickness, "Lower-flange thickness used"},
                {"facttext", BoxKind::Thickness, "Ring thickness used"},
-               {"gacttext", BoxKind::Thickness, "Recess-flange thickness used"}, {kElevationBox, BoxKind::Length, "Elevation"}});
+               {"gacttext", BoxKind::Thickness, "Recess-flange thickness used"}, {kElevationBox, BoxKind::Length, "Elevation"},
+               {ring::kRingHeight, BoxKind::Length, "Height (h)"}, {weights::kDensityBox, BoxKind::Density, "Density"}});
   ownNumberChecks({kElevationBox});
   onLoad([this] { materials::fillList(this->session(), control(ring::kMaterial), "S"); });
   onActivate([this] {
@@ -134,6 +152,10 @@ LockingRingScreen::LockingRingScreen(Session& session) : Screen(session, std::st
     if (elevation_.take(this->session(), text(kElevationBox), kTitle)) calculateRing();
   });
   for (const UseRow& row : kRows) on(Verb::Type, row.use, [this] { takeUse(); });
+  for (const char* box : {ring::kRingHeight, weights::kDensityBox})
+    on(Verb::Type, box, [this] {
+      if (this->session().closure.ringDone) fillStatus();
+    });
   on(Verb::Menu, "close", [this] { navigator().hide(std::string(id)); });
   on(Verb::Menu, "printpic", [this] { printPicture(); });
   on(Verb::Menu, "printvornak", [this] { print(); });
@@ -180,6 +202,9 @@ void LockingRingScreen::calculateRing() {
   c.head = staticHead(s.design, elevation_.value, side() == Side::Tube);
   c.P = s.design.calcpress + c.head;
   c.pi = kPi;
+  chart_ = materials::lookup(materials::readForScreen(s).records, text(ring::kMaterial),
+                             s.design.calctemp, s.global.interpflag)
+               .chart;
   // Wedges chosen for an earlier ring do not belong to this one.
   c.wedgesDone.clear();
   c.ringDone = false;
@@ -224,6 +249,33 @@ void LockingRingScreen::fillStatus() {
   }
   st.required = c.atext;
   st.used = text(ring::kLugUsed);
+  st.mass = mass();
+}
+
+weights::Mass LockingRingScreen::mass() const {
+  const auto& c = session().closure;
+  // The thicknesses to be used where typed, else the minimums, as the ring
+  // sketch shows them.
+  auto thickness = [&](const UseRow& row) {
+    return text(row.use).empty() ? c.*row.value : number(row.use);
+  };
+  RingParts p{c.G, c.N, c.L, c.b, c.d, c.j, thickness(kRows[0]), thickness(kRows[1]),
+              thickness(kRows[2]), thickness(kRows[3]), number(ring::kRingHeight)};
+  weights::Shape shape;
+  if (!(p.h > 0)) {
+    shape.missing = "enter the ring's height (h)";
+  } else if (auto metal = ringMetal(p)) {
+    shape.ok = true;
+    shape.metal = *metal;
+    shape.height = p.h;
+  } else {
+    shape.missing = "the ring's sizes give no shape";
+  }
+  weights::Mass m = weights::weigh(shape, weights::density(number(weights::kDensityBox), chart_),
+                                   chart_, elevation_.value);
+  // The door itself is a head of its own screen; the lugs on it are sized here.
+  if (m.known) m.note = "the ring and the door's lugs, no volume of their own";
+  return m;
 }
 
 void LockingRingScreen::print() {

@@ -36,6 +36,23 @@ struct RingThicknesses {
 // value under a root is negative.
 std::optional<RingThicknesses> ringThicknesses(const RingInputs& in);
 
+// The ring and the lugs as the screen knows them, in inches: the lugs' mean
+// diameter is G + 2, where the fit check shares out the lugs; a ring lug
+// (b wide, a thick, L long) stands inward of the ring's back (f thick, h
+// high), whose lower flange reaches d inward from the back's outside face,
+// e thick, with a recess j wide cut down to g.
+struct RingParts {
+  double G = 0, N = 0, L = 0, b = 0, d = 0, j = 0, a = 0, e = 0, f = 0, g = 0, h = 0;
+};
+// The metal, in³, of the ring and of the lugs on the door:
+//   outside diameter of the back  Do = G + 2 + b + 2 f
+//   back                          pi/4 (Do² - (Do - 2 f)²) h
+//   lower flange inward of it     pi/4 ((Do - 2 f)² - (Do - 2 d)²) e   (d > f)
+//   less the recess               pi (Do - d) j (e - g)                (e > g)
+//   ring lugs and door lugs       2 N L b a
+// Nothing when a size is negative or G, h or f is not positive.
+std::optional<double> ringMetal(const RingParts& p);
+
 // The locking ring screen's controls: their names are the journal's and the
 // job file's words.
 namespace ring {
@@ -59,6 +76,7 @@ inline constexpr const char* kRingMinimum = "ftext";
 inline constexpr const char* kRingUsed = "facttext";
 inline constexpr const char* kRecessFlangeMinimum = "g2text";
 inline constexpr const char* kRecessFlangeUsed = "gacttext";
+inline constexpr const char* kRingHeight = "ringheighttext";
 }  // namespace ring
 
 class LockingRingScreen : public Screen {
@@ -72,11 +90,13 @@ class LockingRingScreen : public Screen {
 
  private:
   Elevation elevation_;
+  std::string chart_;  // the ring material's external-pressure chart, for its density
   void changeG();
   void showDefaults();
   void calculateRing();
   void takeUse();
   void fillStatus();
+  weights::Mass mass() const;
   void print();
   void printPicture();
 };

@@ -49,6 +49,11 @@ Sheet LockingRingScreen::sheet() const {
        "Mean Gasket dia (G):   " + num(c.G) + "  in.");
   pair("Length of Lugs (L):  " + num(c.L) + "  in.", "Number of Lugs (N):  " + num(c.N));
 
+  if (!status().calculated) {
+    // Refused, or not worked out for the inputs shown: no formula of it.
+    report::notCalculated(w, "Required thicknesses and wedge stress");
+    return w.finish();
+  }
   // A part's title: bold, a small gap under it, then regular text.
   auto heading = [&w](const char* title) {
     w.setFont({10, true, false});

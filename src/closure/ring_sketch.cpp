@@ -132,6 +132,14 @@ Drawing ringDrawing(const RingSketchTexts& t, bool withValues) {
   s.line(150, 138, 150, 150, 0.5);
   s.alongX(130, 150, 142);
   s.mark(138, 132, "j", t.j);
+  // h: the ring's height, which the closure screen asks for its weight (the
+  // printout gives the Code's dimensions only).
+  if (!withValues) {
+    s.line(190, 60, 232, 60, 0.5);
+    s.line(200, 170, 232, 170, 0.5);
+    s.alongY(60, 170, 228);
+    s.mark(238, 115, "h", {});
+  }
   return s.done();
 }
 

@@ -187,6 +187,10 @@ std::string Desktop::dispatch(const Action& action) {
     }
   }
   if (!refusal.empty()) base_.message(refusal, "Not available", Icon::Information);
+  // Whatever the action changed, every screen's imported values are
+  // compared with their sources before anything is shown.
+  if (depth_ == 1)
+    for (auto& [id, loaded] : loaded_) loaded->checkImports();
   if (observer_ && depth_ == 1) observer_->changed();
   return refusal;
 }
@@ -231,9 +235,9 @@ std::string Desktop::dump() const {
     if (s.showsStatus()) {
       const ComponentStatus& st = s.status();
       out += id + " status " + quoted(st.fullLine()) +
-             (!st.calculated || st.checks.empty() ? ""
-              : st.acceptable()                   ? " acceptable"
-                                                  : " not acceptable") +
+             (!st.checked()     ? ""
+              : st.acceptable() ? " acceptable"
+                                : " not acceptable") +
              (st.outlined.empty() ? "" : " outlined " + st.outlined) + "\n";
     }
     for (const auto& c : s.controls()) {

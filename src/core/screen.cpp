@@ -397,6 +397,11 @@ bool Screen::perform(Verb verb, const std::string& controlName, const std::strin
     }
     for (auto& [name, group] : groups_)
       if (group.fresh && isInputOf(group, controlName)) setGroupStale(group, true);
+    if (verb == Verb::Type)
+      for (auto& [source, imported] : imports_)
+        if (std::find(imported.boxes.begin(), imported.boxes.end(), controlName) !=
+            imported.boxes.end())
+          imported.holds = false;
   }
   auto it = handlers_.find({verb, controlName});
   if (it == handlers_.end()) return true;
@@ -498,6 +503,7 @@ void Screen::calculated(const std::string& group) {
   auto it = groups_.find(group);
   if (it == groups_.end()) throw std::logic_error(id_ + " has no result group " + group);
   it->second.design = designSignature();
+  it->second.pressures = pressureSignature();
   setGroupStale(it->second, false);
   it->second.fresh = true;
   otherSideResults_ = false;
@@ -539,6 +545,70 @@ void Screen::notCalculated(const std::string& group) {
 void Screen::markStale(const std::string& group) {
   auto it = groups_.find(group);
   if (it != groups_.end() && it->second.fresh) setGroupStale(it->second, true);
+}
+
+void Screen::importsFrom(const std::string& source, std::vector<std::string> boxes,
+                         std::function<std::string()> now, std::string changed,
+                         std::string group) {
+  for (const auto& name : boxes) control(name);
+  Import& imported = imports_[source];
+  imported.boxes = std::move(boxes);
+  imported.now = std::move(now);
+  imported.changed = std::move(changed);
+  imported.group = std::move(group);
+}
+
+void Screen::took(const std::string& source, bool holds) {
+  auto it = imports_.find(source);
+  if (it == imports_.end()) throw std::logic_error(id_ + " imports nothing from " + source);
+  it->second.holds = holds;
+  it->second.taken = holds ? it->second.now() : std::string();
+}
+
+namespace {
+constexpr const char* kDesignPressureChanged =
+    "The design pressure has changed since these results were worked out: calculate again to "
+    "take it";
+}  // namespace
+
+std::vector<std::string> Screen::changedSources() const {
+  std::vector<std::string> out;
+  for (const auto& [source, imported] : imports_)
+    if (imported.holds && !imported.changed.empty() && imported.now() != imported.taken)
+      out.push_back(imported.changed);
+  const std::string pressures = pressureSignature();
+  for (const auto& [name, group] : groups_)
+    if (group.fresh && group.pressures != pressures) {
+      out.push_back(kDesignPressureChanged);
+      break;
+    }
+  return out;
+}
+
+void Screen::checkImports() {
+  for (auto& [source, imported] : imports_) {
+    const bool changed = imported.holds && imported.now() != imported.taken;
+    if (changed != imported.marked)
+      for (const auto& name : imported.boxes) control(name).stale = changed;
+    imported.marked = changed;
+    if (changed && !imported.group.empty()) markStale(imported.group);
+  }
+  const std::string pressures = pressureSignature();
+  for (auto& [name, group] : groups_)
+    if (group.fresh && group.pressures != pressures) setGroupStale(group, true);
+}
+
+std::string Screen::staleSource(const std::string& box) const {
+  for (const auto& [source, imported] : imports_)
+    if (imported.marked &&
+        std::find(imported.boxes.begin(), imported.boxes.end(), box) != imported.boxes.end())
+      return imported.changed;
+  return {};
+}
+
+std::string Screen::pressureSignature() const {
+  const DesignValues& d = base_.design;
+  return numbers::printForm(d.designpress) + "," + numbers::printForm(d.designpresstube);
 }
 
 bool Screen::isInputOf(const ResultGroup& group, const std::string& controlName) const {

@@ -211,6 +211,15 @@ class Screen {
   // Before printing: true when the results are current, or the user chose
   // to print them anyway.
   bool confirmPrint() const;
+  // Compares what this screen took from others with what their sources
+  // hold now: the boxes of a source changed since are marked stale (the
+  // results too where the values went straight into them), and so are the
+  // results worked out under another design pressure, until the screen
+  // takes them again. The desktop asks after every action.
+  void checkImports();
+  // What the status line says of the source of a box marked stale by it
+  // ("The flange has changed since ..."), or empty.
+  std::string staleSource(const std::string& box) const;
 
  protected:
   Control& addText(std::string name, std::string caption = {}, std::string unit = {});
@@ -312,6 +321,19 @@ class Screen {
   void notCalculated(const std::string& group);
   // Marks a group out of date by hand (an input the base cannot see).
   void markStale(const std::string& group);
+  // Values this screen takes from another screen (the flange's loads, the
+  // shell's tr): `boxes` show them (none: they went straight into the
+  // results of `group`), `now` gives what the source holds at present as a
+  // text to compare, and `changed` is what the status line says while that
+  // differs from what was taken ("The flange has changed since these loads
+  // were taken: ..."; empty: the boxes alone say so). Typing into one of the boxes makes them the
+  // engineer's own: the source's later changes are no business of theirs.
+  void importsFrom(const std::string& source, std::vector<std::string> boxes,
+                   std::function<std::string()> now, std::string changed,
+                   std::string group = {});
+  // The screen took the source's values just now; `holds` false: it holds
+  // none of them (boxes emptied, a calculation refused).
+  void took(const std::string& source, bool holds = true);
 
  private:
   struct ResultGroup {
@@ -319,7 +341,20 @@ class Screen {
     std::vector<std::string> inputs;  // empty: every input of the screen
     bool fresh = false;
     std::string design;  // the design conditions it was worked out under
+    std::string pressures;  // the design pressures among them
   };
+  struct Import {
+    std::vector<std::string> boxes;
+    std::string group;
+    std::function<std::string()> now;
+    std::string changed;
+    std::string taken;   // what the source held when the screen took it
+    bool holds = false;  // the boxes (or results) hold the values taken
+    bool marked = false;  // its boxes are marked stale
+  };
+  // The status line's words of each source changed since it was taken.
+  std::vector<std::string> changedSources() const;
+  std::string pressureSignature() const;
   bool isInputOf(const ResultGroup& group, const std::string& control) const;
   void setGroupStale(ResultGroup& group, bool stale);
   std::string designSignature() const;
@@ -362,12 +397,14 @@ class Screen {
     if (otherSideResults_ && status_.calculated) status_.clear();
     status_.side = side_;
     status_.exchanger = exchanger();
+    status_.changedSources = changedSources();
     return status_;
   }
   mutable ComponentStatus status_;
   Side side_ = Side::Shell;
   bool otherSideResults_ = false;  // the side changed since the last calculation
   std::map<std::string, ResultGroup, std::less<>> groups_;
+  std::map<std::string, Import, std::less<>> imports_;
   // Boxes refused on leaving, with the text refused: a box stays refused
   // while it holds that text. Only what was typed is judged: a text the
   // screen writes itself ("ERROR", "> Max Allow") is its own business.

@@ -33,9 +33,16 @@ std::string joined(const std::vector<StatusCheck>& checks, bool failing, std::si
 
 std::string statusLine(const ComponentStatus& st, std::size_t passingWidth) {
   if (!st.calculated && !st.pending.empty()) return st.pending;
-  if (st.checks.empty()) return {};
-  const std::string failing = joined(st.checks, true, std::string::npos);
-  const std::string passing = joined(st.checks, false, passingWidth);
+  // A source changed since its values were taken comes first, as the
+  // reason the component is not acceptable.
+  std::vector<StatusCheck> checks;
+  for (const auto& changed : st.changedSources) checks.push_back({changed, false});
+  if (!st.calculated && !checks.empty())
+    return "Not calculated: " + joined(checks, true, std::string::npos);
+  checks.insert(checks.end(), st.checks.begin(), st.checks.end());
+  if (checks.empty()) return {};
+  const std::string failing = joined(checks, true, std::string::npos);
+  const std::string passing = joined(checks, false, passingWidth);
   return st.verdict() + ": " + failing + (failing.empty() || passing.empty() ? "" : "; ") +
          passing;
 }

@@ -79,15 +79,21 @@ struct ComponentStatus {
     return bothSides ? "tube and shell sides" : sideName(side);
   }
 
+  // Values this component took from another screen (the flange's loads, the
+  // shell's tr) or the design pressure it was worked out under, where their
+  // source has changed since: what the status line says of each, first of
+  // its failing checks, until the screen takes them again.
+  std::vector<std::string> changedSources;
+
   bool acceptable() const {
-    if (!calculated) return false;
+    if (!calculated || !changedSources.empty()) return false;
     for (const auto& c : checks)
       if (!c.ok) return false;
     return true;
   }
   // Calculated, with something checked: a calculation without a thickness
   // used (or any other check) is neither acceptable nor not.
-  bool checked() const { return calculated && !checks.empty(); }
+  bool checked() const { return calculated && (!checks.empty() || !changedSources.empty()); }
   // What the status line says of a component not calculated yet, where
   // there is something to say ("Not calculated: read from the nozzle file").
   std::string pending;

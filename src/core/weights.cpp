@@ -47,6 +47,20 @@ double frustumVolume(double D, double d, double L) {
   return kPi * L * (D * D + D * d + d * d) / 12;
 }
 
+double discVolume(double D, double t) { return kPi * D * D / 4 * t; }
+double ringVolume(double Do, double Di, double t) { return kPi * (Do * Do - Di * Di) / 4 * t; }
+
+Mass together(const Mass& first, const Mass& second) {
+  Mass m = first;
+  m.known = first.known && second.known;
+  m.weight += second.weight;
+  m.volume += second.volume;
+  m.volumeCorroded += second.volumeCorroded;
+  m.height = std::max(first.height, second.height);
+  if (!second.missing.empty()) m.missing += (m.missing.empty() ? "" : "; ") + second.missing;
+  return m;
+}
+
 namespace {
 // The knuckle's centre lies a = D/2 - r from the axis on the tangent line;
 // the crown's centre on the axis b below it, (L - r)² = a² + b².
@@ -101,7 +115,7 @@ void add(Totals& totals, const Mass& mass, const std::string& name, double liqui
     return;
   }
   ++totals.parts;
-  totals.weighed.push_back({name, mass.weight, mass.volume});
+  totals.weighed.push_back({name, mass.weight, mass.volume, mass.note});
   totals.empty += mass.weight;
   totals.volume += mass.volume;
   totals.volumeCorroded += mass.volumeCorroded;

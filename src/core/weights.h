@@ -35,6 +35,10 @@ double cylinderVolume(double D, double L);
 double ellipsoidalVolume(double D);
 double hemisphereVolume(double D);
 double frustumVolume(double D, double d, double L);
+// Metal of flat parts: a disc of diameter D and thickness t, pi D² t / 4;
+// a ring between the diameters Do and Di, pi (Do² - Di²) t / 4.
+double discVolume(double D, double t);
+double ringVolume(double Do, double Di, double t);
 std::optional<double> torisphericalVolume(double D, double L, double r);
 // The depth of a torispherical head above its tangent line:
 // h = L - sqrt((L - r)² - (D/2 - r)²).
@@ -67,6 +71,7 @@ struct Mass {
   double elevation = 0;        // in., its lowest point above the vessel bottom
   double height = 0;           // in., how far it reaches up from there
   std::string missing;         // why no weight, where none was worked out
+  std::string note;            // what the totals say beside its weight ("pad 40 lb")
 };
 
 // The totals of the vessel: the metal empty, with the liquid in operation up
@@ -77,6 +82,7 @@ struct Totals {
   struct Part {
     std::string name;
     double weight = 0, volume = 0;
+    std::string note;
   };
   std::vector<Part> weighed;  // each part weighed, in the order added
   int parts = 0;
@@ -88,6 +94,11 @@ struct Totals {
 // Without a density the weight is missing and says for which chart.
 Mass weigh(const Shape& shape, std::optional<double> density, std::string_view chart,
            double elevation);
+
+// Two parts of one component weighed as one (a nozzle's neck and its pad,
+// each of its own material): weights and volumes summed, placed where the
+// first is, reaching as high as the higher; known only when both are.
+Mass together(const Mass& first, const Mass& second);
 
 void add(Totals& totals, const Mass& mass, const std::string& name, double liquidSG,
          double liquidLevel);

@@ -34,6 +34,11 @@ Sheet TubeScreen::sheet() const {
   report::condition(w, "Tube Diameter:        ", num(Do_), "   in. O.D.");
   report::condition(w, "Tube wall thickness:  ", num(wall_), "    in.");
 
+  if (!status().calculated) {
+    // Refused, or not worked out for the inputs shown: no formula of it.
+    report::notCalculated(w, "Required thickness of Tube");
+    return w.finish();
+  }
   w.blank();
   sectionHeading(w, "TUBE Internal Pressure:", "[App. 1-1]");
   w.blank();

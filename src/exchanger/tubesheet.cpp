@@ -169,6 +169,21 @@ TubesheetScreen::TubesheetScreen(Session& session)
                {"SaTsdtext", BoxKind::Stress}, {"SaTsttext", BoxKind::Stress},
                {"TSusedtext", BoxKind::Thickness}, {"tsPerimetertext", BoxKind::Length},
                {"tsAreatext", BoxKind::Area}});
+  // Taken from the flange: G when the screen is first loaded, the moments
+  // when "Tube Sheet Bolted" is ticked; the design pressures on every
+  // activation (their change puts the results out of date, which the
+  // status line says).
+  importsFrom("flange G", {"tubeshtGtext"},
+              [this] { return numbers::format(this->session().flange.flgG, "###.###"); },
+              kFlangeGChanged);
+  importsFrom("flange moments", {"MO2TStext", "MO1TStext"}, [this] {
+    const FlangeValues& f = this->session().flange;
+    return numbers::format(f.flgMg, "#######") + ";" + numbers::format(f.flgMo, "#######");
+  }, kFlangeMomentsChanged);
+  importsFrom("design", {"TSPshelltext", "TSPtubetext"}, [this] {
+    const auto& d = this->session().design;
+    return numbers::plainForm(d.designpress) + ";" + numbers::plainForm(d.designpresstube);
+  }, {});
   onLoad([this] { firstLoad(); });
   onActivate([this] { activated(); });
   for (Verb v : {Verb::Pick, Verb::Leave})
@@ -195,6 +210,7 @@ void TubesheetScreen::firstLoad() {
   if (number("tubeodtext") == 0 && s.exchanger.tubeOD > 0)
     setText("tubeodtext", numbers::plainForm(s.exchanger.tubeOD));
   setText("tubeshtGtext", numbers::format(s.flange.flgG, "###.###"));
+  took("flange G");
   setText("MO2TStext", kNotUsed);
   setText("MO1TStext", kNotUsed);
   if (class_.empty()) {
@@ -210,12 +226,14 @@ void TubesheetScreen::activated() {
   const auto& d = session().design;
   setText("TSPshelltext", numbers::plainForm(d.designpress));
   setText("TSPtubetext", numbers::plainForm(d.designpresstube));
+  took("design");
 }
 
 void TubesheetScreen::bolted(bool on) {
   const FlangeValues& f = session().flange;
   setText("MO2TStext", on ? numbers::format(f.flgMg, "#######") : kNotUsed);
   setText("MO1TStext", on ? numbers::format(f.flgMo, "#######") : kNotUsed);
+  took("flange moments", on);
 }
 
 void TubesheetScreen::chooseClass(const std::string& item, const char* cls) {
@@ -258,6 +276,7 @@ void TubesheetScreen::calculate() {
   if (d.designpress != Ps_) d.calcpress = Ps_;
   d.designpress = Ps_;
   d.designpresstube = Pt_;
+  took("design");  // the boxes are what the design conditions now hold
   // The design conditions show the pressures they now hold.
   if (Screen* design = navigator().find("design")) {
     for (auto [box, value] : {std::pair{"Pressure", Ps_}, std::pair{"pressuretube", Pt_}})

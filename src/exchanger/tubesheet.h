@@ -18,6 +18,14 @@ namespace plandor::exchanger {
 
 // Said on the status line and the sheet when P / S is over the shear limit
 // and no tube layout was typed to check it.
+// What the tubesheet's status line says while the flange holds another
+// gasket diameter or other moments than the ones it took.
+inline constexpr const char* kFlangeGChanged =
+    "The flange has changed since its gasket diameter was taken: type the flange's G into "
+    "\"Mean Gasket Dia\" to take it again";
+inline constexpr const char* kFlangeMomentsChanged =
+    "The flange has changed since its moments were taken: clear and tick \"Tube Sheet "
+    "Bolted\" to take them again";
 inline constexpr const char* kShearMayGovern =
     "Shear may govern: enter the tube-layout perimeter and area";
 

@@ -49,6 +49,11 @@ Sheet TubesheetScreen::sheet() const {
   report::condition(w, "Tube OD:                 ", num(Do_), "   in.");
   report::condition(w, "Tube Pitch:              ", num(pitch_), "   in.");
 
+  if (!status().calculated) {
+    // Refused, or not worked out for the inputs shown: no formula of it.
+    report::notCalculated(w, "Required thickness of Tubesheet");
+    return w.finish();
+  }
   w.blank(2);
   sectionHeading(w, "Tube Sheet Design Pressure", "[" + reference_ + "]");
   const std::string P = fmt(P_, "####");

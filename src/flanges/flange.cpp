@@ -55,9 +55,9 @@ const std::vector<std::string> kUpdateInputs = {
 // The hub panel and the stress panels, beyond the loose flange's width.
 const std::vector<std::string> kWidePanel = {
     flange::kHubLabel, flange::kHubSmallEnd,   flange::kHubBack,    flange::kHubLength,     flange::kReverseInside, flange::kThicknessAssumed,
-    flange::kOperatingStressLabel, "SHotext", "SfoSHtext", "SRotext",   "SfoSRtext",  "STotext",
-    "SfoSTtext",  "SCotext",  "SfoSCtext", flange::kSeatingStressLabel, "SHgtext",    "SfaShtext",
-    "SRgtext",    "SfaSRtext", "STgtext",  "SfaSTtext", "SCgtext",    "SfaSCtext"};
+    flange::kOperatingStressLabel, kStressBoxes[0][0].stress, kStressBoxes[0][0].allowable, kStressBoxes[0][1].stress,   kStressBoxes[0][1].allowable,  kStressBoxes[0][2].stress,
+    kStressBoxes[0][2].allowable,  kStressBoxes[0][3].stress,  kStressBoxes[0][3].allowable, flange::kSeatingStressLabel, kStressBoxes[1][0].stress,    kStressBoxes[1][0].allowable,
+    kStressBoxes[1][1].stress,    kStressBoxes[1][1].allowable, kStressBoxes[1][2].stress,  kStressBoxes[1][2].allowable, kStressBoxes[1][3].stress,    kStressBoxes[1][3].allowable};
 
 // The loose flange's thickness area.
 const std::vector<std::string> kThicknessArea = {flange::kThicknessUsed, flange::kThicknessRequired, flange::kFinalCalc,

@@ -65,6 +65,11 @@ class FlangeSheet {
     titleBlock();
     conditions();
     geometry();
+    if (!screen_.status().calculated) {
+      // Refused, or not worked out for the inputs shown: no formula of it.
+      report::notCalculated(w, "Bolt loads and flange stresses");
+      return w.finish();
+    }
     gasket();
     bolting();
     loadsAndMoments();
@@ -265,6 +270,13 @@ class FlangeSheet {
     w.line(10, "Stress Calculations:  (Based on thickness used)");
     smallGap(w);
     const std::string M1 = fmt(c.M1, "#,###,###"), M2 = fmt(c.M2, "#,###,###");
+    // Loads of an Update that no Final Calc has followed: no stress of them.
+    if (f.stOperText.empty() || f.stGasketText.empty()) {
+      w.line(13, "Operating:     ST  =  " + std::string(report::kNotCalculated));
+      smallGap(w);
+      w.line(13, "Gasket Seat:  ST  =  " + std::string(report::kNotCalculated));
+      return;
+    }
     w.line(13, "Operating:     ST  =  M1 * Y / t \u00B2   =   " + M1 + "  x  " + c.YText + "  /  " +
                    num(c.tused) + " \u00B2    =    " + f.stOperText + "   psi");
     smallGap(w);
@@ -363,7 +375,9 @@ class FlangeSheet {
       w.at(13, rows[i].name)
           .at(30, weldNeck ? rows[i].weldNeck : rows[i].reverse)
           .at(equals, seatingRadial ? "= " : "=")
-          .at(value, text(kStressBoxes[k][i].stress) + "  psi")
+          .at(value, text(kStressBoxes[k][i].stress).empty()
+                         ? std::string(report::kNotCalculated)
+                         : text(kStressBoxes[k][i].stress) + "  psi")
           .at(seatingRadial ? 96 : allow, text(kStressBoxes[k][i].allowable) + "  psi");
       w.endLine();
       // The combined stress is the larger of two averages; the second goes

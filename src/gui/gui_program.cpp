@@ -114,9 +114,11 @@ GuiProgram::GuiProgram() : registry_(app::allScreens()) {
   registerChartViews(layouts_);
   registerClosureViews(layouts_);
   // Result boxes look different from the boxes the engineer types into.
-  // A result out of date with its inputs is greyed; the box that fails the
+  // A result out of date with its inputs is greyed, and so is a value taken
+  // from a screen that has changed it since; the box that fails the
   // component's check is outlined red.
   qApp->setStyleSheet(
+      "QLineEdit[stale=\"true\"] { background: #f1f1f1; color: #9a9a9a; }"
       "QLineEdit[result=\"true\"] { background: #eef2f7; color: #0a2a5c; font-weight: bold; "
       "border: 1px solid #b8c2d0; border-radius: 2px; padding: 1px 3px; }"
       "QLineEdit[result=\"true\"][stale=\"true\"] { background: #f1f1f1; color: #9a9a9a; "

@@ -439,7 +439,11 @@ void ScreenView::refresh() {
       // What the box holds and its unit; a result out of date says so.
       QString tip = q(c.tooltip);
       if (!tip.isEmpty() && !c.unit.empty()) tip += " (" + q(c.unit) + ")";
-      if (c.stale) tip = tr(kStaleTip);
+      // A value taken from another screen says which one changed.
+      if (c.stale) {
+        const std::string source = model_.staleSource(c.name);
+        tip = source.empty() ? tr(kStaleTip) : q(source);
+      }
       // A text refused on leaving: the box says why until it is corrected.
       if (c.refused) tip = q(model_.refusal(c));
       if (w->toolTip() != tip) w->setToolTip(tip);

@@ -10,7 +10,10 @@
 namespace plandor::heads {
 
 namespace {
+// The boxes of the loads taken from the flange.
+constexpr CoverLoadBoxes kLoadBoxes{"Wm1htext", "Ghtext", "Whtext", "hglhtext"};
 constexpr const char* kTitle = "Flat Head";
+constexpr const char* kCoverODBox = "coverODtext";
 }  // namespace
 
 BoltedCoverScreen::BoltedCoverScreen(Session& session)
@@ -38,6 +41,10 @@ BoltedCoverScreen::BoltedCoverScreen(Session& session)
   addResult("thd4otext", "Pressure", "in.");
   addResult("thd4gtext", "Gasket Seating", "in.");
   addText("thead4", "Thickness used", "in.").tooltip = "Thickness of the cover used";
+  addText(kCoverODBox, "Cover O.D.", "in.").tooltip =
+      "Outside diameter of the cover, for its weight; empty: the flange's outside diameter A";
+  addText(weights::kDensityBox, weights::kDensityCaption).tooltip =
+      "Density of the material for the cover's weight; empty: by its external-pressure chart";
 
   addMenu("head4file", "&File");
   addMenuItem("head4print", "&Print Flat Cover", "head4file").shortcut = "Ctrl+P";
@@ -56,8 +63,11 @@ BoltedCoverScreen::BoltedCoverScreen(Session& session)
   numberBoxes({{"SaHdtext", BoxKind::Stress}, {"SaHttext", BoxKind::Stress},
                {"CAhd4text", BoxKind::Thickness}, {"Wm1htext", BoxKind::Force},
                {"Whtext", BoxKind::Force}, {"Ghtext", BoxKind::Length},
-               {"hglhtext", BoxKind::Length}, {"thead4", BoxKind::Thickness}, {kElevationBox, BoxKind::Length, "Elevation"}});
+               {"hglhtext", BoxKind::Length}, {"thead4", BoxKind::Thickness}, {kElevationBox, BoxKind::Length, "Elevation"},
+               {kCoverODBox, BoxKind::Length, "Cover O.D."}, {weights::kDensityBox, BoxKind::Density, "Density"}});
   ownNumberChecks({kElevationBox});
+  importsFrom("flange", {kLoadBoxes.Wm1, kLoadBoxes.G, kLoadBoxes.W, kLoadBoxes.hG},
+              [this] { return flangeLoadTexts(this->session().flange); }, kFlangeChanged);
   onLoad([this] { materials::fillList(this->session(), control("headmaterial"), "S"); });
   onActivate([this] { activated(); });
   on(Verb::Type, "head4descriptiontext", [this] {
@@ -77,6 +87,8 @@ BoltedCoverScreen::BoltedCoverScreen(Session& session)
       this->session().head.headTused = tused_;
       updateStatus();
     });
+  for (const char* box : {kCoverODBox, weights::kDensityBox})
+    on(Verb::Type, box, [this] { updateStatus(); });
   on(Verb::Leave, kElevationBox,
      [this] { elevation_.take(this->session(), text(kElevationBox), kTitle); });
   on(Verb::Click, "Command1", [this] {
@@ -103,7 +115,8 @@ void BoltedCoverScreen::activated() {
   // The cover sits on the flange, so it takes the flange's allowance until
   // one is typed here.
   if (!caEdited_) refill("CAhd4text", numbers::format(s.flange.flgCA, "#.###"));
-  if (takeFlangeLoads(*this, {"Wm1htext", "Ghtext", "Whtext", "hglhtext"})) changed = true;
+  if (takeFlangeLoads(*this, kLoadBoxes)) changed = true;
+  took("flange");
   // Results worked out from other loads no longer match the boxes.
   if (changed) markStale("main");
 }
@@ -115,6 +128,9 @@ void BoltedCoverScreen::calculate() {
   const double S = number("SaHdtext"), St = number("SaHttext");
   head_ = staticHead(s.design, elevation_.value, side() == Side::Tube);
   const double P = sidePressure() + head_;
+  chart_ = materials::lookup(materials::readForScreen(s).records, text("headmaterial"),
+                             s.design.calctemp, s.global.interpflag)
+               .chart;
   // The nozzle screens take the kind of the last head, calculated or not.
   s.head.headKind = HeadKind::Flat;
   s.head.headFor = std::string(id);
@@ -160,6 +176,30 @@ void BoltedCoverScreen::updateStatus() {
   status.required = numbers::format(required, "#.####");
   status.used = numbers::format(tused_, "#.####");
   status.outlined = status.checks.front().ok ? "" : "thead4";
+  status.mass = mass();
+}
+
+weights::Mass BoltedCoverScreen::mass() const {
+  // A diameter typed is the cover's, even one that gives no disc.
+  const bool typed = !text(kCoverODBox).empty();
+  const double OD = typed ? number(kCoverODBox) : session().flange.flgA;
+  weights::Shape disc;
+  if (!(OD > 0)) {
+    disc.missing = "enter the cover's outside diameter";
+  } else if (!(tused_ > 0)) {
+    disc.missing = "enter the cover's thickness used";
+  } else {
+    disc.ok = true;
+    disc.metal = weights::discVolume(OD, tused_);
+    disc.height = tused_;
+  }
+  weights::Mass m = weights::weigh(disc, weights::density(number(weights::kDensityBox), chart_),
+                                   chart_, elevation_.value);
+  // Its inside is the shell's or the channel's, weighed and measured there.
+  if (m.known)
+    m.note = "no volume beyond the shell's" +
+             (typed ? std::string() : ", at the flange's O.D. " + numbers::plainForm(OD) + " in.");
+  return m;
 }
 
 void BoltedCoverScreen::print() {

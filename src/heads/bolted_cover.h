@@ -28,6 +28,9 @@ class BoltedCoverScreen : public Screen {
   void activated();
   void calculate();
   void updateStatus();
+  // The cover's metal: a disc at its outside diameter (the flange's A where
+  // none is typed) and the thickness used.
+  weights::Mass mass() const;
   void print();
 
   // The last calculation, and the box texts it read (the sheet prints them).
@@ -39,6 +42,7 @@ class BoltedCoverScreen : public Screen {
   double tused_ = 0;
   bool caEdited_ = false;
   std::string description_, material_;
+  std::string chart_;  // the material's external-pressure chart, for its density
 };
 
 class AboutBoltedCoverScreen : public Screen {

@@ -4,6 +4,7 @@
 #include "report/report.h"
 #include "heads/flat_heads_sheet.h"
 #include "heads/bolted_cover.h"
+#include "core/static_head.h"
 
 namespace plandor::heads {
 
@@ -14,22 +15,32 @@ Sheet BoltedCoverScreen::sheet() const {
   const FlangeValues& f = s.flange;
   SheetWriter w(title());
   cover::top(w, s, "Bolted Flat Head Cover Design", 33, 68);
-  if (head_ > 0)
-    report::condition(w, "Design Pressure:      ", designPressureText(P_ - head_, head_));
+  // A sheet of nothing worked out shows the inputs as they stand now, not
+  // those of the last calculation.
+  const bool done = status().calculated;
+  const double head = done ? head_ : staticHead(s.design, elevation_.value, side() == Side::Tube);
+  const double P = done ? P_ : sidePressure() + head;
+  if (head > 0)
+    report::condition(w, "Design Pressure:      ", designPressureText(P - head, head));
   else
-    report::condition(w, "Design Pressure:      ", num(P_), "  psig");
-  cover::stresses(w, s, material_, S_, St_);
-  report::condition(w, "Corrosion Allowance:    ", num(CA_), "  in.");
+    report::condition(w, "Design Pressure:      ", num(P), "  psig");
+  cover::stresses(w, s, material_, done ? S_ : number("SaHdtext"), done ? St_ : number("SaHttext"));
+  report::condition(w, "Corrosion Allowance:    ", num(done ? CA_ : number("CAhd4text")), "  in.");
   report::condition(w, "Bolting Material:   ", f.boltMaterialName);
 
   cover::geometry(w, description_, tused_);
-  report::condition(w, "hG :         ", hGText_, "   in.");
-  report::condition(w, "G  :          ", GText_, "   in.");
+  report::condition(w, "hG :         ", done ? hGText_ : text("hglhtext"), "   in.");
+  report::condition(w, "G  :          ", done ? GText_ : text("Ghtext"), "   in.");
   w.at(13, "Flange O.D.  (A) :      " + num(f.flgA) + "  in.");
   w.at(55, "Bolting:   " + f.boltDescText);
   w.endLine();
   report::condition(w, "Bolt Circle   (C) :      ", num(f.flgC), "  in.");
 
+  if (!done) {
+    // Refused, or not worked out for the inputs shown: no formula of it.
+    report::notCalculated(w, "Required thickness of Cover");
+    return w.finish();
+  }
   const cover::Loads loads{WText_, Wm1Text_, GText_, hGText_};
   cover::gasketLoads(w, loads);
   cover::pressureFormula(w, "tp", loads, P_, S_);

@@ -74,31 +74,31 @@ double conePressure(double t, double D, double alphaDegrees, double S, float E,
 }
 
 ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Conical Section") {
-  addCheck("Check1", "Use Data ");
-  addLabel("fromshelllabel", "from shell");
-  addList("conematerial", "Material");
-  addText("SaCdtext", "Sa @ Design Temp", "psi");
-  addText("SaCttext", "Sa @ Test Temp", "psi");
-  addText("CActext", "Corrosion Allow", "in.");
+  addCheck(cone::kUseShellData, "Use Data ");
+  addLabel(cone::kFromShellLabel, "from shell");
+  addList(cone::kMaterial, "Material");
+  addText(cone::kDesignStress, "Sa @ Design Temp", "psi");
+  addText(cone::kTestStress, "Sa @ Test Temp", "psi");
+  addText(cone::kCorrosion, "Corrosion Allow", "in.");
   addText(kElevationBox, kElevationCaption).tooltip =
       "Height of the cone's lowest point above the vessel bottom, for the liquid's head";
-  addResult("Pextconetext", "External Pressure", "psig");
-  addFrame("Frame2", "Quality Factor");
-  addOption("radfull", "1.0", "Frame2");
-  addOption("radspot", "0.85", "Frame2");
-  addOption("radnone", "0.70", "Frame2");
-  addLabel("featureslabel", "Enter any 3 features");
-  addFrame("Frame1", "Dimensions base on . . .");
-  addOption("coneid", "I.D.", "Frame1");
-  addOption("coneod", "O.D.", "Frame1");
-  addText("coneDDtext", "D", "in.");
-  addText("conedtext", "d", "in.");
-  addText("coneLtext", "L", "in.");
-  addText("conethetatext", "\u03C6", "degrees");
-  addButton("Command1", "Calc Geometry");
-  addButton("Command2", "Calculate");
-  addResult("conethk", "Min THK required", "in.");
-  addText("coneT", "Shell THK Used", "in.");
+  addResult(cone::kExternalPressure, "External Pressure", "psig");
+  addFrame(cone::kQualityFrame, "Quality Factor");
+  addOption(cone::kFullRadiography, "1.0", cone::kQualityFrame);
+  addOption(cone::kSpotRadiography, "0.85", cone::kQualityFrame);
+  addOption(cone::kNoRadiography, "0.70", cone::kQualityFrame);
+  addLabel(cone::kFeaturesLabel, "Enter any 3 features");
+  addFrame(cone::kBasisFrame, "Dimensions base on . . .");
+  addOption(cone::kByInside, "I.D.", cone::kBasisFrame);
+  addOption(cone::kByOutside, "O.D.", cone::kBasisFrame);
+  addText(cone::kLargeDiameter, "D", "in.");
+  addText(cone::kSmallDiameter, "d", "in.");
+  addText(cone::kLength, "L", "in.");
+  addText(cone::kHalfAngle, "\u03C6", "degrees");
+  addButton(cone::kCalculateGeometry, "Calc Geometry");
+  addButton(cone::kCalculate, "Calculate");
+  addResult(cone::kRequired, "Min THK required", "in.");
+  addText(cone::kThicknessUsed, "Shell THK Used", "in.");
   addText(weights::kDensityBox, weights::kDensityCaption).tooltip =
       "Density of the material for the cone's weight; empty: by its external-pressure chart";
   addMenu("conefile", "&File");
@@ -108,25 +108,25 @@ ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Con
   addMenuItem("shellside", "Shell Side", "shelltube", true);
   addMenuItem("tubeside", "Tube Side", "shelltube", true);
   setCloseAction(Verb::Menu, "closecone");
-  setMainButton("Command2");
+  setMainButton(cone::kCalculate);
   showStatus("Cone");
-  ownsResults("main", {"conethk"},
-              {"conematerial", "SaCdtext", "SaCttext", "CActext", kElevationBox, "radfull", "radspot", "radnone",
-               "coneid", "coneod", "coneDDtext", "conedtext", "coneLtext", "conethetatext",
-               "Check1"});
-  control("SaCdtext").tooltip = "Allowable stress of the material at the design temperature";
-  control("SaCttext").tooltip = "Allowable stress of the material at the test temperature";
-  control("CActext").tooltip = "Corrosion allowance";
-  control("coneDDtext").tooltip = "Diameter at the large end";
-  control("conedtext").tooltip = "Diameter at the small end";
-  control("coneLtext").tooltip = "Axial length of the cone";
-  control("conethetatext").tooltip = "Half-apex angle, up to 30 degrees";
-  control("coneT").tooltip = "Thickness of the cone as built";
+  ownsResults("main", {cone::kRequired},
+              {cone::kMaterial, cone::kDesignStress, cone::kTestStress, cone::kCorrosion, kElevationBox, cone::kFullRadiography, cone::kSpotRadiography, cone::kNoRadiography,
+               cone::kByInside, cone::kByOutside, cone::kLargeDiameter, cone::kSmallDiameter, cone::kLength, cone::kHalfAngle,
+               cone::kUseShellData});
+  control(cone::kDesignStress).tooltip = "Allowable stress of the material at the design temperature";
+  control(cone::kTestStress).tooltip = "Allowable stress of the material at the test temperature";
+  control(cone::kCorrosion).tooltip = "Corrosion allowance";
+  control(cone::kLargeDiameter).tooltip = "Diameter at the large end";
+  control(cone::kSmallDiameter).tooltip = "Diameter at the small end";
+  control(cone::kLength).tooltip = "Axial length of the cone";
+  control(cone::kHalfAngle).tooltip = "Half-apex angle, up to 30 degrees";
+  control(cone::kThicknessUsed).tooltip = "Thickness of the cone as built";
 
-  numberBoxes({{"SaCdtext", BoxKind::Stress}, {"SaCttext", BoxKind::Stress},
-               {"CActext", BoxKind::Thickness}, {"coneDDtext", BoxKind::Length},
-               {"conedtext", BoxKind::Length}, {"coneLtext", BoxKind::Length},
-               {"conethetatext", BoxKind::Angle}, {"coneT", BoxKind::Thickness}, {kElevationBox, BoxKind::Length, "Elevation"},
+  numberBoxes({{cone::kDesignStress, BoxKind::Stress}, {cone::kTestStress, BoxKind::Stress},
+               {cone::kCorrosion, BoxKind::Thickness}, {cone::kLargeDiameter, BoxKind::Length},
+               {cone::kSmallDiameter, BoxKind::Length}, {cone::kLength, BoxKind::Length},
+               {cone::kHalfAngle, BoxKind::Angle}, {cone::kThicknessUsed, BoxKind::Thickness}, {kElevationBox, BoxKind::Length, "Elevation"},
                {weights::kDensityBox, BoxKind::Density, "Density"}});
   ownNumberChecks({kElevationBox});
   onActivate([this] {
@@ -136,27 +136,27 @@ ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Con
   on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
   on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
   onSideChange([this] {
-    materials::lookUpAgain(this->session(), control("conematerial"), control("SaCttext"),
-                           control("SaCdtext"));
+    materials::lookUpAgain(this->session(), control(cone::kMaterial), control(cone::kTestStress),
+                           control(cone::kDesignStress));
   });
   onLoad([this] {
-    materials::fillList(this->session(), control("conematerial"), "S");
-    setText("Pextconetext", numbers::format(0, "###.##"));
+    materials::fillList(this->session(), control(cone::kMaterial), "S");
+    setText(cone::kExternalPressure, numbers::format(0, "###.##"));
   });
   for (Verb v : {Verb::Pick, Verb::Leave})
-    on(v, "conematerial", [this, picked = v == Verb::Pick] {
-      chart_ = materials::lookUpListed(this->session(), control("conematerial"),
-                                       control("SaCttext"), control("SaCdtext"), picked)
+    on(v, cone::kMaterial, [this, picked = v == Verb::Pick] {
+      chart_ = materials::lookUpListed(this->session(), control(cone::kMaterial),
+                                       control(cone::kTestStress), control(cone::kDesignStress), picked)
                    .chart;
     });
-  on(Verb::Click, "Check1", [this] { takeShellData(checked("Check1")); });
+  on(Verb::Click, cone::kUseShellData, [this] { takeShellData(checked(cone::kUseShellData)); });
   on(Verb::Type, weights::kDensityBox, [this] { updateStatus(); });
   for (Verb v : {Verb::Type, Verb::Leave})
-    on(v, "coneT", [this] {
-      tused_ = number("coneT");
+    on(v, cone::kThicknessUsed, [this] {
+      tused_ = number(cone::kThicknessUsed);
       updateStatus();
     });
-  on(Verb::Click, "Command1", [this] {
+  on(Verb::Click, cone::kCalculateGeometry, [this] {
     if (!calcGeometry())
       message("These dimensions do not make a cone: enter any 3 of D, d, L and the angle, "
               "the angle above 0.",
@@ -164,7 +164,7 @@ ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Con
   });
   on(Verb::Leave, kElevationBox,
      [this] { elevation_.take(this->session(), text(kElevationBox), "Cone Warning"); });
-  on(Verb::Click, "Command2", [this] {
+  on(Verb::Click, cone::kCalculate, [this] {
     if (elevation_.take(this->session(), text(kElevationBox), "Cone Warning")) calculate();
   });
   on(Verb::Menu, "coneprint", [this] {
@@ -176,33 +176,33 @@ ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Con
 
 void ConeScreen::takeShellData(bool on) {
   const auto& shell = session().shell;
-  setText("conematerial", on ? shell.shellMatName : "");
-  setText("SaCdtext", on ? shell.shellStext : "");
-  setText("SaCttext", on ? shell.shellSttext : "");
-  setText("CActext", on ? shell.shellCAtext : "");
-  setText("Pextconetext", on ? numbers::format(shell.shellPe, "###.##") : "");
-  perform(Verb::Type, "coneT", on ? numbers::plainForm(shell.shellTused) : "");
+  setText(cone::kMaterial, on ? shell.shellMatName : "");
+  setText(cone::kDesignStress, on ? shell.shellStext : "");
+  setText(cone::kTestStress, on ? shell.shellSttext : "");
+  setText(cone::kCorrosion, on ? shell.shellCAtext : "");
+  setText(cone::kExternalPressure, on ? numbers::format(shell.shellPe, "###.##") : "");
+  perform(Verb::Type, cone::kThicknessUsed, on ? numbers::plainForm(shell.shellTused) : "");
 }
 
 bool ConeScreen::calcGeometry() {
-  g_ = {number("coneDDtext"), number("conedtext"), number("coneLtext"), number("conethetatext")};
+  g_ = {number(cone::kLargeDiameter), number(cone::kSmallDiameter), number(cone::kLength), number(cone::kHalfAngle)};
   auto done = completeGeometry(g_);
   if (!done) return false;
   switch (*done) {
-    case ConeUnknown::L: setText("coneLtext", numbers::format(g_.L, "###.##")); break;
-    case ConeUnknown::Alpha: setText("conethetatext", numbers::format(g_.alpha, "##.#")); break;
-    case ConeUnknown::d: setText("conedtext", numbers::format(g_.d, "###.###")); break;
-    case ConeUnknown::D: setText("coneDDtext", numbers::format(g_.D, "###.###")); break;
+    case ConeUnknown::L: setText(cone::kLength, numbers::format(g_.L, "###.##")); break;
+    case ConeUnknown::Alpha: setText(cone::kHalfAngle, numbers::format(g_.alpha, "##.#")); break;
+    case ConeUnknown::d: setText(cone::kSmallDiameter, numbers::format(g_.d, "###.###")); break;
+    case ConeUnknown::D: setText(cone::kLargeDiameter, numbers::format(g_.D, "###.###")); break;
     case ConeUnknown::None: break;
   }
   return true;
 }
 
 void ConeScreen::calculate() {
-  S_ = number("SaCdtext");
-  St_ = number("SaCttext");
-  CA_ = number("CActext");
-  if (auto factor = chosenFactor(*this, "radfull", "radspot", "radnone")) E_ = *factor;
+  S_ = number(cone::kDesignStress);
+  St_ = number(cone::kTestStress);
+  CA_ = number(cone::kCorrosion);
+  if (auto factor = chosenFactor(*this, cone::kFullRadiography, cone::kSpotRadiography, cone::kNoRadiography)) E_ = *factor;
   // The dimensions as the boxes hold them, a missing one completed as "Calc
   // Geometry" completes it; the sheet prints these. A refusal empties the
   // result, so no thickness of other dimensions stays.
@@ -213,11 +213,11 @@ void ConeScreen::calculate() {
     return fail("These dimensions do not form a cone: D must be larger than d, and L and the "
                 "angle above 0");
   if (g_.alpha > 30) return fail("Cone angle is greater than 30 degrees");
-  bool id = checked("coneid"), od = checked("coneod");
+  bool id = checked(cone::kByInside), od = checked(cone::kByOutside);
   if (!id && !od) return fail("Choose I.D. or O.D. under \"Dimensions base on . . .\".");
   head_ = staticHead(session().design, elevation_.value, side() == Side::Tube);
   // The chart of the material named, for its density.
-  chart_ = materials::lookup(materials::readForScreen(session()).records, text("conematerial"),
+  chart_ = materials::lookup(materials::readForScreen(session()).records, text(cone::kMaterial),
                              session().design.calctemp, session().global.interpflag)
                .chart;
   double P = sidePressure() + head_;
@@ -236,7 +236,7 @@ void ConeScreen::calculate() {
   if (!std::isfinite(treq) || treq < 0)
     return fail("The corrosion allowance leaves no thickness to show; check it.");
   treq_ = treq;
-  setText("conethk", numbers::format(treq_, "#.####"));
+  setText(cone::kRequired, numbers::format(treq_, "#.####"));
   calculated("main");
   updateStatus();
 }
@@ -270,14 +270,14 @@ void ConeScreen::updateStatus() {
   ComponentStatus& st = editStatus();
   st = ComponentStatus{};
   st.component = "Cone";
-  st.material = text("conematerial");
-  if (text("conethk").empty()) return;
+  st.material = text(cone::kMaterial);
+  if (text(cone::kRequired).empty()) return;
   st.calculated = true;
   st.allowance = CA_;
-  st.required = text("conethk");
-  st.used = text("coneT");
-  if (!text("coneT").empty()) {
-    const double used = number("coneT");
+  st.required = text(cone::kRequired);
+  st.used = text(cone::kThicknessUsed);
+  if (!text(cone::kThicknessUsed).empty()) {
+    const double used = number(cone::kThicknessUsed);
     st.checks.push_back(thicknessCheck(treq_, used));
     // Hot and corroded at the design stress; new and cold at the test
     // stress with no allowance, on the dimensions the thickness used.
@@ -289,7 +289,7 @@ void ConeScreen::updateStatus() {
     st.mass = weights::weigh(shape(used), weights::density(number(weights::kDensityBox), chart_),
                              chart_, elevation_.value);
     for (const auto& check : st.checks)
-      if (!check.ok) st.outlined = "coneT";
+      if (!check.ok) st.outlined = cone::kThicknessUsed;
   }
 }
 

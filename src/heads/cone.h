@@ -42,6 +42,34 @@ std::optional<double> coneThickness(double P, double D, double alphaDegrees, dou
 double conePressure(double t, double D, double alphaDegrees, double S, float E,
                     bool insideDiameter);
 
+// The conical section screen's controls: their names are the journal's and
+// the job file's words.
+namespace cone {
+inline constexpr const char* kUseShellData = "Check1";
+inline constexpr const char* kFromShellLabel = "fromshelllabel";
+inline constexpr const char* kMaterial = "conematerial";
+inline constexpr const char* kDesignStress = "SaCdtext";
+inline constexpr const char* kTestStress = "SaCttext";
+inline constexpr const char* kCorrosion = "CActext";
+inline constexpr const char* kExternalPressure = "Pextconetext";
+inline constexpr const char* kQualityFrame = "Frame2";
+inline constexpr const char* kFullRadiography = "radfull";
+inline constexpr const char* kSpotRadiography = "radspot";
+inline constexpr const char* kNoRadiography = "radnone";
+inline constexpr const char* kFeaturesLabel = "featureslabel";
+inline constexpr const char* kBasisFrame = "Frame1";
+inline constexpr const char* kByInside = "coneid";
+inline constexpr const char* kByOutside = "coneod";
+inline constexpr const char* kLargeDiameter = "coneDDtext";
+inline constexpr const char* kSmallDiameter = "conedtext";
+inline constexpr const char* kLength = "coneLtext";
+inline constexpr const char* kHalfAngle = "conethetatext";
+inline constexpr const char* kCalculateGeometry = "Command1";
+inline constexpr const char* kCalculate = "Command2";
+inline constexpr const char* kRequired = "conethk";
+inline constexpr const char* kThicknessUsed = "coneT";
+}  // namespace cone
+
 class ConeScreen : public Screen {
  public:
   static constexpr std::string_view id = "Cone";

@@ -2,6 +2,7 @@
 // the inside- or outside-diameter form last calculated.
 #include "report/report.h"
 #include "heads/cone.h"
+#include "core/static_head.h"
 
 namespace plandor::heads {
 
@@ -11,22 +12,29 @@ Sheet ConeScreen::sheet() const {
   const Session& s = session();
   SheetWriter w(title());
   report::header(w, s);
+  // A sheet of nothing worked out shows the inputs as they stand now, not
+  // those of the last calculation.
+  const bool done = status().calculated;
   // The pressure of the last calculation, the liquid's head within it.
-  const double P = P_ != 0 ? P_ : s.design.calcpress;
+  const double head =
+      done ? (P_ != 0 ? head_ : 0) : staticHead(s.design, elevation_.value, side() == Side::Tube);
+  const double P = done ? (P_ != 0 ? P_ : s.design.calcpress) : sidePressure() + head;
   report::pressureAndTemperature(w, s, "Design Pressure:       ", "Design Temperature:    ", P,
-                                 P_ != 0 ? head_ : 0);
+                                 head);
   report::condition(w, "Radiograph long seam:  ", num(E_));
   report::condition(w, "Material:              ", text("conematerial"));
-  report::condition(w, "Allowable Stress:      ", num(S_), "    psi");
-  report::condition(w, "Corrosion Allowance:   ", num(CA_), "  in.");
+  report::condition(w, "Allowable Stress:      ", num(done ? S_ : number("SaCdtext")), "    psi");
+  report::condition(w, "Corrosion Allowance:   ", num(done ? CA_ : number("CActext")), "  in.");
   // The cone prints its basis without points.
   const std::string basis = basis_ == DiameterBasis::Inside    ? "ID"
                             : basis_ == DiameterBasis::Outside ? "OD"
                                                                : "";
-  report::condition(w, "Large Diameter:        ", num(g_.D), "   in. " + basis);
-  report::condition(w, "Small Diameter:        ", num(g_.d), "   in. " + basis);
-  report::condition(w, "Cone Length:            ", num(g_.L), "   in.");
-  const std::string alpha = fmt(g_.alpha, "##.#");
+  report::condition(w, "Large Diameter:        ", num(done ? g_.D : number("coneDDtext")),
+                    "   in. " + basis);
+  report::condition(w, "Small Diameter:        ", num(done ? g_.d : number("conedtext")),
+                    "   in. " + basis);
+  report::condition(w, "Cone Length:            ", num(done ? g_.L : number("coneLtext")), "   in.");
+  const std::string alpha = fmt(done ? g_.alpha : number("conethetatext"), "##.#");
   report::condition(w, "Half apex angle:         ", alpha, "   deg.");
 
   // Unlike the shell's, the cone's Code reference is not bold.
@@ -38,6 +46,11 @@ Sheet ConeScreen::sheet() const {
   w.blank();
   w.line(20, "[UG-32 (g)]");
   w.setFont({10, false, false});
+  if (!done) {
+    // Refused, or not worked out for the inputs shown: no formula of it.
+    report::notCalculated(w, "Required thickness of Cone");
+    return w.finish();
+  }
   w.blank();
   const std::string numbers = "t  =   (" + num(P) + " x " + num(g_.D) + ") / ( 2 x cos " + alpha +
                               " (" + num(S_) + " x " + num(E_);

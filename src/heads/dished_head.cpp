@@ -368,6 +368,7 @@ void DishedHeadScreen::readInputs() {
 void DishedHeadScreen::sayNotEnoughData() {
   // No verdict stands on the results kept.
   notCalculated("main");
+  updateStatus();
   message(kMissing, form_.messageTitle);
 }
 

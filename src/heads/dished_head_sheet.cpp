@@ -5,6 +5,7 @@
 #include "report/report.h"
 #include "heads/dished_head.h"
 #include "core/numbers.h"
+#include "core/static_head.h"
 #include "shells/chart_drawing.h"
 #include "shells/charts.h"
 
@@ -36,7 +37,15 @@ Sheet DishedHeadScreen::sheet() const {
   SheetWriter w(title());
   report::header(w, s);
 
-  headConditions(w, s, P_, head_, num(E_), material_, S_, St_, CA_);
+  // A sheet of nothing worked out shows the inputs as they stand now, not
+  // those of the last calculation.
+  const bool done = status().calculated;
+  const double liquid =
+      done ? head_ : staticHead(s.design, elevation_.value, side() == Side::Tube);
+  const double P = done ? P_ : sidePressure() + liquid;
+  headConditions(w, s, P, liquid, num(E_), done ? material_ : text("headmaterial"),
+                 done ? S_ : number("SaHdtext"), done ? St_ : number("SaHttext"),
+                 done ? CA_ : number("CAhtext"));
   report::condition(w, "Head Diameter:     ", num(D_), "   in. " + basis_);
   if (externalCheck_) report::condition(w, "External Design Press: ", num(Pext_), "   psig");
 
@@ -56,6 +65,11 @@ Sheet DishedHeadScreen::sheet() const {
   w.blank();
   codeReference(w, reference());
 
+  if (!done) {
+    // Refused, or not worked out for the inputs shown: no formula of it.
+    report::notCalculated(w, "Required thickness of Head");
+    return w.finish();
+  }
   writeFormula(w);
 
   w.blank();

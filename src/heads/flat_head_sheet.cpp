@@ -2,6 +2,7 @@
 #include "heads/head_sheet.h"
 #include "report/report.h"
 #include "heads/flat_head.h"
+#include "core/static_head.h"
 
 namespace plandor::heads {
 
@@ -11,7 +12,14 @@ Sheet FlatHeadScreen::sheet() const {
   const Session& s = session();
   SheetWriter w(title());
   report::header(w, s);
-  headConditions(w, s, P_, head_, num(E_), material_, S_, St_, CA_);
+  // A sheet of nothing worked out shows the inputs as they stand now, not
+  // those of the last calculation.
+  const bool done = status().calculated;
+  const double head = done ? head_ : staticHead(s.design, elevation_.value, side() == Side::Tube);
+  const double P = done ? P_ : sidePressure() + head;
+  headConditions(w, s, P, head, num(E_), done ? material_ : text("headmaterial"),
+                 done ? S_ : number("SaHdtext"), done ? St_ : number("SaHttext"),
+                 done ? CA_ : number("CAhtext"));
   report::condition(w, "Diameter short span:     ", num(d_), "   in. ");
 
   w.blank(2);
@@ -24,6 +32,11 @@ Sheet FlatHeadScreen::sheet() const {
   w.setFont({8, false, false});
   w.line(20, "[UG-34]");
   w.setFont({10, false, false});
+  if (!done) {
+    // Refused, or not worked out for the inputs shown: no formula of it.
+    report::notCalculated(w, "Required thickness of Head");
+    return w.finish();
+  }
   w.blank();
   w.line(13, "t  =   (d + 2CA) x SQR((C P) / (S E))");
   w.blank();

@@ -1,5 +1,6 @@
 #include "heads/flat_heads.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -78,24 +79,35 @@ void showSideMenu(Screen& screen) {
   if (screen.exchanger()) sideMenuChecks(screen);
 }
 
+namespace {
+struct Load {
+  const char* box;
+  double value;
+  const char* format;
+};
+std::array<Load, 4> flangeLoads(const FlangeValues& f, const CoverLoadBoxes& boxes) {
+  return {{{boxes.Wm1, f.flgWm1, "#######"},
+           {boxes.G, f.flgG, "###.###"},
+           {boxes.W, f.flgW, "#######"},
+           {boxes.hG, f.flghG, "##.###"}}};
+}
+}  // namespace
+
 bool takeFlangeLoads(Screen& screen, const CoverLoadBoxes& boxes, bool on) {
-  const FlangeValues& f = screen.session().flange;
-  struct Load {
-    const char* box;
-    double value;
-    const char* format;
-  };
-  const Load loads[] = {{boxes.Wm1, f.flgWm1, "#######"},
-                        {boxes.G, f.flgG, "###.###"},
-                        {boxes.W, f.flgW, "#######"},
-                        {boxes.hG, f.flghG, "##.###"}};
   bool changed = false;
-  for (const Load& l : loads) {
+  for (const Load& l : flangeLoads(screen.session().flange, boxes)) {
     std::string text = on ? numbers::format(l.value, l.format) : "";
     if (screen.text(l.box) != text) changed = true;
     screen.setText(l.box, std::move(text));
   }
   return changed;
+}
+
+std::string flangeLoadTexts(const FlangeValues& f) {
+  std::string out;
+  for (const Load& l : flangeLoads(f, {"", "", "", ""}))
+    out += numbers::format(l.value, l.format) + ";";
+  return out;
 }
 
 }  // namespace plandor::heads

@@ -65,5 +65,17 @@ struct CoverLoadBoxes {
 // box's format, or empties them when `on` is false; true when any box's text
 // changed.
 bool takeFlangeLoads(Screen& screen, const CoverLoadBoxes& boxes, bool on = true);
+// The four as takeFlangeLoads writes them, in one text: a cover compares what
+// it took with what the flange holds now.
+std::string flangeLoadTexts(const FlangeValues& f);
+// What a cover's status line says while the flange holds other loads than
+// the ones it took: the bolted cover takes them on every activation, the
+// mono cap when its check box is ticked.
+inline constexpr const char* kFlangeChanged =
+    "The flange has changed since these loads were taken: bring this screen to the front to "
+    "take them again";
+inline constexpr const char* kFlangeChangedMonocap =
+    "The flange has changed since these loads were taken: clear and tick \"Use Values from "
+    "Flange Calculation\" to take them again";
 
 }  // namespace plandor::heads

@@ -53,6 +53,8 @@ void Head2Screen::lookUpM() {
   s.head.headExtL = L_;
   D_ = s.design.vesseldia;
   if (L_ >= D_) {
+    // No M of an earlier L stays for Calculate to work with.
+    setText("M", "");
     message("L must be less than Diameter", kTableTitle);
     return;
   }

@@ -20,25 +20,25 @@ std::optional<double> radiusRatio(const HeadValues& head) {
 
 HeadExternalScreen::HeadExternalScreen(Session& session)
     : Screen(session, std::string(id), "Head External  ") {
-  addResult("Aheadtext", "A =");
+  addResult(head_external::kFactorA, "A =");
   addLabel("Blabel", "From Table Enter the value for B based on A");
-  addText("Bheadtext", "B =");
-  addButton("Command1", "Finished");
-  setMainButton("Command1");
+  addText(head_external::kFactorB, "B =");
+  addButton(head_external::kFinished, "Finished");
+  setMainButton(head_external::kFinished);
   // Escape closes the window as its close button does; B stays as typed.
   setEscapeCloses();
-  control("Bheadtext").tooltip = "Factor B read from the material chart for this A";
+  control(head_external::kFactorB).tooltip = "Factor B read from the material chart for this A";
   // A follows the head's radius and wall, handed over at activation, and no
   // box of this screen: the group names its own result as its only input.
-  ownsResults("A", {"Aheadtext"}, {"Aheadtext"});
+  ownsResults("A", {head_external::kFactorA}, {head_external::kFactorA});
 
-  numberBoxes({{"Bheadtext", BoxKind::Stress}});
+  numberBoxes({{head_external::kFactorB, BoxKind::Stress}});
   onActivate([this] {
     auto& head = this->session().head;
     // Another head's B is no value for this one.
     if (head.headExtFor != for_) {
       for_ = head.headExtFor;
-      setText("Bheadtext", "");
+      setText(head_external::kFactorB, "");
       head.headExtB = 0;
     }
     if (head.headExtT < 0) {
@@ -53,33 +53,33 @@ HeadExternalScreen::HeadExternalScreen(Session& session)
         failed("A", "The head has no radius for the external check yet: calculate the head first.",
                title());
       else {
-        setText("Aheadtext", numbers::format(A, "##.#####"));
+        setText(head_external::kFactorA, numbers::format(A, "##.#####"));
         calculated("A");
       }
     } else {
       message("No External Pressure entered for Head", title());
     }
-    head.headExtAText = text("Aheadtext");
+    head.headExtAText = text(head_external::kFactorA);
   });
-  on(Verb::Type, "Bheadtext",
-     [this] { this->session().head.headExtB = number("Bheadtext"); });
-  on(Verb::Click, "Command1", [this] { finish(); });
+  on(Verb::Type, head_external::kFactorB,
+     [this] { this->session().head.headExtB = number(head_external::kFactorB); });
+  on(Verb::Click, head_external::kFinished, [this] { finish(); });
 }
 
 shells::ChartReading HeadExternalScreen::chartReading() const {
   const Session& s = session();
   // Read at the design temperature of the head's own side.
-  return {s.head.headExtChart, sideTemperature(), number("Aheadtext"), number("Bheadtext"), false};
+  return {s.head.headExtChart, sideTemperature(), number(head_external::kFactorA), number(head_external::kFactorB), false};
 }
 
 std::string HeadExternalScreen::sideHost() const { return session().head.headExtFor; }
 
 void HeadExternalScreen::finish() {
   auto& head = session().head;
-  head.headExtB = number("Bheadtext");
+  head.headExtB = number(head_external::kFactorB);
   // The screen stays open, Pa as it was, until there is an A to go with B.
   auto ratio = radiusRatio(head);
-  if (!ratio || text("Aheadtext").empty()) {
+  if (!ratio || text(head_external::kFactorA).empty()) {
     message("There is no factor A for this head: leave the head's thickness used with a "
             "thickness above the corrosion allowance first.",
             title());

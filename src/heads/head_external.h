@@ -12,6 +12,13 @@
 
 namespace plandor::heads {
 
+// The head's external-pressure screen's controls.
+namespace head_external {
+inline constexpr const char* kFactorA = "Aheadtext";
+inline constexpr const char* kFactorB = "Bheadtext";
+inline constexpr const char* kFinished = "Command1";
+}  // namespace head_external
+
 class HeadExternalScreen : public Screen {
  public:
   static constexpr std::string_view id = "Exthead1";

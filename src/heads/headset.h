@@ -9,6 +9,14 @@
 
 namespace plandor::heads {
 
+// The head settings screen's controls.
+namespace headset {
+inline constexpr const char* kBasisFrame = "Frame1";
+inline constexpr const char* kMinimum = "Option2";
+inline constexpr const char* kNominal = "Option1";
+inline constexpr const char* kClose = "Command1";
+}  // namespace headset
+
 class HeadsetScreen : public Screen {
  public:
   static constexpr std::string_view id = "Headset";

@@ -10,6 +10,8 @@
 namespace plandor::heads {
 
 namespace {
+// The boxes of the loads taken from the flange.
+constexpr CoverLoadBoxes kLoadBoxes{"Wm1Mtext", "GMtext", "WMtext", "hglMtext"};
 constexpr const char* kTitle = "Flat Head";
 // The shell-side boxes, shown only for a cover with external pressure.
 constexpr const char* kShellSide[] = {"PMStext", "Monoddtext", "CAMStext"};
@@ -65,6 +67,8 @@ MonocapScreen::MonocapScreen(Session& session) : Screen(session, std::string(id)
                {"hglMtext", BoxKind::Length}, {"thead4", BoxKind::Thickness},
                {"PMStext", BoxKind::Pressure}, {"Monoddtext", BoxKind::Length},
                {"CAMStext", BoxKind::Thickness, "Corrosion Shell"}});
+  importsFrom("flange", {kLoadBoxes.Wm1, kLoadBoxes.G, kLoadBoxes.W, kLoadBoxes.hG},
+              [this] { return flangeLoadTexts(this->session().flange); }, kFlangeChangedMonocap);
   onLoad([this] {
     // The compact window until the shell side is asked for.
     if (!checked("Check1")) showShellSide(false);
@@ -104,7 +108,8 @@ void MonocapScreen::showShellSide(bool on) {
 }
 
 void MonocapScreen::importFlange(bool on) {
-  takeFlangeLoads(*this, {"Wm1Mtext", "GMtext", "WMtext", "hglMtext"}, on);
+  takeFlangeLoads(*this, kLoadBoxes, on);
+  took("flange", on);
 }
 
 void MonocapScreen::calculate() {

@@ -14,24 +14,38 @@ Sheet MonocapScreen::sheet() const {
   const FlangeValues& f = s.flange;
   SheetWriter w(title());
   cover::top(w, s, "Bolted Mono-Cap Cover Design", 34, 72);
-  report::condition(w, "Design Pressure:      ", num(P_), "  psig tube side");
-  if (external_) report::condition(w, "Design Pressure:      ", PsText_, "  psig shell side");
-  cover::stresses(w, s, material_, S_, St_);
+  // A sheet of nothing worked out shows the inputs as they stand now, not
+  // those of the last calculation.
+  const bool done = status().calculated;
+  // The channel cover always carries the tube-side pressure.
+  report::condition(w, "Design Pressure:      ", num(done ? P_ : s.design.designpresstube),
+                    "  psig tube side");
+  if (external_)
+    report::condition(w, "Design Pressure:      ", done ? PsText_ : text("PMStext"),
+                      "  psig shell side");
+  cover::stresses(w, s, material_, done ? S_ : number("SaMdtext"), done ? St_ : number("SaMttext"));
   w.at(13, "Bolting Material:   " + f.boltMaterialName);
   w.at(60, "Atms Temp  (Sa) =");
   w.at(85, fmt(f.flgSa, "##,###") + "  psi");
   w.endLine();
-  w.at(13, "Corrosion Allowance:    " + num(CA_) + "  in. tube side");
+  w.at(13, "Corrosion Allowance:    " + num(done ? CA_ : number("CAMtext")) + "  in. tube side");
   w.at(60, "Design Temp  (Sb) =");
   w.at(85, fmt(f.flgSb, "##,###") + "  psi");
   w.endLine();
-  if (external_) report::condition(w, "Corrosion Allowance:    ", num(CAs_), "  in. shell side");
+  if (external_)
+    report::condition(w, "Corrosion Allowance:    ", num(done ? CAs_ : number("CAMStext")),
+                      "  in. shell side");
 
   cover::geometry(w, description_, tused_, "[Fig UG-34 (j)]");
-  report::condition(w, "hG :            ", hGText_, "   in.");
-  report::condition(w, "G  :            ", GText_, "   in.");
-  if (external_) report::condition(w, "I.D.  (d) :     ", dText_, "   in.");
+  report::condition(w, "hG :            ", done ? hGText_ : text("hglMtext"), "   in.");
+  report::condition(w, "G  :            ", done ? GText_ : text("GMtext"), "   in.");
+  if (external_) report::condition(w, "I.D.  (d) :     ", done ? dText_ : text("Monoddtext"), "   in.");
 
+  if (!done) {
+    // Refused, or not worked out for the inputs shown: no formula of it.
+    report::notCalculated(w, "Required thickness of Cover");
+    return w.finish();
+  }
   const cover::Loads loads{WText_, Wm1Text_, GText_, hGText_};
   cover::gasketLoads(w, loads);
   cover::pressureFormula(w, "t", loads, P_, S_);

@@ -8,25 +8,25 @@ namespace plandor::nozzles {
 
 FabricatedNozzleScreen::FabricatedNozzleScreen(Session& session)
     : Screen(session, std::string(id), "Fabricated Nozzle") {
-  addText("odpipetext", "Outside Dia", "in").tooltip = "Outside diameter of the nozzle";
-  addText("pwalltext", "Wall thickness", "in").tooltip = "Nominal wall of the nozzle";
-  addFrame("Frame1", "Made from");
-  addOption("pipeopt", "Pipe", "Frame1");
-  addOption("fabopt", "Fab", "Frame1");
-  addButton("Command1", "OK");
-  addButton("Command2", "Cancel");
-  setMainButton("Command1");
+  addText(fabricated_nozzle::kOutsideDiameter, "Outside Dia", "in").tooltip = "Outside diameter of the nozzle";
+  addText(fabricated_nozzle::kWall, "Wall thickness", "in").tooltip = "Nominal wall of the nozzle";
+  addFrame(fabricated_nozzle::kMadeFromFrame, "Made from");
+  addOption(fabricated_nozzle::kFromPipe, "Pipe", fabricated_nozzle::kMadeFromFrame);
+  addOption(fabricated_nozzle::kFabricated, "Fab", fabricated_nozzle::kMadeFromFrame);
+  addButton(fabricated_nozzle::kOk, "OK");
+  addButton(fabricated_nozzle::kCancel, "Cancel");
+  setMainButton(fabricated_nozzle::kOk);
   setEscapeCloses();
-  setCloseAction(Verb::Click, "Command2");
-  numberBoxes({{"odpipetext", BoxKind::Length}, {"pwalltext", BoxKind::Thickness}});
+  setCloseAction(Verb::Click, fabricated_nozzle::kCancel);
+  numberBoxes({{fabricated_nozzle::kOutsideDiameter, BoxKind::Length}, {fabricated_nozzle::kWall, BoxKind::Thickness}});
   // A negative size says so in the screen's own words; refused all the same.
-  ownNumberChecks({"odpipetext", "pwalltext"});
+  ownNumberChecks({fabricated_nozzle::kOutsideDiameter, fabricated_nozzle::kWall});
   for (const SizeBox& b : kFabricatedBoxes)
     on(Verb::Leave, b.box, [this, b] {
       if (number(b.box) < 0) message(negativeMessage(b), title());
     });
-  on(Verb::Click, "Command1", [this] { ok(); });
-  on(Verb::Click, "Command2", [this] { navigator().hide(std::string(id)); });
+  on(Verb::Click, fabricated_nozzle::kOk, [this] { ok(); });
+  on(Verb::Click, fabricated_nozzle::kCancel, [this] { navigator().hide(std::string(id)); });
 }
 
 void FabricatedNozzleScreen::ok() {
@@ -35,10 +35,10 @@ void FabricatedNozzleScreen::ok() {
     message(why, title());
     return;
   }
-  const double OD = number("odpipetext");
-  double wall = number("pwalltext");
-  if (checked("pipeopt")) wall *= 0.875;  // pipe may be 12.5 % under its nominal wall
-  if (checked("pipeopt") || checked("fabopt")) pipe.nozzleKind = NozzleKind::Fabricated;
+  const double OD = number(fabricated_nozzle::kOutsideDiameter);
+  double wall = number(fabricated_nozzle::kWall);
+  if (checked(fabricated_nozzle::kFromPipe)) wall *= 0.875;  // pipe may be 12.5 % under its nominal wall
+  if (checked(fabricated_nozzle::kFromPipe) || checked(fabricated_nozzle::kFabricated)) pipe.nozzleKind = NozzleKind::Fabricated;
   if (OD == 0 || wall == 0) {
     message("Not Enough Data Entered", "Fabricated Nozzle");
     return;

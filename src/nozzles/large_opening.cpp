@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/numbers.h"
 #include "core/side_menu.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr const char* kTitle = "Large Opening [App 14]";
 constexpr const char* kPipeCaller = "app14";
+constexpr const char* kProjectionBox = "projectiontext";
+constexpr const char* kNozzleDensityBox = "nozzledensitytext";
 // The search for the thinnest head ends here.
 constexpr double kThickest = 12;
 constexpr int kMostPasses = 1000;
@@ -139,6 +142,8 @@ LargeOpeningScreen::LargeOpeningScreen(Session& session)
   addText("CAhtext", "Corrosion Allow", "in.").tooltip = "Corrosion allowance of head and shell";
   addText(kElevationBox, kElevationCaption).tooltip =
       "Height of the head's lowest point above the vessel bottom, for the liquid's head";
+  addText(weights::kDensityBox, weights::kDensityCaption).tooltip =
+      "Density of the head material for its weight; empty: by its external-pressure chart";
   addList("nozzlematerial", "Nozzle Material");
   addText("SaNdtext", "Sa @ Design Temp", "psi").tooltip =
       "Allowable stress of the nozzle at the design temperature";
@@ -147,6 +152,10 @@ LargeOpeningScreen::LargeOpeningScreen(Session& session)
   addText("CAntext", "Corrosion Allow", "in.").tooltip = "Corrosion allowance of the nozzle";
   addText("Epipetext", "Joint Efficency").tooltip = "Joint efficiency E of the nozzle";
   addResult("trntext", "Min Nozzle Thk", "in.");
+  addText(kProjectionBox, "Nozzle projection", "in.").tooltip =
+      "How far the nozzle stands out beyond the head, for its weight and volume";
+  addText(kNozzleDensityBox, weights::kDensityCaption).tooltip =
+      "Density of the nozzle material for its weight; empty: by its external-pressure chart";
   addText("AA14text", "A", "in.").tooltip = "Shell outside diameter, the head ring's outside diameter";
   addText("BsA14text", "Bs", "in.").tooltip = "Shell inside diameter";
   addText("gosA14text", "go", "in.").tooltip = "Shell wall at the junction";
@@ -222,7 +231,10 @@ LargeOpeningScreen::LargeOpeningScreen(Session& session)
                {"weld1text", BoxKind::Thickness}, {"g1sA14text", BoxKind::Thickness, "Shell g1"},
                {"BnA14text", BoxKind::Length}, {"gonA14text", BoxKind::Thickness, "Nozzle go"},
                {"weld2text", BoxKind::Thickness}, {"g1nA14text", BoxKind::Thickness, "Nozzle g1"},
-               {"tA14text", BoxKind::Thickness}, {kElevationBox, BoxKind::Length, "Elevation"}});
+               {"tA14text", BoxKind::Thickness}, {kElevationBox, BoxKind::Length, "Elevation"},
+               {weights::kDensityBox, BoxKind::Density, "Head density"},
+               {kProjectionBox, BoxKind::Length, "Nozzle projection"},
+               {kNozzleDensityBox, BoxKind::Density, "Nozzle density"}});
   ownNumberChecks({kElevationBox});
   onLoad([this] {
     materials::fillList(this->session(), control("headmaterial"), "S");
@@ -250,6 +262,10 @@ LargeOpeningScreen::LargeOpeningScreen(Session& session)
   });
   // A wall typed here is no longer the pipe's, whose standard wall UG-45 used.
   on(Verb::Type, "gonA14text", [this] { nozzleStdWall_ = 0; });
+  for (const char* box : {weights::kDensityBox, kProjectionBox, kNozzleDensityBox})
+    on(Verb::Type, box, [this] {
+      if (ComponentStatus& st = editStatus(); st.calculated) st.mass = mass();
+    });
   on(Verb::Click, "Command1", [this] { askPipe(true); });
   on(Verb::Click, "Command3", [this] { askPipe(false); });
   on(Verb::Leave, kElevationBox,
@@ -476,6 +492,57 @@ void LargeOpeningScreen::fillStatus() {
   for (const StressBox& b : kStresses)
     st.checks.push_back(stressCheck(b.name, v_.*b.stress, b.hub ? v_.allowHub : v_.allow));
   st.checks.push_back(neckWallCheck(neck_));
+  st.mass = mass();
+}
+
+weights::Mass LargeOpeningScreen::mass() const {
+  // As built: the corroded sizes of the calculation with the allowances
+  // given back. The plate is a ring from the nozzle's outside to A; the neck
+  // runs through it and stands out L beyond it.
+  const LargeOpeningValues& v = v_;
+  const double t = v.t + v.CAh, Bn = v.Bn - 2 * v.CAn, ODn = v.Bn + 2 * v.g0n;
+  const double L = number(kProjectionBox);
+  const Session& s = session();
+  auto chartOf = [&](const char* list) {
+    return materials::lookup(materials::readForScreen(session()).records, text(list),
+                             s.design.calctemp, s.global.interpflag)
+        .chart;
+  };
+  weights::Shape plate;
+  if (t > 0 && v.A > ODn && ODn > 0) {
+    plate.ok = true;
+    plate.metal = weights::ringVolume(v.A, ODn, t);
+    plate.height = t;
+  } else {
+    plate.missing = "the head's sizes give no plate";
+  }
+  weights::Shape neck;
+  if (!(L > 0)) {
+    neck.missing = "enter the nozzle's projection";
+  } else if (Bn > 0 && ODn > Bn) {
+    neck.ok = true;
+    neck.metal = weights::ringVolume(ODn, Bn, L + t);
+    neck.volume = weights::cylinderVolume(Bn, L + t);
+    neck.volumeCorroded = weights::cylinderVolume(Bn + 2 * v.CAn, L + t);
+    neck.height = L + t;
+  } else {
+    neck.missing = "the nozzle's sizes give no neck";
+  }
+  const std::string headChart = chartOf("headmaterial"), nozzleChart = chartOf("nozzlematerial");
+  weights::Mass head = weights::weigh(
+      plate, weights::density(number(weights::kDensityBox), headChart), headChart, elevation_.value);
+  weights::Mass nozzle =
+      weights::weigh(neck, weights::density(number(kNozzleDensityBox), nozzleChart), nozzleChart,
+                     elevation_.value);
+  // Which of the two materials lacks a density, where one does.
+  for (auto [part, whose] : {std::pair{&head, "head's"}, std::pair{&nozzle, "nozzle's"}})
+    if (auto at = part->missing.find("the density"); at != std::string::npos)
+      part->missing.replace(at, 11, std::string("the ") + whose + " density");
+  weights::Mass m = weights::together(head, nozzle);
+  if (m.known)
+    m.note = "head " + numbers::plainForm(std::round(head.weight)) + " lb, nozzle " +
+             numbers::plainForm(std::round(nozzle.weight)) + " lb";
+  return m;
 }
 
 void LargeOpeningScreen::calculate() {

@@ -70,6 +70,8 @@ class LargeOpeningScreen : public Screen {
   void ug45();
   NeckWall neck() const;
   void fillStatus();
+  // The head plate round the nozzle and the nozzle's neck, as last calculated.
+  weights::Mass mass() const;
   // A calculation that cannot go on: no result, no range warning and no
   // stress colours kept, and the message why.
   void refuse(const std::string& why, const std::string& title, Icon icon = Icon::Exclamation);

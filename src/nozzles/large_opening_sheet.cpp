@@ -57,6 +57,11 @@ class LargeOpeningSheet {
   Sheet write() {
     conditions();
     geometry();
+    if (!screen_.status().calculated) {
+      // Refused, or not worked out for the inputs shown: no formula of it.
+      report::notCalculated(w, "Stresses and required thickness");
+      return w.finish();
+    }
     loadsAndMoments();
     junction();
     stresses();

@@ -234,6 +234,23 @@ NozzleScreen::NozzleScreen(Session& session)
 
   numberBoxes({{"Santext", BoxKind::Stress}, {"canozzle", BoxKind::Thickness},
                {"Epipetext", BoxKind::Efficiency}, {"hillxtext", BoxKind::Length, "Hill side X"}});
+  // The style choice takes the wall of the shell or head the nozzle goes
+  // through straight into the areas: a later calculation of that part puts
+  // them out of date.
+  importsFrom("shell", {}, [this] {
+    const ShellValues& v = this->session().shell;
+    std::string out;
+    for (double x : {v.shellTr, v.shellTcorr, v.shellS, v.shellCA, v.shellRi,
+                     static_cast<double>(v.shellOD)})
+      out += numbers::printForm(x) + ";";
+    return out;
+  }, kShellChanged, "main");
+  importsFrom("head", {}, [this] {
+    const HeadValues& v = this->session().head;
+    std::string out = v.headFor + ";";
+    for (double x : {v.headTr, v.headTused, v.headCA, v.headS}) out += numbers::printForm(x) + ";";
+    return out;
+  }, kHeadChanged, "main");
   onLoad([this] {
     Session& s = this->session();
     auto& n = s.nozzle;
@@ -362,6 +379,8 @@ bool NozzleScreen::refuse(const std::string& why) {
   n.chosenStyle = 0;
   neckDone_ = false;
   setText("pointer", "");
+  took("shell", false);
+  took("head", false);
   failed("main", why, kCheckTitle);
   return false;
 }
@@ -476,8 +495,33 @@ weights::Mass NozzleScreen::mass() const {
       materials::lookup(materials::readForScreen(session()).records, text("nozmat"),
                         s.design.calctemp, s.global.interpflag)
           .chart;
-  return weights::weigh(shape, weights::density(number(weights::kDensityBox), chart), chart,
-                        elevation_.value);
+  weights::Mass neck = weights::weigh(shape, weights::density(number(weights::kDensityBox), chart),
+                                      chart, elevation_.value);
+  const auto& n = s.nozzle;
+  if (n.styleNo < 4) return neck;
+  // The reinforcing pad of styles 4 and 5: a ring from the nozzle's outside,
+  // d + 2 tn, to the pad's outside diameter as typed (all of it, not only
+  // the part within the limit that counts for area), te thick, of its own
+  // material; it holds nothing.
+  const double hole = n.d0 + 2 * n.tn;
+  weights::Shape ring;
+  if (n.te > 0 && n.padOD > hole) {
+    ring.ok = true;
+    ring.metal = weights::ringVolume(n.padOD, hole, n.te);
+  } else {
+    ring.missing = "the pad's thickness and diameter give no pad";
+  }
+  const std::string padChart = materials::lookup(materials::readForScreen(session()).records,
+                                                 n.padMaterial, s.design.calctemp,
+                                                 s.global.interpflag)
+                                   .chart;
+  weights::Mass pad = weights::weigh(ring, weights::density(n.padDensity, padChart), padChart,
+                                     elevation_.value);
+  if (auto at = pad.missing.find("the density"); at != std::string::npos)
+    pad.missing.replace(at, 11, "the pad's density");
+  weights::Mass m = weights::together(neck, pad);
+  if (m.known) m.note = "with its pad " + numbers::plainForm(std::round(pad.weight)) + " lb";
+  return m;
 }
 
 void NozzleScreen::fillStatus() {
@@ -533,6 +577,8 @@ void NozzleScreen::reload() {
   usedOD_ = usedWall_ = 0;
   neck_ = {};
   neckDone_ = false;
+  took("shell", false);
+  took("head", false);
   runLoad();
 }
 
@@ -619,6 +665,8 @@ void NozzleScreen::open() {
   // The record holds inputs only: nothing of it is calculated until a
   // style's Continue, and the summary lists it so.
   s.nozzle.calcState = NozzleCalcState::None;
+  took("shell", false);
+  took("head", false);
   ComponentStatus& st = editStatus();
   st.clear();
   st.description = r.nozzleID;

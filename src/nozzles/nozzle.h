@@ -77,6 +77,15 @@ struct StyleInfo {
 };
 const StyleInfo& styleInfo(int style);  // style 1 to 5
 
+// What the nozzle's status line says while the shell or head it goes through
+// holds another wall than the one its style choice took.
+inline constexpr const char* kShellChanged =
+    "The shell has changed since its required and used thicknesses were taken: choose "
+    "the nozzle style again to take the new ones";
+inline constexpr const char* kHeadChanged =
+    "The head has changed since its required and used thicknesses were taken: choose "
+    "the nozzle style again to take the new ones";
+
 class NozzleScreen : public Screen {
  public:
   static constexpr std::string_view id = "Nozzle";

@@ -67,6 +67,11 @@ class NozzleSheet {
 
   Sheet write() {
     conditions();
+    if (!screen_.status().calculated) {
+      // Refused, or not worked out for the inputs shown: no formula of it.
+      report::notCalculated(w, "Areas of reinforcement and welds");
+      return w.finish();
+    }
     required();
     parallelPlane();
     const int style = n.styleNo;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/screen.h"
+#include "nozzles/fabricated_nozzle.h"
 
 namespace plandor::nozzles {
 
@@ -38,8 +39,8 @@ inline constexpr SizeBox kStyleBoxes[] = {
     {"SaPdtext", "Sa for Pad", "stress"},
 };
 inline constexpr SizeBox kFabricatedBoxes[] = {
-    {"odpipetext", "Outside diameter", "size"},
-    {"pwalltext", "Wall thickness", "size"},
+    {fabricated_nozzle::kOutsideDiameter, "Outside diameter", "size"},
+    {fabricated_nozzle::kWall, "Wall thickness", "size"},
 };
 
 }  // namespace plandor::nozzles

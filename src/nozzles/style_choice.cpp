@@ -189,6 +189,8 @@ void NozzleScreen::chooseStyle(int style) {
   editStatus().clear();
   n.chosenStyle = style;
   calculated("main");
+  took("shell", shell);
+  took("head", head);
   for (const char* other : kStyleScreens)
     if (std::string_view(other) != info.screen) navigator().hide(other);
   navigator().open(info.screen);

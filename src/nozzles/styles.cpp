@@ -220,6 +220,8 @@ void continueStyle(NozzleValues& n, const StyleInputs& in, double pipeSelOD, dou
   n.A42 = 0;
   n.A5 = 0;
   n.fr4 = 0;
+  n.padOD = padded(style) ? in.Dp : 0;
+  n.padDensity = padded(style) ? in.padDensity : 0;
   if (padded(style)) {
     n.fr4 = std::min(in.Sp / n.Sv, 1.0);
     if (!std::isfinite(n.fr4)) n.fr4 = 0;
@@ -276,6 +278,8 @@ StyleScreen::StyleScreen(Session& session, std::string id, int style)
     addText("Dptext", "Reinforcement Pad Dia", "in.").tooltip = "Outside diameter of the pad (Dp)";
     addList("padmaterial", "Pad Material").tooltip = "Material of the reinforcing pad";
     addText("SaPdtext", "Sa for Pad", "psi").tooltip = "Allowable stress of the pad material";
+    addText(weights::kDensityBox, "Pad Density (lb/in.\u00B3)").tooltip =
+        "Density of the pad material for the pad's weight; empty: by its external-pressure chart";
   }
   addButton("Command1", "Continue");
   setMainButton("Command1");
@@ -293,6 +297,7 @@ StyleScreen::StyleScreen(Session& session, std::string id, int style)
       // A negative size says so in the screen's own words.
       ownNumberChecks({b.box});
     }
+  if (padded(style)) numberBoxes({{weights::kDensityBox, BoxKind::Density, "Pad density"}});
 
   onLoad([this] {
     if (style_ == 2) select("Option2");
@@ -340,6 +345,7 @@ void StyleScreen::proceed() {
   in.te = read("tetext");
   in.Dp = read("Dptext");
   in.Sp = read("SaPdtext");
+  in.padDensity = read(weights::kDensityBox);
   if (has("padmaterial")) in.padMaterial = text("padmaterial");
   auto& n = s.nozzle;
   if (n.calcState == NozzleCalcState::None || n.chosenStyle != style_) {

@@ -20,6 +20,7 @@ struct StyleInputs {
   double leg41 = 0, leg42 = 0, leg43 = 0;
   bool abutting = false;  // style 2: nozzle abutting the vessel
   double te = 0, Dp = 0, Sp = 0;
+  double padDensity = 0;  // lb/in.³ typed; 0: by the pad material's chart
   std::string padMaterial;
 };
 

@@ -98,6 +98,10 @@ struct NozzleCalc {
   double fr3 = 0;  // (lesser of Sn, Sp) / Sv, for the outward weld on a pad
   std::string padMaterial;
   double Sp = 0, te = 0, Dp = 0;
+  // The pad as built, for its weight: its outside diameter as typed (Dp is
+  // the part of it that counts), and the density typed for its material (0:
+  // by the material's chart). Both 0 without a pad.
+  double padOD = 0, padDensity = 0;
   // The weld-strength check of UG-41(b): the total weld load W, the paths,
   // or why none is needed.
   double weldW = 0;

@@ -122,6 +122,12 @@ void subHeading(SheetWriter& w, std::string_view text) {
   w.line(12, text);
 }
 
+void notCalculated(SheetWriter& w, std::string_view result) {
+  w.setFont({10, false, false});
+  w.blank();
+  w.line(13, std::string(result) + "  =  " + std::string(kNotCalculated));
+}
+
 std::string ratingLine(const ComponentRating& r) {
   const std::string mawp = r.mawp ? "MAWP " + ratingText(r.mawp) + " psi at " +
                                         numbers::plainForm(r.designTemperature) + " F"
@@ -132,12 +138,17 @@ std::string ratingLine(const ComponentRating& r) {
 }
 
 void verdict(SheetWriter& w, const ComponentStatus& status) {
-  if (!status.calculated || status.checks.empty()) return;
+  if (!status.checked()) return;
   w.setFont({10, false, false});
   w.blank();
   w.setFont({10, true, false});
   w.line(10, std::string("Result:   ") + (status.acceptable() ? "Acceptable" : "Not acceptable"));
   w.setFont({10, false, false});
+  // A source changed since its values were taken is why, first.
+  for (const std::string& changed : status.changedSources) {
+    w.wrapped(13, changed);
+    w.endLine();
+  }
   for (const StatusCheck& check : status.checks) w.line(13, check.text);
   if (status.rating.rated) w.line(13, ratingLine(status.rating));
 }

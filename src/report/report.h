@@ -82,10 +82,18 @@ void formula(SheetWriter& w, std::string_view text);
 // A blank line, then a sub-heading at column 12.
 void subHeading(SheetWriter& w, std::string_view text);
 
+// In place of a calculation refused, or not run for the inputs shown: the
+// result named, "not calculated", so that no formula stands with numbers
+// missing or left from an earlier calculation ("Required thickness  =  not
+// calculated").
+void notCalculated(SheetWriter& w, std::string_view result);
+inline constexpr std::string_view kNotCalculated = "not calculated";
+
 // The end of a component's sheet: the verdict its status record holds
-// ("Result:  Acceptable" or "Not acceptable"), each check as the status
-// line gives it, and for a rated component its MAWP at the design
-// temperature and MAP new and cold. Nothing before any calculation.
+// ("Result:  Acceptable" or "Not acceptable"), the sources changed since
+// their values were taken, each check as the status line gives it, and for
+// a rated component its MAWP at the design temperature and MAP new and
+// cold. Nothing before any calculation.
 void verdict(SheetWriter& w, const ComponentStatus& status);
 // "MAWP 262.5 psi at 675 F, MAP 310.1 psi (new and cold)".
 std::string ratingLine(const ComponentRating& rating);

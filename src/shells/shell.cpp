@@ -293,31 +293,27 @@ void ShellScreen::materialsMenu(const std::string& item, std::string_view type) 
   materials::typeMenuPick(*this, item, {"plates", "pipem", "tube"}, shell::kMaterial, type);
 }
 
-void ShellScreen::calculate() {
-  Session& s = session();
-  auto& d = s.design;
-  auto& shell = s.shell;
+void ShellScreen::takeInputs() {
+  const DesignValues& d = session().design;
   calc_.head = staticHead(d, elevation_.value, side() == Side::Tube);
   calc_.P = sidePressure() + calc_.head;
   calc_.D = d.vesseldia;
-
   calc_.S = number(shell::kDesignStress);
   calc_.St = number(shell::kTestStress);
   calc_.CA = number(shell::kCorrosion);
   calc_.Pe = number(shell::kExternalPressure);
-  shell.shellS = calc_.S;
-  shell.shellCA = calc_.CA;
-  shell.shellPe = calc_.Pe;
-  shell.shellStext = text(shell::kDesignStress);
-  shell.shellSttext = text(shell::kTestStress);
-  shell.shellCAtext = text(shell::kCorrosion);
-
   const Seam longSeam = chosenSeam(*this, kLongSeams);
   const Seam girthSeam = chosenSeam(*this, kGirthSeams);
   calc_.E = longSeam.E;
   calc_.Ec = girthSeam.E;
   calc_.longSeamText = longSeam.text;
   calc_.girthSeamText = girthSeam.text;
+}
+
+void ShellScreen::calculate() {
+  Session& s = session();
+  auto& shell = s.shell;
+  takeInputs();
 
   // The inside radius is left for the heads and nozzles whatever follows.
   struct RadiusOnLeaving {
@@ -329,6 +325,9 @@ void ShellScreen::calculate() {
   // A seam without an efficiency would divide by zero or give a
   // meaningless thickness, so it counts as missing data.
   if (calc_.S == 0 || calc_.D == 0 || calc_.P == 0 || calc_.E == 0 || calc_.Ec == 0) {
+    // The boxes keep the last thickness, but no verdict stands on it.
+    notCalculated("main");
+    updateStatus();
     message("Not Enough Data Entered", "Shell Calculation");
     return;
   }
@@ -365,6 +364,14 @@ void ShellScreen::calculate() {
 
   calc_.t = tc_ > calc_.tl ? tc_ : calc_.tl;
   calc_.treq = calc_.t + calc_.CA;
+  // What the heads and nozzles take of the shell, once it is worked out: a
+  // refused calculation leaves them the last one that finished.
+  shell.shellS = calc_.S;
+  shell.shellCA = calc_.CA;
+  shell.shellPe = calc_.Pe;
+  shell.shellStext = text(shell::kDesignStress);
+  shell.shellSttext = text(shell::kTestStress);
+  shell.shellCAtext = text(shell::kCorrosion);
   setText(shell::kRequired, numbers::format(calc_.treq, "#.####"));
   calculated("main");
   updateStatus();
@@ -403,7 +410,7 @@ void ShellScreen::fail(const std::string& why) {
 void ShellScreen::updateStatus() {
   Session& s = session();
   ComponentStatus& st = editStatus();
-  const bool done = !text(shell::kRequired).empty();
+  const bool done = !text(shell::kRequired).empty() && isFresh("main");
   st = ComponentStatus{};
   st.component = "Shell";
   st.description = s.shell.shelldesc;
@@ -549,6 +556,8 @@ void ShellScreen::print() {
   calc_.thicknessUsedText = text(shell::kThicknessUsed);
   calc_.pipeDescription = text(shell::kPipeDescription);
   calc_.status = status();
+  // A sheet of nothing worked out shows the inputs as they stand now.
+  if (!calc_.status.calculated) takeInputs();
   if (auto* printer = session().services.printer) printer->print(shellSheet(session(), calc_));
 }
 

@@ -148,6 +148,8 @@ class ShellScreen : public Screen {
   explicit ShellScreen(Session& session);
 
  private:
+  // The inputs of the calculation's record, from the boxes as they stand.
+  void takeInputs();
   void calculate();
   void leaveThickness();
   // Opens the external check for the wall shown (or says no wall is left).

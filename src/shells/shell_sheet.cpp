@@ -74,6 +74,11 @@ Sheet shellSheet(const Session& session, const ShellSheetData& d) {
                                   : "SHELL Internal Pressure  -   " + session.shell.shelldesc;
   w.setTitle(heading);
   report::section(w, heading, d.reference);
+  if (!d.status.calculated) {
+    // Refused, or not worked out for the inputs shown: no formula of it.
+    report::notCalculated(w, "Required thickness of Shell");
+    return w.finish();
+  }
   const std::string P = num(d.P);
   const std::string S = num(d.S);
   if (d.basis == "O.D.") {

@@ -72,6 +72,30 @@ TEST(StatusLine, VerdictFirstThenTheFailingChecksThenOneLineOfThePassingOnes) {
   for (const auto& c : flange.checks) EXPECT_NE(full.find(c.text), std::string::npos) << c.text;
 }
 
+// A source changed since its values were taken fails the component ahead
+// of everything it checked, and speaks even before any calculation.
+TEST(StatusLine, AChangedSourceComesFirstAndFailsTheComponent) {
+  const std::string flange = "The flange has changed since these loads were taken";
+  ComponentStatus st;
+  st.changedSources = {flange};
+  EXPECT_EQ(st.line(), "Not calculated: " + flange);
+  EXPECT_FALSE(st.checked());
+  st.calculated = true;
+  EXPECT_EQ(st.line(), "Not acceptable: " + flange);
+  EXPECT_TRUE(st.checked());  // nothing else checked, yet it is no "no thickness used"
+  st.checks = {thicknessCheck(0.4819, 0.5), externalCheck(10.2, 15)};
+  EXPECT_EQ(st.line(), "Not acceptable: " + flange +
+                           "; Pa 10.2 psi < 15 psi; Required .4819 in. \u2264 used .5 in.");
+  st.checks.pop_back();
+  EXPECT_FALSE(st.acceptable());
+  st.exchanger = true;
+  st.side = Side::Tube;
+  EXPECT_EQ(st.fullLine(), "Not acceptable, tube side: " + flange +
+                               "; Required .4819 in. \u2264 used .5 in.");
+  st.changedSources.clear();
+  EXPECT_TRUE(st.acceptable());
+}
+
 // A component with one calculation: its result follows the box "S" and
 // the design conditions, not the box "note".
 class Calc : public Screen {

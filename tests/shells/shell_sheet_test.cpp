@@ -145,6 +145,7 @@ TEST(ShellSheet, APipeShowsItsUnderTolerance) {
   d.ut = u.ut;
   d.tnet = u.tnet;
   d.pipeDescription = "24 in. SCH STD";
+  d.status.calculated = true;  // a record of a calculation that finished
   const std::string sheet = renderText(shellSheet(h.session, d));
   EXPECT_TRUE(hasLine(sheet,
                       "            t =  .25  + .125  =  .375  in.         Thickness used  =  .375"

@@ -44,6 +44,7 @@ QWidget* lockingRingView(Screen& m) {
   captionRow(m, g, 2, "SaRdtext");
   captionRow(m, g, 3, "SaRttext");
   captionAboveRow(m, g, 4, "elevationtext");
+  captionRow(m, g, 6, "densitytext");
   left->addWidget(headed(m, "Label2", g));
   captionRow(m, g, 0, "Nlugtext");
   captionRow(m, g, 1, "LugLtext");
@@ -52,6 +53,7 @@ QWidget* lockingRingView(Screen& m) {
   captionRow(m, g, 0, "btext");
   captionRow(m, g, 1, "dtext");
   captionRow(m, g, 2, "jtext");
+  captionRow(m, g, 3, "ringheighttext");
   left->addStretch();
   columns->addLayout(left);
 

@@ -7,6 +7,7 @@
 
 #include "gui/drawing.h"
 #include "gui/gui_program.h"
+#include "heads/cone.h"
 
 namespace plandor::gui {
 
@@ -73,7 +74,7 @@ void cone(QPainter& p, const QRectF& r, const Screen& m) {
   QFont f = p.font();
   f.setPointSizeF(8.5);
   p.setFont(f);
-  double D = m.number("coneDDtext"), d = m.number("conedtext"), L = m.number("coneLtext");
+  double D = m.number(heads::cone::kLargeDiameter), d = m.number(heads::cone::kSmallDiameter), L = m.number(heads::cone::kLength);
   if (!(D > 0 && d >= 0 && d < D && L > 0)) D = 60, d = 30, L = 40;  // a typical shape
   // Room on the right for the length's label.
   const double scale = std::min(r.width() * 0.58 / D, (r.height() - 50) / L);
@@ -89,12 +90,12 @@ void cone(QPainter& p, const QRectF& r, const Screen& m) {
   p.drawLine(QPointF(cx, top - 8), QPointF(cx, bottom + 8));
   p.setPen(QPen(kDimension, 1));
   arrowLine(p, QPointF(cx - d * scale / 2, top - 8), QPointF(cx + d * scale / 2, top - 8));
-  label(p, QPointF(cx, top - 17), dimension(m, "conedtext", "d"));
+  label(p, QPointF(cx, top - 17), dimension(m, heads::cone::kSmallDiameter, "d"));
   arrowLine(p, QPointF(cx - D * scale / 2, bottom + 10), QPointF(cx + D * scale / 2, bottom + 10));
-  label(p, QPointF(cx, bottom + 20), dimension(m, "coneDDtext", "D"));
+  label(p, QPointF(cx, bottom + 20), dimension(m, heads::cone::kLargeDiameter, "D"));
   const double xr = cx + D * scale / 2 + 12;
   arrowLine(p, QPointF(xr, top), QPointF(xr, bottom));
-  label(p, QPointF(xr + 4, (top + bottom) / 2), dimension(m, "coneLtext", "L"), Qt::AlignLeft);
+  label(p, QPointF(xr + 4, (top + bottom) / 2), dimension(m, heads::cone::kLength, "L"), Qt::AlignLeft);
   // The half apex angle, between the axis and the wall.
   const QPointF wallTop(cx + d * scale / 2, top), wallBottom(cx + D * scale / 2, bottom);
   p.setPen(QPen(kOutline, 1, Qt::DotLine));

@@ -81,6 +81,7 @@ QWidget* largeOpeningView(Screen& m) {
   captionRow(m, g, 2, "SaHttext");
   captionRow(m, g, 3, "CAhtext");
   captionAboveRow(m, g, 4, "elevationtext");
+  captionRow(m, g, 6, "densitytext");
   first->addWidget(headBox);
   QGroupBox* nozzleBox = group("Nozzle", g);
   captionRow(m, g, 0, "nozzlematerial", "Material");
@@ -89,6 +90,8 @@ QWidget* largeOpeningView(Screen& m) {
   captionRow(m, g, 3, "CAntext");
   captionRow(m, g, 4, "Epipetext");
   captionRow(m, g, 5, "trntext");
+  captionRow(m, g, 6, "projectiontext");
+  captionRow(m, g, 7, "nozzledensitytext");
   first->addWidget(nozzleBox);
   first->addStretch();
   columns->addLayout(first);

@@ -1,0 +1,185 @@
+// A calculation that was refused (a box refused on leaving, a value its
+// limits refuse, a calculation stopped midway) prints no formula whose
+// numbers are missing: what was not worked out reads "not calculated", and
+// nothing of an earlier calculation stands beside the present inputs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/screen.h"
+#include "core/sheet.h"
+#include "test_support.h"
+
+namespace plandor {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The lines of the sheets that show a place where a number belongs left
+// empty.
+std::vector<std::string> holes(const std::vector<Sheet>& sheets) {
+  std::vector<std::string> out;
+  for (const Sheet& s : sheets)
+    for (const std::string& line : testing::linesOf(renderText(s)))
+      if (missingNumber(line)) out.push_back(line);
+  return out;
+}
+
+// Each component's print command.
+const std::pair<const char*, const char*> kPrints[] = {
+    {"Shellf", "shellprint"}, {"Cone", "coneprint"},     {"HEAD3", "printhead3"},
+    {"head1", "head1print"},  {"head2", "head2print"},   {"head4", "head4print"},
+    {"head5", "printcover"},  {"Monocap1", "printmono"}, {"flange", "printflange"},
+    {"tube", "printtube"},    {"tubesht1", "printts"},   {"app14", "printa14"},
+    {"Vornak", "printvornak"}, {"Nozzle", "Nozprint"},   {"Hemihead", "hemiprint"},
+};
+
+// Every sheet the journals print while its screen stands uncalculated (a
+// refusal, or nothing calculated yet).
+TEST(RefusedSheets, NoJournalPrintsAnUncalculatedSheetWithANumberMissing) {
+  for (const auto& entry : fs::directory_iterator(fs::path(PLANDOR_SOURCE_DIR) / "tests/journals")) {
+    if (entry.path().extension() != ".jnl") continue;
+    testing::Harness h;
+    for (const std::string& line : testing::linesOf(testing::readFile(entry.path()))) {
+      if (line.empty() || line[0] == '#') continue;
+      const size_t before = h.printed.sheets.size();
+      h.run(line + "\n");
+      if (h.printed.sheets.size() == before) continue;
+      for (const auto& [screen, command] : kPrints) {
+        if (line != std::string(screen) + " menu " + command) continue;
+        if (h.screen(screen).status().calculated) continue;
+        SCOPED_TRACE(entry.path().filename().string() + ": " + line);
+        EXPECT_EQ(holes({h.printed.sheets.back()}), std::vector<std::string>{});
+      }
+    }
+  }
+}
+
+// A screen brought to a refusal after a calculation that finished, and its
+// sheet printed.
+struct Refusal {
+  const char* name;
+  const char* journal;  // the calculation that finished, under tests/journals
+  const char* lines;    // what the engineer does next, ending with the print
+  // A text of the last good calculation's sheet that no longer belongs to
+  // the inputs shown, or "".
+  const char* stale = "";
+  // An input as it stands now, as the sheet prints it, or "".
+  const char* shows = "";
+};
+
+const Refusal kRefusals[] = {
+    // The shell: 60 in. I.D., 150 psi, .125 allowance, required .4306.
+    {"shell, a stress box refused then corrected", "shell_external.jnl",
+     "Main menu Shellmenu\nShellf type SaSdtext 17o50\nShellf leave SaSdtext\n"
+     "Shellf type SaSdtext 20000\nShellf leave SaSdtext\nShellf menu shellprint\n",
+     ".4306", "Allow Stress (Operating):       20000     psi"},
+    {"shell, a stress too low for the pressure", "shell_external.jnl",
+     "Main menu Shellmenu\nShellf type SaSdtext 50\nShellf leave SaSdtext\n"
+     "Shellf click calcshell\nShellf menu shellprint\n",
+     ".4306"},
+    {"shell, a stress of 0", "shell_external.jnl",
+     "Main menu Shellmenu\nShellf type SaSdtext 0\nShellf leave SaSdtext\n"
+     "Shellf click calcshell\nShellf menu shellprint\n",
+     ".4306"},
+    {"F&D head, a box refused then corrected", "heads_cone.jnl",
+     "Main menu HD1\nhead1 type headdiatext 17o50\nhead1 leave headdiatext\n"
+     "head1 type headdiatext 50\nhead1 leave headdiatext\nhead1 menu head1print\n"},
+    {"App 1-4 head, L equal to the diameter", "heads_cone.jnl",
+     "Main menu HD2\nhead2 type L 60\nhead2 leave L\nhead2 click headcalc\nhead2 menu head2print\n"},
+    {"App 1-4 head, a box refused then corrected", "heads_cone.jnl",
+     "Main menu HD2\nhead2 type r 17o50\nhead2 leave r\nhead2 type r 4\nhead2 leave r\n"
+     "head2 menu head2print\n"},
+    {"2:1 head, a box refused then corrected", "heads_cone.jnl",
+     "Main menu HD3\nHEAD3 type SaHdtext 17o50\nHEAD3 leave SaHdtext\nHEAD3 type SaHdtext 20000\n"
+     "HEAD3 leave SaHdtext\nHEAD3 menu printhead3\n",
+     "", "Allow Stress (Operating):     20000    psi"},
+    {"2:1 head, a stress too low", "heads_cone.jnl",
+     "Main menu HD3\nHEAD3 type SaHdtext 10\nHEAD3 leave SaHdtext\nHEAD3 click headcalc\n"
+     "HEAD3 menu printhead3\n"},
+    {"hemispherical head, a stress too low", "hemihead.jnl",
+     "Main menu hemihd\nHemihead type SaHdtext 50\nHemihead leave SaHdtext\n"
+     "Hemihead click headcalc\nHemihead menu hemiprint\n"},
+    {"cone, an angle refused then corrected", "heads_cone.jnl",
+     "Main menu cones\nCone type conethetatext 17o50\nCone leave conethetatext\n"
+     "Cone type conethetatext 25\nCone leave conethetatext\nCone menu coneprint\n"},
+    {"cone, a stress too low", "heads_cone.jnl",
+     "Main menu cones\nCone type SaCdtext 50\nCone leave SaCdtext\nCone click Command2\n"
+     "Cone menu coneprint\n", "", "Allowable Stress:       50     psi"},
+    // The covers on the flange's loads.
+    {"bolted cover, a box refused then corrected", "flange_to_covers.jnl",
+     "Main menu bolthd\nhead4 type CAhd4text 17o50\nhead4 leave CAhd4text\n"
+     "head4 type CAhd4text .25\nhead4 leave CAhd4text\nhead4 menu head4print\n",
+     "", "Corrosion Allowance:     .25   in."},
+    {"bolted cover, no allowable stress", "flange_to_covers.jnl",
+     "Main menu bolthd\nhead4 type SaHdtext 0\nhead4 leave SaHdtext\nhead4 click Command1\n"
+     "head4 menu head4print\n"},
+    {"flat head, a box refused then corrected", "flat_exchanger.jnl",
+     "Main menu flathead\nhead5 type shelldiatext 17o50\nhead5 leave shelldiatext\n"
+     "head5 type shelldiatext 26\nhead5 leave shelldiatext\nhead5 menu printcover\n"},
+    {"flat head, no diameter", "flat_exchanger.jnl",
+     "Main menu flathead\nhead5 type shelldiatext 0\nhead5 leave shelldiatext\nhead5 click Command1\n"
+     "head5 menu printcover\n"},
+    {"mono cap, a box refused then corrected", "flange_to_covers.jnl",
+     "Main menu monohead\nMonocap1 type CAMtext 17o50\nMonocap1 leave CAMtext\n"
+     "Monocap1 type CAMtext .25\nMonocap1 leave CAMtext\nMonocap1 menu printmono\n",
+     "", "Corrosion Allowance:     .25   in. tube side"},
+    {"mono cap, no allowable stress", "flange_to_covers.jnl",
+     "Main menu monohead\nMonocap1 type SaMdtext 0\nMonocap1 leave SaMdtext\n"
+     "Monocap1 click Command1\nMonocap1 menu printmono\n"},
+    {"tubes, a box refused then corrected", "flat_exchanger.jnl",
+     "Main menu tubecalc\ntube type Ltubetext 17o50\ntube leave Ltubetext\ntube type Ltubetext 96\n"
+     "tube leave Ltubetext\ntube menu printtube\n"},
+    {"tubesheet, a box refused then corrected", "flat_exchanger.jnl",
+     "Main menu tubefloat\ntubesht1 type tubepitchtext 17o50\ntubesht1 leave tubepitchtext\n"
+     "tubesht1 type tubepitchtext 1\ntubesht1 leave tubepitchtext\ntubesht1 menu printts\n"},
+    {"tubesheet, a pitch below the tube", "flat_exchanger.jnl",
+     "Main menu tubefloat\ntubesht1 menu printts\n"},
+    {"flange, a box refused then corrected", "flange_loose.jnl",
+     "Main menu Flange1\nflange type Atext 17o50\nflange leave Atext\nflange type Atext 20\n"
+     "flange leave Atext\nflange menu printflange\n"},
+    {"flange, Update after Final Calc", "flange_loose.jnl",
+     "Main menu Flange1\nflange type Atext 20\nflange leave Atext\nflange click update\n"
+     "flange menu printflange\n"},
+    {"large opening, a box refused then corrected", "app14.jnl",
+     "Main menu largeopen\napp14 type tA14text 17o50\napp14 leave tA14text\napp14 type tA14text 3\n"
+     "app14 leave tA14text\napp14 menu printa14\n"},
+    {"locking ring, a box refused then corrected", "closure.jnl",
+     "Main menu lockring\nVornak type Gtext 17o50\nVornak leave Gtext\nVornak type Gtext 50\n"
+     "Vornak leave Gtext\nVornak menu printvornak\n"},
+    {"nozzle, a box refused then corrected", "nozzle_style1.jnl",
+     "Main menu noz\nNozzle type Epipetext 17o50\nNozzle leave Epipetext\nNozzle type Epipetext .85\n"
+     "Nozzle leave Epipetext\nNozzle menu Nozprint\n"},
+};
+
+TEST(RefusedSheets, ARefusedCalculationPrintsNoFormulaWithItsNumbersMissing) {
+  for (const Refusal& c : kRefusals) {
+    SCOPED_TRACE(c.name);
+    testing::Harness h;
+    h.run(testing::readFile(fs::path(PLANDOR_SOURCE_DIR) / "tests/journals" / c.journal));
+    h.printed.sheets.clear();
+    // The good calculation's sheet first: the screen brought up, printed.
+    const std::vector<std::string> steps = testing::linesOf(c.lines);
+    h.run(steps.front() + "\n" + steps.back() + "\n");
+    ASSERT_EQ(h.printed.sheets.size(), 1u);
+    // What it printed already is that sheet's own format (an input left
+    // out), not a number the refusal lost.
+    const std::vector<std::string> before = holes(h.printed.sheets);
+    h.run(c.lines);
+    ASSERT_EQ(h.printed.sheets.size(), 2u);
+    const std::string text = std::string(c.name) + ":\n" + renderText(h.printed.sheets.back());
+    std::vector<std::string> lost;
+    for (const std::string& line : holes({h.printed.sheets.back()}))
+      if (std::find(before.begin(), before.end(), line) == before.end()) lost.push_back(line);
+    EXPECT_EQ(lost, std::vector<std::string>{}) << text;
+    EXPECT_NE(text.find("not calculated"), std::string::npos) << text;
+    if (*c.stale) EXPECT_EQ(text.find(c.stale), std::string::npos) << text;
+    if (*c.shows) EXPECT_NE(text.find(c.shows), std::string::npos) << text;
+  }
+}
+
+}  // namespace
+}  // namespace plandor
