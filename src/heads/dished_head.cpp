@@ -350,7 +350,7 @@ void DishedHeadScreen::readInputs() {
   St_ = number("SaHttext");
   CA_ = number("CAhtext");
   material_ = text("headmaterial");
-  basis_ = form_.basis.empty() ? basisName(s.shell.shellDiaBasis) : form_.basis;
+  basis_ = form_.basis == DiameterBasis::None ? s.shell.shellDiaBasis : form_.basis;
   sidePressure_ = sidePressure();
   head_ = staticHead(s.design, elevation_.value, side() == Side::Tube);
   P_ = sidePressure_ + head_;

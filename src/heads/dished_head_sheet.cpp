@@ -46,7 +46,7 @@ Sheet DishedHeadScreen::sheet() const {
   headConditions(w, s, P, liquid, num(E_), done ? material_ : text("headmaterial"),
                  done ? S_ : number("SaHdtext"), done ? St_ : number("SaHttext"),
                  done ? CA_ : number("CAhtext"));
-  report::condition(w, "Head Diameter:     ", num(D_), "   in. " + basis_);
+  report::condition(w, "Head Diameter:     ", num(D_), "   in. " + basisName(basis_));
   if (externalCheck_) report::condition(w, "External Design Press: ", num(Pext_), "   psig");
 
   w.blank(2);

@@ -18,7 +18,7 @@ HeadForm head3Form() {
   f.settingsMenu = "sethead3";
   f.kind = HeadKind::Elliptical;
   f.reference = "[UG-32d]";
-  f.basis = "I.D.";
+  f.basis = DiameterBasis::Inside;
   return f;
 }
 }  // namespace

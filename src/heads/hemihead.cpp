@@ -128,7 +128,7 @@ double HemiheadScreen::insideRadius() const {
 
 void HemiheadScreen::calculate() {
   readInputs();
-  basis_ = checked("odoption") ? "O.D." : "I.D.";
+  basis_ = checked("odoption") ? DiameterBasis::Outside : DiameterBasis::Inside;
   D_ = number("headdiatext");
   if (S_ == 0 || D_ == 0 || P_ == 0 || E_ == 0) {
     sayNotEnoughData();
