@@ -169,8 +169,10 @@ void FlangeScreen::build() {
   on(Verb::Menu, "loose", [this] { chooseType(FlangeKind::Loose); });
   on(Verb::Menu, "weldneck", [this] { chooseType(FlangeKind::WeldNeck); });
   on(Verb::Menu, "reverse", [this] { chooseType(FlangeKind::Reverse); });
-  on(Verb::Menu, "checkspace", [this] { toggleRule("checkspace", "temaspace", BoltSpaceRule::Taylor); });
-  on(Verb::Menu, "temaspace", [this] { toggleRule("temaspace", "checkspace", BoltSpaceRule::Tema); });
+  on(Verb::Menu, "checkspace",
+     [this] { toggleRule("checkspace", "temaspace", BoltSpaceRule::Taylor); });
+  on(Verb::Menu, "temaspace",
+     [this] { toggleRule("temaspace", "checkspace", BoltSpaceRule::Tema); });
   on(Verb::Menu, "norib", [this, &f] {
     f.passRibArea = 0;
     f.passRib = false;
@@ -293,7 +295,8 @@ void FlangeScreen::chooseType(FlangeKind type) {
   staleAll();
 }
 
-void FlangeScreen::toggleRule(const std::string& item, const std::string& other, BoltSpaceRule rule) {
+void FlangeScreen::toggleRule(const std::string& item, const std::string& other,
+                              BoltSpaceRule rule) {
   checkOneOfTwo(*this, item, other);
   session().flange.boltSpaceRule = rule;
   markStale("flange");

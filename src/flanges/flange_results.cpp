@@ -127,7 +127,8 @@ bool FlangeScreen::correctsSpacing(double t) {
   auto& f = session().flange;
   FlangeCalc& c = calc_;
   c.CF = 1;
-  const auto CF = spacingCorrection(c.boltSpace, f.boltDia, t, c.m, f.boltSpaceRule == BoltSpaceRule::Tema);
+  const auto CF = spacingCorrection(c.boltSpace, f.boltDia, t, c.m,
+                                    f.boltSpaceRule == BoltSpaceRule::Tema);
   if (!CF) return false;
   f.spaceCorrected = true;
   c.CF = *CF;

@@ -84,7 +84,9 @@ Sheet DishedHeadScreen::sheet() const {
   report::verdict(w, status());
   if (externalCheck_)
     if (const auto chart = externalChart())
-      shells::chartPage(w, s, headKindName(form_.kind) + " HEAD External Pressure  -  Chart " + chart->chart,
+      shells::chartPage(w, s,
+                        headKindName(form_.kind) + " HEAD External Pressure  -  Chart " +
+                            chart->chart,
                         shells::chartDrawing(*chart));
   return w.finish();
 }
