@@ -36,10 +36,26 @@ void Harness::designDone() { run("Main menu designc\ndesign menu close\n"); }
 
 std::string designConditions(const std::string& pressure, const std::string& diameter,
                              const std::string& temperature) {
-  std::string out =
-      "Main menu designc\ndesign type Pressure " + pressure + "\ndesign leave Pressure\n";
-  if (!diameter.empty()) out += "design type Diameter " + diameter + "\n";
-  if (!temperature.empty()) out += "design type Temp " + temperature + "\n";
+  return designConditionsWith(
+      DesignInputs{.pressure = pressure, .diameter = diameter, .temperature = temperature});
+}
+
+std::string designConditionsWith(const DesignInputs& d) {
+  std::string out = "Main menu designc\n";
+  if (d.exchanger) out += "design click Option4\n";
+  auto type = [&out](const char* box, const std::string& text, bool leave) {
+    if (text.empty()) return;
+    out += std::string("design type ") + box + " " + text + "\n";
+    if (leave) out += std::string("design leave ") + box + "\n";
+  };
+  type("Pressure", d.pressure, true);
+  type("Diameter", d.diameter, false);
+  type("Temp", d.temperature, false);
+  type("pressuretube", d.tubePressure, true);
+  type("temptubemax", d.tubeTemperature, false);
+  type("liquidsg", d.liquidGravity, true);
+  type("liquidlevel", d.liquidLevel, true);
+  type("vesselheight", d.vesselHeight, true);
   return out + "design menu close\n";
 }
 
@@ -105,7 +121,7 @@ void handFourInchPipe(Harness& h) {
   auto& p = h.session.pipe;
   p.pipeSelOD = 4.5;
   p.pipenomwall = p.pipestdwall = 0.237;
-  p.nozzleKind = "PIPE";
+  p.nozzleKind = NozzleKind::Pipe;
   p.pipesize = "4";
   p.pipesched = "40";
 }

@@ -51,6 +51,18 @@ extern const char* const kSampleDesign;
 std::string designConditions(const std::string& pressure, const std::string& diameter = "",
                              const std::string& temperature = "");
 
+// The same for any vessel: a heat exchanger chosen first where asked, then
+// each box given typed in this order (a pressure and the liquid's boxes
+// also left), "" leaving a box as it is, then Close.
+struct DesignInputs {
+  std::string pressure, diameter, temperature;
+  bool exchanger = false;
+  std::string tubePressure, tubeTemperature;  // the exchanger's tube side
+  std::string liquidGravity, liquidLevel;     // the liquid in operation
+  std::string vesselHeight;
+};
+std::string designConditionsWith(const DesignInputs& design);
+
 // The lines of a text, without their line ends.
 std::vector<std::string> linesOf(const std::string& text);
 // The first line of a sheet's text holding `part`, or "" where none does.
