@@ -40,6 +40,7 @@ const std::pair<const char*, const char*> kPrints[] = {
 // Every sheet the journals print while its screen stands uncalculated (a
 // refusal, or nothing calculated yet).
 TEST(RefusedSheets, NoJournalPrintsAnUncalculatedSheetWithANumberMissing) {
+  int uncalculated = 0;
   for (const auto& entry : fs::directory_iterator(fs::path(PLANDOR_SOURCE_DIR) / "tests/journals")) {
     if (entry.path().extension() != ".jnl") continue;
     testing::Harness h;
@@ -52,10 +53,13 @@ TEST(RefusedSheets, NoJournalPrintsAnUncalculatedSheetWithANumberMissing) {
         if (line != std::string(screen) + " menu " + command) continue;
         if (h.screen(screen).status().calculated) continue;
         SCOPED_TRACE(entry.path().filename().string() + ": " + line);
+        ++uncalculated;
         EXPECT_EQ(holes({h.printed.sheets.back()}), std::vector<std::string>{});
       }
     }
   }
+  // refused_sheets.jnl prints the refused shell and 2:1 head.
+  EXPECT_GE(uncalculated, 2);
 }
 
 // A screen brought to a refusal after a calculation that finished, and its
