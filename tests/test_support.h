@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/program.h"
@@ -62,6 +63,12 @@ struct DesignInputs {
   std::string vesselHeight;
 };
 std::string designConditionsWith(const DesignInputs& design);
+// Whether a printed line shows a place where a number belongs left empty,
+// as a calculation that stopped short leaves it: a lone point ("A = ."),
+// empty brackets ("4() / 3("), an equals sign with nothing after it or
+// only a unit ("=  psig"), or a value no vessel has ("nan", "inf"). Leader
+// dots (". . .") and abbreviations ("in.", "Fig.") are no such place.
+bool missingNumber(std::string_view line);
 
 // The lines of a text, without their line ends.
 std::vector<std::string> linesOf(const std::string& text);
