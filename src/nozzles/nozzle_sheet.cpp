@@ -119,7 +119,12 @@ class NozzleSheet {
   // kept has none, and takes the pressure in use.
   const double P = n.P != 0 ? n.P : s.design.calcpress;
 
-  std::string box(const char* name) const { return screen_.text(name); }
+  // A result box shows a nought area (a weld with no leg) as a lone point;
+  // the sheet prints it "0".
+  std::string box(const char* name) const {
+    const std::string& shown = screen_.text(name);
+    return shown == "." ? "0" : shown;
+  }
   void bold(bool on) { w.setBold(on); }
   // A part's heading: bold at column 10, a blank line under it.
   void heading(const std::string& text) {

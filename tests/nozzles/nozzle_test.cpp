@@ -1162,6 +1162,21 @@ TEST(NozzleScreen, TheSheetShowsEveryStrengthRatio) {
   }
 }
 
+// A weld with no leg adds no area: A41 = 0² x fr2 = 0, printed "0" in its own
+// line and in the total, never a lone decimal point.
+TEST(NozzleScreen, TheSheetPrintsANoughtWeldAreaAsZero) {
+  NozzleRun r;
+  r.pipe(4.5, 0.237);
+  r.inputs();
+  r.h.run("Nozzle click STYLE2\nnozz2 click Command1\nNozzle menu Nozprint\n");
+  ASSERT_EQ(r.h.printed.sheets.size(), 1u);
+  const std::string text = renderText(r.h.printed.sheets[0]);
+  EXPECT_NE(text.find("A41 = 0  in²"), std::string::npos) << text;
+  EXPECT_EQ(text.find("= .  in²"), std::string::npos) << text;
+  EXPECT_EQ(text.find("+ . "), std::string::npos) << text;
+  EXPECT_EQ(text.find(" + .\n"), std::string::npos) << text;
+}
+
 // Rn + tn + t from the nozzle axis. A 23.5 in. opening (tn .3, t .5, tr .2,
 // fr1 = fr2 = 6/7) in a 60 in. vessel is large (over 20 in.); the limit is
 // the larger of .75 x 23.5 = 17.625 and 11.75 + .3 + .5 = 12.55: 17.625 in.
