@@ -40,7 +40,10 @@ Sheet LockingRingScreen::sheet() const {
     w.at(13, left).at(68, right);
     w.endLine();
   };
-  pair("Design Pressure:      " + num(c.P) + "  psig", "Lug width (b):      " + num(c.b) + "  in.");
+  // Under liquid the line below says how the pressure is made up, in place
+  // of the bare sum (the lug width beside leaves no room for both on one).
+  pair("Design Pressure:      " + (c.head > 0 ? std::string() : num(c.P) + "  psig"),
+       "Lug width (b):      " + num(c.b) + "  in.");
   if (c.head > 0) w.line(13, designPressureText(c.P - c.head, c.head));
   pair("Design Temperature:   " + num(s.design.calctemp) + " F",
        "Lower flange width (d):   " + num(c.d) + "  in.");
