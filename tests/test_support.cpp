@@ -65,6 +65,12 @@ std::vector<std::string> linesOf(const std::string& text) {
   return out;
 }
 
+std::string lineHolding(const Sheet& sheet, const std::string& part) {
+  for (const std::string& line : linesOf(renderText(sheet)))
+    if (line.find(part) != std::string::npos) return line;
+  return {};
+}
+
 std::string sampleMaterialFile() { return std::string(PLANDOR_DATA_DIR) + "/mat-ss.txt"; }
 
 std::filesystem::path tempFolder() {

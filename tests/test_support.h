@@ -53,6 +53,8 @@ std::string designConditions(const std::string& pressure, const std::string& dia
 
 // The lines of a text, without their line ends.
 std::vector<std::string> linesOf(const std::string& text);
+// The first line of a sheet's text holding `part`, or "" where none does.
+std::string lineHolding(const Sheet& sheet, const std::string& part);
 
 // The sample material file shipped with the program.
 std::string sampleMaterialFile();

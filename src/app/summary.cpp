@@ -109,7 +109,11 @@ weights::Totals vesselTotals(const Desktop& desktop) {
     const ComponentStatus& st = s->status();
     std::string name = componentName(st);
     if (!st.mass.known) name += st.mass.missing.empty() ? " (not weighed)" : " (" + st.mass.missing + ")";
-    weights::add(totals, st.mass, name, d.liquidSG, d.liquidLevel);
+    // The liquid belongs to an exchanger's shell side: a tube-side part
+    // holds none in operation.
+    weights::Mass mass = st.mass;
+    if (st.exchanger && st.side == Side::Tube) mass.holdsLiquid = false;
+    weights::add(totals, mass, name, d.liquidSG, d.liquidLevel);
   }
   return totals;
 }

@@ -40,19 +40,27 @@ Sheet LockingRingScreen::sheet() const {
     w.at(13, left).at(68, right);
     w.endLine();
   };
+  // A sheet of nothing worked out shows the inputs as they stand now, not
+  // those of the last calculation.
+  const bool done = status().calculated;
+  const auto input = [&](double kept, const char* box) { return num(done ? kept : number(box)); };
+  const double head = done ? c.head : staticHead(s.design, elevation_.value, side() == Side::Tube);
+  const double P = done ? c.P : s.design.calcpress + head;
   // Under liquid the line below says how the pressure is made up, in place
   // of the bare sum (the lug width beside leaves no room for both on one).
-  pair("Design Pressure:      " + (c.head > 0 ? std::string() : num(c.P) + "  psig"),
-       "Lug width (b):      " + num(c.b) + "  in.");
-  if (c.head > 0) w.line(13, designPressureText(c.P - c.head, c.head));
+  pair("Design Pressure:      " + (head > 0 ? std::string() : num(P) + "  psig"),
+       "Lug width (b):      " + input(c.b, ring::kLugWidth) + "  in.");
+  if (head > 0) w.line(13, designPressureText(P - head, head));
   pair("Design Temperature:   " + num(s.design.calctemp) + " F",
-       "Lower flange width (d):   " + num(c.d) + "  in.");
-  pair("Ring Material:   " + c.ringMaterial, "Recess width (j)   " + num(c.j) + "  in.");
-  pair("Ring Mat. Allowable Stress:   " + num(c.S) + "  psi",
-       "Mean Gasket dia (G):   " + num(c.G) + "  in.");
-  pair("Length of Lugs (L):  " + num(c.L) + "  in.", "Number of Lugs (N):  " + num(c.N));
+       "Lower flange width (d):   " + input(c.d, ring::kFlangeWidth) + "  in.");
+  pair("Ring Material:   " + (done ? c.ringMaterial : text(ring::kMaterial)),
+       "Recess width (j)   " + input(c.j, ring::kRecess) + "  in.");
+  pair("Ring Mat. Allowable Stress:   " + input(c.S, ring::kDesignStress) + "  psi",
+       "Mean Gasket dia (G):   " + input(c.G, ring::kGasketDiameter) + "  in.");
+  pair("Length of Lugs (L):  " + input(c.L, ring::kLugLength) + "  in.",
+       "Number of Lugs (N):  " + input(c.N, ring::kLugCount));
 
-  if (!status().calculated) {
+  if (!done) {
     // Refused, or not worked out for the inputs shown: no formula of it.
     report::notCalculated(w, "Required thicknesses and wedge stress");
     return w.finish();

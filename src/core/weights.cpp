@@ -28,6 +28,7 @@ Mass weigh(const Shape& shape, std::optional<double> density, std::string_view c
   m.volume = shape.volume;
   m.volumeCorroded = shape.volumeCorroded;
   m.height = shape.height;
+  m.displaced = shape.displaced;
   if (!density) {
     m.missing = densityOfChart(chart) ? std::string("the density typed is below 0")
               : chart.empty() ? "enter the density: the material names no chart"
@@ -56,6 +57,7 @@ Mass together(const Mass& first, const Mass& second) {
   m.weight += second.weight;
   m.volume += second.volume;
   m.volumeCorroded += second.volumeCorroded;
+  m.displaced += second.displaced;
   m.height = std::max(first.height, second.height);
   if (!second.missing.empty()) m.missing += (m.missing.empty() ? "" : "; ") + second.missing;
   return m;
@@ -117,18 +119,34 @@ void add(Totals& totals, const Mass& mass, const std::string& name, double liqui
   ++totals.parts;
   totals.weighed.push_back({name, mass.weight, mass.volume, mass.note});
   totals.empty += mass.weight;
-  totals.volume += mass.volume;
-  totals.volumeCorroded += mass.volumeCorroded;
-  // The part of its height below the level holds liquid.
+  // The part of its height below the level holds liquid, and keeps it out
+  // where it stands in another part.
   double below = 0;
-  if (mass.volumeCorroded > 0 && liquidSG > 0) {
+  if (liquidSG > 0) {
     if (mass.height > 0)
       below = std::clamp((liquidLevel - mass.elevation) / mass.height, 0.0, 1.0);
     else
       below = liquidLevel > mass.elevation ? 1 : 0;
   }
-  totals.operating += mass.weight + below * mass.volumeCorroded * liquidSG * kWaterPerCubicInch;
-  totals.test += mass.weight + mass.volumeCorroded * kWaterPerCubicInch;
+  const double liquidPerCubicInch = liquidSG * kWaterPerCubicInch;
+  Totals::Held& held = mass.displaced > 0 ? totals.within : totals.room;
+  held.volume += mass.volume;
+  held.volumeCorroded += mass.volumeCorroded;
+  if (mass.holdsLiquid) held.liquid += below * mass.volumeCorroded * liquidPerCubicInch;
+  held.water += mass.volumeCorroded * kWaterPerCubicInch;
+  Totals::Held& taken = totals.taken;
+  taken.volume += mass.displaced;
+  taken.volumeCorroded += mass.displaced;
+  taken.liquid += below * mass.displaced * liquidPerCubicInch;
+  taken.water += mass.displaced * kWaterPerCubicInch;
+
+  const Totals::Held& room = totals.room;
+  const Totals::Held& within = totals.within;
+  auto left = [](double room, double taken) { return std::max(0.0, room - taken); };
+  totals.volume = within.volume + left(room.volume, taken.volume);
+  totals.volumeCorroded = within.volumeCorroded + left(room.volumeCorroded, taken.volumeCorroded);
+  totals.operating = totals.empty + within.liquid + left(room.liquid, taken.liquid);
+  totals.test = totals.empty + within.water + left(room.water, taken.water);
 }
 
 }  // namespace plandor::weights

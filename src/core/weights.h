@@ -60,6 +60,7 @@ struct Shape {
   double volumeCorroded = 0;   // in³ inside, corroded
   double height = 0;           // in., from its lowest point up
   std::string missing;         // why the shape is not known
+  double displaced = 0;        // in³ of another part's inside its outside takes up
 };
 
 // What a component weighs and holds, as its status keeps it for the totals.
@@ -71,6 +72,13 @@ struct Mass {
   double elevation = 0;        // in., its lowest point above the vessel bottom
   double height = 0;           // in., how far it reaches up from there
   std::string missing;         // why no weight, where none was worked out
+  // In³ of another part's inside that its outside takes up (the tubes
+  // standing in the shell): the vessel holds that much less, of liquid in
+  // operation (by the same fraction below the level) and of test water.
+  double displaced = 0;
+  // Whether its inside holds the liquid in operation: the tube side of a heat
+  // exchanger holds none, though the test fills it with water all the same.
+  bool holdsLiquid = true;
   std::string note;            // what the totals say beside its weight ("pad 40 lb")
 };
 
@@ -89,6 +97,15 @@ struct Totals {
   double empty = 0, operating = 0, test = 0;
   double volume = 0, volumeCorroded = 0;
   std::string missing;  // the parts whose weight is not known, named
+  // What the parts hold inside (volumes in³, liquid and water in lb), summed
+  // apart: `room` in the parts that stand in no other, `within` in those
+  // that do (the tubes' bores), and `taken` what these take up of the room.
+  // The totals above are within + room - taken, the room never taken below
+  // nothing while the part the others stand in is not weighed.
+  struct Held {
+    double volume = 0, volumeCorroded = 0, liquid = 0, water = 0;
+  };
+  Held room, within, taken;
 };
 // A shape weighed: metal volume times density, placed at `elevation`.
 // Without a density the weight is missing and says for which chart.
@@ -100,6 +117,9 @@ Mass weigh(const Shape& shape, std::optional<double> density, std::string_view c
 // first is, reaching as high as the higher; known only when both are.
 Mass together(const Mass& first, const Mass& second);
 
+// Adds a part to the totals: its metal, its inside (with liquid below the
+// level where it holds any, and water for the test), less what its outside
+// takes up of the others' inside.
 void add(Totals& totals, const Mass& mass, const std::string& name, double liquidSG,
          double liquidLevel);
 

@@ -16,6 +16,9 @@ namespace plandor::exchanger {
 namespace {
 constexpr const char* kWarning = "Tube Warning";
 constexpr const char* kExternal = "External Pressure";
+// The boxes of the bundle's weight.
+constexpr const char* kTubeCount = "tubecounttext";
+constexpr const char* kTubeLength = "tubelengthtext";
 
 constexpr std::array<Gauge, 15> kGauges{{
     {7, 0.180}, {8, 0.165}, {10, 0.134}, {11, 0.120}, {12, 0.109},
@@ -61,6 +64,27 @@ double tubePressure(double t, double Do, double S) {
   return S * t / divisor;
 }
 
+weights::Shape tubeBundleShape(double count, double length, double Do, double t) {
+  weights::Shape shape;
+  const double di = Do - 2 * t;
+  if (!(count > 0) || !(length > 0)) {
+    shape.missing = "enter the number of tubes and their length";
+    return shape;
+  }
+  if (!(t > 0) || !(di >= 0)) {
+    shape.missing = "the tubes' diameter and wall give no shape";
+    return shape;
+  }
+  using weights::cylinderVolume;
+  shape.ok = true;
+  shape.metal = count * (cylinderVolume(Do, length) - cylinderVolume(di, length));
+  // No allowance is taken off a tube: the bore is the same corroded.
+  shape.volume = shape.volumeCorroded = count * cylinderVolume(di, length);
+  shape.displaced = count * cylinderVolume(Do, length);
+  shape.height = length;
+  return shape;
+}
+
 std::optional<double> longTubeFactorA(double Dot) {
   if (!(Dot >= kFactorA.front().Dot && Dot <= kFactorA.back().Dot)) return std::nullopt;
   if (Dot == kFactorA.back().Dot) return kFactorA.back().A;
@@ -85,6 +109,9 @@ TubeScreen::TubeScreen(Session& session) : Screen(session, std::string(id), "Tub
   addLabel("pressurelabel", "Design Pressure");
   addText("Ptubetext", "Tubes", "psig").tooltip = "Tube-side (internal) design pressure";
   addText("Pshelltext", "Shell", "psig").tooltip = "Shell-side (external) design pressure";
+  addText(kElevationBox, kElevationCaption).tooltip =
+      "Height of the tubes' lowest point above the vessel bottom, for the shell side's liquid "
+      "head on them";
   addButton("Command1", "Calculate");
   addResult("tubeWreqtext", "Wall thick Req'd", "in.");
   addResult("tubeWtext", "Wall thickness", "in.");
@@ -101,6 +128,13 @@ TubeScreen::TubeScreen(Session& session) : Screen(session, std::string(id), "Tub
       .visible = false;
   addLabel("elasticnote", "Factor A falls left of the chart: Pa = 2 A E / 3(Do/t)").visible =
       false;
+  addText(kTubeCount, "Number of tubes").tooltip =
+      "Number of tubes in the bundle, for their weight and volume";
+  addText(kTubeLength, "Length of each tube", "in.").tooltip =
+      "Length of each tube over the tubesheets (the developed length of a U-tube), for the "
+      "weight and volume";
+  addText(weights::kDensityBox, weights::kDensityCaption).tooltip =
+      "Density of the material for the tubes' weight; empty: by its external-pressure chart";
 
   addMenu("tubefile", "&File");
   addMenuItem("printtube", "&Print", "tubefile").shortcut = "Ctrl+P";
@@ -118,18 +152,28 @@ TubeScreen::TubeScreen(Session& session) : Screen(session, std::string(id), "Tub
               {"tubeWreqtext", "tubeWtext", "LDotubetext", "Dottubetext", "Atubetext",
                "betatext", "Pextext"},
               {"Dtubetext", "gagewalltext", "Ltubetext", "tubematerial", "SaTdtext",
-               "SaTttext", "Ptubetext", "Pshelltext"});
+               "SaTttext", "Ptubetext", "Pshelltext", kElevationBox});
 
   numberBoxes({{"Dtubetext", BoxKind::Length}, {"gagewalltext", BoxKind::Thickness},
                {"Ltubetext", BoxKind::Length}, {"SaTdtext", BoxKind::Stress},
                {"SaTttext", BoxKind::Stress}, {"Ptubetext", BoxKind::Pressure, "Tube Pressure"},
                {"Pshelltext", BoxKind::Pressure, "Shell Pressure"},
-               {"betatext", BoxKind::Stress, "B"}});
+               {"betatext", BoxKind::Stress, "B"}, {kElevationBox, BoxKind::Length, "Elevation"},
+               {kTubeCount, BoxKind::Count, "Number of tubes"},
+               {kTubeLength, BoxKind::Length, "Length of each tube"},
+               {weights::kDensityBox, BoxKind::Density, "Density"}});
+  ownNumberChecks({kElevationBox});
   onLoad([this] { materials::fillList(this->session(), control("tubematerial"), "T"); });
   onActivate([this] { activated(); });
   on(Verb::Pick, "tubematerial", [this] { lookUpMaterial(true); });
   on(Verb::Leave, "tubematerial", [this] { lookUpMaterial(false); });
-  on(Verb::Click, "Command1", [this] { calculate(); });
+  on(Verb::Leave, kElevationBox,
+     [this] { elevation_.take(this->session(), text(kElevationBox), kWarning); });
+  on(Verb::Click, "Command1", [this] {
+    if (elevation_.take(this->session(), text(kElevationBox), kWarning)) calculate();
+  });
+  for (const char* box : {kTubeCount, kTubeLength, weights::kDensityBox})
+    on(Verb::Type, box, [this] { updateStatus(); });
   on(Verb::Enter, "betatext", [this] { enterB(); });
   on(Verb::Menu, "printtube", [this] { print(); });
   on(Verb::Menu, "closetube", [this] { navigator().hide(std::string(id)); });
@@ -156,6 +200,7 @@ void TubeScreen::lookUpMaterial(bool picked) {
   const materials::Allowable found = lookUpAtExchangerTemperature(
       session(), control("tubematerial"), control("SaTttext"), control("SaTdtext"));
   if (found.found) chart_ = found.chart;
+  densityChart_ = found.found ? found.chart : "";
 }
 
 void TubeScreen::materialMenu(const std::string& item, const std::string& other,
@@ -181,6 +226,9 @@ void TubeScreen::calculate() {
   St_ = number("SaTttext");
   Pt_ = number("Ptubetext");
   Ps_ = number("Pshelltext");
+  // The liquid is the shell side's: it presses on the tubes' outside, never
+  // inside them.
+  head_ = staticHead(s.design, elevation_.value, false);
   Do_ = number("Dtubetext");
   const double gw = number("gagewalltext");
   L_ = number("Ltubetext");
@@ -221,7 +269,7 @@ void TubeScreen::calculate() {
   if (wall_ != 0) externalCheck();
   setText("charttext", chart_);
   calculated("main");
-  if (Pa_ < Ps_) message("Shell pressure greater than tube allowable.", kExternal);
+  if (Pa_ < externalPressure()) message("Shell pressure greater than tube allowable.", kExternal);
   ComponentStatus& status = editStatus();
   status.calculated = true;
   status.material = material_;
@@ -295,7 +343,8 @@ void TubeScreen::updateStatus() {
   // test temperature; the tube has no allowance to take off.
   status.checks = {thicknessCheck(tr_, wall_)};
   rate(status, tubePressure(wall_, Do_, S_), tubePressure(wall_, Do_, St_), Pt_, T_, S_, St_);
-  if (Ps_ > 0) status.checks.push_back(::plandor::externalCheck(Pa_, Ps_));
+  if (externalPressure() > 0)
+    status.checks.push_back(::plandor::externalCheck(Pa_, externalPressure()));
   // On the shell side the tubes hold their allowable external pressure, hot
   // and cold alike (no allowance to take off): MAWP = MAP = Pa. Without a Pa
   // they have no rating there, and say so.
@@ -304,10 +353,23 @@ void TubeScreen::updateStatus() {
   shell = {};
   shell.rated = true;
   shell.mawp = shell.map = positiveRating(Pa_);
-  shell.designPressure = Ps_;
+  shell.designPressure = externalPressure();
   shell.designTemperature = T_;
   shell.Sdesign = S_;
   shell.Stest = St_;
+  shell.staticHead = head_;
+  // Their metal, and their bores on the tube side, which holds no liquid.
+  status.mass = weights::weigh(
+      tubeBundleShape(number(kTubeCount), number(kTubeLength), Do_, wall_),
+      weights::density(number(weights::kDensityBox), densityChart_), densityChart_,
+      elevation_.value);
+  status.mass.holdsLiquid = false;
+  if (status.mass.known)
+    status.mass.note =
+        "bores on the tube side, outsides taking " +
+        numbers::plainForm(std::round(status.mass.displaced /
+                                      weights::kCubicInchesPerCubicFoot * 100) / 100) +
+        " ft\u00B3 of the shell";
   status.required = numbers::format(tr_, "#.####");
   status.used = numbers::format(wall_, "#.####");
   status.external = Pa_ > 0 ? "Pa " + numbers::inText(Pa_, "###.##") + " psi" : "";

@@ -11,6 +11,8 @@
 
 #include "core/screen.h"
 #include "core/sheet.h"
+#include "core/static_head.h"
+#include "core/weights.h"
 #include "session/session.h"
 #include "shells/chart_drawing.h"
 
@@ -33,6 +35,13 @@ std::optional<double> tubeRequiredWall(double P, double Do, double S);
 // P = S t / (Ro - 0.4 t); not finite when no pressure gives t.
 double tubePressure(double t, double Do, double S);
 
+// The tubes of a bundle, `count` of them each `length` long, of outside
+// diameter Do and wall t: their metal pi/4 (Do² - di²) L n, their bores
+// pi/4 di² L n (the tube side), and the room their outsides take up in the
+// shell, pi/4 Do² L n; they reach up their length from their lowest point.
+// Not a shape without tubes, a length or a wall inside the diameter.
+weights::Shape tubeBundleShape(double count, double length, double Do, double t);
+
 // Factor A for long tubes (L/Do 50 and over) by straight lines in Do/t
 // between the table's points, 2 to 50; nothing outside that range.
 std::optional<double> longTubeFactorA(double Dot);
@@ -47,6 +56,9 @@ class TubeScreen : public Screen {
   double wall() const { return wall_; }
   double factorA() const { return A_; }
   double allowablePressure() const { return Pa_; }
+  // The shell-side pressure the tubes are checked under: the design pressure
+  // of the shell side plus the liquid's head over their lowest point.
+  double externalPressure() const { return Ps_ + head_; }
   // The material's chart at the design temperature with the A and B of the
   // last check (B on the elastic line when A fell left of the chart).
   shells::ChartReading chartReading() const;
@@ -63,10 +75,15 @@ class TubeScreen : public Screen {
   void print();
 
   double S_ = 0, St_ = 0, Pt_ = 0, Ps_ = 0, Do_ = 0, L_ = 0, T_ = 0;
+  Elevation elevation_;
+  double head_ = 0;  // the shell side's liquid over the tubes, on Ps_
   double tr_ = 0, wall_ = 0;
   double LDo_ = 0, Dot_ = 0, A_ = 0, B_ = 0, Pa_ = 0;
   bool elastic_ = false;  // Pa by the elastic form: A left of the chart
   std::string chart_;
+  // The chart of the material as last looked up, for its density: none for
+  // a material the file does not hold.
+  std::string densityChart_;
   std::string material_;
 };
 

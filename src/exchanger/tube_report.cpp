@@ -24,17 +24,31 @@ Sheet TubeScreen::sheet() const {
   w.line(10, "Design Conditions:");
   w.blank();
   w.setFont({10, false, false});
-  report::condition(w, "Design Pressure (Int):    ", num(Pt_), "   psig");
-  report::condition(w, "Design Pressure (Ext):    ", num(Ps_), "   psig");
+  // A sheet of nothing worked out shows the inputs as they stand now, not
+  // those of the last calculation.
+  const bool done = status().calculated;
+  const auto input = [&](double kept, const char* box) { return num(done ? kept : number(box)); };
+  double wall = wall_;
+  if (!done) {
+    const double gw = number("gagewalltext");
+    const auto gauge = gw > 1 ? gaugeWall(gw) : std::nullopt;
+    wall = gw > 1 ? gauge.value_or(0) : gw < 1 ? gw : 0;
+  }
+  report::condition(w, "Design Pressure (Int):    ", input(Pt_, "Ptubetext"), "   psig");
+  // The shell side's liquid over the tubes adds to the pressure outside them.
+  if (done && head_ > 0)
+    report::condition(w, "Design Pressure (Ext):    ", designPressureText(Ps_, head_));
+  else
+    report::condition(w, "Design Pressure (Ext):    ", input(Ps_, "Pshelltext"), "   psig");
   // The temperature the stresses and the chart were taken at.
-  report::designTemperature(w, s, "Design Temperature:    ", T_);
-  report::condition(w, "Material:              ", material_);
-  report::condition(w, "Allow Stress (Operating):      ", num(S_), "    psi");
-  report::condition(w, "Allow Stress (Test):           ", num(St_), "   psi");
-  report::condition(w, "Tube Diameter:        ", num(Do_), "   in. O.D.");
-  report::condition(w, "Tube wall thickness:  ", num(wall_), "    in.");
+  report::designTemperature(w, s, "Design Temperature:    ", done ? T_ : exchangerTemperature(s));
+  report::condition(w, "Material:              ", done ? material_ : text("tubematerial"));
+  report::condition(w, "Allow Stress (Operating):      ", input(S_, "SaTdtext"), "    psi");
+  report::condition(w, "Allow Stress (Test):           ", input(St_, "SaTttext"), "   psi");
+  report::condition(w, "Tube Diameter:        ", input(Do_, "Dtubetext"), "   in. O.D.");
+  report::condition(w, "Tube wall thickness:  ", num(wall), "    in.");
 
-  if (!status().calculated) {
+  if (!done) {
     // Refused, or not worked out for the inputs shown: no formula of it.
     report::notCalculated(w, "Required thickness of Tube");
     return w.finish();

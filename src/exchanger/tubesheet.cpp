@@ -14,6 +14,9 @@ namespace plandor::exchanger {
 namespace {
 constexpr const char* kTitle = "Tubesheet";
 constexpr const char* kNotUsed = "Not Used";
+// The boxes of the plate's weight.
+constexpr const char* kPlateDiameter = "tsODtext";
+constexpr const char* kTubeHoles = "tsholestext";
 constexpr const char* kNoRoot =
     "The thickness cannot be worked out from these values: P / (n S) is negative or out of "
     "range.";
@@ -95,6 +98,22 @@ double temaCMinimum(double Do) {
   return 1.25;
 }
 
+weights::Shape tubesheetPlateShape(double D, double t, double holes, double Do) {
+  weights::Shape plate;
+  const double solid = weights::discVolume(D, t);
+  const double drilled = holes > 0 ? holes * weights::discVolume(Do, t) : 0;
+  if (!(D > 0) || !(t >= 0)) {
+    plate.missing = "enter the tubesheet's outside diameter";
+  } else if (!(holes > 0 ? holes * Do * Do < D * D : true)) {
+    plate.missing = "the tube holes leave no plate";
+  } else {
+    plate.ok = true;
+    plate.metal = solid - drilled;
+    plate.height = t;
+  }
+  return plate;
+}
+
 TubesheetScreen::TubesheetScreen(Session& session)
     : Screen(session, std::string(id), "TEMA Tubesheet [RCB-7.132]") {
   addText("tubesheetdesctext", "Desc:").tooltip = "Description printed on the sheet";
@@ -105,6 +124,9 @@ TubesheetScreen::TubesheetScreen(Session& session)
   addText("TSPtubetext", "Tubes", "psig").tooltip =
       "Tube-side design pressure; Calculate makes it the design pressure of the tube side "
       "everywhere";
+  addText(kElevationBox, kElevationCaption).tooltip =
+      "Height of the tubesheet's lowest point above the vessel bottom, for the shell side's "
+      "liquid head";
   addFrame("Frame1", "TubeSheet Type");
   addOption("TStype1", "Supported", "Frame1");
   addOption("TStype2", "U-Tube", "Frame1");
@@ -134,6 +156,13 @@ TubesheetScreen::TubesheetScreen(Session& session)
   addResult("TSPtext", "Design Pressure", "psig");
   addResult("TSreqtext", "Req'd Thk ", "in.");
   addText("TSusedtext", "Thk Used", "in.").tooltip = "Thickness of the tubesheet used";
+  addText(kPlateDiameter, "Outside Dia", "in.").tooltip =
+      "Outside diameter of the tubesheet plate, for its weight";
+  addText(kTubeHoles, "Tube holes").tooltip =
+      "Number of tube holes drilled through the plate, taken off its weight; empty: none";
+  addText(weights::kDensityBox, weights::kDensityCaption).tooltip =
+      "Density of the material for the tubesheet's weight; empty: by its external-pressure "
+      "chart";
 
   addMenu("tubeshtfile", "&File");
   addMenuItem("printts", "&Print", "tubeshtfile").shortcut = "Ctrl+P";
@@ -149,7 +178,7 @@ TubesheetScreen::TubesheetScreen(Session& session)
   // The pressure stands on its own; the thickness also needs the pattern.
   const std::vector<std::string> pressureInputs = {
       "TSPshelltext", "TSPtubetext", "TStype1", "TStype2", "tubeshtGtext",
-      "Check1",       "MO2TStext",   "MO1TStext"};
+      "Check1",       "MO2TStext",   "MO1TStext", kElevationBox};
   ownsResults("pressure", {"TSPtext"}, pressureInputs);
   std::vector<std::string> thicknessInputs = pressureInputs;
   for (const char* name : {"square", "tri", "tubeodtext", "tubepitchtext", "tubeshtmaterial",
@@ -168,7 +197,11 @@ TubesheetScreen::TubesheetScreen(Session& session)
                {"tubeodtext", BoxKind::Length}, {"tubepitchtext", BoxKind::Length},
                {"SaTsdtext", BoxKind::Stress}, {"SaTsttext", BoxKind::Stress},
                {"TSusedtext", BoxKind::Thickness}, {"tsPerimetertext", BoxKind::Length},
-               {"tsAreatext", BoxKind::Area}});
+               {"tsAreatext", BoxKind::Area}, {kElevationBox, BoxKind::Length, "Elevation"},
+               {kPlateDiameter, BoxKind::Length, "Outside Dia"},
+               {kTubeHoles, BoxKind::Count, "Tube holes"},
+               {weights::kDensityBox, BoxKind::Density, "Density"}});
+  ownNumberChecks({kElevationBox});
   // Taken from the flange: G when the screen is first loaded, the moments
   // when "Tube Sheet Bolted" is ticked; the design pressures on every
   // activation (their change puts the results out of date, which the
@@ -189,8 +222,9 @@ TubesheetScreen::TubesheetScreen(Session& session)
   for (Verb v : {Verb::Pick, Verb::Leave})
     on(v, "tubeshtmaterial", [this, picked = v == Verb::Pick] {
       if (picked) material_ = text("tubeshtmaterial");
-      lookUpAtExchangerTemperature(this->session(), control("tubeshtmaterial"),
-                                   control("SaTsttext"), control("SaTsdtext"));
+      const materials::Allowable found = lookUpAtExchangerTemperature(
+          this->session(), control("tubeshtmaterial"), control("SaTsttext"), control("SaTsdtext"));
+      chart_ = found.found ? found.chart : "";
     });
   on(Verb::Click, "Check1", [this] { bolted(checked("Check1")); });
   for (Verb v : {Verb::Type, Verb::Leave})
@@ -198,7 +232,13 @@ TubesheetScreen::TubesheetScreen(Session& session)
       tused_ = number("TSusedtext");
       updateStatus();
     });
-  on(Verb::Click, "Command1", [this] { calculate(); });
+  for (const char* box : {kPlateDiameter, kTubeHoles, weights::kDensityBox})
+    on(Verb::Type, box, [this] { updateStatus(); });
+  on(Verb::Leave, kElevationBox,
+     [this] { elevation_.take(this->session(), text(kElevationBox), kTitle); });
+  on(Verb::Click, "Command1", [this] {
+    if (elevation_.take(this->session(), text(kElevationBox), kTitle)) calculate();
+  });
   on(Verb::Menu, "printts", [this] { print(); });
   on(Verb::Menu, "closets", [this] { navigator().hide(std::string(id)); });
   for (const auto& c : kClasses)
@@ -284,6 +324,11 @@ void TubesheetScreen::calculate() {
         design->setText(box, numbers::plainForm(value));
   }
 
+  // The liquid is the shell side's: its head adds to the shell-side pressure
+  // over the tubesheet's lowest point, never to the tube side's.
+  head_ = staticHead(d, elevation_.value, false);
+  const double Ps = Ps_ + head_;
+
   T_ = Tr_ = Tb_ = Ts_ = DL_ = 0;
   shearGiven_ = shearUnchecked_ = false;
   P_ = PBt_ = PBs_ = M1_ = M2_ = 0;
@@ -302,12 +347,12 @@ void TubesheetScreen::calculate() {
     M2_ = number("MO2TStext");
     PBt_ = boltingPressure(M1_, F_, G_);
     PBs_ = boltingPressure(M2_, F_, G_);
-    EffectivePressure e = boltedPressure(Pt_, Ps_, PBt_, PBs_);
+    EffectivePressure e = boltedPressure(Pt_, Ps, PBt_, PBs_);
     P_ = e.P;
     formula_ = e.formula;
     reference_ = "RCB-7.132  &  RCB-7.162";
   } else {
-    EffectivePressure e = unboltedPressure(Pt_, Ps_);
+    EffectivePressure e = unboltedPressure(Pt_, Ps);
     P_ = e.P;
     formula_ = e.formula;
     reference_ = "RCB-7.132";
@@ -395,6 +440,13 @@ void TubesheetScreen::updateStatus() {
   status.required = numbers::format(Tr_, "#.####");
   status.used = numbers::format(tused_, "#.####");
   status.outlined = status.checks.front().ok ? "" : "TSusedtext";
+  const double holes = number(kTubeHoles);
+  status.mass = weights::weigh(tubesheetPlateShape(number(kPlateDiameter), tused_, holes, Do_),
+                               weights::density(number(weights::kDensityBox), chart_), chart_,
+                               elevation_.value);
+  if (status.mass.known)
+    status.mass.note = holes > 0 ? numbers::plainForm(holes) + " tube holes taken off"
+                                 : "no tube holes typed: weighed solid";
 }
 
 void TubesheetScreen::print() {

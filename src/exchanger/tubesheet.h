@@ -12,6 +12,8 @@
 
 #include "core/screen.h"
 #include "core/sheet.h"
+#include "core/static_head.h"
+#include "core/weights.h"
 #include "session/session.h"
 
 namespace plandor::exchanger {
@@ -62,6 +64,12 @@ std::optional<double> shearThickness(double DL, double Do, double pitch, double 
 // The class C minimum of C-7.131 by tube outside diameter.
 double temaCMinimum(double Do);
 
+// The tubesheet plate of outside diameter D and thickness t, with `holes`
+// tube holes of the tube diameter Do taken out: pi/4 (D² - holes Do²) t of
+// metal and nothing inside. Not a shape without a diameter, or with holes
+// that leave no plate.
+weights::Shape tubesheetPlateShape(double D, double t, double holes, double Do);
+
 class TubesheetScreen : public Screen {
  public:
   static constexpr std::string_view id = "tubesht1";
@@ -74,6 +82,8 @@ class TubesheetScreen : public Screen {
   double shearT() const { return Ts_; }
   double patternN() const { return n_; }
   double effectivePressure() const { return P_; }
+  // The liquid's head over the tubesheet, on the shell-side pressure alone.
+  double liquidHead() const { return head_; }
   const std::string& pressureFormula() const { return formula_; }
   const std::string& temaClass() const { return class_; }
 
@@ -88,6 +98,8 @@ class TubesheetScreen : public Screen {
   void print();
 
   double Do_ = 0, pitch_ = 0, G_ = 0, Pt_ = 0, Ps_ = 0, S_ = 0, St_ = 0, CAs_ = 0, CAt_ = 0;
+  Elevation elevation_;
+  double head_ = 0;  // the shell side's liquid over the tubesheet, added to Ps_
   double F_ = 0, k_ = 0, n_ = 0;
   std::string typeText_, patternText_;
   bool bolted_ = false;
@@ -101,6 +113,7 @@ class TubesheetScreen : public Screen {
   bool shearGiven_ = false, shearUnchecked_ = false;
   std::string class_;
   std::string material_;
+  std::string chart_;  // of the material last looked up, for its density
 };
 
 }  // namespace plandor::exchanger

@@ -34,22 +34,30 @@ Sheet TubesheetScreen::sheet() const {
   w.blank();
   w.setFont(kRegular);
 
-  const std::string G = fmt(G_, "###.###");
-  report::condition(w, "Design Pressure Tube (Pt):    ", num(Pt_), "   psig");
-  report::condition(w, "Design Pressure Shell (Ps):   ", num(Ps_), "   psig");
+  // A sheet of nothing worked out shows the inputs as they stand now, not
+  // those of the last calculation.
+  const bool done = status().calculated;
+  const auto input = [&](double kept, const char* box) { return done ? kept : number(box); };
+  const std::string G = fmt(input(G_, "tubeshtGtext"), "###.###");
+  report::condition(w, "Design Pressure Tube (Pt):    ", num(input(Pt_, "TSPtubetext")), "   psig");
+  // The shell side's liquid over the tubesheet adds to the shell side alone.
+  if (done && head_ > 0)
+    report::condition(w, "Design Pressure Shell (Ps):   ", designPressureText(Ps_, head_));
+  else
+    report::condition(w, "Design Pressure Shell (Ps):   ", num(input(Ps_, "TSPshelltext")), "   psig");
   // The temperature the stresses were taken at: the higher of the two.
   report::designTemperature(w, s, "Design Temperature:       ", exchangerTemperature(s));
-  report::condition(w, "Material:                   ", material_);
-  report::condition(w, "Allow Stress (Operating):        ", num(S_), "    psi");
-  report::condition(w, "Allow Stress (Test):           ", num(St_), "   psi");
-  report::condition(w, "Corr Allow Shell Side:   ", allowance(CAs_), "  in.");
-  report::condition(w, "Corr Allow Tube Side:    ", allowance(CAt_), "  in.");
+  report::condition(w, "Material:                   ", done ? material_ : text("tubeshtmaterial"));
+  report::condition(w, "Allow Stress (Operating):        ", num(input(S_, "SaTsdtext")), "    psi");
+  report::condition(w, "Allow Stress (Test):           ", num(input(St_, "SaTsttext")), "   psi");
+  report::condition(w, "Corr Allow Shell Side:   ", allowance(input(CAs_, "CATSstext")), "  in.");
+  report::condition(w, "Corr Allow Tube Side:    ", allowance(input(CAt_, "CATSttext")), "  in.");
   report::condition(w, "Mean Gasket Dia:         ", G, "   in. ");
   report::condition(w, "Tube sheet type:        ", typeText_ + "       F  =   " + num(F_));
-  report::condition(w, "Tube OD:                 ", num(Do_), "   in.");
-  report::condition(w, "Tube Pitch:              ", num(pitch_), "   in.");
+  report::condition(w, "Tube OD:                 ", num(input(Do_, "tubeodtext")), "   in.");
+  report::condition(w, "Tube Pitch:              ", num(input(pitch_, "tubepitchtext")), "   in.");
 
-  if (!status().calculated) {
+  if (!done) {
     // Refused, or not worked out for the inputs shown: no formula of it.
     report::notCalculated(w, "Required thickness of Tubesheet");
     return w.finish();

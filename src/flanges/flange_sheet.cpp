@@ -170,7 +170,8 @@ class FlangeSheet {
     }
     if (loose) {
       w.at(13, "Flange Thks  (t) :     " + text(flange::kThicknessUsed) + "  in.")
-          .at(55, "Flg Min thk:     " + c.treqText + "  in.");
+          .at(55, "Flg Min thk:     " + (c.treqText.empty() ? std::string(report::kNotCalculated)
+                                                           : c.treqText + "  in."));
       w.endLine();
     } else if (weldNeck || reverse) {
       w.at(13, "Hub Thks  {Shell} (g0) :     " + num(c.g0 + c.CA) + "  in.")
@@ -392,6 +393,20 @@ class FlangeSheet {
 
 }  // namespace
 
-Sheet FlangeScreen::sheet() const { return FlangeSheet(*this, calc_).write(); }
+Sheet FlangeScreen::sheet() const {
+  if (status().calculated) return FlangeSheet(*this, calc_).write();
+  // A sheet of nothing worked out shows the inputs as they stand now, not
+  // those of the last calculation.
+  FlangeCalc now = calc_;
+  now.head = staticHead(session().design, elevation_.value, side() == Side::Tube);
+  now.P = sidePressure() + now.head;
+  now.CA = number(flange::kCorrosion);
+  now.g0 = number(flange::kHubSmallEnd) - now.CA;
+  now.g1 = number(flange::kHubBack) - now.CA;
+  now.h = number(flange::kHubLength);
+  now.boltDia = session().flange.boltDia;
+  now.treqText.clear();
+  return FlangeSheet(*this, now).write();
+}
 
 }  // namespace plandor::flanges

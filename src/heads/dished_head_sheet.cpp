@@ -80,9 +80,12 @@ Sheet DishedHeadScreen::sheet() const {
   w.blank();
   w.line(13, "Thickness used = " + num(tused_) + "  in. " + head.headThicknessBasis);
 
-  if (externalCheck_) writeExternal(w);
+  // An external check prints only with a Pa of these inputs; an earlier
+  // one stands beside no other thickness.
+  const bool external = externalCheck_ && externalCurrent();
+  if (external) writeExternal(w);
   report::verdict(w, status());
-  if (externalCheck_)
+  if (external)
     if (const auto chart = externalChart())
       shells::chartPage(w, s, form_.kind + " HEAD External Pressure  -  Chart " + chart->chart,
                         shells::chartDrawing(*chart));

@@ -13,6 +13,8 @@ namespace {
 // The boxes of the loads taken from the flange.
 constexpr CoverLoadBoxes kLoadBoxes{"Wm1Mtext", "GMtext", "WMtext", "hglMtext"};
 constexpr const char* kTitle = "Flat Head";
+// The box of the cover's weight.
+constexpr const char* kCoverDiameter = "monoODtext";
 // The shell-side boxes, shown only for a cover with external pressure.
 constexpr const char* kShellSide[] = {"PMStext", "Monoddtext", "CAMStext"};
 }  // namespace
@@ -42,6 +44,14 @@ MonocapScreen::MonocapScreen(Session& session) : Screen(session, std::string(id)
   addText("Monoddtext", "Dimension (d)", "in.").tooltip =
       "Diameter d of the cover loaded from the shell side";
   addText("CAMStext", "Corrosion Shell", "in.").tooltip = "Corrosion allowance, shell side";
+  addText(kElevationBox, kElevationCaption).tooltip =
+      "Height of the cover's lowest point above the vessel bottom, for the shell side's liquid "
+      "head on it";
+  addText(kCoverDiameter, "Cover O.D.", "in.").tooltip =
+      "Outside diameter of the cover, for its weight; empty: with the flange's values, the "
+      "flange's outside diameter A";
+  addText(weights::kDensityBox, weights::kDensityCaption).tooltip =
+      "Density of the material for the cover's weight; empty: by its external-pressure chart";
 
   addMenu("filemono", "&File");
   addMenuItem("printmono", "&Print Monocap", "filemono").shortcut = "Ctrl+P";
@@ -59,14 +69,18 @@ MonocapScreen::MonocapScreen(Session& session) : Screen(session, std::string(id)
   ownsResults("main", {"thd4otext", "thd4gtext"},
               {"Check2", "monomaterial", "SaMdtext", "SaMttext", "CAMtext", "Wm1Mtext",
                "WMtext", "GMtext", "hglMtext", "Check1", "PMStext", "Monoddtext",
-               "CAMStext"});
+               "CAMStext", kElevationBox});
 
   numberBoxes({{"SaMdtext", BoxKind::Stress}, {"SaMttext", BoxKind::Stress},
                {"CAMtext", BoxKind::Thickness}, {"Wm1Mtext", BoxKind::Force},
                {"WMtext", BoxKind::Force}, {"GMtext", BoxKind::Length},
                {"hglMtext", BoxKind::Length}, {"thead4", BoxKind::Thickness},
                {"PMStext", BoxKind::Pressure}, {"Monoddtext", BoxKind::Length},
-               {"CAMStext", BoxKind::Thickness, "Corrosion Shell"}});
+               {"CAMStext", BoxKind::Thickness, "Corrosion Shell"},
+               {kElevationBox, BoxKind::Length, "Elevation"},
+               {kCoverDiameter, BoxKind::Length, "Cover O.D."},
+               {weights::kDensityBox, BoxKind::Density, "Density"}});
+  ownNumberChecks({kElevationBox});
   importsFrom("flange", {kLoadBoxes.Wm1, kLoadBoxes.G, kLoadBoxes.W, kLoadBoxes.hG},
               [this] { return flangeLoadTexts(this->session().flange); }, kFlangeChangedMonocap);
   onLoad([this] {
@@ -82,8 +96,9 @@ MonocapScreen::MonocapScreen(Session& session) : Screen(session, std::string(id)
   for (Verb v : {Verb::Pick, Verb::Leave})
     on(v, "monomaterial", [this, picked = v == Verb::Pick] {
       if (picked) material_ = text("monomaterial");
-      materials::lookUpListed(this->session(), control("monomaterial"), control("SaMttext"),
-                              control("SaMdtext"), picked);
+      chart_ = materials::lookUpListed(this->session(), control("monomaterial"),
+                                       control("SaMttext"), control("SaMdtext"), picked)
+                   .chart;
     });
   on(Verb::Click, "Check1", [this] { showShellSide(checked("Check1")); });
   on(Verb::Click, "Check2", [this] { importFlange(checked("Check2")); });
@@ -93,7 +108,13 @@ MonocapScreen::MonocapScreen(Session& session) : Screen(session, std::string(id)
       this->session().head.headTused = tused_;
       updateStatus();
     });
-  on(Verb::Click, "Command1", [this] { calculate(); });
+  for (const char* box : {kCoverDiameter, weights::kDensityBox})
+    on(Verb::Type, box, [this] { updateStatus(); });
+  on(Verb::Leave, kElevationBox,
+     [this] { elevation_.take(this->session(), text(kElevationBox), kTitle); });
+  on(Verb::Click, "Command1", [this] {
+    if (elevation_.take(this->session(), text(kElevationBox), kTitle)) calculate();
+  });
   on(Verb::Menu, "printmono", [this] { print(); });
   on(Verb::Menu, "closemono", [this] { navigator().hide(std::string(id)); });
   on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
@@ -138,7 +159,10 @@ void MonocapScreen::calculate() {
   s.head.headFor = std::string(id);
   tp_ = tpSum_ = tpc_ = th_ = thc_ = te_ = tec_ = 0;
   teGoverns_ = false;
-  const double d = number("Monoddtext"), Ps = number("PMStext");
+  const double d = number("Monoddtext");
+  // The shell side's liquid presses on the cover's shell-side face alone.
+  head_ = external_ ? staticHead(s.design, elevation_.value, false) : 0;
+  Ps_ = number("PMStext") + head_;
   // A shell-side case without its dimension d would check nothing.
   if (S_ == 0 || St_ == 0 || G == 0 || W == 0 || Wm1 == 0 || hG == 0 ||
       (external_ && d == 0)) {
@@ -147,7 +171,7 @@ void MonocapScreen::calculate() {
   }
   auto tp = boltedCoverPressureThickness(P_, S_, Wm1, hG, G);
   auto th = boltedCoverSeatingThickness(W, hG, St_, G);
-  auto te = external_ ? shellSideCoverThickness(d, Ps, S_) : std::optional<double>(0);
+  auto te = external_ ? shellSideCoverThickness(d, Ps_, S_) : std::optional<double>(0);
   if (!tp || !th || !te) {
     failed("main", kCoverNoRoot, kTitle);
     return;
@@ -203,6 +227,30 @@ void MonocapScreen::updateStatus() {
   status.required = numbers::format(required, "#.####");
   status.used = numbers::format(tused_, "#.####");
   status.outlined = status.acceptable() ? "" : "thead4";
+  // A disc of its outside diameter, metal only: its inside is the channel's.
+  // Bolted to the flange whose values it takes, it is as wide as that
+  // flange unless a diameter is typed.
+  const bool typed = !text(kCoverDiameter).empty();
+  const double D = typed ? number(kCoverDiameter)
+                 : checked("Check2") ? session().flange.flgA
+                                     : 0;
+  weights::Shape plate;
+  if (!(D > 0)) {
+    plate.missing = "enter the cover's outside diameter";
+  } else if (!(tused_ > 0)) {
+    plate.missing = "enter the cover's thickness used";
+  } else {
+    plate.ok = true;
+    plate.metal = weights::discVolume(D, tused_);
+    plate.height = tused_;
+  }
+  status.mass = weights::weigh(plate, weights::density(number(weights::kDensityBox), chart_),
+                               chart_, elevation_.value);
+  // Its inside is the channel's, weighed and measured there.
+  if (status.mass.known)
+    status.mass.note = "no volume beyond the channel's" +
+                       (typed ? std::string()
+                              : ", at the flange's O.D. " + numbers::plainForm(D) + " in.");
 }
 
 void MonocapScreen::print() {

@@ -8,6 +8,8 @@
 
 #include "core/screen.h"
 #include "core/sheet.h"
+#include "core/static_head.h"
+#include "core/weights.h"
 #include "session/session.h"
 
 namespace plandor::heads {
@@ -32,11 +34,16 @@ class MonocapScreen : public Screen {
   double G_ = 0, Wm1_ = 0, hG_ = 0;
   double tp_ = 0, tpSum_ = 0, tpc_ = 0, th_ = 0, thc_ = 0;
   double te_ = 0, tec_ = 0;
+  Elevation elevation_;
+  // The shell side's liquid over the cover, on the shell-side pressure of
+  // its plate check alone: the tube side holds none.
+  double head_ = 0, Ps_ = 0;
   bool external_ = false;   // the shell-side case was part of the last calculation
   bool teGoverns_ = false;  // te + CAs + CA replaced the bolted-cover thickness
   std::string WText_, Wm1Text_, GText_, hGText_, PsText_, dText_;
   double tused_ = 0;
   std::string description_, material_;
+  std::string chart_;  // of the material last looked up, for its density
 };
 
 }  // namespace plandor::heads

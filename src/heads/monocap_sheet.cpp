@@ -1,6 +1,8 @@
 // The mono cap's sheet: design conditions for both sides, the cover
 // geometry, the gasket loads, the bolted-cover thicknesses and, with the
 // shell side, the plate check that may govern.
+#include <cmath>
+
 #include "report/report.h"
 #include "heads/flat_heads_sheet.h"
 #include "heads/monocap.h"
@@ -20,7 +22,11 @@ Sheet MonocapScreen::sheet() const {
   // The channel cover always carries the tube-side pressure.
   report::condition(w, "Design Pressure:      ", num(done ? P_ : s.design.designpresstube),
                     "  psig tube side");
-  if (external_)
+  // The shell side's liquid over the cover adds to the shell side alone.
+  if (external_ && done && head_ > 0)
+    report::condition(w, "Design Pressure:      ",
+                      designPressureText(Ps_ - head_, head_) + " shell side");
+  else if (external_)
     report::condition(w, "Design Pressure:      ", done ? PsText_ : text("PMStext"),
                       "  psig shell side");
   cover::stresses(w, s, material_, done ? S_ : number("SaMdtext"), done ? St_ : number("SaMttext"));
@@ -73,7 +79,8 @@ Sheet MonocapScreen::sheet() const {
     cover::shortBlank(w);
     w.line(13, "t  =   d x SQRT(.2 x P / Sa )");
     cover::shortBlank(w);
-    w.line(13, "t  =    " + dText_ + "  x  SQRT(.2  x  " + PsText_ + " / " + num(S_) + " )");
+    const std::string Ps = head_ > 0 ? numbers::plainForm(std::round(Ps_ * 100) / 100) : PsText_;
+    w.line(13, "t  =    " + dText_ + "  x  SQRT(.2  x  " + Ps + " / " + num(S_) + " )");
     cover::shortBlank(w);
     w.line(13, "t  =    " + fmt(te_, "##.####") + "  +  " + num(CA_) + "  +  " + num(CAs_) +
                    "   =   " + fmt(tec_, "##.####") + "  in.");

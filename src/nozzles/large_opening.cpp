@@ -593,6 +593,8 @@ void LargeOpeningScreen::calculateMin() {
 
 void LargeOpeningScreen::print() {
   if (!confirmPrint()) return;
+  // A sheet of nothing worked out shows the inputs as they stand now.
+  if (!status().calculated) readBoxes(true);
   if (auto* printer = session().services.printer) printer->print(sheet());
 }
 

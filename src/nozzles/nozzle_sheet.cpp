@@ -164,19 +164,21 @@ class NozzleSheet {
     w.at(13, "Allowable Stress:  " + num(n.Sn) + "   psi").at(55, "F:").at(60, F);
     w.endLine();
     // The wall required was worked out on the opening diameter of the style
-    // choice, before the reinforcement limit widened it.
-    w.at(13, "C.A. on Nozzle:  " + CA + "   in.")
-        .at(55, "fr1:")
-        .at(60, fr1)
-        .at(70, "trn  =  (" + num(P) + "  x  " + num(n.d0) + " / 2) / (" + num(n.Sn) + "x " +
-                    num(n.E) + "  -  0.6  x  " + num(P) + ")");
+    // choice, before the reinforcement limit widened it. Not worked out for
+    // the inputs shown, it is not printed from an earlier calculation.
+    const bool done = screen_.status().calculated;
+    w.at(13, "C.A. on Nozzle:  " + CA + "   in.").at(55, "fr1:").at(60, fr1);
+    if (done)
+      w.at(70, "trn  =  (" + num(P) + "  x  " + num(n.d0) + " / 2) / (" + num(n.Sn) + "x " +
+                   num(n.E) + "  -  0.6  x  " + num(P) + ")");
     w.endLine();
     w.at(13, "Nozzle I.D. (d):  " + num(n.d) + "  in.").at(55, "fr2:").at(60, fr2);
     w.endLine();
     w.at(13, "Nozz Wall tk min (tn)*:  " + tn)
         .at(55, "fr3:")
         .at(60, fr3)
-        .at(70, "trn  =  " + trnE + "  +  " + CA + " C.A.  =   " + trnCA);
+        .at(70, done ? "trn  =  " + trnE + "  +  " + CA + " C.A.  =   " + trnCA
+                     : "trn  =  " + std::string(report::kNotCalculated));
     w.endLine();
     w.at(13, "Vessel tk (t):  " + t).at(55, "fr4:").at(60, fr4);
     w.endLine();

@@ -556,6 +556,7 @@ void ShellScreen::print() {
   calc_.thicknessUsedText = text(shell::kThicknessUsed);
   calc_.pipeDescription = text(shell::kPipeDescription);
   calc_.status = status();
+  calc_.externalCurrent = externalCurrent();
   // A sheet of nothing worked out shows the inputs as they stand now.
   if (!calc_.status.calculated) takeInputs();
   if (auto* printer = session().services.printer) printer->print(shellSheet(session(), calc_));

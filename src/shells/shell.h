@@ -94,6 +94,9 @@ struct ShellSheetData {
   double ut = 0, tnet = 0;
   std::string pipeDescription;
   ComponentStatus status;  // the verdict the sheet ends with
+  // Whether the external check's Pa was worked out for the wall shown: an
+  // earlier check prints beside no other thickness.
+  bool externalCurrent = false;
 };
 
 // The shell sheet: header, design conditions, the internal-pressure section

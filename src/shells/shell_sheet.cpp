@@ -57,7 +57,9 @@ Sheet shellSheet(const Session& session, const ShellSheetData& d) {
   report::pressureAndTemperature(w, session, "Design Pressure:       ", "Design Temperature:    ",
                                  d.P, d.head);
 
-  const bool external = session.shell.extdone;
+  // An external check prints only with a Pa of the wall shown: an earlier
+  // one stands beside no other thickness.
+  const bool external = session.shell.extdone && d.externalCurrent;
   const std::string caText = d.CA == 0 ? "0" : fmt(d.CA, "#.###");
   report::condition(w, "Radiograph long seam:  ", d.longSeamText);
   report::condition(w, "Radiograph girth seam:  ", d.girthSeamText);

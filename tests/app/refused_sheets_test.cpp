@@ -69,6 +69,9 @@ struct Refusal {
   const char* stale = "";
   // An input as it stands now, as the sheet prints it, or "".
   const char* shows = "";
+  // The words for what was not worked out: a check stopped short leaves
+  // its section off the sheet and its status line says why.
+  const char* says = "not calculated";
 };
 
 const Refusal kRefusals[] = {
@@ -85,6 +88,28 @@ const Refusal kRefusals[] = {
      "Main menu Shellmenu\nShellf type SaSdtext 0\nShellf leave SaSdtext\n"
      "Shellf click calcshell\nShellf menu shellprint\n",
      ".4306"},
+    // The external check of a wall no longer shown: Do/t 61 / .375 was the
+    // .5 in. wall less its allowance.
+    {"shell, a new thickness after the external check", "shell_external.jnl",
+     "Main menu Shellmenu\nShellf type shellT .625\nShellf leave shellT\nShellf menu shellprint\n",
+     "162.67", "Thickness used  =  .625", "External pressure 15 psi not checked yet"},
+    {"shell, no metal left for the external pressure", "shell_external.jnl",
+     "Main menu Shellmenu\nShellf type CAstext .5\nShellf leave CAstext\nShellf click calcshell\n"
+     "Shellf menu shellprint\n",
+     "162.67", "", "No metal left after corrosion for the external pressure"},
+    {"2:1 head, a new thickness after the external check", "heads_cone.jnl",
+     "Main menu HD3\nHEAD3 type headT .625\nHEAD3 leave headT\nHEAD3 menu printhead3\n",
+     "/  .375 )", "Thickness used =  .625", "External pressure 15 psi not checked yet"},
+    {"shell, the external check's length refused", "shell_external.jnl",
+     "Main menu Shellmenu\nShellf type shellT .625\nShellf leave shellT\n"
+     "External type lngtext 17o50\nExternal leave lngtext\nExternal type lngtext 200\n"
+     "External leave lngtext\nShellf menu shellprint\n",
+     "162.67", "Thickness used  =  .625", "External pressure 15 psi not checked yet"},
+    {"2:1 head, the external check's B refused", "heads_cone.jnl",
+     "Main menu HD3\nHEAD3 type headT .625\nHEAD3 leave headT\nExthead1 type Bheadtext 17o50\n"
+     "Exthead1 leave Bheadtext\nExthead1 type Bheadtext 11000\nExthead1 leave Bheadtext\n"
+     "HEAD3 menu printhead3\n",
+     "/  .375 )", "Thickness used =  .625", "External pressure 15 psi not checked yet"},
     {"F&D head, a box refused then corrected", "heads_cone.jnl",
      "Main menu HD1\nhead1 type headdiatext 17o50\nhead1 leave headdiatext\n"
      "head1 type headdiatext 50\nhead1 leave headdiatext\nhead1 menu head1print\n"},
@@ -131,28 +156,40 @@ const Refusal kRefusals[] = {
      "Main menu monohead\nMonocap1 type SaMdtext 0\nMonocap1 leave SaMdtext\n"
      "Monocap1 click Command1\nMonocap1 menu printmono\n"},
     {"tubes, a box refused then corrected", "flat_exchanger.jnl",
-     "Main menu tubecalc\ntube type Ltubetext 17o50\ntube leave Ltubetext\ntube type Ltubetext 96\n"
-     "tube leave Ltubetext\ntube menu printtube\n"},
+     "Main menu tubecalc\ntube type SaTdtext 17o50\ntube leave SaTdtext\ntube type SaTdtext 12000\n"
+     "tube leave SaTdtext\ntube menu printtube\n",
+     "", "Allow Stress (Operating):       12000     psi"},
     {"tubesheet, a box refused then corrected", "flat_exchanger.jnl",
      "Main menu tubefloat\ntubesht1 type tubepitchtext 17o50\ntubesht1 leave tubepitchtext\n"
-     "tubesht1 type tubepitchtext 1\ntubesht1 leave tubepitchtext\ntubesht1 menu printts\n"},
+     "tubesht1 type tubepitchtext 1\ntubesht1 leave tubepitchtext\ntubesht1 menu printts\n",
+     "", "Tube Pitch:               1    in."},
     {"tubesheet, a pitch below the tube", "flat_exchanger.jnl",
      "Main menu tubefloat\ntubesht1 menu printts\n"},
     {"flange, a box refused then corrected", "flange_loose.jnl",
-     "Main menu Flange1\nflange type Atext 17o50\nflange leave Atext\nflange type Atext 20\n"
-     "flange leave Atext\nflange menu printflange\n"},
+     "Main menu Flange1\nflange type CAflangetext 17o50\nflange leave CAflangetext\n"
+     "flange type CAflangetext .25\nflange leave CAflangetext\nflange menu printflange\n",
+     "", "Corrosion Allowance:     .25   in."},
     {"flange, Update after Final Calc", "flange_loose.jnl",
      "Main menu Flange1\nflange type Atext 20\nflange leave Atext\nflange click update\n"
      "flange menu printflange\n"},
     {"large opening, a box refused then corrected", "app14.jnl",
-     "Main menu largeopen\napp14 type tA14text 17o50\napp14 leave tA14text\napp14 type tA14text 3\n"
-     "app14 leave tA14text\napp14 menu printa14\n"},
+     "Main menu largeopen\napp14 type CAhtext 17o50\napp14 leave CAhtext\napp14 type CAhtext .25\n"
+     "app14 leave CAhtext\napp14 menu printa14\n", "", "Corrosion Allowance:     .25   in."},
+    {"large opening, a nozzle stress too low", "app14.jnl",
+     "Main menu largeopen\napp14 type SaNdtext 60\napp14 leave SaNdtext\napp14 click Command4\n"
+     "app14 menu printa14\n"},
     {"locking ring, a box refused then corrected", "closure.jnl",
      "Main menu lockring\nVornak type Gtext 17o50\nVornak leave Gtext\nVornak type Gtext 50\n"
-     "Vornak leave Gtext\nVornak menu printvornak\n"},
+     "Vornak leave Gtext\nVornak menu printvornak\n",
+     "", "Mean Gasket dia (G):    50   in."},
+    {"nozzle, a weld leg of its style refused then corrected", "nozzle_style1.jnl",
+     "Main menu noz\nNozzle click Style1\nNozz1 type weld41 17o50\nNozz1 leave weld41\n"
+     "Nozz1 type weld41 .5\nNozz1 leave weld41\nNozz1 click Command1\nNozzle menu Nozprint\n",
+     "", "", "Result:"},
     {"nozzle, a box refused then corrected", "nozzle_style1.jnl",
      "Main menu noz\nNozzle type Epipetext 17o50\nNozzle leave Epipetext\nNozzle type Epipetext .85\n"
-     "Nozzle leave Epipetext\nNozzle menu Nozprint\n"},
+     "Nozzle leave Epipetext\nNozzle menu Nozprint\n",
+     "/ 2) / ("},
 };
 
 TEST(RefusedSheets, ARefusedCalculationPrintsNoFormulaWithItsNumbersMissing) {
@@ -175,10 +212,45 @@ TEST(RefusedSheets, ARefusedCalculationPrintsNoFormulaWithItsNumbersMissing) {
     for (const std::string& line : holes({h.printed.sheets.back()}))
       if (std::find(before.begin(), before.end(), line) == before.end()) lost.push_back(line);
     EXPECT_EQ(lost, std::vector<std::string>{}) << text;
-    EXPECT_NE(text.find("not calculated"), std::string::npos) << text;
+    EXPECT_NE(text.find(c.says), std::string::npos) << text;
     if (*c.stale) EXPECT_EQ(text.find(c.stale), std::string::npos) << text;
     if (*c.shows) EXPECT_NE(text.find(c.shows), std::string::npos) << text;
   }
+}
+
+// Each component screen printed before anything was calculated on it: the
+// same sheet of inputs and "not calculated", where the screen prints one.
+TEST(RefusedSheets, ASheetBeforeAnyCalculationShowsNoFormula) {
+  const std::pair<const char*, const char*> opens[] = {
+      {"Shellmenu", "Shellf"}, {"cones", "Cone"},     {"HD3", "HEAD3"},         {"HD1", "head1"},
+      {"HD2", "head2"},        {"bolthd", "head4"},   {"flathead", "head5"},    {"monohead", "Monocap1"},
+      {"Flange1", "flange"},   {"tubecalc", "tube"},  {"tubefloat", "tubesht1"}, {"largeopen", "app14"},
+      {"hemihd", "Hemihead"},
+  };
+  int printed = 0;
+  for (const auto& [menu, screen] : opens) {
+    SCOPED_TRACE(screen);
+    testing::Harness h;
+    h.designDone();
+    h.run(std::string("Main menu ") + menu + "\n");
+    const char* command = nullptr;
+    for (const auto& [id, print] : kPrints)
+      if (std::string(id) == screen) command = print;
+    ASSERT_NE(command, nullptr);
+    h.run(std::string(screen) + " menu " + command + "\n");
+    if (h.printed.sheets.empty()) continue;  // the screen says there is nothing to print
+    ++printed;
+    const std::string text = renderText(h.printed.sheets.back());
+    // A captioned line ("Half apex angle:  .  deg.") is an input as its box
+    // holds it, empty ones in the sheet's own format; no formula follows.
+    std::vector<std::string> formulas;
+    for (const std::string& line : holes(h.printed.sheets))
+      if (line.find(':') == std::string::npos) formulas.push_back(line);
+    EXPECT_EQ(formulas, std::vector<std::string>{}) << text;
+    EXPECT_NE(text.find("not calculated"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Result:"), std::string::npos) << text;
+  }
+  EXPECT_GT(printed, 8);
 }
 
 }  // namespace

@@ -69,6 +69,72 @@ TEST(Weights, DensityByChartAndTheTotals) {
             "enter the density: chart NFC-2 gives none");
 }
 
+// An exchanger's shell holding 100,000 in³ from 0 to 100 in. (2000 lb) and
+// its tubes over the same height (500 lb), their bores 10,000 in³ on the
+// tube side and their outsides taking up 15,000 in³ of the shell; liquid of
+// SG 1 up to 50 in., on the shell side only:
+//  - in operation half the shell's height is below the level: .5 x (100,000
+//    - 15,000) x .0361 = 1534.25 lb of liquid, none in the bores;
+//  - for the test water fills the shell round the tubes and the bores:
+//    (100,000 - 15,000 + 10,000) x .0361 = 3429.5 lb;
+//  - the vessel holds 100,000 - 15,000 + 10,000 = 95,000 in³.
+// Without the shell weighed the tubes take up nothing of the totals: they
+// hold their bores, never less than nothing.
+TEST(Weights, TubesStandInTheShellAndTheirBoresHoldNoLiquid) {
+  Mass shell{true, 2000, 100000, 100000, 0, 100, {}};
+  Mass tubes{true, 500, 10000, 10000, 0, 100, {}};
+  tubes.displaced = 15000;
+  tubes.holdsLiquid = false;
+  for (bool shellFirst : {true, false}) {
+    SCOPED_TRACE(shellFirst ? "shell first" : "tubes first");
+    Totals t;
+    if (shellFirst) add(t, shell, "Shell", 1, 50);
+    add(t, tubes, "Tubes", 1, 50);
+    if (!shellFirst) add(t, shell, "Shell", 1, 50);
+    EXPECT_NEAR(t.empty, 2500, 1e-9);
+    EXPECT_NEAR(t.operating, 2500 + 1534.25, 1e-9);
+    EXPECT_NEAR(t.test, 2500 + 3429.5, 1e-9);
+    EXPECT_NEAR(t.volume, 95000, 1e-9);
+    EXPECT_NEAR(t.volumeCorroded, 95000, 1e-9);
+  }
+  Totals alone;
+  add(alone, tubes, "Tubes", 1, 50);
+  EXPECT_NEAR(alone.volume, 10000, 1e-9);
+  EXPECT_NEAR(alone.operating, 500, 1e-9);
+  EXPECT_NEAR(alone.test, 500 + 361, 1e-9);
+}
+
+// The 2:1 head of the vessel below (1037.1 lb, 116,718.8 in³ corroded) at
+// the bottom of an exchanger with water up to 200 in. on the shell side: on
+// the shell side it holds 116,718.8 x .0361 = 4213.5 lb of it in operation,
+// on the tube side none; the test fills it either way.
+TEST(Weights, ATubeSidePartHoldsNoLiquidInOperation) {
+  struct Case {
+    const char* side;
+    const char* operating;
+  } cases[] = {{"shellside", "Operating weight:  5251 lb"},
+               {"tubeside", "Operating weight:  1037 lb"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.side);
+    testing::Harness h;
+    h.run(std::string("Main menu designc\ndesign click Option4\ndesign type Pressure 100\n"
+                      "design leave Pressure\ndesign type pressuretube 100\n"
+                      "design leave pressuretube\ndesign type Diameter 96\n"
+                      "design type liquidsg 1\ndesign leave liquidsg\n"
+                      "design type liquidlevel 200\ndesign leave liquidlevel\ndesign menu close\n"
+                      "Main menu HD3\nHEAD3 menu ") +
+          c.side +
+          "\nHEAD3 pick headmaterial SA-516-70\nHEAD3 click radfull\nHEAD3 type CAhtext .125\n"
+          "HEAD3 type headdiatext 96\nHEAD3 click headcalc\nHEAD3 type headT .5\n"
+          "HEAD3 leave headT\n");
+    const Lines lines = app::massLines(*h.desktop);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "Empty weight:  1037 lb");
+    EXPECT_EQ(lines[1].substr(0, lines[1].find(" with")), c.operating);
+    EXPECT_EQ(lines[3], "Test weight (full of water):  5251 lb");
+  }
+}
+
 // A vertical vessel of SA-516-70 (CS: .2836 lb/in.³), 96 in. I.D., water
 // (SG 1) up to 200 in.; allowance .125 in.:
 //  - bottom hemispherical head, .375 thick: pi/12 (96.75³ - 96³) x .2836
