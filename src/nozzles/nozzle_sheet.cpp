@@ -168,11 +168,17 @@ class NozzleSheet {
     // the inputs shown, it is not printed from an earlier calculation.
     const bool done = screen_.status().calculated;
     w.at(13, "C.A. on Nozzle:  " + CA + "   in.").at(55, "fr1:").at(60, fr1);
-    if (done)
-      w.at(70, "trn  =  (" + num(P) + "  x  " + num(n.d0) + " / 2) / (" + num(n.Sn) + "x " +
-                   num(n.E) + "  -  0.6  x  " + num(P) + ")");
+    const std::string dividend = "trn  =  (" + num(P) + "  x  " + num(n.d0) + " / 2) / ";
+    const std::string divisor =
+        "(" + num(n.Sn) + "x " + num(n.E) + "  -  0.6  x  " + num(P) + ")";
+    // A pressure with its static head added runs long: twice in one line it
+    // would carry the divisor past the edge of the paper, so that goes on
+    // the line below.
+    const bool twoLines = n.head > 0;
+    if (done) w.at(70, twoLines ? dividend : dividend + divisor);
     w.endLine();
     w.at(13, "Nozzle I.D. (d):  " + num(n.d) + "  in.").at(55, "fr2:").at(60, fr2);
+    if (done && twoLines) w.at(78, divisor);
     w.endLine();
     w.at(13, "Nozz Wall tk min (tn)*:  " + tn)
         .at(55, "fr3:")
