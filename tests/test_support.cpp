@@ -36,10 +36,26 @@ void Harness::designDone() { run("Main menu designc\ndesign menu close\n"); }
 
 std::string designConditions(const std::string& pressure, const std::string& diameter,
                              const std::string& temperature) {
-  std::string out =
-      "Main menu designc\ndesign type Pressure " + pressure + "\ndesign leave Pressure\n";
-  if (!diameter.empty()) out += "design type Diameter " + diameter + "\n";
-  if (!temperature.empty()) out += "design type Temp " + temperature + "\n";
+  return designConditionsWith(
+      DesignInputs{.pressure = pressure, .diameter = diameter, .temperature = temperature});
+}
+
+std::string designConditionsWith(const DesignInputs& d) {
+  std::string out = "Main menu designc\n";
+  if (d.exchanger) out += "design click Option4\n";
+  auto type = [&out](const char* box, const std::string& text, bool leave) {
+    if (text.empty()) return;
+    out += std::string("design type ") + box + " " + text + "\n";
+    if (leave) out += std::string("design leave ") + box + "\n";
+  };
+  type("Pressure", d.pressure, true);
+  type("Diameter", d.diameter, false);
+  type("Temp", d.temperature, false);
+  type("pressuretube", d.tubePressure, true);
+  type("temptubemax", d.tubeTemperature, false);
+  type("liquidsg", d.liquidGravity, true);
+  type("liquidlevel", d.liquidLevel, true);
+  type("vesselheight", d.vesselHeight, true);
   return out + "design menu close\n";
 }
 
@@ -105,9 +121,63 @@ void handFourInchPipe(Harness& h) {
   auto& p = h.session.pipe;
   p.pipeSelOD = 4.5;
   p.pipenomwall = p.pipestdwall = 0.237;
-  p.nozzleKind = "PIPE";
+  p.nozzleKind = NozzleKind::Pipe;
   p.pipesize = "4";
   p.pipesched = "40";
 }
+
+namespace {
+bool letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool digit(char c) { return c >= '0' && c <= '9'; }
+// The nearest character that is no blank before and after `i` (0 at an end).
+char before(std::string_view t, size_t i) {
+  while (i-- > 0)
+    if (t[i] != ' ') return t[i];
+  return 0;
+}
+char after(std::string_view t, size_t i) {
+  while (++i < t.size())
+    if (t[i] != ' ') return t[i];
+  return 0;
+}
+// The word that starts at `i` (letters only), lower-cased.
+std::string wordAt(std::string_view t, size_t i) {
+  std::string w;
+  for (; i < t.size() && letter(t[i]); ++i) w += static_cast<char>(t[i] | 0x20);
+  return w;
+}
+}  // namespace
+
+bool missingNumber(std::string_view t) {
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if (letter(c) && (i == 0 || !letter(t[i - 1]))) {
+      const std::string w = wordAt(t, i);
+      if (w == "nan" || w == "inf" || w == "infinity") return true;
+    } else if (c == '.') {
+      const char prev = i > 0 ? t[i - 1] : 0;
+      const char next = i + 1 < t.size() ? t[i + 1] : 0;
+      if (digit(prev) || digit(next) || letter(prev) || prev == ')' || prev == '"') continue;
+      if (before(t, i) == '.' || after(t, i) == '.') continue;  // leaders
+      const char n = after(t, i);
+      if (n == 0 || n == ')' || n == ',' || n == ';' || letter(n) || n == '=' || n == '/' ||
+          n == '<' || n == '>')
+        return true;
+    } else if (c == '(' && after(t, i) == ')') {
+      return true;
+    } else if (c == '=') {
+      const char n = after(t, i);
+      if (n == 0) return true;
+      size_t k = i + 1;
+      while (k < t.size() && t[k] == ' ') ++k;
+      const std::string w = wordAt(t, k);
+      if (w == "psi" || w == "psig" || w == "in" || w == "sq" || w == "lb" || w == "lbs" ||
+          w == "deg" || w == "degrees")
+        return true;
+    }
+  }
+  return false;
+}
+
 
 }  // namespace plandor::testing

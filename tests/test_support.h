@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/program.h"
@@ -50,6 +51,24 @@ extern const char* const kSampleDesign;
 // temperature where given ("" leaves a box as it is), then Close.
 std::string designConditions(const std::string& pressure, const std::string& diameter = "",
                              const std::string& temperature = "");
+
+// The same for any vessel: a heat exchanger chosen first where asked, then
+// each box given typed in this order (a pressure and the liquid's boxes
+// also left), "" leaving a box as it is, then Close.
+struct DesignInputs {
+  std::string pressure, diameter, temperature;
+  bool exchanger = false;
+  std::string tubePressure, tubeTemperature;  // the exchanger's tube side
+  std::string liquidGravity, liquidLevel;     // the liquid in operation
+  std::string vesselHeight;
+};
+std::string designConditionsWith(const DesignInputs& design);
+// Whether a printed line shows a place where a number belongs left empty,
+// as a calculation that stopped short leaves it: a lone point ("A = ."),
+// empty brackets ("4() / 3("), an equals sign with nothing after it or
+// only a unit ("=  psig"), or a value no vessel has ("nan", "inf"). Leader
+// dots (". . .") and abbreviations ("in.", "Fig.") are no such place.
+bool missingNumber(std::string_view line);
 
 // The lines of a text, without their line ends.
 std::vector<std::string> linesOf(const std::string& text);

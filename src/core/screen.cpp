@@ -509,6 +509,19 @@ void Screen::calculated(const std::string& group) {
   otherSideResults_ = false;
 }
 
+ComponentStatus& Screen::calculatedStatus(const std::string& group, Worked worked) {
+  calculated(group);
+  ComponentStatus& status = editStatus();
+  status.clear();
+  status.calculated = true;
+  status.material = std::move(worked.material);
+  status.allowance = worked.allowance;
+  status.shellAllowance = worked.shellAllowance;
+  status.tubeAllowance = worked.tubeAllowance;
+  if (worked.description) status.description = std::move(*worked.description);
+  return status;
+}
+
 void Screen::failed(const std::string& group, const std::string& text, const std::string& title,
                     Icon icon) {
   auto it = groups_.find(group);

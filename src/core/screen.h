@@ -293,6 +293,19 @@ class Screen {
   void ownsResults(const std::string& group, std::vector<std::string> results,
                    std::vector<std::string> inputs = {});
   void calculated(const std::string& group);
+  // What a finished calculation of a plate component is of: its material,
+  // the corrosion allowance it took (one for each face of a part in both
+  // chambers) and its description (none: the one the status has).
+  struct Worked {
+    std::string material;
+    std::optional<double> allowance, shellAllowance, tubeAllowance;
+    std::optional<std::string> description;
+  };
+  // The group's calculation finished: its results are fresh and the status
+  // starts over as calculated from `worked`, nothing of an earlier
+  // calculation left (checks, warnings, allowances). The screen adds its
+  // checks after.
+  ComponentStatus& calculatedStatus(const std::string& group, Worked worked);
   // A calculation that cannot go on: says why (unless `text` is empty),
   // empties the results the group owns and clears the status, so neither
   // the screen nor a sheet shows a result that does not belong to its inputs.

@@ -116,59 +116,6 @@ std::vector<std::string> wrapWords(std::string_view text, int width) {
   return lines;
 }
 
-namespace {
-bool letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool digit(char c) { return c >= '0' && c <= '9'; }
-// The nearest character that is no blank before and after `i` (0 at an end).
-char before(std::string_view t, size_t i) {
-  while (i-- > 0)
-    if (t[i] != ' ') return t[i];
-  return 0;
-}
-char after(std::string_view t, size_t i) {
-  while (++i < t.size())
-    if (t[i] != ' ') return t[i];
-  return 0;
-}
-// The word that starts at `i` (letters only), lower-cased.
-std::string wordAt(std::string_view t, size_t i) {
-  std::string w;
-  for (; i < t.size() && letter(t[i]); ++i) w += static_cast<char>(t[i] | 0x20);
-  return w;
-}
-}  // namespace
-
-bool missingNumber(std::string_view t) {
-  for (size_t i = 0; i < t.size(); ++i) {
-    const char c = t[i];
-    if (letter(c) && (i == 0 || !letter(t[i - 1]))) {
-      const std::string w = wordAt(t, i);
-      if (w == "nan" || w == "inf" || w == "infinity") return true;
-    } else if (c == '.') {
-      const char prev = i > 0 ? t[i - 1] : 0;
-      const char next = i + 1 < t.size() ? t[i + 1] : 0;
-      if (digit(prev) || digit(next) || letter(prev) || prev == ')' || prev == '"') continue;
-      if (before(t, i) == '.' || after(t, i) == '.') continue;  // leaders
-      const char n = after(t, i);
-      if (n == 0 || n == ')' || n == ',' || n == ';' || letter(n) || n == '=' || n == '/' ||
-          n == '<' || n == '>')
-        return true;
-    } else if (c == '(' && after(t, i) == ')') {
-      return true;
-    } else if (c == '=') {
-      const char n = after(t, i);
-      if (n == 0) return true;
-      size_t k = i + 1;
-      while (k < t.size() && t[k] == ' ') ++k;
-      const std::string w = wordAt(t, k);
-      if (w == "psi" || w == "psig" || w == "in" || w == "sq" || w == "lb" || w == "lbs" ||
-          w == "deg" || w == "degrees")
-        return true;
-    }
-  }
-  return false;
-}
-
 std::string renderText(const Sheet& sheet) {
   std::string out;
   for (size_t p = 0; p < sheet.pages.size(); ++p) {

@@ -151,13 +151,6 @@ int characterCount(std::string_view utf8);
 // word longer than that is cut); the blanks at a break are dropped.
 std::vector<std::string> wrapWords(std::string_view text, int width);
 
-// Whether a printed line shows a place where a number belongs left empty,
-// as a calculation that stopped short leaves it: a lone point ("A = ."),
-// empty brackets ("4() / 3("), an equals sign with nothing after it or
-// only a unit ("=  psig"), or a value no vessel has ("nan", "inf"). Leader
-// dots (". . .") and abbreviations ("in.", "Fig.") are no such place.
-bool missingNumber(std::string_view line);
-
 // The plain-text rendering: columns become spaces, one line a line, a form
 // feed between pages. A drawing shows as its labels, one a line, top to
 // bottom and left to right, after "[drawing]".

@@ -268,12 +268,10 @@ void TubeScreen::calculate() {
 
   if (wall_ != 0) externalCheck();
   setText("charttext", chart_);
-  calculated("main");
+  // Tubes have no corrosion allowance.
+  calculatedStatus("main",
+                   {.material = material_, .allowance = 0, .shellAllowance = 0, .tubeAllowance = 0});
   if (Pa_ < externalPressure()) message("Shell pressure greater than tube allowable.", kExternal);
-  ComponentStatus& status = editStatus();
-  status.calculated = true;
-  status.material = material_;
-  status.allowance = status.shellAllowance = status.tubeAllowance = 0;  // tubes have none
   updateStatus();
 }
 

@@ -403,15 +403,11 @@ void TubesheetScreen::calculate() {
   T_ = std::max(Tb_, Ts_);
   Tr_ = T_ + CAs_ + CAt_;
   setText("TSreqtext", numbers::format(Tr_, "##.####"));
-  calculated("main");
-  ComponentStatus& status = editStatus();
-  status.calculated = true;
-  status.material = material_;
-  status.allowance = CAs_ + CAt_;
-  status.shellAllowance = CAs_;
-  status.tubeAllowance = CAt_;
-  status.description = text("tubesheetdesctext");
-  status.warnings.clear();
+  calculatedStatus("main", {.material = material_,
+                            .allowance = CAs_ + CAt_,
+                            .shellAllowance = CAs_,
+                            .tubeAllowance = CAt_,
+                            .description = text("tubesheetdesctext")});
   classChecks();
   updateStatus();
 }

@@ -166,11 +166,13 @@ void FlangeScreen::build() {
   on(Verb::Menu, "printflange", [this] { print(); });
   on(Verb::Menu, "newflg", [this] { newFlange(); });
   on(Verb::Menu, "closeflange", [this] { navigator().hide(std::string(id)); });
-  on(Verb::Menu, "loose", [this] { chooseType(kLoose); });
-  on(Verb::Menu, "weldneck", [this] { chooseType(kWeldNeck); });
-  on(Verb::Menu, "reverse", [this] { chooseType(kReverse); });
-  on(Verb::Menu, "checkspace", [this] { toggleRule("checkspace", "temaspace", "TAYLOR"); });
-  on(Verb::Menu, "temaspace", [this] { toggleRule("temaspace", "checkspace", "TEMA"); });
+  on(Verb::Menu, "loose", [this] { chooseType(FlangeKind::Loose); });
+  on(Verb::Menu, "weldneck", [this] { chooseType(FlangeKind::WeldNeck); });
+  on(Verb::Menu, "reverse", [this] { chooseType(FlangeKind::Reverse); });
+  on(Verb::Menu, "checkspace",
+     [this] { toggleRule("checkspace", "temaspace", BoltSpaceRule::Taylor); });
+  on(Verb::Menu, "temaspace",
+     [this] { toggleRule("temaspace", "checkspace", BoltSpaceRule::Tema); });
   on(Verb::Menu, "norib", [this, &f] {
     f.passRibArea = 0;
     f.passRib = false;
@@ -205,10 +207,9 @@ void FlangeScreen::load() {
   auto& f = s.flange;
   for (const char* p : {flange::kLooseSketch, flange::kWeldNeckSketch, flange::kReverseSketch, flange::kViewStress}) setVisible(p, false);
   for (const auto& name : kWidePanel) setVisible(name, false);
-  if (f.boltSpaceRule.empty()) f.boltSpaceRule = "TAYLOR";
   // The check marks follow the rule in force (a new flange keeps it).
-  setChecked("checkspace", f.boltSpaceRule == "TAYLOR");
-  setChecked("temaspace", f.boltSpaceRule == "TEMA");
+  setChecked("checkspace", f.boltSpaceRule == BoltSpaceRule::Taylor);
+  setChecked("temaspace", f.boltSpaceRule == BoltSpaceRule::Tema);
   materials::fillList(s, control(flange::kFlangeMaterial), "S");
   materials::fillList(s, control(flange::kBoltMaterial), "B");
   // A small screen not built yet cannot be opened.
@@ -238,7 +239,7 @@ std::string FlangeScreen::inputSignature() const {
                    f.nutCorners, f.passRibArea, f.gasketM, f.gasketY, f.gasketN, f.gasketOD})
     out += numbers::printForm(v) + ",";
   return out + f.boltSizeText + "," + f.boltThreadText + "," + (f.passRib ? "rib," : ",") +
-         f.gasketDesc + "," + f.boltSpaceRule;
+         f.gasketDesc + (f.boltSpaceRule == BoltSpaceRule::Tema ? ",TEMA" : ",TAYLOR");
 }
 
 void FlangeScreen::activate() {
@@ -271,10 +272,11 @@ void FlangeScreen::activate() {
   }
 }
 
-void FlangeScreen::chooseType(const std::string& type) {
+void FlangeScreen::chooseType(FlangeKind type) {
   auto& f = session().flange;
   f.flangeType = type;
-  const bool loose = type == kLoose, weldNeck = type == kWeldNeck, reverse = type == kReverse;
+  const bool loose = type == FlangeKind::Loose, weldNeck = type == FlangeKind::WeldNeck,
+             reverse = type == FlangeKind::Reverse;
   setChecked("loose", loose);
   setChecked("weldneck", weldNeck);
   setChecked("reverse", reverse);
@@ -293,7 +295,8 @@ void FlangeScreen::chooseType(const std::string& type) {
   staleAll();
 }
 
-void FlangeScreen::toggleRule(const std::string& item, const std::string& other, const char* rule) {
+void FlangeScreen::toggleRule(const std::string& item, const std::string& other,
+                              BoltSpaceRule rule) {
   checkOneOfTwo(*this, item, other);
   session().flange.boltSpaceRule = rule;
   markStale("flange");
@@ -371,7 +374,7 @@ void FlangeScreen::preview(bool leaving) {
   setText(flange::kSeatingBoltLoad, format(Wm2, "#,###,###"));
   setText(flange::kOperatingBoltLoad, format(Wm1, "#,###,###"));
   setText(flange::kAreaRequired, format(std::max(Wm2 / f.flgSa, Wm1 / f.flgSb), "###.###"));
-  if (leaving && f.flangeType != kLoose) return;
+  if (leaving && f.flangeType != FlangeKind::Loose) return;
   // The widest gasket the bore leaves room for.
   const double B = hasUpdated_ ? lastB_ : f.flgB;
   const double widest = (f.gasketOD - B) / 2;
@@ -440,7 +443,7 @@ FlangeCalc FlangeScreen::readUpdateInputs(double& typedB, double& typedH) {
   c.type = f.flangeType;
   c.head = staticHead(s.design, elevation_.value, side() == Side::Tube);
   c.P = sidePressure() + c.head;
-  const bool reverse = c.type == kReverse;
+  const bool reverse = c.type == FlangeKind::Reverse;
   // The dimensions typed into the boxes.
   c.g0 = number(flange::kHubSmallEnd);
   c.g1 = number(flange::kHubBack);
@@ -493,7 +496,8 @@ bool FlangeScreen::loadsAndMoments(FlangeCalc& c, double typedB) {
   Session& s = session();
   auto& f = s.flange;
   const auto& g = s.global;
-  const bool loose = c.type == kLoose, weldNeck = c.type == kWeldNeck, reverse = c.type == kReverse;
+  const bool loose = c.type == FlangeKind::Loose, weldNeck = c.type == FlangeKind::WeldNeck,
+             reverse = c.type == FlangeKind::Reverse;
   auto refuse = [&](const std::string& text) {
     calc_ = FlangeCalc{};
     failFlange("");
@@ -580,7 +584,7 @@ bool FlangeScreen::loadsAndMoments(FlangeCalc& c, double typedB) {
   setText(flange::kGasketLoad, format(c.HG, "#,###,###"));
   setText(flange::kFaceLoad, format(c.HT, "#,###,###"));
   // Lever arms.
-  const LeverArms arms = leverArms(flangeKind(c.type), c.A, c.B, c.C, G, c.g0, c.g1);
+  const LeverArms arms = leverArms(c.type, c.A, c.B, c.C, G, c.g0, c.g1);
   c.hD = arms.hD;
   c.hG = arms.hG;
   c.hT = arms.hT;
@@ -657,7 +661,8 @@ void FlangeScreen::update() {
 // thickness, or an integral or reverse flange's stresses.
 void FlangeScreen::flangeStep(double typedH) {
   const FlangeCalc& c = calc_;
-  const bool loose = c.type == kLoose, weldNeck = c.type == kWeldNeck, reverse = c.type == kReverse;
+  const bool loose = c.type == FlangeKind::Loose, weldNeck = c.type == FlangeKind::WeldNeck,
+             reverse = c.type == FlangeKind::Reverse;
   auto needs = [&](bool ok, const std::string& what) {
     if (!ok) failFlange(what);
     return ok;
@@ -728,7 +733,7 @@ void FlangeScreen::newFlange() {
   hasUpdated_ = false;
   signature_.clear();
   warnings_.clear();
-  s.flange.flangeType.clear();
+  s.flange.flangeType = FlangeKind::None;
   setTitle(fresh.title());
   failed("main", "", kTitle);
   failed("flange", "", kTitle);

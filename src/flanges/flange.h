@@ -110,7 +110,7 @@ struct StressRow {
 struct FlangeCalc {
   bool loads = false;   // the loads and moments were found
   bool flange = false;  // the thickness or the stresses were found
-  std::string type;     // the type at Update
+  FlangeKind type = FlangeKind::None;  // the type at Update
   double P = 0, CA = 0;
   double head = 0;  // the liquid's static head within P
   double A = 0, B = 0, C = 0, Bprime = 0, g0 = 0, g1 = 0, h = 0, t = 0, weld = 0;
@@ -157,8 +157,8 @@ class FlangeScreen : public Screen {
   void addControls();
   void load();
   void activate();
-  void chooseType(const std::string& type);
-  void toggleRule(const std::string& item, const std::string& other, const char* rule);
+  void chooseType(FlangeKind type);
+  void toggleRule(const std::string& item, const std::string& other, BoltSpaceRule rule);
   void lookUpMaterial(bool flange, bool picked);
   bool checkPositive(const std::string& box, double& target, bool quiet = false);
   void leaveN();

@@ -10,14 +10,14 @@
 #include <string_view>
 
 #include "flanges/factors.h"
+#include "flanges/values.h"
 
 namespace plandor::flanges {
 
 inline constexpr double kFlangePi = 3.1415926;
 
-// The flange types; the text is the program-wide `flangeType` ("LOOSE",
-// "WELDNECK", "REVERSE", empty for none chosen).
-enum class FlangeKind { None, Loose, WeldNeck, Reverse };
+// The flange types' program-wide texts ("LOOSE", "WELDNECK", "REVERSE",
+// empty for none chosen), and back.
 FlangeKind flangeKind(std::string_view type);
 const std::string& flangeTypeText(FlangeKind kind);
 

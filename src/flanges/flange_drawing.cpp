@@ -182,8 +182,9 @@ bool positive(double v) { return std::isfinite(v) && v > 0 && v < 1e6; }
 
 FlangeSketch sketchFlange(const FlangeValues& f, bool withNut) {
   FlangeSketch out;
-  const bool loose = f.flangeType == "LOOSE", weldNeck = f.flangeType == "WELDNECK",
-             reverse = f.flangeType == "REVERSE";
+  const bool loose = f.flangeType == FlangeKind::Loose,
+             weldNeck = f.flangeType == FlangeKind::WeldNeck,
+             reverse = f.flangeType == FlangeKind::Reverse;
   if (!loose && !weldNeck && !reverse) {
     out.refusal = "Choose the flange type first: the sketch draws a loose, a weld neck or a reverse flange.";
     return out;
@@ -310,10 +311,10 @@ void FlangeDrawingScreen::draw(bool withNut) {
 
 Sheet FlangeDrawingScreen::picture() const {
   const Session& s = session();
-  const std::string& type = s.flange.flangeType;
-  const std::string heading = type == "LOOSE"      ? "Loose type Flange Sketch"
-                              : type == "WELDNECK" ? "Weld Neck type Flange Sketch"
-                                                   : "Reverse type Flange Sketch";
+  const FlangeKind type = s.flange.flangeType;
+  const std::string heading = type == FlangeKind::Loose      ? "Loose type Flange Sketch"
+                              : type == FlangeKind::WeldNeck ? "Weld Neck type Flange Sketch"
+                                                             : "Reverse type Flange Sketch";
   SheetWriter w(heading);
   report::headerTop(w, s);
   w.blank();

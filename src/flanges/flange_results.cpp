@@ -19,7 +19,7 @@ bool FlangeScreen::integralFlange() {
   Session& s = session();
   auto& f = s.flange;
   FlangeCalc& c = calc_;
-  const bool reverse = c.type == kReverse;
+  const bool reverse = c.type == FlangeKind::Reverse;
   auto fail = [this](const std::string& why) {
     failFlange(why);
     return false;
@@ -127,7 +127,8 @@ bool FlangeScreen::correctsSpacing(double t) {
   auto& f = session().flange;
   FlangeCalc& c = calc_;
   c.CF = 1;
-  const auto CF = spacingCorrection(c.boltSpace, f.boltDia, t, c.m, f.boltSpaceRule == "TEMA");
+  const auto CF = spacingCorrection(c.boltSpace, f.boltDia, t, c.m,
+                                    f.boltSpaceRule == BoltSpaceRule::Tema);
   if (!CF) return false;
   f.spaceCorrected = true;
   c.CF = *CF;
@@ -140,7 +141,7 @@ weights::Shape FlangeScreen::shape() const {
   // thickness (g0 + g1)/2 on its mean diameter over its length h.
   weights::Shape shape;
   const double A = number(flange::kOutsideDiameter), B = number(flange::kInsideDiameter);
-  const bool loose = calc_.type == kLoose;
+  const bool loose = calc_.type == FlangeKind::Loose;
   const double t = loose ? calc_.tused : number(flange::kThicknessAssumed);
   if (!(A > B) || !(B > 0) || !(t > 0)) {
     shape.missing = loose ? "press Final Calc with the flange's thickness used"
@@ -185,7 +186,7 @@ void FlangeScreen::fillStatus() {
                            ? "Bolt area Ab " + ab + " sq. in. < required Am " + am + " sq. in."
                            : "Bolt area Ab " + ab + " sq. in. \u2265 required Am " + am + " sq. in.",
                        !(calc_.Am > calc_.Ab)});
-  if (calc_.type.empty()) {
+  if (calc_.type == FlangeKind::None) {
     st.checks.push_back({"No flange type chosen: the flange is not checked", false});
     return;
   }
@@ -193,7 +194,7 @@ void FlangeScreen::fillStatus() {
     st.checks.push_back({"Flange not checked: data missing", false});
     return;
   }
-  if (calc_.type == kLoose) {
+  if (calc_.type == FlangeKind::Loose) {
     st.required = format(calc_.treq, "#.####");
     if (calc_.tused > 0) {
       st.used = format(calc_.tused, "#.####");
@@ -204,7 +205,7 @@ void FlangeScreen::fillStatus() {
     }
     return;
   }
-  st.used = format(calc_.t + (calc_.type == kReverse ? calc_.CA : 0), "#.####");
+  st.used = format(calc_.t + (calc_.type == FlangeKind::Reverse ? calc_.CA : 0), "#.####");
   const char* names[2][4] = {{"Hub (operating)", "Radial (operating)", "Tangential (operating)",
                               "Combined (operating)"},
                              {"Hub (seating)", "Radial (seating)", "Tangential (seating)",
@@ -228,7 +229,7 @@ void FlangeScreen::fillStatus() {
 void FlangeScreen::finalCalc() {
   Session& s = session();
   auto& f = s.flange;
-  if (f.flangeType != kLoose) return;
+  if (f.flangeType != FlangeKind::Loose) return;
   setVisible(flange::kViewStress, true);
   auto clearStresses = [&] {
     f.stOperText.clear();
@@ -251,7 +252,7 @@ void FlangeScreen::finalCalc() {
     clearStresses();
     return fillStatus();
   }
-  if (!calc_.loads || calc_.type != kLoose || !calc_.flange) {
+  if (!calc_.loads || calc_.type != FlangeKind::Loose || !calc_.flange) {
     // No requirement of this flange to check the thickness against.
     message("Update the loose flange first - there is no required thickness to check.", kTitle);
     clearStresses();
@@ -265,7 +266,7 @@ void FlangeScreen::finalCalc() {
   c.boltSpace = boltSpacing(c.C, c.n);
   f.boltSpacingText = format(c.boltSpace, "##.####");
   f.spaceCorrected = false;
-  const bool tema = f.boltSpaceRule == "TEMA";
+  const bool tema = f.boltSpaceRule == BoltSpaceRule::Tema;
   c.M1 = std::fabs(c.Mo / c.B);
   c.M2 = std::fabs(c.Mg / c.B);
   if (correctsSpacing(t)) {

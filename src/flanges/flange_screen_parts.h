@@ -1,5 +1,4 @@
-// What the flange screen's own files share: its message title and the
-// flange types' program-wide texts.
+// What the flange screen's own files share: its message title.
 #pragma once
 
 #include <string>
@@ -9,8 +8,5 @@
 namespace plandor::flanges::detail {
 
 inline constexpr const char* kTitle = "Flange";
-inline const std::string& kLoose = flangeTypeText(FlangeKind::Loose);
-inline const std::string& kWeldNeck = flangeTypeText(FlangeKind::WeldNeck);
-inline const std::string& kReverse = flangeTypeText(FlangeKind::Reverse);
 
 }  // namespace plandor::flanges::detail

@@ -52,12 +52,12 @@ class FlangeSheet {
  public:
   FlangeSheet(const FlangeScreen& screen, const FlangeCalc& calc)
       : screen_(screen), s(screen.session()), f(s.flange), c(calc), w("Flange Design") {
-    const FlangeKind kind = flangeKind(f.flangeType);
+    const FlangeKind kind = f.flangeType;
     loose = kind == FlangeKind::Loose;
     weldNeck = kind == FlangeKind::WeldNeck;
     reverse = kind == FlangeKind::Reverse;
     B = num(c.B);  // the B the results used: the corroded bore
-    tema = f.boltSpaceRule == "TEMA";
+    tema = f.boltSpaceRule == BoltSpaceRule::Tema;
     corrected = f.spaceCorrected;
   }
 

@@ -7,9 +7,16 @@
 
 namespace plandor {
 
+// The flange types; none until one is chosen from the Type menu.
+enum class FlangeKind { None, Loose, WeldNeck, Reverse };
+
+// The rule the bolt spacing is checked by: the Taylor Forge rule (in force
+// from the first load) or TEMA's.
+enum class BoltSpaceRule { Taylor, Tema };
+
 struct FlangeValues {
-  std::string flangeType;     // "LOOSE", "WELDNECK", "REVERSE" or empty
-  std::string boltSpaceRule;  // "TAYLOR" or "TEMA"
+  FlangeKind flangeType = FlangeKind::None;
+  BoltSpaceRule boltSpaceRule = BoltSpaceRule::Taylor;
   double flgA = 0, flgC = 0, flgB = 0, flgCA = 0, flgWeld = 0;
   double flgG0 = 0, flgG1 = 0, flgHubH = 0, flgBprime = 0, flgT = 0;
   double flgTused = 0, flgTreq = 0;

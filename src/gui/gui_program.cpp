@@ -125,7 +125,8 @@ GuiProgram::GuiProgram() : registry_(app::allScreens()) {
       "font-weight: normal; }"
       "QLineEdit[outlined=\"true\"] { border: 2px solid #c00000; border-radius: 2px; "
       "padding: 0px 2px; }");
-  printer_ = std::make_unique<PrintPreviewSink>([this] { return session_.job.contractno; });
+  printer_ = std::make_unique<PrintPreviewSink>([this] { return session_.job.contractno; },
+                                                lastPdfFolder_);
   session_.services.messages = &messages_;
   messages_.owner = [this]() -> QWidget* {
     ScreenView* v = desktop_ ? view(desktop_->active()) : nullptr;

@@ -134,6 +134,8 @@ class GuiProgram : public QObject, public DesktopObserver {
   MessageBoxes messages_;
   SystemClock clock_;
   QtSettings settings_;
+  // Where this program's last PDF went, offered again by its next preview.
+  std::shared_ptr<QString> lastPdfFolder_ = std::make_shared<QString>();
   std::unique_ptr<PrinterSink> printer_;
   ScreenRegistry registry_;
   std::unique_ptr<Desktop> desktop_;

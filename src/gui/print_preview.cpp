@@ -38,12 +38,6 @@ struct WaitCursor {
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-// The folder the last PDF went to, offered again for the next one.
-QString& lastPdfFolder() {
-  static QString folder;
-  return folder;
-}
-
 }  // namespace
 
 std::string pdfFileName(const std::string& jobNumber, const std::string& title) {
@@ -83,16 +77,20 @@ std::string previewTitle(const std::string& jobNumber, const std::string& title)
   return (out.empty() ? std::string("Sheet") : out) + " - Print Preview";
 }
 
-QString pdfStartFolder() {
-  QString folder = lastPdfFolder();
+QString pdfStartFolder(const QString& lastFolder) {
+  QString folder = lastFolder;
   if (folder.isEmpty() || !QDir(folder).exists())
     folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
   return folder;
 }
 
-SheetPreviewWindow::SheetPreviewWindow(Sheet sheet, std::string jobNumber, QWidget* parent)
-    : QDialog(parent), jobNumber_(std::move(jobNumber)), printer_(QPrinter::HighResolution) {
+SheetPreviewWindow::SheetPreviewWindow(Sheet sheet, std::string jobNumber,
+                                       std::shared_ptr<QString> lastPdfFolder, QWidget* parent)
+    : QDialog(parent),
+      jobNumber_(std::move(jobNumber)),
+      lastPdfFolder_(std::move(lastPdfFolder)),
+      printer_(QPrinter::HighResolution) {
   sheets_.push_back(std::move(sheet));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -263,7 +261,7 @@ void SheetPreviewWindow::printSheet() {
 }
 
 void SheetPreviewWindow::saveAsPdf() {
-  const QString folder = pdfStartFolder();
+  const QString folder = pdfStartFolder(lastPdfFolder_ ? *lastPdfFolder_ : QString());
   QString path = QFileDialog::getSaveFileName(this, tr("Save as PDF"),
                                               QDir(folder).filePath(defaultPdfName()),
                                               tr("PDF files (*.pdf)"));
@@ -279,15 +277,17 @@ void SheetPreviewWindow::saveAsPdf() {
     QMessageBox::warning(this, windowTitle(), QString::fromStdString(error));
     return;
   }
-  lastPdfFolder() = QFileInfo(path).absolutePath();
+  if (lastPdfFolder_) *lastPdfFolder_ = QFileInfo(path).absolutePath();
 }
 
-PrintPreviewSink::PrintPreviewSink(std::function<std::string()> jobNumber, QWidget* parent)
-    : jobNumber_(std::move(jobNumber)), parent_(parent) {}
+PrintPreviewSink::PrintPreviewSink(std::function<std::string()> jobNumber,
+                                   std::shared_ptr<QString> lastPdfFolder, QWidget* parent)
+    : jobNumber_(std::move(jobNumber)), lastPdfFolder_(std::move(lastPdfFolder)), parent_(parent) {}
 
 void PrintPreviewSink::print(const Sheet& sheet) {
   WaitCursor wait;
-  auto* window = new SheetPreviewWindow(sheet, jobNumber_ ? jobNumber_() : std::string(), parent_);
+  auto* window = new SheetPreviewWindow(sheet, jobNumber_ ? jobNumber_() : std::string(),
+                                        lastPdfFolder_, parent_);
   window->show();
   window->raise();
   window->activateWindow();

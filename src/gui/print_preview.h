@@ -30,9 +30,10 @@ std::string pdfFileName(const std::string& jobNumber, const std::string& title);
 // " - Print Preview" ("V-101 Shell - Print Preview"); blanks run together.
 std::string previewTitle(const std::string& jobNumber, const std::string& title);
 
-// Where "Save as PDF" starts: the folder of the last PDF, else the user's
-// documents folder, else the home folder; never the program's own.
-QString pdfStartFolder();
+// Where "Save as PDF" starts: `lastFolder` (the folder of the last PDF),
+// else the user's documents folder, else the home folder; never the
+// program's own.
+QString pdfStartFolder(const QString& lastFolder = {});
 
 // Prints the sheets on `printer`. A printer that prints to a PDF file (the
 // print dialog's "Print to File") writes it whole or not at all, as every
@@ -42,11 +43,14 @@ QString pdfStartFolder();
 bool printSheets(QPrinter& printer, const std::vector<Sheet>& sheets, std::string* error);
 
 // One sheet in a window of its own, shown as it will print, with Print and
-// Save as PDF. Modeless; it goes away when closed.
+// Save as PDF. Modeless; it goes away when closed. `lastPdfFolder` is the
+// program's memory of where the last PDF went, shared by its previews (a
+// window left open after its program has gone still has it).
 class SheetPreviewWindow : public QDialog {
   Q_OBJECT
  public:
-  SheetPreviewWindow(Sheet sheet, std::string jobNumber, QWidget* parent = nullptr);
+  SheetPreviewWindow(Sheet sheet, std::string jobNumber, std::shared_ptr<QString> lastPdfFolder,
+                     QWidget* parent = nullptr);
   ~SheetPreviewWindow() override;
 
   const Sheet& sheet() const { return sheets_.front(); }
@@ -62,6 +66,7 @@ class SheetPreviewWindow : public QDialog {
  private:
   std::vector<Sheet> sheets_;  // the one sheet, as the painter takes them
   std::string jobNumber_;
+  std::shared_ptr<QString> lastPdfFolder_;
   QPrinter printer_;
   QPrintPreviewWidget* preview_ = nullptr;
   QLabel* pageLabel_ = nullptr;
@@ -70,10 +75,14 @@ class SheetPreviewWindow : public QDialog {
 };
 
 // The printer sink of the program with windows. The job number is asked for
-// when a sheet is printed, so the default PDF name follows the job.
+// when a sheet is printed, so the default PDF name follows the job; its
+// previews remember the last PDF's folder in `lastPdfFolder` (a folder of
+// the sink's own when none is given).
 class PrintPreviewSink : public PrinterSink {
  public:
-  explicit PrintPreviewSink(std::function<std::string()> jobNumber, QWidget* parent = nullptr);
+  explicit PrintPreviewSink(std::function<std::string()> jobNumber,
+                            std::shared_ptr<QString> lastPdfFolder = std::make_shared<QString>(),
+                            QWidget* parent = nullptr);
   // Builds the preview under the hourglass pointer and shows it.
   void print(const Sheet& sheet) override;
   // The preview the last print opened (nullptr once it is closed).
@@ -81,6 +90,7 @@ class PrintPreviewSink : public PrinterSink {
 
  private:
   std::function<std::string()> jobNumber_;
+  std::shared_ptr<QString> lastPdfFolder_;
   QWidget* parent_;
   QPointer<SheetPreviewWindow> last_;
 };

@@ -132,7 +132,7 @@ void BoltedCoverScreen::calculate() {
                              s.design.calctemp, s.global.interpflag)
                .chart;
   // The nozzle screens take the kind of the last head, calculated or not.
-  s.head.headKind = "FLAT";
+  s.head.headKind = HeadKind::Flat;
   s.head.headFor = std::string(id);
   // What the sheet prints belongs to these inputs, whatever follows.
   P_ = P;
@@ -163,12 +163,7 @@ void BoltedCoverScreen::calculate() {
   s.head.headTr = std::max(tp_, th_);
   s.head.headCA = CA;
   s.head.headS = S;
-  calculated("main");
-  ComponentStatus& status = editStatus();
-  status.calculated = true;
-  status.material = material_;
-  status.allowance = CA_;
-  status.description = description_;
+  calculatedStatus("main", {.material = material_, .allowance = CA_, .description = description_});
   updateStatus();
 }
 

@@ -231,7 +231,7 @@ void ConeScreen::calculate() {
                 "pressure and the diameter.");
   }
   t_ = *t;
-  type_ = id ? "ID" : "OD";
+  basis_ = id ? DiameterBasis::Inside : DiameterBasis::Outside;
   double treq = t_ + CA_;
   if (!std::isfinite(treq) || treq < 0)
     return fail("The corrosion allowance leaves no thickness to show; check it.");
@@ -245,7 +245,7 @@ weights::Shape ConeScreen::shape(double t) const {
   // The wall as a band of its slant height s = sqrt(L² + ((D - d)/2)²) on
   // the mean diameters; the inside as the frustum of the inside diameters.
   weights::Shape shape;
-  const bool id = type_ == "ID";
+  const bool id = basis_ == DiameterBasis::Inside;
   const double D = id ? g_.D : g_.D - 2 * t, d = id ? g_.d : g_.d - 2 * t;
   if (!(D > 0) || d < 0 || !(g_.L > 0) || t < 0) {
     shape.missing = "the cone's dimensions give no shape";
@@ -262,7 +262,7 @@ weights::Shape ConeScreen::shape(double t) const {
 
 void ConeScreen::fail(const std::string& why) {
   t_ = treq_ = 0;
-  type_.clear();
+  basis_ = DiameterBasis::None;
   failed("main", why, "Cone Warning");
 }
 
@@ -281,7 +281,7 @@ void ConeScreen::updateStatus() {
     st.checks.push_back(thicknessCheck(treq_, used));
     // Hot and corroded at the design stress; new and cold at the test
     // stress with no allowance, on the dimensions the thickness used.
-    const bool id = type_ == "ID";
+    const bool id = basis_ == DiameterBasis::Inside;
     rate(st, conePressure(used - CA_, g_.D, g_.alpha, S_, E_, id),
          conePressure(used, g_.D, g_.alpha, St_, E_, id), P_, sideTemperature(),
          S_, St_);

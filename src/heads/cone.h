@@ -96,7 +96,7 @@ class ConeScreen : public Screen {
   double P_ = 0;  // the pressure of the last calculation
   Elevation elevation_;
   double head_ = 0;  // the liquid's static head within P_
-  std::string type_;  // "ID" or "OD"
+  DiameterBasis basis_ = DiameterBasis::None;  // of the last thickness worked out
   std::string chart_;  // of the material last looked up, for its density
 };
 

@@ -25,10 +25,14 @@ Sheet ConeScreen::sheet() const {
   report::condition(w, "Material:              ", text("conematerial"));
   report::condition(w, "Allowable Stress:      ", num(done ? S_ : number("SaCdtext")), "    psi");
   report::condition(w, "Corrosion Allowance:   ", num(done ? CA_ : number("CActext")), "  in.");
+  // The cone prints its basis without points.
+  const std::string basis = basis_ == DiameterBasis::Inside    ? "ID"
+                            : basis_ == DiameterBasis::Outside ? "OD"
+                                                               : "";
   report::condition(w, "Large Diameter:        ", num(done ? g_.D : number("coneDDtext")),
-                    "   in. " + type_);
+                    "   in. " + basis);
   report::condition(w, "Small Diameter:        ", num(done ? g_.d : number("conedtext")),
-                    "   in. " + type_);
+                    "   in. " + basis);
   report::condition(w, "Cone Length:            ", num(done ? g_.L : number("coneLtext")), "   in.");
   const std::string alpha = fmt(done ? g_.alpha : number("conethetatext"), "##.#");
   report::condition(w, "Half apex angle:         ", alpha, "   deg.");
@@ -50,11 +54,11 @@ Sheet ConeScreen::sheet() const {
   w.blank();
   const std::string numbers = "t  =   (" + num(P) + " x " + num(g_.D) + ") / ( 2 x cos " + alpha +
                               " (" + num(S_) + " x " + num(E_);
-  if (type_ == "OD") {
+  if (basis_ == DiameterBasis::Outside) {
     w.line(13, "t  =   (P D) / ( 2 cos \u00D8 ( S E  + .4 P )");
     w.blank();
     w.line(13, numbers + " +  .4 x " + num(P) + ")");
-  } else if (type_ == "ID") {
+  } else if (basis_ == DiameterBasis::Inside) {
     w.line(13, "t  =   (P D) / ( 2 cos \u00D8 ( S E  - .6 P )");
     w.blank();
     w.line(13, numbers + " -  .6 x " + num(P) + ")");

@@ -103,12 +103,13 @@ std::optional<double> ellipsoidalK1(double D) {
 }
 
 double shellInsideDiameter(const Session& s) {
-  if (s.shell.shellDiaBasis == "I.D.") return 2 * s.shell.shellRi;
+  if (s.shell.shellDiaBasis == DiameterBasis::Inside) return 2 * s.shell.shellRi;
   return s.design.vesseldia - 2 * s.shell.shellTused;
 }
 
 double shellOutsideDiameter(const Session& s) {
-  if (s.shell.shellDiaBasis == "I.D.") return 2 * s.shell.shellRi + 2 * s.shell.shellTused;
+  if (s.shell.shellDiaBasis == DiameterBasis::Inside)
+    return 2 * s.shell.shellRi + 2 * s.shell.shellTused;
   return s.design.vesseldia;
 }
 
@@ -198,7 +199,7 @@ void DishedHeadScreen::addLowerPart() {
   setCloseAction(Verb::Menu, form_.closeItem);
   setMainButton("headcalc");
   showStatus(!form_.component.empty()           ? form_.component
-             : form_.kind == "2:1 Elliptical" ? "2:1 Head"
+             : form_.kind == HeadKind::Elliptical ? "2:1 Head"
                                               : "F&D Head");
   ownsResults("main", {"headthk"}, inputs);
   geometry.push_back("headT");
@@ -349,7 +350,7 @@ void DishedHeadScreen::readInputs() {
   St_ = number("SaHttext");
   CA_ = number("CAhtext");
   material_ = text("headmaterial");
-  basis_ = form_.basis.empty() ? s.shell.shellDiaBasis : form_.basis;
+  basis_ = form_.basis == DiameterBasis::None ? s.shell.shellDiaBasis : form_.basis;
   sidePressure_ = sidePressure();
   head_ = staticHead(s.design, elevation_.value, side() == Side::Tube);
   P_ = sidePressure_ + head_;

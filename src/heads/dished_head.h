@@ -12,6 +12,7 @@
 #include "core/sheet.h"
 #include "core/static_head.h"
 #include "core/weights.h"
+#include "heads/values.h"
 #include "session/session.h"
 #include "shells/chart_drawing.h"
 
@@ -89,9 +90,9 @@ struct HeadForm {
   std::string paCaption;       // "Max External Press."
   std::string fileMenu, printItem, closeItem, settingsMenu;
   std::string printShortcut, closeShortcut;  // empty for none
-  std::string kind;       // "ASME F&D", printed before " HEAD - ..."
+  HeadKind kind = HeadKind::None;  // its name printed before " HEAD - ..."
   std::string reference;  // "[UG-32e]"
-  std::string basis;      // diameter basis; empty: the shell's
+  DiameterBasis basis = DiameterBasis::None;  // none: the shell's
   std::string component;  // its name in the summary; empty: "2:1 Head" or "F&D Head"
   std::string messageTitle = "F&D Head";  // the title of its calculation messages
 };
@@ -174,7 +175,8 @@ class DishedHeadScreen : public Screen {
   double D_ = 0;  // the diameter printed on the sheet
   double t_ = 0, tmin_ = 0;
   double tused_ = 0, Pext_ = 0;
-  std::string material_, basis_, description_;
+  std::string material_, description_;
+  DiameterBasis basis_ = DiameterBasis::None;
   std::string chart_;  // the material's external-pressure chart, at Calculate
   bool externalCheck_ = false;  // once handed over, the sheet keeps the external part
 

@@ -46,12 +46,12 @@ Sheet DishedHeadScreen::sheet() const {
   headConditions(w, s, P, liquid, num(E_), done ? material_ : text("headmaterial"),
                  done ? S_ : number("SaHdtext"), done ? St_ : number("SaHttext"),
                  done ? CA_ : number("CAhtext"));
-  report::condition(w, "Head Diameter:     ", num(D_), "   in. " + basis_);
+  report::condition(w, "Head Diameter:     ", num(D_), "   in. " + basisName(basis_));
   if (externalCheck_) report::condition(w, "External Design Press: ", num(Pext_), "   psig");
 
   w.blank(2);
   w.setFont(kBold);
-  const std::string title = form_.kind + " HEAD - Internal Pressure";
+  const std::string title = headKindName(form_.kind) + " HEAD - Internal Pressure";
   w.at(10, title);
   w.setTitle(description_.find_first_not_of(' ') == std::string::npos ? title
                                                                        : title + " " + description_);
@@ -87,7 +87,9 @@ Sheet DishedHeadScreen::sheet() const {
   report::verdict(w, status());
   if (external)
     if (const auto chart = externalChart())
-      shells::chartPage(w, s, form_.kind + " HEAD External Pressure  -  Chart " + chart->chart,
+      shells::chartPage(w, s,
+                        headKindName(form_.kind) + " HEAD External Pressure  -  Chart " +
+                            chart->chart,
                         shells::chartDrawing(*chart));
   return w.finish();
 }
@@ -105,7 +107,7 @@ void DishedHeadScreen::writeExternal(SheetWriter& w) const {
   const HeadValues& head = session().head;
   w.blank(2);
   w.setFont(kBold);
-  w.line(10, form_.kind + " HEAD - External Pressure");
+  w.line(10, headKindName(form_.kind) + " HEAD - External Pressure");
   w.setFont(kRegular);
   w.blank();
   codeReference(w, "[UG-33]");

@@ -143,7 +143,7 @@ void FlatHeadScreen::calculate() {
   ts_ = number("tstext");
   CA_ = number("CAhtext");
   E_ = qualityFactor(*this);
-  s.head.headKind = "FLAT";
+  s.head.headKind = HeadKind::Flat;
   s.head.headFor = std::string(id);
   t_ = tmin_ = 0;
   if (E_ == 0) {
@@ -169,12 +169,7 @@ void FlatHeadScreen::calculate() {
   s.head.headCA = CA_;
   s.head.headS = S_;
   s.head.headTused = tmin_;
-  calculated("main");
-  ComponentStatus& status = editStatus();
-  status.calculated = true;
-  status.material = material_;
-  status.allowance = CA_;
-  status.description = description_;
+  calculatedStatus("main", {.material = material_, .allowance = CA_, .description = description_});
   updateStatus();
 }
 
@@ -205,7 +200,7 @@ void FlatHeadScreen::updateStatus() {
 
 void FlatHeadScreen::print() {
   readThicknessUsed();
-  session().head.headKind = "FLAT";
+  session().head.headKind = HeadKind::Flat;
   session().head.headFor = std::string(id);
   warnIfThin();
   if (!confirmPrint()) return;

@@ -18,7 +18,7 @@ HeadForm head1Form() {
   f.settingsMenu = "head1set";
   f.printShortcut = "Ctrl+P";
   f.closeShortcut = "Ctrl+C";
-  f.kind = "ASME F&D";
+  f.kind = HeadKind::AsmeFD;
   f.reference = "[UG-32e]";
   return f;
 }

@@ -19,7 +19,7 @@ HeadForm head2Form() {
   f.closeItem = "head2close";
   f.settingsMenu = "head2set";
   f.printShortcut = "Ctrl+P";
-  f.kind = "ASME F&D";
+  f.kind = HeadKind::AsmeFD;
   f.reference = "[App 1-4d]";
   return f;
 }

@@ -16,9 +16,9 @@ HeadForm head3Form() {
   f.printItem = "printhead3";
   f.closeItem = "closehead3";
   f.settingsMenu = "sethead3";
-  f.kind = "2:1 Elliptical";
+  f.kind = HeadKind::Elliptical;
   f.reference = "[UG-32d]";
-  f.basis = "I.D.";
+  f.basis = DiameterBasis::Inside;
   return f;
 }
 }  // namespace

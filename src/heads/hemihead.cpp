@@ -29,7 +29,7 @@ HeadForm hemiForm() {
   f.closeItem = "hemiclose";
   f.settingsMenu = "hemiset";
   f.printShortcut = "Ctrl+P";
-  f.kind = "Hemispherical";
+  f.kind = HeadKind::Hemispherical;
   f.reference = "[UG-32f]";
   f.component = kTitle;
   f.messageTitle = kTitle;
@@ -128,7 +128,7 @@ double HemiheadScreen::insideRadius() const {
 
 void HemiheadScreen::calculate() {
   readInputs();
-  basis_ = checked("odoption") ? "O.D." : "I.D.";
+  basis_ = checked("odoption") ? DiameterBasis::Outside : DiameterBasis::Inside;
   D_ = number("headdiatext");
   if (S_ == 0 || D_ == 0 || P_ == 0 || E_ == 0) {
     sayNotEnoughData();
@@ -234,8 +234,9 @@ weights::Shape HemiheadScreen::shape() const {
 
 std::string HemiheadScreen::diameterFromShell() const {
   const auto& s = session();
-  const double d = s.shell.shellDiaBasis == "I.D." ? 2 * s.shell.shellRi
-                                                   : s.design.vesseldia - 2 * s.shell.shellTused;
+  const double d = s.shell.shellDiaBasis == DiameterBasis::Inside
+                       ? 2 * s.shell.shellRi
+                       : s.design.vesseldia - 2 * s.shell.shellTused;
   return numbers::plainForm(d);
 }
 
@@ -275,7 +276,7 @@ void HemiheadScreen::writeExternal(SheetWriter& w) const {
   if (!external_ && Pext_ == 0) return;  // the external pressure was taken away
   w.blank(2);
   w.setFont(kBold);
-  w.line(10, form_.kind + " HEAD - External Pressure");
+  w.line(10, headKindName(form_.kind) + " HEAD - External Pressure");
   w.setFont(kRegular);
   w.blank();
   codeReference(w, "[UG-33c]");

@@ -70,7 +70,7 @@ class HemiheadScreen : public DishedHeadScreen {
   void showPa() override;
   std::string diameterFromShell() const override;
   bool thicknessLeft() override;
-  bool byOutside() const { return basis_ == "O.D."; }
+  bool byOutside() const { return basis_ == DiameterBasis::Outside; }
   // The outside radius with the thickness used, and the corroded inside
   // radius the internal formula takes.
   double outsideRadius() const;

@@ -155,7 +155,7 @@ void MonocapScreen::calculate() {
   hGText_ = text("hglMtext");
   PsText_ = text("PMStext");
   dText_ = text("Monoddtext");
-  s.head.headKind = "FLAT";
+  s.head.headKind = HeadKind::Flat;
   s.head.headFor = std::string(id);
   tp_ = tpSum_ = tpc_ = th_ = thc_ = te_ = tec_ = 0;
   teGoverns_ = false;
@@ -196,14 +196,13 @@ void MonocapScreen::calculate() {
   s.head.headTr = teGoverns_ ? te_ : std::max(tp_, th_);
   s.head.headCA = CA_ + shellCA;
   s.head.headS = S_;
-  calculated("main");
-  ComponentStatus& status = editStatus();
-  status.calculated = true;
-  status.material = material_;
   // The tube side's allowance, and the shell side's where that face is checked.
-  status.allowance = status.tubeAllowance = CA_;
-  if (external_) status.shellAllowance = CAs_;
-  status.description = description_;
+  ComponentStatus& status = calculatedStatus(
+      "main", {.material = material_,
+               .allowance = CA_,
+               .shellAllowance = external_ ? std::optional<double>(CAs_) : std::nullopt,
+               .tubeAllowance = CA_,
+               .description = description_});
   if (teGoverns_)
     status.warnings = {"te governs: shell-side external pressure",
                        "MAWP rated on the tube-side pressure formula"};

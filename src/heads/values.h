@@ -6,12 +6,30 @@
 
 namespace plandor {
 
+// The kind of head the last head screen worked out: a dished form, or one
+// of the flat heads and covers (the nozzles through a flat head are
+// reinforced otherwise).
+enum class HeadKind { None, AsmeFD, Elliptical, Hemispherical, Flat };
+
+// The dished forms' names as their sheets print them before " HEAD"
+// ("ASME F&D", "2:1 Elliptical", "Hemispherical"); "" for the others.
+inline std::string headKindName(HeadKind kind) {
+  switch (kind) {
+    case HeadKind::AsmeFD: return "ASME F&D";
+    case HeadKind::Elliptical: return "2:1 Elliptical";
+    case HeadKind::Hemispherical: return "Hemispherical";
+    case HeadKind::None:
+    case HeadKind::Flat: break;
+  }
+  return "";
+}
+
 // What the last dished head that calculated or handed over leaves behind.
 struct HeadValues {
   double headExtL = 0;  // outside radius handed to the head external check
   double headExtT = 0;  // corroded thickness handed over
   double headTr = 0;
-  std::string headKind;
+  HeadKind headKind = HeadKind::None;
   double headTused = 0;
   double headCA = 0;
   double headS = 0;

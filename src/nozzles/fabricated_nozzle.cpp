@@ -38,7 +38,7 @@ void FabricatedNozzleScreen::ok() {
   const double OD = number(fabricated_nozzle::kOutsideDiameter);
   double wall = number(fabricated_nozzle::kWall);
   if (checked(fabricated_nozzle::kFromPipe)) wall *= 0.875;  // pipe may be 12.5 % under its nominal wall
-  if (checked(fabricated_nozzle::kFromPipe) || checked(fabricated_nozzle::kFabricated)) pipe.nozzleKind = "FAB";
+  if (checked(fabricated_nozzle::kFromPipe) || checked(fabricated_nozzle::kFabricated)) pipe.nozzleKind = NozzleKind::Fabricated;
   if (OD == 0 || wall == 0) {
     message("Not Enough Data Entered", "Fabricated Nozzle");
     return;

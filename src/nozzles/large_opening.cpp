@@ -239,7 +239,7 @@ LargeOpeningScreen::LargeOpeningScreen(Session& session)
   onLoad([this] {
     materials::fillList(this->session(), control("headmaterial"), "S");
     materials::fillList(this->session(), control("nozzlematerial"), "P");
-    source_ = "none";
+    source_ = PartSource::None;
     // Nothing has been used here yet: no allowance, and the usual spot
     // efficiency of a nozzle neck.
     setText("CAhtext", "0");
@@ -307,21 +307,21 @@ void LargeOpeningScreen::lookUp(const char* list, const char* test, const char* 
 
 void LargeOpeningScreen::askPipe(bool shell) {
   shells::askForPipe(session(), kPipeCaller);
-  source_ = "pipe";
-  (shell ? shellFlag_ : nozzleFlag_) = "YES";
+  source_ = PartSource::Pipe;
+  (shell ? shellPending_ : nozzlePending_) = true;
   navigator().open("Pipes");
 }
 
 void LargeOpeningScreen::fabricatedShell(const std::string& description) {
   v_.fabShellDescription = description;
-  shellFlag_ = "YES";
-  source_ = "FAB";
+  shellPending_ = true;
+  source_ = PartSource::Fabricated;
 }
 
 void LargeOpeningScreen::fabricatedNozzle(const std::string& description) {
   v_.fabNozzleDescription = description;
-  nozzleFlag_ = "YES";
-  source_ = "FAB";
+  nozzlePending_ = true;
+  source_ = PartSource::Fabricated;
 }
 
 void LargeOpeningScreen::activate() {
@@ -331,8 +331,8 @@ void LargeOpeningScreen::activate() {
   const auto& pipe = s.pipe;
   // One request is served an activation, the shell's first. A pipe is
   // taken only when the pipe table handed one back to this screen.
-  if (shellFlag_ == "YES") {
-    if (source_ == "pipe" && shells::takePipe(s, kPipeCaller)) {
+  if (shellPending_) {
+    if (source_ == PartSource::Pipe && shells::takePipe(s, kPipeCaller)) {
       const double g0 = pipe.pipenomwall, A = pipe.pipeSelOD;
       setText("gosA14text", numbers::format(g0, "#.###"));
       setText("AA14text", numbers::plainForm(A));
@@ -340,12 +340,12 @@ void LargeOpeningScreen::activate() {
       setText("g1sA14text", numbers::format(g0 + number("weld1text"), "#.###"));
       setText("A14sdesc", pipe.pipesize + " in. SCH " + pipe.pipesched);
       markStale("main");
-    } else if (source_ == "FAB") {
+    } else if (source_ == PartSource::Fabricated) {
       setText("A14sdesc", v_.fabShellDescription);
     }
-    shellFlag_ = "NO";
-  } else if (nozzleFlag_ == "YES") {
-    if (source_ == "pipe" && shells::takePipe(s, kPipeCaller)) {
+    shellPending_ = false;
+  } else if (nozzlePending_) {
+    if (source_ == PartSource::Pipe && shells::takePipe(s, kPipeCaller)) {
       const double g0 = pipe.pipenomwall;
       setText("gonA14text", numbers::format(g0, "#.###"));
       setText("BnA14text", numbers::format(pipe.pipeSelOD - 2 * g0, "##.###"));
@@ -353,11 +353,11 @@ void LargeOpeningScreen::activate() {
       setText("A14ndesc", pipe.pipesize + " in. SCH " + pipe.pipesched);
       nozzleStdWall_ = pipe.pipestdwall;
       markStale("main");
-    } else if (source_ == "FAB") {
+    } else if (source_ == PartSource::Fabricated) {
       setText("A14ndesc", v_.fabNozzleDescription);
       nozzleStdWall_ = 0;
     }
-    nozzleFlag_ = "NO";
+    nozzlePending_ = false;
   }
 }
 

@@ -80,10 +80,12 @@ class LargeOpeningScreen : public Screen {
   void print();
 
   LargeOpeningValues v_;
-  // The pipe requests: where the last one came from ("none", "pipe",
-  // "FAB") and whether the shell's and the nozzle's are pending.
-  std::string source_ = "none";
-  std::string shellFlag_ = "NO", nozzleFlag_ = "NO";
+  // The pipe requests: where the last one came from (the pipe table or a
+  // fabricated description) and whether the shell's and the nozzle's are
+  // pending.
+  enum class PartSource { None, Pipe, Fabricated };
+  PartSource source_ = PartSource::None;
+  bool shellPending_ = false, nozzlePending_ = false;
   double nozzleStdWall_ = 0;  // standard wall of the nozzle pipe taken here
   std::string rangeWarning_;
   NeckWall neck_;  // the UG-45 check of the last calculation

@@ -342,11 +342,11 @@ void NozzleScreen::location(bool shell) {
   if (shell) {
     n.tr = s.shell.shellTr;
     n.t = s.shell.shellTcorr;
-    n.location = "Shell";
+    n.location = NozzleLocation::Shell;
     n.CAv = s.shell.shellCA;
   } else {
     n.t = s.head.headTused - s.head.headCA;
-    n.location = "Head";
+    n.location = NozzleLocation::Head;
     n.CAv = s.head.headCA;
   }
 }
@@ -391,12 +391,12 @@ void NozzleScreen::activate() {
   const bool hx = s.design.vesseltype == VesselType::Exchanger;
   setVisible("shelltube", hx);
   if (hx) sideMenuChecks(*this);
-  if (checked("Option1")) n.location = "Shell";
+  if (checked("Option1")) n.location = NozzleLocation::Shell;
   setText("pipeod", s.pipe.pipeSelOD == 0 ? std::string() : shown(s.pipe.pipeSelOD, "##.###"));
   setText("pipewall", s.pipe.pipenomwall == 0 ? std::string() : shown(s.pipe.pipenomwall, "#.###"));
-  if (s.pipe.nozzleKind == "PIPE")
+  if (s.pipe.nozzleKind == NozzleKind::Pipe)
     setText("pipedesc", s.pipe.pipesize + " in. SCH " + s.pipe.pipesched);
-  else if (s.pipe.nozzleKind == "FAB")
+  else if (s.pipe.nozzleKind == NozzleKind::Fabricated)
     setText("pipedesc", numbers::plainForm(s.pipe.pipeSelOD) + " in OD x " + numbers::plainForm(s.pipe.pipenomwall) +
                             " thk wall");
   if (n.calcState != NozzleCalcState::None && (s.pipe.pipeSelOD != usedOD_ || s.pipe.pipenomwall != usedWall_))
@@ -404,7 +404,7 @@ void NozzleScreen::activate() {
   if (n.calcState == NozzleCalcState::None) return;
 
   setText("atext", numbers::format(n.A, "##.####"));
-  if (!(checked("Option2") && s.head.headKind == "FLAT"))
+  if (!(checked("Option2") && s.head.headKind == HeadKind::Flat))
     setText("aptext", numbers::format(n.Aprime, "##.####"));
   n.exemptText.clear();
   if (exemptFromReinforcement(s.pipe.pipeSelOD, n.t)) {
@@ -430,7 +430,7 @@ void NozzleScreen::activate() {
     AaPrime_ = n.A1prime + n.A2 + n.A3 + n.A41 + n.A42prime + n.A43 + n.A5prime;
     setText("AreqUG36text", numbers::format(n.A23, "##.####"));
     showLargeOpening(true);
-    if (checked("Option2") && s.head.headKind == "FLAT")
+    if (checked("Option2") && s.head.headKind == HeadKind::Flat)
       message("Use Large opening in Flat head [App 14] Calculation",
               "Wrong Calculation for this configuration", Icon::Critical);
   } else {
@@ -547,7 +547,7 @@ void NozzleScreen::fillStatus() {
                              (ok ? "≤" : ">") + " Aa' " + numbers::inText(AaPrime_, "#.####") +
                              " in²",
                          ok});
-    if (checked("Option2") && session().head.headKind == "FLAT")
+    if (checked("Option2") && session().head.headKind == HeadKind::Flat)
       st.warnings.push_back("Large opening in a flat head: use the App 14 calculation");
   }
   if (!n.exemptText.empty()) st.warnings.push_back(n.exemptText);
@@ -599,7 +599,7 @@ void NozzleScreen::newNozzle() {
   pipe.pipeSelOD = pipe.pipenomwall = 0;
   pipe.pipesize.clear();
   pipe.pipesched.clear();
-  pipe.nozzleKind.clear();
+  pipe.nozzleKind = NozzleKind::None;
   navigator().open(std::string(id));
   activate();
 }

@@ -196,7 +196,7 @@ class NozzleSheet {
     w.setSize(4);
     w.blank();
     w.setSize(9);
-    if (s.pipe.nozzleKind == "FAB")
+    if (s.pipe.nozzleKind == NozzleKind::Fabricated)
       w.line(14, "*  tn = Nozzle wall thk (" + num(s.pipe.pipenomwall) +
                      "), less Corrosion Allowance.  Nozzle is rolled plate.");
     else
@@ -205,12 +205,12 @@ class NozzleSheet {
     w.blank();
 
     if (!n.hillSide) {
-      w.line(11, "**  Nozzle in " + n.location + "  **     " + n.styleText + "         " +
+      w.line(11, "**  Nozzle in " + locationName(n.location) + "  **     " + n.styleText + "         " +
                      n.exemptText);
       w.blank();
       bold(true);
     } else {
-      w.line(11, "**  Hill Side Nozzle in " + n.location + "  **   " + n.styleText);
+      w.line(11, "**  Hill Side Nozzle in " + locationName(n.location) + "  **   " + n.styleText);
       w.blank();
       w.setFont({10, true, true});
       w.line(8, "NOZZLE OPENING IN PLANE PARALLEL TO SHELL LONG AXIS");
@@ -232,7 +232,7 @@ class NozzleSheet {
 
   // The area required in the plane parallel to the long axis.
   void required() {
-    const bool flat = n.location == "Head" && s.head.headKind == "FLAT";
+    const bool flat = n.location == NozzleLocation::Head && s.head.headKind == HeadKind::Flat;
     heading("Area Required");
     if (flat) {
       w.line(13, "A  = 0.5 x d x tr");
@@ -267,7 +267,7 @@ class NozzleSheet {
   // The areas available in the vessel, the nozzle and the welds.
   void parallelPlane() {
     w.blank();
-    heading("A-1: Area Available in " + n.location);
+    heading("A-1: Area Available in " + locationName(n.location));
     a1Lines(n.a1Form, d, "d", num(n.F), box("a1text"));
 
     w.blank();
@@ -445,7 +445,7 @@ class NozzleSheet {
     heading("Area Required");
     areaRequired("d'", dprime, num(n.Fp), "aptext");
     w.blank();
-    heading("A-1: Area Available in " + n.location);
+    heading("A-1: Area Available in " + locationName(n.location));
     a1Lines(n.a1pForm, dprime, "d'", num(n.Fp), box("a1ptext"));
     w.blank();
     auto areaLine = [&](const char* heading, const char* symbol, const char* name) {

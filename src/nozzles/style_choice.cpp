@@ -91,7 +91,7 @@ std::optional<NozzleScreen::StyleInputs> NozzleScreen::styleInputs() {
   neckIn.CAn = CA;
   neckIn.tr = tr;
   neckIn.CAv = shell ? s.shell.shellCA : s.head.headCA;
-  const bool fabricated = s.pipe.nozzleKind == "FAB";
+  const bool fabricated = s.pipe.nozzleKind == NozzleKind::Fabricated;
   neckIn.stdWall =
       !fabricated && s.pipe.pipestdwall > 0 ? s.pipe.pipestdwall : standardWallForOD(OD);
   neckIn.nominal = wall;
@@ -143,7 +143,7 @@ void NozzleScreen::chooseStyle(int style) {
   n.Sv = Sv;
   n.P = in->P;
   n.head = in->liquidHead;
-  n.location = shell ? "Shell" : "Head";
+  n.location = shell ? NozzleLocation::Shell : NozzleLocation::Head;
   n.CAv = shell ? s.shell.shellCA : s.head.headCA;
   n.tn = wallResult.tn;
   n.d = wallResult.d;
@@ -163,7 +163,7 @@ void NozzleScreen::chooseStyle(int style) {
   const double fr = strengthRatio(Sn, Sv);
   if (style != 2) n.fr1 = fr;
   n.fr2 = fr;
-  const bool flat = head && s.head.headKind == "FLAT";
+  const bool flat = head && s.head.headKind == HeadKind::Flat;
   const RequiredArea req = requiredArea(n.d, n.tr, n.tn, n.F, n.fr1, n.dprime,
                                         perpendicularFactor(style), flat, n.Aprime, n.A23);
   n.A = req.A;

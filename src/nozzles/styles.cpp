@@ -354,7 +354,7 @@ void StyleScreen::proceed() {
             title());
     return;
   }
-  const bool flat = n.location == "Head" && s.head.headKind == "FLAT";
+  const bool flat = n.location == NozzleLocation::Head && s.head.headKind == HeadKind::Flat;
   continueStyle(n, in, s.pipe.pipeSelOD, s.pipe.pipenomwall, flat);
   // New areas are checked against the area required again.
   n.calcState = NozzleCalcState::Calculated;

@@ -15,6 +15,14 @@ enum class NozzleCalcState {
   Calculated,     // calculated, the areas not yet tested against the requirement
 };
 
+// Where the nozzle goes through the vessel: none until a location is chosen.
+enum class NozzleLocation { None, Shell, Head };
+
+// "Shell" or "Head", as the sheet names where the nozzle is ("" for none).
+inline std::string locationName(NozzleLocation where) {
+  return where == NozzleLocation::Shell ? "Shell" : where == NozzleLocation::Head ? "Head" : "";
+}
+
 // One weld or wall a weld-strength path passes through: its strength is
 // (pi/2) x D x size x factor x S.
 struct WeldElement {
@@ -44,7 +52,7 @@ struct WeldPath {
 // nozzle reloads the screens and keeps it.
 struct NozzleCalc {
   // Written by the nozzle screen.
-  std::string location;  // "Shell" or "Head"
+  NozzleLocation location = NozzleLocation::None;
   double CAv = 0;        // corrosion allowance of the vessel part
   double Sn = 0;         // nozzle allowable stress, psi
   double CA = 0;         // nozzle corrosion allowance

@@ -47,7 +47,7 @@ void PipesScreen::finish() {
   // press changes no pipe value any caller reads.
   PipeValues chosen = session().pipe;
   double wall = 0;
-  chosen.nozzleKind = "PIPE";
+  chosen.nozzleKind = NozzleKind::Pipe;
   const std::string schedule = selected(pipes::kScheduleFrame);
   for (const ScheduleOption& option : scheduleOptions())
     if (option.control == schedule) chosen.pipesched = std::string(option.text);

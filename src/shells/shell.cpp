@@ -346,9 +346,9 @@ void ShellScreen::calculate() {
     shell.shellTr = r->tr;
     Do_ = calc_.D;
     shell.extDo = Do_;
-    shell.shellDiaBasis = "O.D.";
+    shell.shellDiaBasis = DiameterBasis::Outside;
     shell.shellOD = numbers::single(calc_.D);
-    calc_.basis = "O.D.";
+    calc_.basis = DiameterBasis::Outside;
     calc_.reference = "[App. 1-1]";
   } else {
     auto r = thicknessByInsideDiameter(calc_.P, calc_.D, calc_.S, calc_.CA, calc_.E, calc_.Ec);
@@ -357,8 +357,8 @@ void ShellScreen::calculate() {
     tc_ = r->tc;
     calc_.tl = r->tl;
     shell.shellTr = r->tr;
-    shell.shellDiaBasis = "I.D.";
-    calc_.basis = "I.D.";
+    shell.shellDiaBasis = DiameterBasis::Inside;
+    calc_.basis = DiameterBasis::Inside;
     calc_.reference = "[UG-27c(1)]";
   }
 
@@ -401,7 +401,7 @@ std::string whyNoThickness(double P, double S, float E, float Ec, bool outside) 
 void ShellScreen::fail(const std::string& why) {
   // Nothing of the last calculation may print beside the new inputs.
   calc_.t = tc_ = calc_.tl = calc_.treq = calc_.R = 0;
-  calc_.basis.clear();
+  calc_.basis = DiameterBasis::None;
   calc_.reference.clear();
   session().shell.shellTr = 0;
   failed("main", why, "Shell Calculation");
@@ -428,7 +428,7 @@ void ShellScreen::updateStatus() {
     // The pressure the shell holds with this wall, by the formulas of its
     // basis: hot and corroded at the design stress, new and cold at the
     // test stress with no allowance.
-    const bool od = calc_.basis == "O.D.";
+    const bool od = calc_.basis == DiameterBasis::Outside;
     const double tn = number(shell::kThicknessUsed);
     rate(st, shellPressure(od, calc_.D, calc_.S, calc_.CA, calc_.E, calc_.Ec, tn, used - calc_.CA),
          shellPressure(od, calc_.D, calc_.St, 0, calc_.E, calc_.Ec, tn, used), calc_.P, sideTemperature(), calc_.S, calc_.St);
@@ -498,7 +498,7 @@ void ShellScreen::thicknessCheck() {
 }
 
 void ShellScreen::recomputeLongitudinal() {
-  if (calc_.basis != "O.D.") return;
+  if (calc_.basis != DiameterBasis::Outside) return;
   if (auto r = longitudinalWithThicknessUsed(calc_.P, calc_.D, calc_.S, calc_.CA, calc_.Ec, tn_)) {
     calc_.R = r->R;
     calc_.tl = r->tl;

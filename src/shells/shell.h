@@ -86,7 +86,7 @@ struct ShellSheetData {
   float E = 0, Ec = 0;
   std::string longSeamText, girthSeamText;  // "Spot   E = 0.85" ...
   std::string materialName;
-  std::string basis;      // "O.D." or "I.D."; empty before any calculation
+  DiameterBasis basis = DiameterBasis::None;  // none before any calculation
   std::string reference;  // "[App. 1-1]" or "[UG-27c(1)]"
   double t = 0, tl = 0, R = 0, treq = 0;
   std::string thicknessUsedText;  // the "Shell THK Used" box as typed

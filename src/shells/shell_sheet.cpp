@@ -67,7 +67,7 @@ Sheet shellSheet(const Session& session, const ShellSheetData& d) {
   report::condition(w, "Allow Stress (Operating):      ", num(d.S), "    psi");
   report::condition(w, "Allow Stress (Test):            ", num(d.St), "    psi");
   report::condition(w, "Corrosion Allowance:   ", caText, "  in.");
-  report::condition(w, "Shell Diameter:        ", num(d.D), "   in. " + d.basis);
+  report::condition(w, "Shell Diameter:        ", num(d.D), "   in. " + basisName(d.basis));
   if (external) report::condition(w, "External Design Press:  ", num(d.Pe), "   psig");
 
   // A shell without a description has no dash left hanging after its title.
@@ -83,20 +83,20 @@ Sheet shellSheet(const Session& session, const ShellSheetData& d) {
   }
   const std::string P = num(d.P);
   const std::string S = num(d.S);
-  if (d.basis == "O.D.") {
+  if (d.basis == DiameterBasis::Outside) {
     report::formula(w, "t  =  (PRo)/(SE + 0.4P)");
     report::formula(w, "t  =  (" + P + " x " + num(d.D / 2) + ") / (" + S + " x " + num(d.E) +
                            " + 0.4 x " + P + ")  =   " + fmt(d.t, "#.####"));
     report::subHeading(w, "Longitudinal Stress:");
     report::formula(w, "t  =  (PR) / (2SE + 0.4P)");
-  } else if (d.basis == "I.D.") {
+  } else if (d.basis == DiameterBasis::Inside) {
     report::formula(w, "t  =  (PR)/(SE-0.6P)");
     report::formula(w, "t  =  (" + P + " x " + num(d.R) + ") / (" + S + " x " + num(d.E) +
                            " - 0.6 x " + P + ")  =   " + fmt(d.t, "#.####"));
     report::subHeading(w, "Longitudinal Stress:");
     report::formula(w, "t  =  (PR)/(2SE + 0.4P)");
   }
-  if (!d.basis.empty())
+  if (d.basis != DiameterBasis::None)
     report::formula(w, "t  =  (" + P + " x " + num(d.R) + ") / (2 x " + S + " x " + num(d.Ec) +
                            " + 0.4 x " + P + ")  =   " + fmt(d.tl, "#.####"));
 

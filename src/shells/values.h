@@ -6,6 +6,15 @@
 
 namespace plandor {
 
+// The diameter a shell was worked out on: inside or outside; none until it
+// is calculated.
+enum class DiameterBasis { None, Inside, Outside };
+
+// "I.D." or "O.D." as the sheets print the basis ("" for none).
+inline std::string basisName(DiameterBasis basis) {
+  return basis == DiameterBasis::Inside ? "I.D." : basis == DiameterBasis::Outside ? "O.D." : "";
+}
+
 // What the shell screen leaves for the cone, the heads and the nozzles.
 struct ShellValues {
   double shellTr = 0;
@@ -15,7 +24,7 @@ struct ShellValues {
   double shellCA = 0;
   double shellPe = 0;
   std::string shellStext, shellSttext, shellCAtext;
-  std::string shellDiaBasis;  // "O.D." or "I.D."
+  DiameterBasis shellDiaBasis = DiameterBasis::None;
   double shellRi = 0;
   float shellOD = 0;
   std::string shellMatName;
@@ -33,6 +42,10 @@ struct ShellValues {
   double extDoUsed = 0, extTUsed = 0;
 };
 
+// What the nozzle's neck is made of: a pipe from the table, or rolled plate
+// (a fabricated nozzle); none until one is chosen.
+enum class NozzleKind { None, Pipe, Fabricated };
+
 // The pipe-table choice and who asked for it.
 struct PipeValues {
   std::string pipecaller;
@@ -43,7 +56,7 @@ struct PipeValues {
   double pipenomwall = 0;
   double pipestdwall = 0;
   double pipeShellWall = 0;
-  std::string nozzleKind;
+  NozzleKind nozzleKind = NozzleKind::None;
   std::string pipemode;  // "pipe" after "Use Pipe for Shell", else "plate"
   // The caller a "Finished" press with a chosen pipe answered; that caller
   // takes the values once (shells::takePipe) and nobody else ever does.

@@ -17,23 +17,18 @@
 namespace plandor {
 namespace {
 
-const char* const kExchanger = R"(Main menu jobname
+const std::string kExchanger = R"(Main menu jobname
 job type customer Acme Refining
 job type order E-21
 job type byname R. Engineer
 job type Desc Feed preheater E-21
 job menu Close
-Main menu designc
-design click Option4
-design type Pressure 250
-design leave Pressure
-design type Diameter 60
-design type Temp 675
-design type pressuretube 150
-design leave pressuretube
-design type temptubemax 500
-design menu close
-)";
+)" + testing::designConditionsWith({.pressure = "250",
+                                    .diameter = "60",
+                                    .temperature = "675",
+                                    .exchanger = true,
+                                    .tubePressure = "150",
+                                    .tubeTemperature = "500"});
 
 // Shell: 60 in. I.D., spot radiography (E = .85), CA .125, .75 in. used.
 //   MAWP = S E t / (R + .6 t) = 17,050 x .85 x .625 / (30.125 + .375) = 296.9

@@ -16,8 +16,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 const std::string kShell =
-    "Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\n"
-    "design type Diameter 60\ndesign menu close\nMain menu Shellmenu\n"
+    testing::designConditions("150", "60") + "Main menu Shellmenu\n"
     "Shellf pick shellmaterial SA-516-70\nShellf type CAstext .125\nShellf click idoption\n"
     "Shellf click radspot\nShellf click radnoneg\n";
 

@@ -129,13 +129,7 @@ TEST(ImportedValues, TheMonoCapTakesTheFlangeAgainOnlyByItsCheckBox) {
 // .5 in. thick with a .125 in. allowance: tr = 150 x 30.125 / (17500 x .85
 // - 90) = .3058 in.; and a 48 in. seamless torispherical head of 20000 psi
 // with a .125 in. allowance, .5 in. thick.
-const char* const kVessel = R"(Main menu designc
-design type Pressure 150
-design leave Pressure
-design type Diameter 60
-design type Temp 200
-design menu close
-Main menu Shellmenu
+const std::string kVessel = testing::designConditions("150", "60", "200") + R"(Main menu Shellmenu
 Shellf pick shellmaterial SA-516-70
 Shellf click idoption
 Shellf click radspot
@@ -247,8 +241,8 @@ TEST(ImportedValues, ANewDesignPressureIsNamedUntilTheComponentIsCalculatedAgain
 // "Tube Sheet Bolted" is ticked; each changed says what takes it again.
 TEST(ImportedValues, TheTubesheetNamesTheFlangeGAndMomentsApart) {
   testing::Harness h;
-  h.run("Main menu designc\ndesign click Option4\ndesign type Pressure 100\n"
-        "design leave Pressure\ndesign type Temp 200\ndesign menu close\n");
+  h.run(testing::designConditionsWith(
+      {.pressure = "100", .temperature = "200", .exchanger = true}));
   h.session.flange.flgG = 30;
   h.session.flange.flgMo = 250000;
   h.session.flange.flgMg = 300000;

@@ -196,8 +196,7 @@ TEST(JobFile, HoldsInputsAndCalculationsOnlyWithTypingFolded) {
 TEST(JobFile, APrintLeftOutKeepsTheLeaveOfTheBoxTypedInto) {
   materials::SampleCopy materials;
   ProgramRun run(materials.path());
-  run.run("Main menu designc\ndesign type Pressure 150\ndesign type Diameter 60\n"
-          "design type Temp 200\ndesign menu close\nMain menu Shellmenu\n"
+  run.run(testing::designConditions("150", "60", "200") + "Main menu Shellmenu\n"
           "Shellf pick shellmaterial SA-516-70\nShellf type Pext 15\nShellf leave Pext\n"
           "Shellf click calcshell\nShellf type shellT .5\nMain activate\nShellf menu shellprint\n");
   ASSERT_TRUE(run.desktop->isShown("External"));
@@ -402,7 +401,7 @@ TEST(JobFile, AJobTheScreensRefuseIsFoundBeforeAnythingChanges) {
 TEST(JobFile, OpeningSaysWhichMaterialsDifferAndUsesTheFile) {
   materials::SampleCopy materials;
   ProgramRun run(materials.path());
-  run.run("Main menu designc\ndesign type Temp 700\ndesign menu close\n"
+  run.run(testing::designConditionsWith({.temperature = "700"}) +
           "Main menu Shellmenu\nShellf pick shellmaterial SA-516-70\n");
   const Job job = makeJob(run.log.actions(), run.registry, run.session);
   ASSERT_EQ(job.materials.size(), 1u);
@@ -470,8 +469,7 @@ struct ProbeRun : testing::Harness {
 // thickness used, and a job with no rated component each say so.
 TEST(Summary, ANeverCalculatedScreenAndOneWithoutAThicknessUsedAreListedAsSuch) {
   testing::Harness h;
-  h.run("Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\n"
-        "design type Diameter 60\ndesign menu close\n"
+  h.run(testing::designConditions("150", "60") +
         "Main menu HD3\nHEAD3 type CAhtext .125\n"  // typed, never calculated
         "Main menu Shellmenu\nShellf pick shellmaterial SA-516-70\nShellf click idoption\n"
         "Shellf click radfull\nShellf click radfullg\nShellf click calcshell\n");

@@ -97,7 +97,8 @@ TEST(MaterialFileSetting, AnotherFileRefillsTheListsOfOpenScreens) {
   const auto file = testing::tempFolder() / "other.txt";
   testing::writeFile(file, "\"PLATE-NEW\",\"S\",\"CS-2\",\"\"" + stresses + "\r\n\"PIPE-NEW\",\"P\","
                            "\"CS-2\",\"\"" + stresses + "\r\n");
-  h.run("Main menu designc\ndesign menu close\nMain menu Shellmenu\nShellf menu plates\n"
+  h.designDone();
+  h.run("Main menu Shellmenu\nShellf menu plates\n"
         "Main menu HD1\nhead1 pick headmaterial SA-516-70\n");
   ASSERT_GT(h.screen("head1").control("headmaterial").items.size(), 1u);
   h.run("Main menu materialfile " + file.string() + "\n");

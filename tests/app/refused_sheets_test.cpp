@@ -24,8 +24,34 @@ std::vector<std::string> holes(const std::vector<Sheet>& sheets) {
   std::vector<std::string> out;
   for (const Sheet& s : sheets)
     for (const std::string& line : testing::linesOf(renderText(s)))
-      if (missingNumber(line)) out.push_back(line);
+      if (testing::missingNumber(line)) out.push_back(line);
   return out;
+}
+
+// A printed line with a place where a number belongs left empty, as a
+// calculation stopped short leaves it, against lines that only look alike:
+// leader dots, abbreviations, zero-less decimals and formulas in symbols.
+TEST(MissingNumber, TellsAnEmptyPlaceFromLeadersAndAbbreviations) {
+  struct Case {
+    const char* line;
+    bool missing;
+  };
+  const Case cases[] = {
+      {"From Fig-G & Fig. CS-2 . . .     A  =  .", true},
+      {"Pa =   4() / 3( 1 / .018 )   =    psig", true},
+      {"Wm1   =   Hp + H    =    15,021  +  21,103   =   ", true},
+      {"Thickness used = nan in.", true},
+      {"MAWP inf psi", true},
+      {"Pa . psi < 15 psi", true},
+      {"t =  0  + .125  =  .  in.", true},
+      {"From Fig-G & Fig. CS-2 . . .     A  =  .00085     B  =  12,000", false},
+      {"t = t + C.A.", false},
+      {"t  =  ( 150  x  30.125 ) / ( 17500  x  .85  - 0.6 x  150 )  =   .3056", false},
+      {"Corrosion Allowance:     .125   in.", false},
+      {"Information: inflow at the nozzle", false},
+      {"Required thickness of Shell  =  not calculated", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(testing::missingNumber(c.line), c.missing) << c.line;
 }
 
 // Each component's print command.
@@ -40,6 +66,7 @@ const std::pair<const char*, const char*> kPrints[] = {
 // Every sheet the journals print while its screen stands uncalculated (a
 // refusal, or nothing calculated yet).
 TEST(RefusedSheets, NoJournalPrintsAnUncalculatedSheetWithANumberMissing) {
+  int uncalculated = 0;
   for (const auto& entry : fs::directory_iterator(fs::path(PLANDOR_SOURCE_DIR) / "tests/journals")) {
     if (entry.path().extension() != ".jnl") continue;
     testing::Harness h;
@@ -52,10 +79,13 @@ TEST(RefusedSheets, NoJournalPrintsAnUncalculatedSheetWithANumberMissing) {
         if (line != std::string(screen) + " menu " + command) continue;
         if (h.screen(screen).status().calculated) continue;
         SCOPED_TRACE(entry.path().filename().string() + ": " + line);
+        ++uncalculated;
         EXPECT_EQ(holes({h.printed.sheets.back()}), std::vector<std::string>{});
       }
     }
   }
+  // refused_sheets.jnl prints the refused shell and 2:1 head.
+  EXPECT_GE(uncalculated, 2);
 }
 
 // A screen brought to a refusal after a calculation that finished, and its

@@ -7,17 +7,12 @@
 namespace plandor {
 namespace {
 
-const char* const kExchanger = R"(Main menu designc
-design click Option4
-design type Pressure 150
-design leave Pressure
-design type Temp 650
-design type Diameter 60
-design type pressuretube 90
-design leave pressuretube
-design type temptubemax 300
-design menu close
-)";
+const std::string kExchanger = testing::designConditionsWith({.pressure = "150",
+                                                             .diameter = "60",
+                                                             .temperature = "650",
+                                                             .exchanger = true,
+                                                             .tubePressure = "90",
+                                                             .tubeTemperature = "300"});
 
 TEST(SingleSide, ATankIsCalculatedOnTheShellSide) {
   testing::Harness h;

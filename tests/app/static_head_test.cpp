@@ -84,19 +84,13 @@ TEST(StaticHead, PressureLineAndElevationRefusals) {
 // (the 2:1 head 35000 x .5 / 96.1 = 182.1). The vessel MAWP at the top is
 // the shell's 130.2; the test pressure 1.5 x
 // 130.2 = 195.3 at the top and 195.3 + 0.0361 x 240 = 203.9 at the bottom.
-const char* const kVerticalVessel = R"(Main menu designc
-design type Pressure 100
-design leave Pressure
-design type Diameter 96
-design type Temp 200
-design type liquidsg 1
-design leave liquidsg
-design type liquidlevel 200
-design leave liquidlevel
-design type vesselheight 240
-design leave vesselheight
-design menu close
-Main menu hemihd
+const std::string kVerticalVessel = testing::designConditionsWith({.pressure = "100",
+                                                                  .diameter = "96",
+                                                                  .temperature = "200",
+                                                                  .liquidGravity = "1",
+                                                                  .liquidLevel = "200",
+                                                                  .vesselHeight = "240"}) +
+                                   R"(Main menu hemihd
 Hemihead pick headmaterial SA-516-70
 Hemihead click radfull
 Hemihead type CAhtext .125
@@ -199,13 +193,13 @@ TEST(StaticHead, TheTubeSideOfAnExchangerHoldsNoLiquid) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.side);
     testing::Harness h;
-    h.run(std::string("Main menu designc\ndesign type Pressure 100\ndesign leave Pressure\n"
-                      "design type Diameter 96\ndesign click Option4\n"
-                      "design type pressuretube 88\ndesign leave pressuretube\n"
-                      "design type liquidsg 1\ndesign leave liquidsg\n"
-                      "design type liquidlevel 200\ndesign leave liquidlevel\ndesign menu close\n"
-                      "Main menu HD3\nHEAD3 menu ") +
-          c.side +
+    h.run(testing::designConditionsWith({.pressure = "100",
+                                         .diameter = "96",
+                                         .exchanger = true,
+                                         .tubePressure = "88",
+                                         .liquidGravity = "1",
+                                         .liquidLevel = "200"}) +
+          "Main menu HD3\nHEAD3 menu " + c.side +
           "\nHEAD3 type SaHdtext 17500\nHEAD3 click radfull\nHEAD3 type headdiatext 96\n"
           "HEAD3 click headcalc\nHEAD3 type headT .5\nHEAD3 leave headT\n");
     EXPECT_NEAR(h.screen("HEAD3").status().rating.designPressure, c.P, 1e-9);
@@ -219,8 +213,7 @@ TEST(StaticHead, FlangeLoadsUnderTheLiquid) {
   testing::Harness h;
   h.run(testing::readFile(PLANDOR_SOURCE_DIR "/tests/journals/flange_weldneck.jnl"));
   const double P = h.screen("flange").status().rating.designPressure;
-  h.run("Main menu designc\ndesign type liquidsg 1\ndesign leave liquidsg\n"
-        "design type liquidlevel 100\ndesign leave liquidlevel\ndesign menu close\n"
+  h.run(testing::designConditionsWith({.liquidGravity = "1", .liquidLevel = "100"}) +
         "Main menu Flange1\nflange click update\n");
   EXPECT_NEAR(h.screen("flange").status().rating.designPressure, P + 3.61, 1e-9);
 }
@@ -229,9 +222,8 @@ TEST(StaticHead, LockingRingAndLargeOpeningUnderTheLiquid) {
   // The closure and the large opening of their journals, recalculated with
   // water (SG 1) 50 in. above their lowest points: each works at its
   // pressure before plus 0.0361 x 50 = 1.805 psi.
-  const char* const kLiquid =
-      "Main menu designc\ndesign type liquidsg 1\ndesign leave liquidsg\n"
-      "design type liquidlevel 50\ndesign leave liquidlevel\ndesign menu close\n";
+  const std::string kLiquid =
+      testing::designConditionsWith({.liquidGravity = "1", .liquidLevel = "50"});
   {
     testing::Harness h;
     h.run(testing::readFile(PLANDOR_SOURCE_DIR "/tests/journals/closure.jnl"));

@@ -17,8 +17,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const std::string kDesign = "Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\n"
-                            "design type Diameter 60\ndesign type Temp 200\ndesign menu close\n";
+const std::string kDesign = testing::designConditions("150", "60", "200");
 
 // The cover on the 20 in. gasket flange (A 28.5 in.), 2.25 in. thick.
 const std::string kCover =

@@ -172,31 +172,5 @@ TEST(SheetWrapping, ACentredLineKeepsItsColumnInTheTextForm) {
   EXPECT_EQ(renderText(sheet), "    HEADING\n");
 }
 
-// A printed line with a place where a number belongs left empty, as a
-// calculation stopped short leaves it, against lines that only look alike:
-// leader dots, abbreviations, zero-less decimals and formulas in symbols.
-TEST(MissingNumber, TellsAnEmptyPlaceFromLeadersAndAbbreviations) {
-  struct Case {
-    const char* line;
-    bool missing;
-  };
-  const Case cases[] = {
-      {"From Fig-G & Fig. CS-2 . . .     A  =  .", true},
-      {"Pa =   4() / 3( 1 / .018 )   =    psig", true},
-      {"Wm1   =   Hp + H    =    15,021  +  21,103   =   ", true},
-      {"Thickness used = nan in.", true},
-      {"MAWP inf psi", true},
-      {"Pa . psi < 15 psi", true},
-      {"t =  0  + .125  =  .  in.", true},
-      {"From Fig-G & Fig. CS-2 . . .     A  =  .00085     B  =  12,000", false},
-      {"t = t + C.A.", false},
-      {"t  =  ( 150  x  30.125 ) / ( 17500  x  .85  - 0.6 x  150 )  =   .3056", false},
-      {"Corrosion Allowance:     .125   in.", false},
-      {"Information: inflow at the nozzle", false},
-      {"Required thickness of Shell  =  not calculated", false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(missingNumber(c.line), c.missing) << c.line;
-}
-
 }  // namespace
 }  // namespace plandor

@@ -151,10 +151,11 @@ TEST(Weights, ATubeSidePartHoldsNoLiquidInOperation) {
 // US gallons.
 TEST(Weights, VerticalVesselTotals) {
   testing::Harness h;
-  h.run("Main menu designc\ndesign type Pressure 100\ndesign leave Pressure\n"
-        "design type Diameter 96\ndesign type Temp 200\ndesign type liquidsg 1\n"
-        "design leave liquidsg\ndesign type liquidlevel 200\ndesign leave liquidlevel\n"
-        "design menu close\n"
+  h.run(testing::designConditionsWith({.pressure = "100",
+                                       .diameter = "96",
+                                       .temperature = "200",
+                                       .liquidGravity = "1",
+                                       .liquidLevel = "200"}) +
         "Main menu hemihd\nHemihead pick headmaterial SA-516-70\nHemihead click radfull\n"
         "Hemihead type CAhtext .125\nHemihead type headdiatext 96\nHemihead click headcalc\n"
         "Hemihead type headT .375\nHemihead leave headT\n"
@@ -240,8 +241,7 @@ TEST(Weights, ConeAndFlatHeadByHand) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     testing::Harness h;
-    h.run("Main menu designc\ndesign type Pressure 100\ndesign leave Pressure\n"
-          "design type Diameter 60\ndesign menu close\n" + c.journal);
+    h.run(testing::designConditions("100", "60") + c.journal);
     const Mass& m = h.screen(c.screen).status().mass;
     ASSERT_TRUE(m.known) << m.missing;
     EXPECT_NEAR(m.weight, c.weight, 0.01);
@@ -254,8 +254,7 @@ TEST(Weights, ConeAndFlatHeadByHand) {
 // pi x 4.026² x 8 / 4 = 101.84 in³.
 TEST(Weights, NozzleByItsProjection) {
   testing::Harness h;
-  h.run("Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\n"
-        "design type Diameter 60\ndesign menu close\nMain menu Shellmenu\n"
+  h.run(testing::designConditions("150", "60") + "Main menu Shellmenu\n"
         "Shellf pick shellmaterial SA-516-70\nShellf click idoption\nShellf click radfull\n"
         "Shellf click radfullg\nShellf type CAstext .125\nShellf click calcshell\n"
         "Shellf type shellT .5\nShellf leave shellT\nMain menu noz\n"

@@ -12,12 +12,14 @@
 namespace plandor::exchanger {
 namespace {
 
-const char* kDesign =
+const std::string kDesign =
     "Main menu jobname\njob type customer Acme Refining\njob type order k-101\n"
-    "job type byname R. Engineer\njob type Desc Feed exchanger\njob menu Close\n"
-    "Main menu designc\ndesign click Option4\ndesign type Pressure 100\n"
-    "design leave Pressure\ndesign type pressuretube 150\ndesign leave pressuretube\n"
-    "design type Diameter 30\ndesign type Temp 200\ndesign menu close\n";
+    "job type byname R. Engineer\njob type Desc Feed exchanger\njob menu Close\n" +
+    testing::designConditionsWith({.pressure = "100",
+                                   .diameter = "30",
+                                   .temperature = "200",
+                                   .exchanger = true,
+                                   .tubePressure = "150"});
 
 struct SheetCase {
   const char* golden;

@@ -90,9 +90,9 @@ TEST(TubeTables, RatingPutBackGivesTheWall) {
 struct TubeRun {
   testing::Harness h;
   TubeRun() {
-    h.run("Main menu designc\ndesign click Option4\ndesign type Pressure 100\n"
-          "design leave Pressure\ndesign type pressuretube 150\ndesign leave pressuretube\n"
-          "design type Temp 200\ndesign menu close\nMain menu tubecalc\n"
+    h.run(testing::designConditionsWith(
+              {.pressure = "100", .temperature = "200", .exchanger = true, .tubePressure = "150"}) +
+          "Main menu tubecalc\n"
           "tube pick tubematerial SA-179\ntube type Dtubetext .75\n"
           "tube type gagewalltext 16\ntube type Ltubetext 120\n");
     h.messages.clear();
@@ -274,7 +274,7 @@ TEST(Tube, ShellPressureAboveTheAllowable) {
 TEST(Tube, AboveTheChartsLimitSaysBComesFromItsHighestBand) {
   TubeRun r;
   // The chart is read at the higher design temperature, the stresses'.
-  r.h.run("Main menu designc\ndesign type Temp 950\ndesign menu close\nMain menu tubecalc\n");
+  r.h.run(testing::designConditionsWith({.temperature = "950"}) + "Main menu tubecalc\n");
   r.calculate();
   EXPECT_TRUE(r.s().control("limitnote").visible);
   // The band above 300 °F between A = .0025 and .02, with no multiplier.

@@ -104,8 +104,9 @@ TEST(TubesheetThickness, A30InchTriangularPatternAndClassMinimum) {
 struct SheetRun {
   testing::Harness h;
   SheetRun() {
-    h.run("Main menu designc\ndesign click Option4\ndesign type Pressure 100\n"
-          "design leave Pressure\ndesign type Temp 200\ndesign menu close\nMain menu tubefloat\n");
+    h.run(testing::designConditionsWith(
+              {.pressure = "100", .temperature = "200", .exchanger = true}) +
+          "Main menu tubefloat\n");
     h.messages.clear();
   }
   void calculate(const std::string& extra = {}) {
@@ -335,8 +336,8 @@ TEST(Tubesheet, ClassMenuKeepsOneMark) {
 
 TEST(Tubesheet, StressAtTheHigherTemperatureWithoutTouchingTheOneInUse) {
   testing::Harness h;
-  h.run("Main menu designc\ndesign click Option4\ndesign type Temp 200\n"
-        "design type temptubemax 700\ndesign menu close\n");
+  h.run(testing::designConditionsWith(
+      {.temperature = "200", .exchanger = true, .tubeTemperature = "700"}));
   h.session.design.calctemp = 200;
   h.run("Main menu tubefloat\ntubesht1 pick tubeshtmaterial SA-516-70\n");
   // SA-516-70 at 700 °F: 16600 psi.

@@ -14,11 +14,10 @@
 namespace plandor::flanges {
 namespace {
 
-const char* kDesign =
+const std::string kDesign =
     "Main menu jobname\njob type customer Acme Refining\njob type order k-101\n"
-    "job type byname R. Engineer\njob type Desc Surge drum\njob menu Close\n"
-    "Main menu designc\ndesign type Pressure 300\ndesign leave Pressure\n"
-    "design type Temp 650\ndesign menu close\nMain menu Flange1\n";
+    "job type byname R. Engineer\njob type Desc Surge drum\njob menu Close\n" +
+    testing::designConditions("300", "", "650") + "Main menu Flange1\n";
 
 // What the bolt and gasket tables and the description screen leave.
 void tables(FlangeValues& f, double root, double dia, double spacing, double R, double E,

@@ -20,8 +20,7 @@ using Lines = std::vector<std::string>;
 struct FlangeRun {
   testing::Harness h;
   explicit FlangeRun(const std::string& type = "loose", const std::string& pressure = "150") {
-    h.run("Main menu designc\ndesign type Pressure " + pressure +
-          "\ndesign leave Pressure\ndesign type Temp 650\ndesign menu close\nMain menu Flange1\n");
+    h.run(testing::designConditions(pressure, "", "650") + "Main menu Flange1\n");
     if (!type.empty()) h.run("flange menu " + type + "\n");
     h.messages.clear();
   }
@@ -369,7 +368,8 @@ TEST(Preview, ActivationRefillsAndPreviewsAfterTheRingTable) {
   r.v().flgA = 12.5;
   r.v().flgB = 6;
   r.v().boltCount = 12;
-  r.h.run("Main menu designc\ndesign menu close\nflange activate\n");
+  r.h.designDone();
+  r.h.run("flange activate\n");
   EXPECT_EQ(r.s().text("Ntext"), ".9375");
   EXPECT_EQ(r.s().text("gasketODtext"), "8.5");
   EXPECT_EQ(r.s().text("Ctext"), "10.625");
@@ -389,7 +389,8 @@ TEST(Preview, NoGasketFoundIsMissingDataNotANegativeWidth) {
   r.v().gasketN = 0;
   r.v().gasketOD = 0;
   r.v().gasketRecalc = true;
-  r.h.run("Main menu designc\ndesign menu close\nflange activate\n");
+  r.h.designDone();
+  r.h.run("flange activate\n");
   EXPECT_TRUE(contains(r.messages(), "Flange: Data Missing - Can not perform calculation"));
   EXPECT_EQ(r.v().gasketN, 0);
   EXPECT_GE(r.v().gasketN, 0);
@@ -480,7 +481,7 @@ TEST(FinalCalc, TemaRuleAndAcceptableThickness) {
   FlangeRun r;
   r.loose19();
   r.h.run("flange menu temaspace\n");
-  EXPECT_EQ(r.v().boltSpaceRule, "TEMA");
+  EXPECT_EQ(r.v().boltSpaceRule, BoltSpaceRule::Tema);
   EXPECT_FALSE(r.s().checked("checkspace"));
   r.update();
   r.enter("tflangetext", "2.5");
@@ -833,7 +834,7 @@ TEST(Screen, TypeMenuShowsItsParts) {
   EXPECT_TRUE(s.control("weldtext").visible);
   EXPECT_TRUE(s.control("Command2").visible);
   EXPECT_FALSE(s.control("SHotext").visible);
-  EXPECT_EQ(r.v().flangeType, "LOOSE");
+  EXPECT_EQ(r.v().flangeType, FlangeKind::Loose);
   EXPECT_EQ(s.title(), "Loose Type Flange - No Hub");
   EXPECT_EQ(s.mainButton(), "update");
 }
@@ -854,7 +855,8 @@ TEST(Screen, ShellOrTubeFollowsAHeatExchanger) {
   FlangeRun r;
   EXPECT_FALSE(r.s().control("shelltube").enabled);
   r.h.session.design.vesseltype = VesselType::Exchanger;
-  r.h.run("Main menu designc\ndesign menu close\nflange activate\n");
+  r.h.designDone();
+  r.h.run("flange activate\n");
   EXPECT_TRUE(r.s().control("shelltube").enabled);
   EXPECT_TRUE(r.s().checked("shellside"));
   r.h.run("flange menu tubeside\n");
@@ -876,12 +878,14 @@ TEST(Screen, ResultsGoStaleWithTheirInputs) {
   // Coming back to the screen rewrites a value in its own format only.
   r.enter("Ntext", "0.75");
   r.update();
-  r.h.run("Main menu designc\ndesign menu close\nflange activate\n");
+  r.h.designDone();
+  r.h.run("flange activate\n");
   EXPECT_EQ(r.s().text("Ntext"), ".75");
   EXPECT_FALSE(r.s().stale());
   // Bolts chosen on another screen put the results out of date too.
   r.v().boltRootArea = 0.419;
-  r.h.run("Main menu designc\ndesign menu close\nflange activate\n");
+  r.h.designDone();
+  r.h.run("flange activate\n");
   EXPECT_TRUE(r.s().stale());
 }
 
@@ -891,7 +895,7 @@ TEST(Screen, NewFlangeStartsEmptyAndKeepsTheProgramValues) {
   r.update();
   r.h.run("flange menu newflg\n");
   Screen& s = r.s();
-  EXPECT_EQ(r.v().flangeType, "");
+  EXPECT_EQ(r.v().flangeType, FlangeKind::None);
   EXPECT_FALSE(s.checked("loose"));
   EXPECT_FALSE(s.control("Picture1").visible);
   EXPECT_EQ(s.text("Wm1text"), "");
@@ -924,7 +928,8 @@ class StandInBolts : public Screen {
 TEST(Screen, NewFlangeStartsTheBoltTableAfresh) {
   testing::Harness h;
   h.registry.add<StandInBolts>();
-  h.run("Main menu designc\ndesign menu close\nMain menu Flange1\n");
+  h.designDone();
+  h.run("Main menu Flange1\n");
   Screen& flange = h.screen("flange");
   EXPECT_TRUE(flange.control("Command1").enabled);  // the bolt table is built
   EXPECT_EQ(flange.control("Command5").enabled, h.registry.knows("stdflg"));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "flanges/flange_calc.h"
 #include "flanges/flange_drawing.h"
 #include "test_support.h"
 
@@ -124,7 +125,7 @@ const Label* labelOf(const Drawing& d, const std::string& name) {
 }
 double centreX(const Label& l) { return l.x + l.width / 2; }
 
-FlangeValues typed(const char* type) {
+FlangeValues typed(FlangeKind type) {
   FlangeValues f = sampleFlange();
   f.flangeType = type;
   // A hub of g0 .5 at the shell and g1 1 at the ring, 2.5 long; a reverse
@@ -134,7 +135,7 @@ FlangeValues typed(const char* type) {
   f.flgG1 = 1;
   f.flgHubH = 2.5;
   f.flgBprime = 8;
-  if (f.flangeType == "REVERSE") {
+  if (f.flangeType == FlangeKind::Reverse) {
     // A channel's reverse flange: bolted inside its 38 in. shell on a 36 in.
     // circle, its ring from B' 20 out to A 44.
     f.flgA = 44, f.flgB = 38, f.flgC = 36, f.flgBprime = 20, f.flgT = 2;
@@ -153,17 +154,17 @@ FlangeValues typed(const char* type) {
 // dimensions .5 and 1 in. long.
 TEST(FlangeDrawing, EachTypeIsDrawnToScaleWithItsDimensionsInsideTheFrame) {
   const struct {
-    const char* type;
+    FlangeKind type;
     std::vector<std::string> names;
     const char *A, *t;
     double thickness, AtoC, AtoBore;
   } cases[] = {
-      {"LOOSE", {"A", "B", "C", "t"}, "A = 19", "t = 1.5", 1.5, 1, 3.5},
-      {"WELDNECK", {"A", "B", "C", "t", "g0", "g1", "h"}, "A = 19", "t = 1.5", 1.5, 1, 3.5},
-      {"REVERSE", {"A", "B", "B'", "C", "t", "g0", "g1", "h"}, "A = 44", "t = 2", 2, 4, 12},
+      {FlangeKind::Loose, {"A", "B", "C", "t"}, "A = 19", "t = 1.5", 1.5, 1, 3.5},
+      {FlangeKind::WeldNeck, {"A", "B", "C", "t", "g0", "g1", "h"}, "A = 19", "t = 1.5", 1.5, 1, 3.5},
+      {FlangeKind::Reverse, {"A", "B", "B'", "C", "t", "g0", "g1", "h"}, "A = 44", "t = 2", 2, 4, 12},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.type);
+    SCOPED_TRACE(flangeTypeText(c.type));
     const FlangeSketch sketch = sketchFlange(typed(c.type), true);
     ASSERT_EQ(sketch.refusal, "");
     const Drawing& d = sketch.drawing;
@@ -220,8 +221,8 @@ TEST(FlangeDrawing, EachTypeIsDrawnToScaleWithItsDimensionsInsideTheFrame) {
 
 // The nut adds its outline on the back of the ring; the flange is the same.
 TEST(FlangeDrawing, TheNutIsDrawnOnTheFlangeAlreadyThere) {
-  const Drawing bare = sketchFlange(typed("WELDNECK"), false).drawing;
-  const Drawing nut = sketchFlange(typed("WELDNECK"), true).drawing;
+  const Drawing bare = sketchFlange(typed(FlangeKind::WeldNeck), false).drawing;
+  const Drawing nut = sketchFlange(typed(FlangeKind::WeldNeck), true).drawing;
   EXPECT_GT(nut.strokes.size(), bare.strokes.size() + 3);
   EXPECT_EQ(nut.labels.size(), bare.labels.size());
 }
@@ -233,7 +234,7 @@ TEST(FlangeDrawing, AFlangeItCannotShowIsRefused) {
     void (*change)(FlangeValues&);
     const char* says;
   } cases[] = {
-      {"no type", [](FlangeValues& f) { f.flangeType.clear(); }, "Choose the flange type first"},
+      {"no type", [](FlangeValues& f) { f.flangeType = FlangeKind::None; }, "Choose the flange type first"},
       {"no A", [](FlangeValues& f) { f.flgA = 0; }, "A, B and C must be given"},
       {"no thickness", [](FlangeValues& f) { f.flgT = 0; }, "the thickness t must be given"},
       {"no hub", [](FlangeValues& f) { f.flgG1 = 0; }, "the hub's g0, g1 and h"},
@@ -244,20 +245,20 @@ TEST(FlangeDrawing, AFlangeItCannotShowIsRefused) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    FlangeValues f = typed("WELDNECK");
+    FlangeValues f = typed(FlangeKind::WeldNeck);
     c.change(f);
     const FlangeSketch sketch = sketchFlange(f, true);
     EXPECT_NE(sketch.refusal.find(c.says), std::string::npos) << sketch.refusal;
     EXPECT_TRUE(sketch.drawing.empty());
   }
-  FlangeValues reverse = typed("REVERSE");
+  FlangeValues reverse = typed(FlangeKind::Reverse);
   reverse.flgBprime = 37;  // its bore outside its own bolt circle
   EXPECT_NE(sketchFlange(reverse, true).refusal.find("B' < C < B"), std::string::npos);
 }
 
 TEST(FlangeDrawingScreen, DrawFlangeThenDrawNutThenPrint) {
   Harness h;
-  h.session.flange = typed("WELDNECK");
+  h.session.flange = typed(FlangeKind::WeldNeck);
   h.desktop->open("flangedwg");
   auto& dwg = static_cast<FlangeDrawingScreen&>(h.screen("flangedwg"));
   EXPECT_TRUE(dwg.drawing().empty());

@@ -40,16 +40,12 @@ int darkPixels(QWidget* w) {
 }
 
 TEST_F(ChartWindows, ExternalPressureHeadExternalAndTubesShowTheChartBesideTheirBoxes) {
-  run(R"(Main menu designc
-design click Option4
-design type Pressure 150
-design leave Pressure
-design type pressuretube 150
-design leave pressuretube
-design type Temp 200
-design type Diameter 60
-design menu close
-Main menu Shellmenu
+  run(testing::designConditionsWith({.pressure = "150",
+                                     .diameter = "60",
+                                     .temperature = "200",
+                                     .exchanger = true,
+                                     .tubePressure = "150"}) +
+      R"(Main menu Shellmenu
 Shellf pick shellmaterial SA-516-70
 Shellf type CAstext .125
 Shellf type Pext 15

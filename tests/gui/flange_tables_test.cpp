@@ -33,7 +33,7 @@ int inkOf(const QImage& image) {
 
 TEST_F(FlangeTables, TheSketchPaintsTheFlangeThenTheNutWithEveryLabelInTheBox) {
   FlangeValues& f = program->session().flange;
-  f.flangeType = "WELDNECK";
+  f.flangeType = FlangeKind::WeldNeck;
   f.flgA = 19, f.flgB = 12, f.flgC = 17, f.flgT = 1.5, f.boltDia = 0.875;
   f.flgG0 = 0.5, f.flgG1 = 1, f.flgHubH = 2.5;
   f.gasketOD = 14, f.gasketN = 0.75, f.nutCorners = 1.589;

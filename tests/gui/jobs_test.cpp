@@ -148,9 +148,8 @@ TEST_F(Jobs, DiscardEndsWithoutSaving) {
 }
 
 TEST_F(Jobs, OpeningRebuildsTheWindowsAndADamagedFileChangesNothing) {
-  run("Main menu jobname\njob type order K-9\njob menu Close\n"
-      "Main menu designc\ndesign type Pressure 150\ndesign type Diameter 60\n"
-      "design type Temp 200\ndesign menu close\nMain menu Shellmenu\n"
+  run("Main menu jobname\njob type order K-9\njob menu Close\n" +
+      testing::designConditions("150", "60", "200") + "Main menu Shellmenu\n"
       "Shellf pick shellmaterial SA-516-70\nShellf type CAstext .125\nShellf click calcshell\n");
   const std::string before = program->desktop().dump();
   const fs::path path = folder() / "shell.pvj";
@@ -189,8 +188,8 @@ TEST_F(Jobs, OpeningRebuildsTheWindowsAndADamagedFileChangesNothing) {
 // each says what it is, and the job that was open stays as it was, its file
 // and its unsaved changes too.
 TEST_F(Jobs, AFileThatIsNotAWholeJobLeavesTheOpenJobAsItWas) {
-  run("Main menu designc\ndesign type Pressure 150\ndesign menu close\nMain menu Shellmenu\n"
-      "Shellf pick shellmaterial SA-516-70\nShellf click calcshell\n");
+  run(testing::designConditions("150") +
+      "Main menu Shellmenu\nShellf pick shellmaterial SA-516-70\nShellf click calcshell\n");
   const fs::path path = folder() / "open.pvj";
   std::string error;
   ASSERT_TRUE(program->saveJob(path.string(), &error)) << error;
@@ -265,7 +264,7 @@ TEST_F(Jobs, TheSummaryMarksRowsInRedAndBringsTheirScreenToTheFront) {
             "Vessel MAWP:  97.3 psi at 650 F  (governed by: F&D Head)");
 
   // Every action brings the rows up to date: none is calculated here.
-  run("Main menu designc\ndesign menu close\nMain menu Shellmenu\nShellf menu shellclose\n");
+  run(testing::designConditionsWith({}) + "Main menu Shellmenu\nShellf menu shellclose\n");
   EXPECT_EQ(summary->table()->rowCount(), 0);
   ASSERT_FALSE(program->desktop().isShown("Shellf"));
   summary->setRows({good, bad});

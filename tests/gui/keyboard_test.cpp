@@ -264,8 +264,8 @@ TEST_F(Keyboard, ADisabledMenuSaysWhatEnablesIt) {
 }
 
 TEST_F(Keyboard, TheStressBoxesSayWhereTheirValueCameFrom) {
-  run("Main menu designc\ndesign type Temp 675\ndesign menu close\nMain menu Shellmenu\n"
-      "Shellf pick shellmaterial SA-516-70\n");
+  run(testing::designConditionsWith({.temperature = "675"}) +
+      "Main menu Shellmenu\nShellf pick shellmaterial SA-516-70\n");
   EXPECT_EQ(widget("Shellf", "SaSdtext")->toolTip().toStdString(),
             "Allowable stress at 675 \u00B0F, interpolated between 650 and 700 (psi)");
   EXPECT_EQ(widget("Shellf", "CAstext")->toolTip().toStdString(), "Corrosion allowance (in.)");

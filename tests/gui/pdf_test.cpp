@@ -416,6 +416,42 @@ TEST(SheetPdf, AFullDiskKeepsTheOldPdf) {
   EXPECT_EQ(files, 1);
 }
 
+// Stands in for the engineer at Save as PDF: the file chooser gets `path`,
+// "... Do you want to replace it?" is answered Yes, and any other message is
+// read into `said` and closed. Answered from the event loop, not from the
+// watcher: an answer may open a box of its own, whose loop must leave the
+// watcher free to run.
+struct SaveAsPdfAnswers {
+  explicit SaveAsPdfAnswers(std::string path) : path_(std::move(path)) {
+    QObject::connect(&watcher_, &QTimer::timeout, [this] { answer(); });
+    watcher_.start(20);
+  }
+  QString said;
+
+ private:
+  std::string path_;
+  QList<QWidget*> answered_;
+  QTimer watcher_;
+  void answer() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (!top->isVisible() || answered_.contains(top)) continue;
+      if (auto* chooser = qobject_cast<QFileDialog*>(top)) {
+        answered_ << top;
+        chooser->selectFile(QString::fromStdString(path_));
+        QTimer::singleShot(0, chooser, [chooser] { static_cast<QDialog*>(chooser)->accept(); });
+      } else if (auto* box = qobject_cast<QMessageBox*>(top)) {
+        answered_ << top;
+        if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+          QTimer::singleShot(0, yes, [yes] { yes->click(); });
+        } else {
+          said = box->text();
+          QTimer::singleShot(0, box, [box] { box->done(0); });
+        }
+      }
+    }
+  }
+};
+
 // The print preview's Save as PDF over an old PDF on a disk that fills up:
 // the message names the file and the reason, and the old PDF stays whole.
 TEST(PrintPreview, SaveAsPdfOnAFullDiskKeepsTheOldPdfAndSaysWhy) {
@@ -432,41 +468,49 @@ TEST(PrintPreview, SaveAsPdfOnAFullDiskKeepsTheOldPdfAndSaysWhy) {
   ASSERT_TRUE(gui::writePdf(path.string(), {small.finish()}));
   const std::string before = testing::readFile(path);
 
-  // The file chooser gets the path; the message that follows is read and closed.
   QString said;
-  QList<QWidget*> answered;
-  QTimer watcher;
-  QObject::connect(&watcher, &QTimer::timeout, [&] {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-      if (!top->isVisible()) continue;
-      // Answered from the event loop, not from here: an answer may open a
-      // box of its own, whose loop must leave this watcher free to run.
-      if (auto* chooser = qobject_cast<QFileDialog*>(top); chooser && !answered.contains(top)) {
-        answered << top;
-        chooser->selectFile(QString::fromStdString(path.string()));
-        QTimer::singleShot(0, chooser, [chooser] { static_cast<QDialog*>(chooser)->accept(); });
-      } else if (auto* box = qobject_cast<QMessageBox*>(top); box && !answered.contains(top)) {
-        answered << top;
-        if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
-          QTimer::singleShot(0, yes, [yes] { yes->click(); });  // "... Do you want to replace it?"
-        } else {
-          said = box->text();
-          QTimer::singleShot(0, box, [box] { box->done(0); });
-        }
-      }
-    }
-  });
-  watcher.start(20);
   {
+    SaveAsPdfAnswers answers(path.string());
     testing::FileSizeLimit full(before.size() + 100);
     ASSERT_TRUE(full.active());
     window->findChild<QAction*>("savepdf")->trigger();
+    said = answers.said;
   }
-  watcher.stop();
 
   EXPECT_EQ(said.toStdString(), "Could not write " + path.string() + ": file too large");
   EXPECT_EQ(testing::readFile(path), before);
   window->close();
+}
+
+// The folder of the last PDF is the program's own: the next Save as PDF of
+// the same program starts there, a program of its own (another test) starts
+// in the documents folder whatever was saved before.
+TEST(PrintPreview, TheNextPdfStartsInTheFolderOfTheProgramsLastOne) {
+  testing::guiApp();
+  const auto folder = testing::tempFolder() / "pdfs";
+  std::filesystem::create_directories(folder);
+  const auto path = folder / "K-1 Shell.pdf";
+  auto last = std::make_shared<QString>();
+  gui::PrintPreviewSink sink([] { return std::string("K-1"); }, last);
+  SheetWriter w("Shell");
+  w.line(10, "page one");
+  sink.print(w.finish());
+  QPointer<gui::SheetPreviewWindow> window = sink.lastWindow();
+  ASSERT_TRUE(window);
+  {
+    SaveAsPdfAnswers answers(path.string());
+    window->findChild<QAction*>("savepdf")->trigger();
+    EXPECT_TRUE(answers.said.isEmpty()) << answers.said.toStdString();
+  }
+  window->close();
+  ASSERT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(QDir(*last).canonicalPath(), QDir(QString::fromStdString(folder.string())).canonicalPath());
+  EXPECT_EQ(gui::pdfStartFolder(*last), *last);
+  // Another program's previews know nothing of it.
+  EXPECT_NE(QDir(gui::pdfStartFolder()).canonicalPath(), QDir(*last).canonicalPath());
+  // A folder removed since is passed over.
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(gui::pdfStartFolder(*last), gui::pdfStartFolder());
 }
 
 // The print dialog's "Print to File": a PDF file printed whole or not at all.

@@ -44,9 +44,8 @@ void processEventsFor(int ms) {
   }
 }
 
-const char* const kShell =
-    "Main menu designc\ndesign type Pressure 150\ndesign type Diameter 60\n"
-    "design type Temp 200\ndesign menu close\nMain menu Shellmenu\n"
+const std::string kShell =
+    testing::designConditions("150", "60", "200") + "Main menu Shellmenu\n"
     "Shellf pick shellmaterial SA-516-70\nShellf type CAstext .125\n";
 
 struct Recovery : testing::ProgramTest {

@@ -44,10 +44,9 @@ struct Review : testing::ProgramTest {
 };
 
 // A shell that rates itself and a bolted cover sized from its loads.
-const char* const kRatedAndNot =
-    "Main menu jobname\njob type order K-9\njob menu Close\n"
-    "Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\n"
-    "design type Diameter 60\ndesign type Temp 200\ndesign menu close\n"
+const std::string kRatedAndNot =
+    "Main menu jobname\njob type order K-9\njob menu Close\n" +
+    testing::designConditions("150", "60", "200") +
     "Main menu Shellmenu\nShellf pick shellmaterial SA-516-70\nShellf click idoption\n"
     "Shellf click radspot\nShellf click radspotg\nShellf type CAstext .125\n"
     "Shellf click calcshell\nShellf type shellT .5\nShellf leave shellT\nShellf menu shellclose\n"
@@ -205,19 +204,14 @@ TEST_F(Review, EscapeClosesTheDrillingAndGasketTablesChoosingNothing) {
 }
 
 // A loose ring flange from the tables, its weld size typed last.
-const char* const kFlangeTyped =
+const std::string kFlangeTyped =
     "Main menu jobname\n"
     "job type customer Acme Refining\n"
     "job type order K-101\n"
     "job type byname R. Engineer\n"
     "job type Desc Exchanger channel\n"
-    "job menu Close\n"
-    "Main menu designc\n"
-    "design type Pressure 150\n"
-    "design leave Pressure\n"
-    "design type Diameter 24\n"
-    "design type Temp 200\n"
-    "design menu close\n"
+    "job menu Close\n" +
+    testing::designConditions("150", "24", "200") +
     "Main menu Flange1\n"
     "flange menu loose\n"
     "flange pick flangematerial SA-516-70\n"

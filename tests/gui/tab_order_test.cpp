@@ -76,7 +76,7 @@ const char* const kExchanger =
     "design type Diameter 48\ndesign leave Diameter\n";
 
 TEST_F(TabOrder, EveryScreenTabsInItsReadingOrder) {
-  run(std::string(kExchanger) + "design menu close\n");
+  run(testing::designConditionsWith({.pressure = "150", .diameter = "48", .exchanger = true}));
   Desktop& desktop = program->desktop();
   int screens = 0;
   for (const auto& id : desktop.registry().ids()) {
@@ -111,7 +111,7 @@ TEST_F(TabOrder, DesignConditionsGoDownEachColumn) {
 // command, so what was typed in the box left open is kept.
 TEST_F(TabOrder, EscapeClosesByTheCloseCommand) {
   struct Case {
-    const char* opens;   // the lines that bring the window up
+    std::string opens;   // the lines that bring the window up
     const char* screen;
     const char* box;     // typed into and left open when Escape comes
     const char* typed;
@@ -119,8 +119,7 @@ TEST_F(TabOrder, EscapeClosesByTheCloseCommand) {
   const Case cases[] = {
       {"Main menu jobname\n", "job", "customer", "Acme"},
       {"Main menu designc\n", "design", "Diameter", "60"},
-      {"Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\ndesign type Diameter 60\n"
-       "design menu close\nMain menu HD3\nHEAD3 type headdiatext 60\nHEAD3 type SaHdtext 17500\n"
+      {testing::designConditions("150", "60") + "Main menu HD3\nHEAD3 type headdiatext 60\nHEAD3 type SaHdtext 17500\n"
        "HEAD3 click radfull\n"
        "HEAD3 type CAhtext .125\nHEAD3 type Pextheadtext 15\nHEAD3 click headcalc\n"
        "HEAD3 type headT .5\nHEAD3 leave headT\n",

@@ -16,8 +16,7 @@ using Lines = std::vector<std::string>;
 struct ConeRun {
   testing::Harness h;
   explicit ConeRun(const std::string& pressure = "100") {
-    h.run("Main menu designc\ndesign type Pressure " + pressure +
-          "\ndesign leave Pressure\ndesign menu close\nMain menu cones\n");
+    h.run(testing::designConditions(pressure) + "Main menu cones\n");
     h.messages.clear();
   }
   Screen& s() { return h.screen("Cone"); }
@@ -155,6 +154,33 @@ TEST(Cone, ShellDataFillsAndEmptiesTheSixBoxes) {
   for (const auto& [box, text] : filled) EXPECT_EQ(r.s().text(box), "") << box;
   EXPECT_EQ(r.h.messages.lines().size(), 1u);
   EXPECT_EQ(r.s().text("conethk"), "");
+}
+
+// The sheet names the diameter the thickness was worked out on and prints
+// that basis's formula: on the inside diameter S E - .6 P, on the outside
+// S E + .4 P (UG-32(g) and its outside-diameter form).
+TEST(Cone, TheSheetPrintsTheBasisOfItsFormula) {
+  struct Case {
+    const char* option;
+    const char *diameter, *formula, *other;
+  } cases[] = {
+      {"coneid", "in. ID", "( S E  - .6 P )", "( S E  + .4 P )"},
+      {"coneod", "in. OD", "( S E  + .4 P )", "( S E  - .6 P )"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.option);
+    ConeRun r;
+    r.geometry("60", "40", "27.47", "20");
+    r.h.run(std::string("Cone type SaCdtext 17500\nCone click radfull\nCone click ") + c.option +
+            "\nCone type CActext 0\nCone click Command2\nCone menu coneprint\n");
+    ASSERT_EQ(r.h.printed.sheets.size(), 1u);
+    const std::string sheet = renderText(r.h.printed.sheets.front());
+    EXPECT_NE(sheet.find("Large Diameter:         60    " + std::string(c.diameter)),
+              std::string::npos)
+        << sheet;
+    EXPECT_NE(sheet.find(c.formula), std::string::npos) << sheet;
+    EXPECT_EQ(sheet.find(c.other), std::string::npos) << sheet;
+  }
 }
 
 // "Calculate" works on the four boxes as they stand, without "Calc

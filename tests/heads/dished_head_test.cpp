@@ -77,10 +77,7 @@ TEST(PlainNumber, AsABoxShowsAnUnformattedNumber) {
 struct HeadRun {
   testing::Harness h;
   HeadRun(const std::string& menuItem, const std::string& pressure, const std::string& diameter) {
-    h.run("Main menu designc\n"
-          "design type Pressure " + pressure + "\ndesign leave Pressure\n"
-          "design type Diameter " + diameter + "\ndesign menu close\n"
-          "Main menu " + menuItem + "\n");
+    h.run(testing::designConditions(pressure, diameter) + "Main menu " + menuItem + "\n");
     h.messages.clear();
   }
   Screen& s(const std::string& id) { return h.screen(id); }
@@ -117,7 +114,7 @@ TEST(Head1, A48InchHeadAndTheRefusals) {
       EXPECT_NEAR(static_cast<DishedHeadScreen&>(r.s("head1")).requiredThickness(), 0.21251,
                   5e-6);
       EXPECT_NEAR(r.head().headTr, 4800.0 / 39980.0, 1e-12);
-      EXPECT_EQ(r.head().headKind, "ASME F&D");
+      EXPECT_EQ(r.head().headKind, HeadKind::AsmeFD);
       EXPECT_EQ(r.head().headExtL, 48);
     } else {
       EXPECT_EQ(r.head().headTr, 0);
@@ -320,7 +317,7 @@ TEST(Head3, A60InchHeadAt150PsiAndTheOutsideRadiusAfterTheThickness) {
   EXPECT_DOUBLE_EQ(r.head().headExtL, 54);  // K1 0.90 x 60
   EXPECT_NEAR(r.head().headTr, 150 * 54 / 34970.0, 1e-12);
   EXPECT_NEAR(r.head().headTr, 0.23163, 5e-6);
-  EXPECT_EQ(r.head().headKind, "2:1 Elliptical");
+  EXPECT_EQ(r.head().headKind, HeadKind::Elliptical);
 
   r.h.run("HEAD3 type headT .5\nHEAD3 leave headT\n");
   EXPECT_DOUBLE_EQ(r.head().headExtL, 0.9 * 61);

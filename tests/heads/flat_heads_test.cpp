@@ -150,8 +150,7 @@ TEST(FlatAndExchangerScreens, TheirMenuItemsAreEnabled) {
 struct FlatRun {
   testing::Harness h;
   explicit FlatRun(const std::string& pressure = "150") {
-    h.run("Main menu designc\ndesign type Pressure " + pressure +
-          "\ndesign leave Pressure\ndesign type Temp 200\ndesign menu close\n");
+    h.run(testing::designConditions(pressure, "", "200"));
     h.messages.clear();
   }
   // A 20 in. gasket flange with its bolt loads, as a flange screen leaves it.
@@ -169,10 +168,12 @@ TEST(BoltedCover, ThicknessesFromEarlierFlangeLoadsAreMarkedStale) {
           "head4 click Command1\n");
   Screen& s = r.s("head4");
   ASSERT_FALSE(s.control("thd4otext").stale);
-  r.h.run("Main menu designc\ndesign menu close\nhead4 activate\n");
+  r.h.designDone();
+  r.h.run("head4 activate\n");
   EXPECT_FALSE(s.control("thd4otext").stale);  // the same loads again
   r.h.session.flange.flgWm1 = 70000;            // a new Update of the flange
-  r.h.run("Main menu designc\ndesign menu close\nhead4 activate\n");
+  r.h.designDone();
+  r.h.run("head4 activate\n");
   EXPECT_EQ(s.text("Wm1htext"), "70000");
   EXPECT_TRUE(s.control("thd4otext").stale);
   EXPECT_TRUE(s.control("thd4gtext").stale);
@@ -197,7 +198,7 @@ TEST(BoltedCover, TakesTheFlangeOnEveryActivationAndSizesTheCover) {
   auto& head4 = static_cast<BoltedCoverScreen&>(s);
   EXPECT_NEAR(head4.pressureThickness(), 1.2317, 5e-5);
   EXPECT_NEAR(head4.seatingThickness(), 0.8071, 5e-5);
-  EXPECT_EQ(r.h.session.head.headKind, "FLAT");
+  EXPECT_EQ(r.h.session.head.headKind, HeadKind::Flat);
 
   // A W typed here gives way to the flange's on the next activation, and
   // the results worked out from it are marked out of date.
@@ -234,14 +235,14 @@ TEST(BoltedCover, RefusalsSayWhyAndEmptyTheResults) {
     r.flange();
     r.h.run("Main menu bolthd\nhead4 type SaHdtext 17500\nhead4 type SaHttext 17500\n"
             "head4 click Command1\n");
-    r.h.session.head.headKind.clear();
+    r.h.session.head.headKind = HeadKind::None;
     r.h.run(c.journal + "head4 click Command1\n");
     EXPECT_EQ(r.h.messages.lines(), c.messages);
     EXPECT_EQ(r.s("head4").text("thd4otext"), "");
     EXPECT_EQ(r.s("head4").text("thd4gtext"), "");
     EXPECT_FALSE(r.s("head4").status().calculated);
     // Every press names the kind, computed or not.
-    EXPECT_EQ(r.h.session.head.headKind, "FLAT");
+    EXPECT_EQ(r.h.session.head.headKind, HeadKind::Flat);
   }
   // A negative moment arm is refused on leaving its box; no press is made.
   FlatRun r;
@@ -303,7 +304,7 @@ TEST(FlatHead, A24InchHeadAt100PsiAndTheFactorPreset) {
   EXPECT_EQ(s.text("theadreqtext"), "1.178");
   EXPECT_NEAR(static_cast<FlatHeadScreen&>(s).requiredThickness(), 1.0530, 1e-4);
   const HeadValues& head = r.h.session.head;
-  EXPECT_EQ(head.headKind, "FLAT");
+  EXPECT_EQ(head.headKind, HeadKind::Flat);
   EXPECT_EQ(head.headCA, 0.125);
   EXPECT_NEAR(head.headTused, 1.1780, 1e-4);
 
@@ -428,13 +429,13 @@ TEST(FlatHead, WarnsOfAThinHeadOnLeavingAndWhenPrinting) {
 
 TEST(FlatHead, TakesTheShellDataOnTheShellsBasis) {
   struct Case {
-    const char* basis;
+    DiameterBasis basis;
     std::string diameter;
-  } cases[] = {{"I.D.", "24"}, {"O.D.", "23"}};
+  } cases[] = {{DiameterBasis::Inside, "24"}, {DiameterBasis::Outside, "23"}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.basis);
+    SCOPED_TRACE(basisName(c.basis));
     FlatRun r;
-    r.h.run("Main menu designc\ndesign type Diameter 24\ndesign menu close\n");
+    r.h.run(testing::designConditionsWith({.diameter = "24"}));
     ShellValues& shell = r.h.session.shell;
     shell.shellCAtext = ".125";
     shell.shellDiaBasis = c.basis;
@@ -491,7 +492,7 @@ TEST(Monocap, BoltedCoverOnTheTubeSidePressureWhateverTheSide) {
   EXPECT_NEAR(mono.pressureThickness(), 1.2317, 5e-5);
   EXPECT_EQ(r.mono().text("thd4otext"), "1.357");
   EXPECT_EQ(r.mono().text("thd4gtext"), ".932");
-  EXPECT_EQ(r.h.session.head.headKind, "FLAT");
+  EXPECT_EQ(r.h.session.head.headKind, HeadKind::Flat);
   EXPECT_NEAR(r.h.session.head.headTused, 1.3567, 5e-5);
   // Clearing the import empties the four boxes.
   r.h.run("Monocap1 click Check2\n");
@@ -581,6 +582,13 @@ TEST(Monocap, WhenTheShellSideGovernsTheRatingIsStillTheTubeSides) {
   EXPECT_EQ(status.rating.map, 840.2);
   EXPECT_EQ(status.warnings, (Lines{"te governs: shell-side external pressure",
                                     "MAWP rated on the tube-side pressure formula"}));
+  EXPECT_EQ(status.shellAllowance, 0.125);
+  // Without the shell-side check the tube side governs again: neither its
+  // warnings nor its allowance stay behind.
+  r.h.run("Monocap1 click Check1\nMonocap1 click Command1\n");
+  ASSERT_TRUE(status.calculated);
+  EXPECT_EQ(status.warnings, Lines{});
+  EXPECT_EQ(status.shellAllowance, std::nullopt);
 }
 
 TEST(Monocap, RefusalsSayWhyAndEmptyTheResults) {

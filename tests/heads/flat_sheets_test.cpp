@@ -14,11 +14,10 @@
 namespace plandor::heads {
 namespace {
 
-const char* kDesign =
+const std::string kDesign =
     "Main menu jobname\njob type customer Acme Refining\njob type order k-101\n"
-    "job type byname R. Engineer\njob type Desc Feed exchanger\njob menu Close\n"
-    "Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\n"
-    "design type Diameter 24\ndesign type Temp 200\ndesign menu close\n";
+    "job type byname R. Engineer\njob type Desc Feed exchanger\njob menu Close\n" +
+    testing::designConditions("150", "24", "200");
 
 // The flange calculation the covers sit on.
 void flange(Session& s) {

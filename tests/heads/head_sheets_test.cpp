@@ -18,11 +18,10 @@ namespace plandor::heads {
 namespace {
 
 // Job data and design conditions every sheet below starts from.
-const char* kDesign =
+const std::string kDesign =
     "Main menu jobname\njob type customer Acme Refining\njob type order k-101\n"
-    "job type byname R. Engineer\njob type Desc Surge drum\njob menu Close\n"
-    "Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\n"
-    "design type Diameter 60\ndesign type Temp 200\ndesign menu close\n";
+    "job type byname R. Engineer\njob type Desc Surge drum\njob menu Close\n" +
+    testing::designConditions("150", "60", "200");
 
 struct SheetCase {
   const char* golden;
@@ -33,7 +32,7 @@ class HeadSheets : public ::testing::TestWithParam<SheetCase> {};
 
 TEST_P(HeadSheets, PrintAsTheGoldenText) {
   testing::Harness h;
-  h.session.shell.shellDiaBasis = "I.D.";
+  h.session.shell.shellDiaBasis = DiameterBasis::Inside;
   h.run(std::string(kDesign) + GetParam().journal);
   EXPECT_TRUE(h.messages.lines().empty()) << h.messages.lines().front();
   ASSERT_EQ(h.printed.sheets.size(), 1u);
@@ -83,12 +82,14 @@ INSTANTIATE_TEST_SUITE_P(
 // CS-2 on its 500 to 700 F curve, and its sheet prints that chart.
 TEST(HeadExternalChart, TheHeadsMaterialAtItsOwnSidesTemperature) {
   testing::Harness h;
-  h.session.shell.shellDiaBasis = "I.D.";
+  h.session.shell.shellDiaBasis = DiameterBasis::Inside;
   h.run(
-      "Main menu designc\ndesign click Option4\ndesign type Pressure 150\n"
-      "design leave Pressure\ndesign type Diameter 60\ndesign type Temp 200\n"
-      "design type pressuretube 150\ndesign leave pressuretube\n"
-      "design type temptubemax 650\ndesign menu close\n"
+      testing::designConditionsWith({.pressure = "150",
+                                     .diameter = "60",
+                                     .temperature = "200",
+                                     .exchanger = true,
+                                     .tubePressure = "150",
+                                     .tubeTemperature = "650"}) +
       "Main menu HD1\nhead1 menu tubeside\nhead1 pick headmaterial SA-516-70\n"
       "head1 click radfull\nhead1 type CAhtext .125\nhead1 type headdiatext 60\n"
       "head1 click headcalc\nhead1 type Pextheadtext 15\nhead1 type headT .5\n"

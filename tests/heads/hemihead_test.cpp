@@ -115,9 +115,7 @@ TEST(SphereExternalPressure, ChartElasticAndRefusals) {
 struct HemiRun {
   testing::Harness h;
   explicit HemiRun(const std::string& pressure, const std::string& temperature = "200") {
-    h.run("Main menu designc\ndesign type Pressure " + pressure +
-          "\ndesign leave Pressure\ndesign type Diameter 96\ndesign type Temp " + temperature +
-          "\ndesign menu close\nMain menu hemihd\n");
+    h.run(testing::designConditions(pressure, "96", temperature) + "Main menu hemihd\n");
     h.messages.clear();
   }
   Screen& s() { return h.screen("Hemihead"); }
@@ -266,7 +264,7 @@ TEST(HemiheadScreen, ThruHeadNozzleTakesItsTrAndStress) {
   auto& p = r.h.session.pipe;
   p.pipeSelOD = 4.5;
   p.pipenomwall = p.pipestdwall = 0.237;
-  p.nozzleKind = "PIPE";
+  p.nozzleKind = NozzleKind::Pipe;
   r.h.run("Nozzle click Style1\n");
   const NozzleValues& n = r.h.session.nozzle;
   EXPECT_NEAR(n.tr, 0.129218, 5e-7);

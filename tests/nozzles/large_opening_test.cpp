@@ -315,8 +315,7 @@ TEST(LargeOpening, CalculateMinEndsAtTwelveInchesWithAMessage) {
 TEST(LargeOpening, TheFirstTrialIsPointOneFour) {
   // A head so strong, under so low a pressure, that the first trial already holds.
   LargeOpeningRun r;
-  r.h.run("Main menu designc\ndesign type Pressure .2\ndesign leave Pressure\ndesign menu close\n"
-          "Main menu largeopen\n");
+  r.h.run(testing::designConditions(".2") + "Main menu largeopen\n");
   r.type("app14 type CAhtext .125\napp14 type SaHdtext 200000\napp14 type SaNdtext 200000\n"
          "app14 click Command4\n");
   EXPECT_EQ(r.s().text("tA14text"), ".14");

@@ -29,13 +29,7 @@ using Lines = std::vector<std::string>;
 
 // A 60 in. shell at 150 psi (SA-516-70, 17500 psi), .5 in. thick with a
 // .125 in. allowance: tr = 150 x 30.125 / (17500 - 90) = .25955, t = .375.
-const char* const kShell = R"(Main menu designc
-design type Pressure 150
-design leave Pressure
-design type Diameter 60
-design type Temp 200
-design menu close
-Main menu Shellmenu
+const std::string kShell = testing::designConditions("150", "60", "200") + R"(Main menu Shellmenu
 Shellf pick shellmaterial SA-516-70
 Shellf click idoption
 Shellf click radspot
@@ -63,7 +57,7 @@ struct NozzleRun {
     p.pipeSelOD = od;
     p.pipenomwall = wall;
     p.pipestdwall = stdWall;
-    p.nozzleKind = "PIPE";
+    p.nozzleKind = NozzleKind::Pipe;
     p.pipesize = "4";
     p.pipesched = "40";
   }
@@ -227,7 +221,7 @@ TEST(RequiredArea, FlatHeadUsesHalfTheOpening) {
 TEST(NozzleScreen, FlatHeadAreaAndItsSheetLine) {
   NozzleRun r;
   auto& head = r.h.session.head;
-  head.headKind = "FLAT";
+  head.headKind = HeadKind::Flat;
   head.headTr = 0.8;
   head.headTused = 1.125;
   head.headCA = 0.125;
@@ -305,24 +299,24 @@ TEST(NozzleScreen, Ug45) {
   struct Case {
     const char* what;
     double od, wall, stdWall;
-    const char* kind;  // "PIPE" or "FAB"
+    NozzleKind kind;
     std::string CA, Sn;
     double tr, required, available;
     bool ok;
   } cases[] = {
-      {"12 in. SCH 40", 12.75, 0.406, 0.375, "PIPE", ".05", "17100", 0.3476, 0.378125, 0.35525,
-       false},
-      {"12 in. SCH 80", 12.75, 0.687, 0.375, "PIPE", ".05", "17100", 0.3476, 0.378125, 0.601125,
-       true},
-      {"fabricated 12.75 in.", 12.75, 0.375, 0, "FAB", ".05", "17100", 0.3476, 0.378125, 0.375,
-       false},
-      {"fabricated beyond the table", 40, 0.5, 0, "FAB", ".05", "17100", 0.3476, 0.4726, 0.5,
-       true},
-      {"fabricated beyond the table, thinner", 40, 0.4375, 0, "FAB", ".05", "17100", 0.3476,
-       0.4726, 0.4375, false},
-      {"a thin shell: 1/16 in. at least", 4.5, 0.237, 0.237, "PIPE", ".125", "17100", 0.01,
+      {"12 in. SCH 40", 12.75, 0.406, 0.375, NozzleKind::Pipe, ".05", "17100", 0.3476, 0.378125,
+       0.35525, false},
+      {"12 in. SCH 80", 12.75, 0.687, 0.375, NozzleKind::Pipe, ".05", "17100", 0.3476, 0.378125,
+       0.601125, true},
+      {"fabricated 12.75 in.", 12.75, 0.375, 0, NozzleKind::Fabricated, ".05", "17100", 0.3476,
+       0.378125, 0.375, false},
+      {"fabricated beyond the table", 40, 0.5, 0, NozzleKind::Fabricated, ".05", "17100", 0.3476,
+       0.4726, 0.5, true},
+      {"fabricated beyond the table, thinner", 40, 0.4375, 0, NozzleKind::Fabricated, ".05",
+       "17100", 0.3476, 0.4726, 0.4375, false},
+      {"a thin shell: 1/16 in. at least", 4.5, 0.237, 0.237, NozzleKind::Pipe, ".125", "17100", 0.01,
        0.1875, 0.207375, true},
-      {"the nozzle's own wall governs", 4.5, 0.237, 0.237, "PIPE", ".125", "2000", 0.01,
+      {"the nozzle's own wall governs", 4.5, 0.237, 0.237, NozzleKind::Pipe, ".125", "2000", 0.01,
        0.125 + 320.7 / 1910, 0.207375, false},
   };
   for (const auto& c : cases) {
@@ -653,7 +647,7 @@ TEST(FabricatedNozzle, PipeWallUnderToleranceAndMissingData) {
             c.wall + "\nFabnoz click " + c.option + "\nFabnoz click Command1\n");
     EXPECT_EQ(r.h.messages.lines(), c.messages);
     EXPECT_DOUBLE_EQ(r.h.session.pipe.pipenomwall, c.stored);
-    EXPECT_EQ(r.h.session.pipe.nozzleKind, "FAB");
+    EXPECT_EQ(r.h.session.pipe.nozzleKind, NozzleKind::Fabricated);
     EXPECT_EQ(r.h.desktop->isShown("Fabnoz"), !c.messages.empty());
   }
 }
@@ -933,7 +927,7 @@ namespace {
 TEST(NozzleScreen, LargeOpeningInAFlatHeadPointsToAppendix14) {
   NozzleRun r;
   auto& head = r.h.session.head;
-  head.headKind = "FLAT";
+  head.headKind = HeadKind::Flat;
   head.headTr = 1.5;
   head.headTused = 2.125;
   head.headCA = 0.125;

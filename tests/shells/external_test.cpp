@@ -181,8 +181,7 @@ TEST_F(ExternalScreenTest, NotesATemperatureAboveTheChart) {
 TEST(ExternalFromTheShell, PaComesBackToTheShellScreen) {
   plandor::testing::Harness h;
   h.run(
-      "Main menu designc\ndesign type Pressure 150\ndesign leave Pressure\n"
-      "design type Temp 200\ndesign type Diameter 60\ndesign menu close\n"
+      plandor::testing::designConditions("150", "60", "200") +
       "Main menu Shellmenu\nShellf pick shellmaterial SA-516-70\nShellf type CAstext .125\n"
       "Shellf click odoption\nShellf click radspot\nShellf click radnoneg\n"
       "Shellf type Pext 15\nShellf click calcshell\n"

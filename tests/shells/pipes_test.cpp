@@ -51,7 +51,7 @@ TEST(PipesScreen, FinishedReturnsTheChosenPipe) {
     const PipeValues& p = h.session.pipe;
     EXPECT_TRUE(h.messages.all.empty());
     EXPECT_FALSE(h.desktop->isShown("Pipes"));
-    EXPECT_EQ(p.nozzleKind, "PIPE");
+    EXPECT_EQ(p.nozzleKind, NozzleKind::Pipe);
     EXPECT_EQ(p.pipesize, c.size);
     EXPECT_EQ(p.pipesched, c.sched);
     EXPECT_DOUBLE_EQ(p.pipeSelOD, c.od);
@@ -80,7 +80,7 @@ TEST(PipesScreen, AHoleInTheTableIsRefusedAndTheScreenStays) {
     EXPECT_EQ(h.session.pipe.pipesize, "");
     EXPECT_EQ(h.session.pipe.pipesched, "");
     EXPECT_EQ(h.session.pipe.pipeSelOD, 0);
-    EXPECT_EQ(h.session.pipe.nozzleKind, "");
+    EXPECT_EQ(h.session.pipe.nozzleKind, NozzleKind::None);
     EXPECT_EQ(h.session.pipe.pipechosenfor, "");
   }
 }
@@ -153,7 +153,7 @@ TEST(PipesScreen, CancelChangesNothing) {
   EXPECT_FALSE(h.desktop->isShown("Pipes"));
   EXPECT_EQ(h.session.pipe.pipesize, "");
   EXPECT_EQ(h.session.pipe.pipenomwall, 0);
-  EXPECT_EQ(h.session.pipe.nozzleKind, "");
+  EXPECT_EQ(h.session.pipe.nozzleKind, NozzleKind::None);
   EXPECT_EQ(h.session.pipe.pipecaller, "pipe");
 }
 
@@ -191,7 +191,7 @@ TEST(PipesScreen, CancelOrARefusedFinishedChangesNoCaller) {
   for (const char* caller : callers) {
     SCOPED_TRACE(caller);
     plandor::testing::Harness h;
-    h.run("Main menu designc\ndesign type Diameter 60\ndesign menu close\n");
+    h.run(plandor::testing::designConditionsWith({.diameter = "60"}));
     h.run(std::string(caller) == "Shellf" ? "Main menu Shellmenu\n" : "Main menu noz\n");
     h.run(std::string(caller) + " click Command1\nPipes click p8\nPipes click sch40\n"
           "Pipes click Command1\n");

@@ -136,7 +136,7 @@ TEST(ShellSheet, APipeShowsItsUnderTolerance) {
   d.D = 60;
   d.S = 17500;
   d.CA = 0.125;
-  d.basis = "I.D.";
+  d.basis = DiameterBasis::Inside;
   d.t = 0.25;
   d.treq = 0.375;
   d.thicknessUsedText = ".375";

@@ -100,20 +100,17 @@ TEST(ShellFormulas, PipeUnderTolerance) {
 
 // ------------------------------------------------------------- the screen
 
-// A 60 in. shell at 150 psi, then the shell screen with
-// its material, corrosion allowance and seams (long spot, girth none).
-const std::string kShellByID =
-    "Main menu designc\n"
-    "design type Pressure 150\n"
-    "design leave Pressure\n"
-    "design type Diameter 60\n"
-    "design menu close\n"
+// The shell screen with its material, corrosion allowance and seams (long
+// spot, girth none).
+const std::string kShellInputs =
     "Main menu Shellmenu\n"
     "Shellf pick shellmaterial SA-516-70\n"
     "Shellf type CAstext .125\n"
     "Shellf click idoption\n"
     "Shellf click radspot\n"
     "Shellf click radnoneg\n";
+// A 60 in. shell at 150 psi, then the shell screen.
+const std::string kShellByID = plandor::testing::designConditions("150", "60") + kShellInputs;
 
 struct ShellScreenTest : ::testing::Test {
   plandor::testing::Harness h;
@@ -133,7 +130,7 @@ TEST_F(ShellScreenTest, CalculatesByInsideDiameterAndLeavesItsValues) {
   EXPECT_EQ(shell().text("SaSdtext"), "17500");
   EXPECT_EQ(shell().text("shelldiatext"), "60.");
   EXPECT_DOUBLE_EQ(values().shellTr, 150 * 30.125 / (17500 - 90));
-  EXPECT_EQ(values().shellDiaBasis, "I.D.");
+  EXPECT_EQ(values().shellDiaBasis, DiameterBasis::Inside);
   EXPECT_DOUBLE_EQ(values().shellRi, 30);
   EXPECT_DOUBLE_EQ(values().shellS, 17500);
   EXPECT_DOUBLE_EQ(values().shellCA, 0.125);
@@ -148,7 +145,7 @@ TEST_F(ShellScreenTest, CalculatesByInsideDiameterAndLeavesItsValues) {
 TEST_F(ShellScreenTest, ByOutsideDiameterHandsTheDiameterOver) {
   run(kShellByID + "Shellf click odoption\nShellf click calcshell\n");
   EXPECT_EQ(shell().text("Shellthkc"), ".4263");
-  EXPECT_EQ(values().shellDiaBasis, "O.D.");
+  EXPECT_EQ(values().shellDiaBasis, DiameterBasis::Outside);
   EXPECT_EQ(values().shellOD, 60.0f);
   EXPECT_DOUBLE_EQ(values().extDo, 60);
   EXPECT_DOUBLE_EQ(values().shellTr, 4500 / (17500 + 60.0));
@@ -212,14 +209,14 @@ TEST_F(ShellScreenTest, NoTypeChoiceIsSaidAndComputesNothing) {
                              "under Type."});
   EXPECT_EQ(shell().text("Shellthkc"), "");
   EXPECT_EQ(values().shellTr, 0);
-  EXPECT_EQ(values().shellDiaBasis, "");
+  EXPECT_EQ(values().shellDiaBasis, DiameterBasis::None);
   EXPECT_DOUBLE_EQ(values().shellRi, 30);
 }
 
 TEST_F(ShellScreenTest, ThePressureFollowsTheSide) {
-  run("Main menu designc\ndesign click Option4\ndesign type pressuretube 50\n"
-      "design leave pressuretube\n" +
-      kShellByID.substr(std::string("Main menu designc\n").size()));
+  run(plandor::testing::designConditionsWith(
+          {.pressure = "150", .diameter = "60", .exchanger = true, .tubePressure = "50"}) +
+      kShellInputs);
   EXPECT_TRUE(shell().usable("shellside"));
   struct Step {
     const char* menu;
@@ -400,8 +397,8 @@ TEST_F(ShellScreenTest, PickingOrLeavingTheListLooksTheMaterialUp) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.journal);
     plandor::testing::Harness fresh;
-    fresh.run("Main menu designc\ndesign type Temp 700\ndesign menu close\nMain menu Shellmenu\n" +
-              std::string(c.journal));
+    fresh.run(plandor::testing::designConditionsWith({.temperature = "700"}) +
+              "Main menu Shellmenu\n" + c.journal);
     Screen& screen = fresh.screen("Shellf");
     EXPECT_EQ(screen.text("SaSdtext"), c.design);
     EXPECT_EQ(screen.text("SaSttext"), c.test);
@@ -414,10 +411,9 @@ TEST_F(ShellScreenTest, PickingOrLeavingTheListLooksTheMaterialUp) {
 // shell's own side, whatever another screen left in use; a side switch
 // looks the stress up again, but a stress typed over it stays.
 TEST_F(ShellScreenTest, LookupsTakeTheShellsOwnSideTemperature) {
-  h.run(
-      "Main menu designc\ndesign click Option4\ndesign type Temp 700\n"
-      "design type temptubemax 100\ndesign menu close\nMain menu Shellmenu\n"
-      "Shellf menu tubeside\n");
+  h.run(plandor::testing::designConditionsWith(
+            {.temperature = "700", .exchanger = true, .tubeTemperature = "100"}) +
+        "Main menu Shellmenu\nShellf menu tubeside\n");
   h.session.design.calctemp = 700;  // as another screen on the shell side left it
   h.run("Shellf type shellmaterial SA-516-70\nShellf leave shellmaterial\n");
   EXPECT_EQ(shell().text("SaSdtext"), "17500");  // SA-516-70 at 100 F
