@@ -249,7 +249,8 @@ TEST(LockingRingSheet, A48InchRingWithItsWedges) {
   };
   EXPECT_TRUE(has("ASME Code Section VIII Div. 1 1992 Ed. A93"));
   EXPECT_TRUE(has("Check by: _______________"));
-  EXPECT_FALSE(has("Page No."));
+  // The checker's line keeps its words; the page number has a line below it.
+  EXPECT_TRUE(has("Page No.: ____________"));
   EXPECT_TRUE(has("a  =   1.245"));
   EXPECT_TRUE(has("Use:  1   in."));
   EXPECT_TRUE(has("H  =   48 \u00B2 x pi x  150  / 4   =   271,434  lbs"));
