@@ -25,14 +25,14 @@ struct UseRow {
   std::string ClosureValues::*useText;
 };
 constexpr UseRow kRows[] = {
-    {"a", ring::kLugMinimum, ring::kLugUsed, &RingThicknesses::a, &ClosureValues::a, &ClosureValues::atext,
-     &ClosureValues::aUse, &ClosureValues::aUseText},
-    {"e", ring::kFlangeMinimum, ring::kFlangeUsed, &RingThicknesses::e, &ClosureValues::e, &ClosureValues::etext,
-     &ClosureValues::eUse, &ClosureValues::eUseText},
-    {"f", ring::kRingMinimum, ring::kRingUsed, &RingThicknesses::f, &ClosureValues::f, &ClosureValues::ftext,
-     &ClosureValues::fUse, &ClosureValues::fUseText},
-    {"g", ring::kRecessFlangeMinimum, ring::kRecessFlangeUsed, &RingThicknesses::g, &ClosureValues::g, &ClosureValues::gtext,
-     &ClosureValues::gUse, &ClosureValues::gUseText}};
+    {"a", ring::kLugMinimum, ring::kLugUsed, &RingThicknesses::a, &ClosureValues::a,
+     &ClosureValues::atext, &ClosureValues::aUse, &ClosureValues::aUseText},
+    {"e", ring::kFlangeMinimum, ring::kFlangeUsed, &RingThicknesses::e, &ClosureValues::e,
+     &ClosureValues::etext, &ClosureValues::eUse, &ClosureValues::eUseText},
+    {"f", ring::kRingMinimum, ring::kRingUsed, &RingThicknesses::f, &ClosureValues::f,
+     &ClosureValues::ftext, &ClosureValues::fUse, &ClosureValues::fUseText},
+    {"g", ring::kRecessFlangeMinimum, ring::kRecessFlangeUsed, &RingThicknesses::g,
+     &ClosureValues::g, &ClosureValues::gtext, &ClosureValues::gUse, &ClosureValues::gUseText}};
 }  // namespace
 
 double recommendedLugs(double G) { return kPi * G / 12; }
@@ -113,20 +113,27 @@ LockingRingScreen::LockingRingScreen(Session& session) : Screen(session, std::st
   setCloseAction(Verb::Menu, "close");
   setMainButton(ring::kCalculateRing);
   showStatus("Locking Ring");
-  ownsResults("main", {ring::kLugMinimum, ring::kFlangeMinimum, ring::kRingMinimum, ring::kRecessFlangeMinimum},
-              {ring::kGasketDiameter, ring::kMaterial, ring::kDesignStress, kElevationBox, ring::kLugCount, ring::kLugLength, ring::kLugWidth, ring::kFlangeWidth,
-               ring::kRecess});
+  ownsResults(
+      "main",
+      {ring::kLugMinimum, ring::kFlangeMinimum, ring::kRingMinimum, ring::kRecessFlangeMinimum},
+      {ring::kGasketDiameter, ring::kMaterial, ring::kDesignStress, kElevationBox, ring::kLugCount,
+       ring::kLugLength, ring::kLugWidth, ring::kFlangeWidth, ring::kRecess});
 
-  numberBoxes({{ring::kGasketDiameter, BoxKind::Length}, {ring::kDesignStress, BoxKind::Stress},
-               {ring::kTestStress, BoxKind::Stress}, {ring::kLugCount, BoxKind::Count},
+  numberBoxes({{ring::kGasketDiameter, BoxKind::Length},
+               {ring::kDesignStress, BoxKind::Stress},
+               {ring::kTestStress, BoxKind::Stress},
+               {ring::kLugCount, BoxKind::Count},
                {ring::kLugLength, BoxKind::Length, "Lug Length"},
-               {ring::kLugWidth, BoxKind::Length, "Width (b)"}, {ring::kFlangeWidth, BoxKind::Length, "Width (d)"},
+               {ring::kLugWidth, BoxKind::Length, "Width (b)"},
+               {ring::kFlangeWidth, BoxKind::Length, "Width (d)"},
                {ring::kRecess, BoxKind::Length, "Recess (j)"},
                {ring::kLugUsed, BoxKind::Thickness, "Lug thickness used"},
                {ring::kFlangeUsed, BoxKind::Thickness, "Lower-flange thickness used"},
                {ring::kRingUsed, BoxKind::Thickness, "Ring thickness used"},
-               {ring::kRecessFlangeUsed, BoxKind::Thickness, "Recess-flange thickness used"}, {kElevationBox, BoxKind::Length, "Elevation"},
-               {ring::kRingHeight, BoxKind::Length, "Height (h)"}, {weights::kDensityBox, BoxKind::Density, "Density"}});
+               {ring::kRecessFlangeUsed, BoxKind::Thickness, "Recess-flange thickness used"},
+               {kElevationBox, BoxKind::Length, "Elevation"},
+               {ring::kRingHeight, BoxKind::Length, "Height (h)"},
+               {weights::kDensityBox, BoxKind::Density, "Density"}});
   ownNumberChecks({kElevationBox});
   onLoad([this] { materials::fillList(this->session(), control(ring::kMaterial), "S"); });
   onActivate([this] {
@@ -172,7 +179,8 @@ void LockingRingScreen::showDefaults() {
   if (text(ring::kLugCount).empty()) {
     const double lugs = std::trunc(recommendedLugs(session().closure.G));
     const bool shown = std::isfinite(lugs) && std::fabs(lugs) < 1e15;
-    perform(Verb::Type, ring::kLugCount, shown ? std::to_string(static_cast<long long>(lugs)) : "0");
+    perform(Verb::Type, ring::kLugCount,
+            shown ? std::to_string(static_cast<long long>(lugs)) : "0");
   }
   perform(Verb::Type, ring::kLugLength, "5");
   perform(Verb::Type, ring::kLugWidth, "1");

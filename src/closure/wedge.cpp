@@ -21,14 +21,14 @@ struct StandardWedge {
 };
 
 constexpr StandardWedge kWedges[] = {
-    {wedge::kSmallCurvedWedge, "W-3310/W-3311", "CS/SS", "5/8", "2.5", "Curved  < 6 in. dia.", 0.625,
-     "W-3310/W-3311  CS/SS  w = .625"},
+    {wedge::kSmallCurvedWedge, "W-3310/W-3311", "CS/SS", "5/8", "2.5", "Curved  < 6 in. dia.",
+     0.625, "W-3310/W-3311  CS/SS  w = .625"},
     {wedge::kCurvedWedge, "W-207/W-452", "CS/SS", "5/8", "2.5", "Curved  6 to 24 in. dia.", 0.625,
      "W-207/W-452  CS/SS  w = .625"},
     {wedge::kStraightWedge, "W-239/W-583", "CS/SS", "5/8", "2.5", "Straight  > 24 in. dia.", 0.625,
      "W-239/W-583  CS/SS  w = .625"},
-    {wedge::kWideStraightWedge, "W-264/W-2690", "CS/SS", "3/4", "2.5", "Straight  > 24 in. dia.", 0.75,
-     "W-264/W-2690  CS/SS  w = .75"},
+    {wedge::kWideStraightWedge, "W-264/W-2690", "CS/SS", "3/4", "2.5", "Straight  > 24 in. dia.",
+     0.75, "W-264/W-2690  CS/SS  w = .75"},
     {wedge::kNitronicWedge, "W-871", "Nitr. 60", "", "1.5", "", 0, "W-871  Nitronic 60  w =  "},
 };
 
@@ -84,7 +84,8 @@ WedgeScreen::WedgeScreen(Session& session) : Screen(session, std::string(id), "V
     on(v, wedge::kNitronicWidth, [this] {
       if (checked(wedge::kNitronicWedge)) chooseTyped(wedge::kNitronicWedge);
     });
-  for (const char* box : {wedge::kDescribedDrawing, wedge::kDescribedMaterial, wedge::kDescribedWidth, wedge::kDescribedAngle})
+  for (const char* box : {wedge::kDescribedDrawing, wedge::kDescribedMaterial,
+                          wedge::kDescribedWidth, wedge::kDescribedAngle})
     on(Verb::Type, box, [this] {
       if (checked(wedge::kDescribedWedge)) chooseTyped(wedge::kDescribedWedge);
     });
@@ -132,7 +133,8 @@ void WedgeScreen::activate() {
 
 void WedgeScreen::showStress() {
   const auto& c = session().closure;
-  setText(wedge::kBearingStress, c.ringDone && std::isfinite(c.Sb) ? numbers::format(c.Sb, "###,###") : "");
+  setText(wedge::kBearingStress,
+          c.ringDone && std::isfinite(c.Sb) ? numbers::format(c.Sb, "###,###") : "");
 }
 
 void WedgeScreen::choose(const std::string& option) {
@@ -154,9 +156,10 @@ void WedgeScreen::chooseTyped(const std::string& option) {
   if (!(w > 0) || !std::isfinite(w)) return;
   c.wedgeWidth = w;
   c.wedgeDescription =
-      nitronic ? std::string(standard(wedge::kNitronicWedge)->description) + text(wedge::kNitronicWidth)
-               : text(wedge::kDescribedDrawing) + "    " + text(wedge::kDescribedMaterial) + "    " +
-                     text(wedge::kDescribedWidth) + "    " + text(wedge::kDescribedAngle);
+      nitronic
+          ? std::string(standard(wedge::kNitronicWedge)->description) + text(wedge::kNitronicWidth)
+          : text(wedge::kDescribedDrawing) + "    " + text(wedge::kDescribedMaterial) + "    " +
+                text(wedge::kDescribedWidth) + "    " + text(wedge::kDescribedAngle);
   c.Sb = c.ringDone && c.N > 0 ? bearingStress(c.F, c.wedgeWidth) : 0;
   showStress();
 }

@@ -148,17 +148,22 @@ TubeScreen::TubeScreen(Session& session) : Screen(session, std::string(id), "Tub
   // The tubes hold the tube side's pressure inside and the shell side's
   // outside: rated in both chambers.
   standOn(Side::Tube);
-  ownsResults("main",
-              {tube::kRequired, tube::kWall, tube::kLengthRatio, tube::kDiameterRatio, tube::kFactorA,
-               tube::kFactorB, tube::kExternalAllowable},
-              {tube::kDiameter, tube::kGageOrWall, tube::kLength, tube::kMaterial, tube::kDesignStress,
-               tube::kTestStress, tube::kTubePressure, tube::kShellPressure, kElevationBox});
+  ownsResults(
+      "main",
+      {tube::kRequired, tube::kWall, tube::kLengthRatio, tube::kDiameterRatio, tube::kFactorA,
+       tube::kFactorB, tube::kExternalAllowable},
+      {tube::kDiameter, tube::kGageOrWall, tube::kLength, tube::kMaterial, tube::kDesignStress,
+       tube::kTestStress, tube::kTubePressure, tube::kShellPressure, kElevationBox});
 
-  numberBoxes({{tube::kDiameter, BoxKind::Length}, {tube::kGageOrWall, BoxKind::Thickness},
-               {tube::kLength, BoxKind::Length}, {tube::kDesignStress, BoxKind::Stress},
-               {tube::kTestStress, BoxKind::Stress}, {tube::kTubePressure, BoxKind::Pressure, "Tube Pressure"},
+  numberBoxes({{tube::kDiameter, BoxKind::Length},
+               {tube::kGageOrWall, BoxKind::Thickness},
+               {tube::kLength, BoxKind::Length},
+               {tube::kDesignStress, BoxKind::Stress},
+               {tube::kTestStress, BoxKind::Stress},
+               {tube::kTubePressure, BoxKind::Pressure, "Tube Pressure"},
                {tube::kShellPressure, BoxKind::Pressure, "Shell Pressure"},
-               {tube::kFactorB, BoxKind::Stress, "B"}, {kElevationBox, BoxKind::Length, "Elevation"},
+               {tube::kFactorB, BoxKind::Stress, "B"},
+               {kElevationBox, BoxKind::Length, "Elevation"},
                {kTubeCount, BoxKind::Count, "Number of tubes"},
                {kTubeLength, BoxKind::Length, "Length of each tube"},
                {weights::kDensityBox, BoxKind::Density, "Density"}});
@@ -197,8 +202,9 @@ void TubeScreen::activated() {
 
 void TubeScreen::lookUpMaterial(bool picked) {
   if (picked) material_ = text(tube::kMaterial);
-  const materials::Allowable found = lookUpAtExchangerTemperature(
-      session(), control(tube::kMaterial), control(tube::kTestStress), control(tube::kDesignStress));
+  const materials::Allowable found =
+      lookUpAtExchangerTemperature(session(), control(tube::kMaterial), control(tube::kTestStress),
+                                   control(tube::kDesignStress));
   if (found.found) chart_ = found.chart;
   densityChart_ = found.found ? found.chart : "";
 }

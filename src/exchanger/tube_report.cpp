@@ -43,7 +43,8 @@ Sheet TubeScreen::sheet() const {
   // The temperature the stresses and the chart were taken at.
   report::designTemperature(w, s, "Design Temperature:    ", done ? T_ : exchangerTemperature(s));
   report::condition(w, "Material:              ", done ? material_ : text(tube::kMaterial));
-  report::condition(w, "Allow Stress (Operating):      ", input(S_, tube::kDesignStress), "    psi");
+  report::condition(w, "Allow Stress (Operating):      ", input(S_, tube::kDesignStress),
+                    "    psi");
   report::condition(w, "Allow Stress (Test):           ", input(St_, tube::kTestStress), "   psi");
   report::condition(w, "Tube Diameter:        ", input(Do_, tube::kDiameter), "   in. O.D.");
   report::condition(w, "Tube wall thickness:  ", num(wall), "    in.");

@@ -132,11 +132,14 @@ TubesheetScreen::TubesheetScreen(Session& session)
   addOption(tubesheet::kUTube, "U-Tube", tubesheet::kTypeFrame);
   addText(tubesheet::kGasketDiameter, "Mean Gasket Dia", "in.").tooltip = "Mean gasket diameter G";
   addLabel(tubesheet::kCorrosionLabel, "Corrosion Allowance");
-  addText(tubesheet::kShellCorrosion, "Shell Side", "in.").tooltip = "Corrosion allowance, shell side";
+  addText(tubesheet::kShellCorrosion, "Shell Side", "in.").tooltip =
+      "Corrosion allowance, shell side";
   addText(tubesheet::kTubeCorrosion, "Tube Side", "in.").tooltip = "Corrosion allowance, tube side";
   addCheck(tubesheet::kBolted, "Tube Sheet Bolted");
-  addText(tubesheet::kBoltUpMoment, "M\u2090\u209C\u2098", "in-lb").tooltip = "Moment caused from bolt up";
-  addText(tubesheet::kPressureMoment, "M\u2092\u209A", "in-lb").tooltip = "Moment caused from pressure";
+  addText(tubesheet::kBoltUpMoment, "M\u2090\u209C\u2098", "in-lb").tooltip =
+      "Moment caused from bolt up";
+  addText(tubesheet::kPressureMoment, "M\u2092\u209A", "in-lb").tooltip =
+      "Moment caused from pressure";
   addFrame(tubesheet::kPatternFrame, "Tube Pattern ");
   addOption(tubesheet::kSquare, "Square", tubesheet::kPatternFrame);
   addOption(tubesheet::kTriangular, "Tri", tubesheet::kPatternFrame);
@@ -177,13 +180,15 @@ TubesheetScreen::TubesheetScreen(Session& session)
   showStatus("Tubesheet");
   // The pressure stands on its own; the thickness also needs the pattern.
   const std::vector<std::string> pressureInputs = {
-      tubesheet::kShellPressure, tubesheet::kTubePressure, tubesheet::kSupported, tubesheet::kUTube, tubesheet::kGasketDiameter,
-      tubesheet::kBolted,       tubesheet::kBoltUpMoment,   tubesheet::kPressureMoment, kElevationBox};
+      tubesheet::kShellPressure, tubesheet::kTubePressure,   tubesheet::kSupported,
+      tubesheet::kUTube,         tubesheet::kGasketDiameter, tubesheet::kBolted,
+      tubesheet::kBoltUpMoment,  tubesheet::kPressureMoment, kElevationBox};
   ownsResults("pressure", {tubesheet::kPressure}, pressureInputs);
   std::vector<std::string> thicknessInputs = pressureInputs;
-  for (const char* name : {tubesheet::kSquare, tubesheet::kTriangular, tubesheet::kTubeDiameter, tubesheet::kTubePitch, tubesheet::kMaterial,
-                           tubesheet::kDesignStress, tubesheet::kShellCorrosion, tubesheet::kTubeCorrosion, tubesheet::kLayoutPerimeter,
-                           tubesheet::kLayoutArea})
+  for (const char* name :
+       {tubesheet::kSquare, tubesheet::kTriangular, tubesheet::kTubeDiameter, tubesheet::kTubePitch,
+        tubesheet::kMaterial, tubesheet::kDesignStress, tubesheet::kShellCorrosion,
+        tubesheet::kTubeCorrosion, tubesheet::kLayoutPerimeter, tubesheet::kLayoutArea})
     thicknessInputs.push_back(name);
   ownsResults("main", {tubesheet::kRequired}, thicknessInputs);
 
@@ -194,10 +199,14 @@ TubesheetScreen::TubesheetScreen(Session& session)
                {tubesheet::kTubeCorrosion, BoxKind::Thickness, "Corrosion Allowance Tube Side"},
                {tubesheet::kBoltUpMoment, BoxKind::Moment, "Moment from bolt up"},
                {tubesheet::kPressureMoment, BoxKind::Moment, "Moment from pressure"},
-               {tubesheet::kTubeDiameter, BoxKind::Length}, {tubesheet::kTubePitch, BoxKind::Length},
-               {tubesheet::kDesignStress, BoxKind::Stress}, {tubesheet::kTestStress, BoxKind::Stress},
-               {tubesheet::kThicknessUsed, BoxKind::Thickness}, {tubesheet::kLayoutPerimeter, BoxKind::Length},
-               {tubesheet::kLayoutArea, BoxKind::Area}, {kElevationBox, BoxKind::Length, "Elevation"},
+               {tubesheet::kTubeDiameter, BoxKind::Length},
+               {tubesheet::kTubePitch, BoxKind::Length},
+               {tubesheet::kDesignStress, BoxKind::Stress},
+               {tubesheet::kTestStress, BoxKind::Stress},
+               {tubesheet::kThicknessUsed, BoxKind::Thickness},
+               {tubesheet::kLayoutPerimeter, BoxKind::Length},
+               {tubesheet::kLayoutArea, BoxKind::Area},
+               {kElevationBox, BoxKind::Length, "Elevation"},
                {kPlateDiameter, BoxKind::Length, "Outside Dia"},
                {kTubeHoles, BoxKind::Count, "Tube holes"},
                {weights::kDensityBox, BoxKind::Density, "Density"}});
@@ -223,7 +232,8 @@ TubesheetScreen::TubesheetScreen(Session& session)
     on(v, tubesheet::kMaterial, [this, picked = v == Verb::Pick] {
       if (picked) material_ = text(tubesheet::kMaterial);
       const materials::Allowable found = lookUpAtExchangerTemperature(
-          this->session(), control(tubesheet::kMaterial), control(tubesheet::kTestStress), control(tubesheet::kDesignStress));
+          this->session(), control(tubesheet::kMaterial), control(tubesheet::kTestStress),
+          control(tubesheet::kDesignStress));
       chart_ = found.found ? found.chart : "";
     });
   on(Verb::Click, tubesheet::kBolted, [this] { bolted(checked(tubesheet::kBolted)); });

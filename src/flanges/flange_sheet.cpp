@@ -36,15 +36,17 @@ void momentLines(SheetWriter& w, const FlangeCalc& c, const Screen& s, bool corr
   const std::string M1 = fmt(c.M1, "#,###,###"), M2 = fmt(c.M2, "#,###,###");
   const std::string factor = s.session().flange.spaceFactorText;
   if (!corrected) {
-    w.line(13, "M1  =  Mo / B   =   " + s.text(flange::kOperatingMoment) + " / " + B + "  =   " + M1);
-    w.line(13, "M2  =  Mo / B   =    " + s.text(flange::kSeatingMoment) + " / " + B + "  =   " + M2);
+    w.line(13,
+           "M1  =  Mo / B   =   " + s.text(flange::kOperatingMoment) + " / " + B + "  =   " + M1);
+    w.line(13,
+           "M2  =  Mo / B   =    " + s.text(flange::kSeatingMoment) + " / " + B + "  =   " + M2);
     return;
   }
   const std::string limit = tema ? "(2a + 6t/(m + 0.5))" : "(2a + t)";
-  w.line(13, "M1 =  (Mo / B) x  sqrt(Bolt space / " + limit + ")   =   (" + s.text(flange::kOperatingMoment) +
-                 " / " + B + ") " + factor + "   =    " + M1);
-  w.line(13, "M2 =  (Mo / B) x  sqrt(Bolt space / " + limit + ")   =   (" + s.text(flange::kSeatingMoment) +
-                 " / " + B + ") " + factor + "   =    " + M2);
+  w.line(13, "M1 =  (Mo / B) x  sqrt(Bolt space / " + limit + ")   =   (" +
+                 s.text(flange::kOperatingMoment) + " / " + B + ") " + factor + "   =    " + M1);
+  w.line(13, "M2 =  (Mo / B) x  sqrt(Bolt space / " + limit + ")   =   (" +
+                 s.text(flange::kSeatingMoment) + " / " + B + ") " + factor + "   =    " + M2);
 }
 
 // The flange sheet's printed blocks, in order.
@@ -185,7 +187,8 @@ class FlangeSheet {
 
   void gasket() {
     heading(w, "Gasket Details:");
-    w.at(13, "Gasket Width (N) =  " + num(c.N) + "  in.").at(55, "G =  " + text(flange::kReactionDiameter) + "  in.");
+    w.at(13, "Gasket Width (N) =  " + num(c.N) + "  in.")
+        .at(55, "G =  " + text(flange::kReactionDiameter) + "  in.");
     w.endLine();
     w.at(13, "b =  " + text(flange::kSeatingWidth))
         .at(27, "y =  " + text(flange::kSeatingStress))
@@ -200,34 +203,40 @@ class FlangeSheet {
     heading(w, "Bolting Calculations:");
     const std::string Hp = fmt(c.Hp, "#,###,###"), H = fmt(c.H, "#,###,###");
     if (!f.passRib) {
-      w.line(13, "Wm2   =   b pi Gy   =   " + text(flange::kSeatingWidth) + "  x  pi  x  " + text(flange::kReactionDiameter) +
-                     "  x  " + text(flange::kSeatingStress) + "    =   " + text(flange::kSeatingBoltLoad));
-      w.line(13, "Hp   =   2b pi GmP    =    2  x  " + text(flange::kSeatingWidth) + "  x  pi  x  " +
-                     text(flange::kReactionDiameter) + "  x  " + text(flange::kGasketFactor) + "  x  " + num(c.P) + "    =    " +
-                     Hp);
-    } else {
-      w.line(13, "Wm2   =   (b pi G + 0.5 x Ribarea) y   =   (" + text(flange::kSeatingWidth) + "  x  pi  x  " +
-                     text(flange::kReactionDiameter) + "  +  0,5  x " + num(c.ribArea) + ")  x  " + text(flange::kSeatingStress) +
+      w.line(13, "Wm2   =   b pi Gy   =   " + text(flange::kSeatingWidth) + "  x  pi  x  " +
+                     text(flange::kReactionDiameter) + "  x  " + text(flange::kSeatingStress) +
                      "    =   " + text(flange::kSeatingBoltLoad));
-      w.line(13, "Hp   =   (2b pi G + Ribarea) m P    =    (2  x  " + text(flange::kSeatingWidth) +
-                     "  x  pi  x  " + text(flange::kReactionDiameter) + "  +  " + num(c.ribArea) + ")  x  " +
+      w.line(13, "Hp   =   2b pi GmP    =    2  x  " + text(flange::kSeatingWidth) +
+                     "  x  pi  x  " + text(flange::kReactionDiameter) + "  x  " +
                      text(flange::kGasketFactor) + "  x  " + num(c.P) + "    =    " + Hp);
+    } else {
+      w.line(13, "Wm2   =   (b pi G + 0.5 x Ribarea) y   =   (" + text(flange::kSeatingWidth) +
+                     "  x  pi  x  " + text(flange::kReactionDiameter) + "  +  0,5  x " +
+                     num(c.ribArea) + ")  x  " + text(flange::kSeatingStress) + "    =   " +
+                     text(flange::kSeatingBoltLoad));
+      w.line(13, "Hp   =   (2b pi G + Ribarea) m P    =    (2  x  " + text(flange::kSeatingWidth) +
+                     "  x  pi  x  " + text(flange::kReactionDiameter) + "  +  " + num(c.ribArea) +
+                     ")  x  " + text(flange::kGasketFactor) + "  x  " + num(c.P) + "    =    " +
+                     Hp);
     }
     w.line(13, "H   =   \u00BC (G\u00B2 pi P)   =    \u00BC (" + text(flange::kReactionDiameter) +
                    "\u00B2  x  pi  x  " + num(c.P) + ")   =   " + H);
-    w.line(13, "Wm1   =   Hp + H    =    " + Hp + "  +  " + H + "   =   " + text(flange::kOperatingBoltLoad));
+    w.line(13, "Wm1   =   Hp + H    =    " + Hp + "  +  " + H + "   =   " +
+                   text(flange::kOperatingBoltLoad));
     if (c.amBy == AreaBy::Seating)
-      w.line(13, "Am   =   Wm2 / Sa    =    " + text(flange::kSeatingBoltLoad) + " / " + num(c.Sa) + "   =   " +
-                     text(flange::kAreaRequired));
+      w.line(13, "Am   =   Wm2 / Sa    =    " + text(flange::kSeatingBoltLoad) + " / " + num(c.Sa) +
+                     "   =   " + text(flange::kAreaRequired));
     else if (c.amBy == AreaBy::Operating)
-      w.line(13, "Am   =   Wm1 / Sb    =    " + text(flange::kOperatingBoltLoad) + " / " + num(c.Sb) + "   =   " +
-                     text(flange::kAreaRequired));
+      w.line(13, "Am   =   Wm1 / Sb    =    " + text(flange::kOperatingBoltLoad) + " / " +
+                     num(c.Sb) + "   =   " + text(flange::kAreaRequired));
     // No bolt area prints as 0 (the box stays empty).
-    const std::string Ab = text(flange::kAreaAvailable).empty() ? "0" : text(flange::kAreaAvailable);
+    const std::string Ab =
+        text(flange::kAreaAvailable).empty() ? "0" : text(flange::kAreaAvailable);
     w.line(13, "Ab   =   " + num(c.rootArea) + " (Bolt area)  x  " + text(flange::kBoltCount) +
                    "( No of Bolts)   =   " + Ab);
-    w.line(13, "W   =   .5(Am + Ab)Sa   =   .5(" + text(flange::kAreaRequired) + "  +  " + Ab + ") " +
-                   text(flange::kBoltAtmosStress) + "    =    " + text(flange::kDesignBoltLoad));
+    w.line(13, "W   =   .5(Am + Ab)Sa   =   .5(" + text(flange::kAreaRequired) + "  +  " + Ab +
+                   ") " + text(flange::kBoltAtmosStress) + "    =    " +
+                   text(flange::kDesignBoltLoad));
   }
 
   // The load table of both conditions.
@@ -248,9 +257,13 @@ class FlangeSheet {
         .at(85, text(flange::kGasketArm))
         .at(100, "Mo   " + text(flange::kSeatingMoment));
     w.endLine();
-    w.at(13, "HG   " + text(flange::kGasketLoad)).at(32, text(flange::kGasketArm)).at(47, "MG    " + text(flange::kGasketMoment));
+    w.at(13, "HG   " + text(flange::kGasketLoad))
+        .at(32, text(flange::kGasketArm))
+        .at(47, "MG    " + text(flange::kGasketMoment));
     w.endLine();
-    w.at(13, "HT   " + text(flange::kFaceLoad)).at(32, text(flange::kFaceArm)).at(47, "MT    " + text(flange::kFaceMoment));
+    w.at(13, "HT   " + text(flange::kFaceLoad))
+        .at(32, text(flange::kFaceArm))
+        .at(47, "MT    " + text(flange::kFaceMoment));
     w.endLine();
     w.line(47, "Mo    " + text(flange::kOperatingMoment));
     smallGap(w);
@@ -262,7 +275,8 @@ class FlangeSheet {
   void looseStresses() {
     w.line(10, "Shape Constants and Stress Formulas:");
     smallGap(w);
-    w.at(13, "K  =  A / B   =   " + text(flange::kOutsideDiameter) + " / " + B + "   =    " + c.KText)
+    w.at(13,
+         "K  =  A / B   =   " + text(flange::kOutsideDiameter) + " / " + B + "   =    " + c.KText)
         .at(65, "Y  =  " + c.YText);
     w.endLine();
     momentLines(w, c, screen_, corrected, tema, B);
@@ -335,9 +349,11 @@ class FlangeSheet {
     } else {
       const std::string limit = tema ? "(2a + 6t/(m + 0.5))" : "(2a + t)";
       const std::string factor = f.spaceFactorText;
-      w.line(13, "M1 =  Mo  x  sqrt(Bolt space / " + limit + ")   =   " + text(flange::kOperatingMoment) +
-                     "  x  " + factor + "   =    " + fmt(c.MoC, "###,###"));
-      w.at(13, "M2 =  Mo  x  sqrt(Bolt space / " + limit + ")   =   " + text(flange::kSeatingMoment));
+      w.line(13, "M1 =  Mo  x  sqrt(Bolt space / " + limit +
+                     ")   =   " + text(flange::kOperatingMoment) + "  x  " + factor + "   =    " +
+                     fmt(c.MoC, "###,###"));
+      w.at(13,
+           "M2 =  Mo  x  sqrt(Bolt space / " + limit + ")   =   " + text(flange::kSeatingMoment));
       // The rest of the line stands at the next print zone of 14 characters.
       const int zone = ((w.position() - 1) / 14 + 1) * 14 + 1;
       w.at(zone, "  x  " + factor + "   =    " + fmt(c.MgC, "###,###"));

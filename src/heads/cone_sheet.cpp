@@ -23,8 +23,10 @@ Sheet ConeScreen::sheet() const {
                                  head);
   report::condition(w, "Radiograph long seam:  ", num(E_));
   report::condition(w, "Material:              ", text(cone::kMaterial));
-  report::condition(w, "Allowable Stress:      ", num(done ? S_ : number(cone::kDesignStress)), "    psi");
-  report::condition(w, "Corrosion Allowance:   ", num(done ? CA_ : number(cone::kCorrosion)), "  in.");
+  report::condition(w, "Allowable Stress:      ", num(done ? S_ : number(cone::kDesignStress)),
+                    "    psi");
+  report::condition(w, "Corrosion Allowance:   ", num(done ? CA_ : number(cone::kCorrosion)),
+                    "  in.");
   // The cone prints its basis without points.
   const std::string basis = basis_ == DiameterBasis::Inside    ? "ID"
                             : basis_ == DiameterBasis::Outside ? "OD"
@@ -33,7 +35,8 @@ Sheet ConeScreen::sheet() const {
                     "   in. " + basis);
   report::condition(w, "Small Diameter:        ", num(done ? g_.d : number(cone::kSmallDiameter)),
                     "   in. " + basis);
-  report::condition(w, "Cone Length:            ", num(done ? g_.L : number(cone::kLength)), "   in.");
+  report::condition(w, "Cone Length:            ", num(done ? g_.L : number(cone::kLength)),
+                    "   in.");
   const std::string alpha = fmt(done ? g_.alpha : number(cone::kHalfAngle), "##.#");
   report::condition(w, "Half apex angle:         ", alpha, "   deg.");
 

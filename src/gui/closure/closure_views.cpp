@@ -71,10 +71,11 @@ QWidget* lockingRingView(Screen& m) {
   right->addWidget(headed(m, closure::ring::kCalculatedPicture, g));
   g->addWidget(new QLabel("Min"), 0, 1, Qt::AlignCenter);
   g->addWidget(new QLabel("Use"), 0, 2, Qt::AlignCenter);
-  const char* rows[][3] = {{"Lugs  (a)", closure::ring::kLugMinimum, closure::ring::kLugUsed},
-                           {"Flange (e)", closure::ring::kFlangeMinimum, closure::ring::kFlangeUsed},
-                           {"Ring (f)", closure::ring::kRingMinimum, closure::ring::kRingUsed},
-                           {"Flange (g)", closure::ring::kRecessFlangeMinimum, closure::ring::kRecessFlangeUsed}};
+  const char* rows[][3] = {
+      {"Lugs  (a)", closure::ring::kLugMinimum, closure::ring::kLugUsed},
+      {"Flange (e)", closure::ring::kFlangeMinimum, closure::ring::kFlangeUsed},
+      {"Ring (f)", closure::ring::kRingMinimum, closure::ring::kRingUsed},
+      {"Flange (g)", closure::ring::kRecessFlangeMinimum, closure::ring::kRecessFlangeUsed}};
   for (int i = 0; i < 4; ++i) {
     g->addWidget(new QLabel(QString::fromUtf8(rows[i][0])), i + 1, 0);
     g->addWidget(makeWidget(m.control(rows[i][1])), i + 1, 1);
@@ -114,7 +115,9 @@ QWidget* wedgeView(Screen& m) {
   headings->setContentsMargins(indent, 0, 0, 0);
   grid->addWidget(headings, 0, 0, 1, 4);
   int row = 1;
-  for (const char* option : {closure::wedge::kSmallCurvedWedge, closure::wedge::kCurvedWedge, closure::wedge::kStraightWedge, closure::wedge::kWideStraightWedge, closure::wedge::kNitronicWedge}) {
+  for (const char* option : {closure::wedge::kSmallCurvedWedge, closure::wedge::kCurvedWedge,
+                             closure::wedge::kStraightWedge, closure::wedge::kWideStraightWedge,
+                             closure::wedge::kNitronicWedge}) {
     QWidget* button = makeWidget(m.control(option));
     button->setFont(fixed);  // the columns line up only in a fixed-width font
     grid->addWidget(button, row++, 0, 1, 4);
@@ -127,7 +130,8 @@ QWidget* wedgeView(Screen& m) {
   grid->addLayout(width, 5, 4);
   grid->addWidget(makeWidget(m.control(closure::wedge::kDescribedWedge)), row + 1, 0);
   int col = 1;
-  for (const char* box : {closure::wedge::kDescribedDrawing, closure::wedge::kDescribedMaterial, closure::wedge::kDescribedWidth, closure::wedge::kDescribedAngle}) {
+  for (const char* box : {closure::wedge::kDescribedDrawing, closure::wedge::kDescribedMaterial,
+                          closure::wedge::kDescribedWidth, closure::wedge::kDescribedAngle}) {
     grid->addWidget(new QLabel(QString::fromStdString(m.control(box).caption)), row, col,
                     Qt::AlignCenter);
     grid->addWidget(makeWidget(m.control(box)), row + 1, col++);

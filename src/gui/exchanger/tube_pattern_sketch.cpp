@@ -22,7 +22,8 @@ void tubePatterns(QPainter& p, const QRectF& r, const Screen& m) {
   const double pitch = std::min(half * 0.26, (r.height() - 60) * 0.3);
   // Tubes drawn to their diameter against the pitch, so a pitch too small
   // for the tubes shows as tubes that touch.
-  const double Do = m.number(exchanger::tubesheet::kTubeDiameter), typedPitch = m.number(exchanger::tubesheet::kTubePitch);
+  const double Do = m.number(exchanger::tubesheet::kTubeDiameter),
+               typedPitch = m.number(exchanger::tubesheet::kTubePitch);
   double ratio = Do > 0 && typedPitch > 0 ? Do / typedPitch : 0.64;
   if (!std::isfinite(ratio)) ratio = 0.64;
   const double radius = pitch * std::clamp(ratio, 0.2, 1.2) / 2;
@@ -61,7 +62,8 @@ void tubePatterns(QPainter& p, const QRectF& r, const Screen& m) {
   QFont f = p.font();
   f.setBold(false);
   p.setFont(f);
-  label(p, r, QPointF(r.center().x(), r.bottom() - 8), dimension(m, exchanger::tubesheet::kTubeDiameter, "Tube OD"));
+  label(p, r, QPointF(r.center().x(), r.bottom() - 8),
+        dimension(m, exchanger::tubesheet::kTubeDiameter, "Tube OD"));
 }
 
 }  // namespace
