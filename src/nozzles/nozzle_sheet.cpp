@@ -119,7 +119,12 @@ class NozzleSheet {
   // kept has none, and takes the pressure in use.
   const double P = n.P != 0 ? n.P : s.design.calcpress;
 
-  std::string box(const char* name) const { return screen_.text(name); }
+  // A result box shows a nought area (a weld with no leg) as a lone point;
+  // the sheet prints it "0".
+  std::string box(const char* name) const {
+    const std::string& shown = screen_.text(name);
+    return shown == "." ? "0" : shown;
+  }
   void bold(bool on) { w.setBold(on); }
   // A part's heading: bold at column 10, a blank line under it.
   void heading(const std::string& text) {
@@ -163,11 +168,17 @@ class NozzleSheet {
     // the inputs shown, it is not printed from an earlier calculation.
     const bool done = screen_.status().calculated;
     w.at(13, "C.A. on Nozzle:  " + CA + "   in.").at(55, "fr1:").at(60, fr1);
-    if (done)
-      w.at(70, "trn  =  (" + num(P) + "  x  " + num(n.d0) + " / 2) / (" + num(n.Sn) + "x " +
-                   num(n.E) + "  -  0.6  x  " + num(P) + ")");
+    const std::string dividend = "trn  =  (" + num(P) + "  x  " + num(n.d0) + " / 2) / ";
+    const std::string divisor =
+        "(" + num(n.Sn) + "x " + num(n.E) + "  -  0.6  x  " + num(P) + ")";
+    // A pressure with its static head added runs long: twice in one line it
+    // would carry the divisor past the edge of the paper, so that goes on
+    // the line below.
+    const bool twoLines = n.head > 0;
+    if (done) w.at(70, twoLines ? dividend : dividend + divisor);
     w.endLine();
     w.at(13, "Nozzle I.D. (d):  " + num(n.d) + "  in.").at(55, "fr2:").at(60, fr2);
+    if (done && twoLines) w.at(78, divisor);
     w.endLine();
     w.at(13, "Nozz Wall tk min (tn)*:  " + tn)
         .at(55, "fr3:")
