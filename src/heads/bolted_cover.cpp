@@ -129,7 +129,7 @@ void BoltedCoverScreen::activated() {
   // one is typed here.
   if (!caEdited_) refill(bolted_cover::kCorrosion, numbers::format(s.flange.flgCA, "#.###"));
   if (takeFlangeLoads(*this, kLoadBoxes)) changed = true;
-  took("flange");
+  took("flange", flangeHasLoads(s.flange));
   // Results worked out from other loads no longer match the boxes.
   if (changed) markStale("main");
 }
@@ -159,7 +159,8 @@ void BoltedCoverScreen::calculate() {
   hGText_ = text(bolted_cover::kGasketArm);
   tp_ = tpc_ = th_ = thc_ = 0;
   if (S == 0 || St == 0 || G == 0 || W == 0 || Wm1 == 0 || hG == 0) {
-    failed("main", s.global.msgmissing, kTitle);
+    const bool noLoads = (G == 0 || W == 0 || Wm1 == 0 || hG == 0) && !flangeHasLoads(s.flange);
+    failed("main", noLoads ? kCalculateFlangeFirst : s.global.msgmissing, kTitle);
     return;
   }
   auto tp = boltedCoverPressureThickness(P, S, Wm1, hG, G);

@@ -204,6 +204,8 @@ void FlatHeadScreen::updateStatus() {
   }
   status.mass = weights::weigh(plate, weights::density(number(weights::kDensityBox), chart_),
                                chart_, elevation_.value);
+  // Its inside is the shell's, weighed and measured there.
+  if (status.mass.known) status.mass.note = "no volume beyond the shell's";
   status.required = numbers::format(tmin_, "#.####");
   status.used = numbers::format(tused_, "#.####");
   status.outlined = status.acceptable() ? "" : flat_head::kThicknessUsed;

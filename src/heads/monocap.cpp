@@ -144,8 +144,10 @@ void MonocapScreen::showShellSide(bool on) {
 }
 
 void MonocapScreen::importFlange(bool on) {
+  const bool loads = flangeHasLoads(session().flange);
+  if (on && !loads) message(kCalculateFlangeFirst, kTitle);
   takeFlangeLoads(*this, kLoadBoxes, on);
-  took("flange", on);
+  took("flange", on && loads);
 }
 
 void MonocapScreen::calculate() {
@@ -181,7 +183,9 @@ void MonocapScreen::calculate() {
   // A shell-side case without its dimension d would check nothing.
   if (S_ == 0 || St_ == 0 || G == 0 || W == 0 || Wm1 == 0 || hG == 0 ||
       (external_ && d == 0)) {
-    failed("main", s.global.msgmissing, kTitle);
+    const bool noLoads = checked(monocap::kUseFlangeValues) &&
+                         (G == 0 || W == 0 || Wm1 == 0 || hG == 0) && !flangeHasLoads(s.flange);
+    failed("main", noLoads ? kCalculateFlangeFirst : s.global.msgmissing, kTitle);
     return;
   }
   auto tp = boltedCoverPressureThickness(P_, S_, Wm1, hG, G);
