@@ -233,7 +233,6 @@ void TubeScreen::calculate() {
   const double gw = number("gagewalltext");
   L_ = number("Ltubetext");
   T_ = exchangerTemperature(s);
-  s.exchanger.tubeOD = Do_;
 
   tr_ = LDo_ = Dot_ = 0;
   clearExternal();
@@ -268,6 +267,8 @@ void TubeScreen::calculate() {
 
   if (wall_ != 0) externalCheck();
   setText("charttext", chart_);
+  // The tubesheet is offered the diameter of a tube that was worked out.
+  s.exchanger.tubeOD = Do_;
   // Tubes have no corrosion allowance.
   calculatedStatus("main",
                    {.material = material_, .allowance = 0, .shellAllowance = 0, .tubeAllowance = 0});

@@ -131,9 +131,6 @@ void BoltedCoverScreen::calculate() {
   chart_ = materials::lookup(materials::readForScreen(s).records, text("headmaterial"),
                              s.design.calctemp, s.global.interpflag)
                .chart;
-  // The nozzle screens take the kind of the last head, calculated or not.
-  s.head.headKind = HeadKind::Flat;
-  s.head.headFor = std::string(id);
   // What the sheet prints belongs to these inputs, whatever follows.
   P_ = P;
   S_ = S;
@@ -160,6 +157,10 @@ void BoltedCoverScreen::calculate() {
   thc_ = th_ + CA;
   setText("thd4otext", numbers::format(tpc_, "##.###"));
   setText("thd4gtext", numbers::format(thc_, "##.###"));
+  // The nozzle screens take the kind of the last head with its tr, CA and
+  // S, all of one calculation that finished.
+  s.head.headKind = HeadKind::Flat;
+  s.head.headFor = std::string(id);
   s.head.headTr = std::max(tp_, th_);
   s.head.headCA = CA;
   s.head.headS = S;

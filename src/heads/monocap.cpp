@@ -155,8 +155,6 @@ void MonocapScreen::calculate() {
   hGText_ = text("hglMtext");
   PsText_ = text("PMStext");
   dText_ = text("Monoddtext");
-  s.head.headKind = HeadKind::Flat;
-  s.head.headFor = std::string(id);
   tp_ = tpSum_ = tpc_ = th_ = thc_ = te_ = tec_ = 0;
   teGoverns_ = false;
   const double d = number("Monoddtext");
@@ -192,6 +190,10 @@ void MonocapScreen::calculate() {
   }
   setText("thd4otext", numbers::format(tpc_, "##.###"));
   setText("thd4gtext", numbers::format(thc_, "##.###"));
+  // The kind of the last head goes with its tr, CA and S, all of one
+  // calculation that finished.
+  s.head.headKind = HeadKind::Flat;
+  s.head.headFor = std::string(id);
   s.head.headTused = tpc_;
   s.head.headTr = teGoverns_ ? te_ : std::max(tp_, th_);
   s.head.headCA = CA_ + shellCA;
