@@ -46,7 +46,9 @@ Sheet LockingRingScreen::sheet() const {
   const auto input = [&](double kept, const char* box) { return num(done ? kept : number(box)); };
   const double head = done ? c.head : staticHead(s.design, elevation_.value, side() == Side::Tube);
   const double P = done ? c.P : s.design.calcpress + head;
-  pair("Design Pressure:      " + num(P) + "  psig",
+  // Under liquid the line below says how the pressure is made up, in place
+  // of the bare sum (the lug width beside leaves no room for both on one).
+  pair("Design Pressure:      " + (head > 0 ? std::string() : num(P) + "  psig"),
        "Lug width (b):      " + input(c.b, ring::kLugWidth) + "  in.");
   if (head > 0) w.line(13, designPressureText(P - head, head));
   pair("Design Temperature:   " + num(s.design.calctemp) + " F",

@@ -27,10 +27,10 @@ HeadForm head1Form() {
 Head1Screen::Head1Screen(Session& session)
     : DishedHeadScreen(session, std::string(id), "ASME F&D Head DR=OD   [UG-32 (e)]",
                        head1Form()) {
-  addText("headdiatext", "Inside Crown Rad", "in.").tooltip = "Inside crown radius of the head";
+  addText(dished::kDiameter, "Inside Crown Rad", "in.").tooltip = "Inside crown radius of the head";
   addLowerPart();
-  numberBoxes({{"headdiatext", BoxKind::Length}});
-  on(Verb::Type, "headdiatext", [this] { D_ = number("headdiatext"); });
+  numberBoxes({{dished::kDiameter, BoxKind::Length}});
+  on(Verb::Type, dished::kDiameter, [this] { D_ = number(dished::kDiameter); });
 }
 
 void Head1Screen::calculate() {

@@ -27,14 +27,14 @@ Head3Screen::Head3Screen(Session& session)
     : DishedHeadScreen(session, std::string(id), "2:1 Elliptical Head   [UG-32 (d)]",
                        head3Form()) {
   // Read at Calculate only: the box has no change handling of its own.
-  addText("headdiatext", "Head Inside Dia.", "in.").tooltip = "Inside diameter of the head";
+  addText(dished::kDiameter, "Head Inside Dia.", "in.").tooltip = "Inside diameter of the head";
   addLowerPart();
-  numberBoxes({{"headdiatext", BoxKind::Length}});
+  numberBoxes({{dished::kDiameter, BoxKind::Length}});
 }
 
 void Head3Screen::calculate() {
   readInputs();
-  D_ = number("headdiatext");
+  D_ = number(dished::kDiameter);
   if (S_ == 0 || D_ == 0 || P_ == 0 || E_ == 0) {
     sayNotEnoughData();  // unlike the torispherical heads, "Min THK required" stays as it was
     return;
