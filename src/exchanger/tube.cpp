@@ -239,7 +239,6 @@ void TubeScreen::calculate() {
   const double gw = number(tube::kGageOrWall);
   L_ = number(tube::kLength);
   T_ = exchangerTemperature(s);
-  s.exchanger.tubeOD = Do_;
 
   tr_ = LDo_ = Dot_ = 0;
   clearExternal();
@@ -274,6 +273,8 @@ void TubeScreen::calculate() {
 
   if (wall_ != 0) externalCheck();
   setText(tube::kChart, chart_);
+  // The tubesheet is offered the diameter of a tube that was worked out.
+  s.exchanger.tubeOD = Do_;
   // Tubes have no corrosion allowance.
   calculatedStatus("main",
                    {.material = material_, .allowance = 0, .shellAllowance = 0, .tubeAllowance = 0});

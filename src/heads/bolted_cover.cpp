@@ -145,9 +145,6 @@ void BoltedCoverScreen::calculate() {
   chart_ = materials::lookup(materials::readForScreen(s).records, text(bolted_cover::kMaterial),
                              s.design.calctemp, s.global.interpflag)
                .chart;
-  // The nozzle screens take the kind of the last head, calculated or not.
-  s.head.headKind = HeadKind::Flat;
-  s.head.headFor = std::string(id);
   // What the sheet prints belongs to these inputs, whatever follows.
   P_ = P;
   S_ = S;
@@ -175,6 +172,10 @@ void BoltedCoverScreen::calculate() {
   thc_ = th_ + CA;
   setText(bolted_cover::kOperatingRequired, numbers::format(tpc_, "##.###"));
   setText(bolted_cover::kSeatingRequired, numbers::format(thc_, "##.###"));
+  // The nozzle screens take the kind of the last head with its tr, CA and
+  // S, all of one calculation that finished.
+  s.head.headKind = HeadKind::Flat;
+  s.head.headFor = std::string(id);
   s.head.headTr = std::max(tp_, th_);
   s.head.headCA = CA;
   s.head.headS = S;

@@ -367,10 +367,19 @@ void DishedHeadScreen::readInputs() {
   chart_ = materials::lookup(materials::readForScreen(s).records, material_, s.design.calctemp,
                              s.global.interpflag)
                .chart;
-  s.head.headKind = form_.kind;
-  s.head.headFor = id();
-  s.head.headS = S_;
-  s.head.headCA = CA_;
+}
+
+void DishedHeadScreen::publish(double tr, double extL) {
+  // The nozzles take S, CA and tr of one and the same head, and the
+  // external check its radius: all are handed over together, only by a
+  // calculation that finished.
+  auto& head = session().head;
+  head.headKind = form_.kind;
+  head.headFor = id();
+  head.headS = S_;
+  head.headCA = CA_;
+  head.headTr = tr;
+  head.headExtL = extL;
 }
 
 void DishedHeadScreen::sayNotEnoughData() {

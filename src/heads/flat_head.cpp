@@ -154,8 +154,6 @@ void FlatHeadScreen::calculate() {
   ts_ = number(flat_head::kShellThickness);
   CA_ = number(flat_head::kCorrosion);
   E_ = qualityFactor(*this);
-  s.head.headKind = HeadKind::Flat;
-  s.head.headFor = std::string(id);
   t_ = tmin_ = 0;
   if (E_ == 0) {
     failed("main", "Select Quality Factor", kTitle);
@@ -176,12 +174,20 @@ void FlatHeadScreen::calculate() {
   t_ = *t;
   tmin_ = t_ + CA_;
   setText(flat_head::kRequired, numbers::format(tmin_, "##.###"));
-  s.head.headTr = t_;
-  s.head.headCA = CA_;
-  s.head.headS = S_;
+  publish();
   s.head.headTused = tmin_;
   calculatedStatus("main", {.material = material_, .allowance = CA_, .description = description_});
   updateStatus();
+}
+
+void FlatHeadScreen::publish() {
+  // The nozzle screens take the kind of the last head with its tr, CA and S.
+  auto& head = session().head;
+  head.headKind = HeadKind::Flat;
+  head.headFor = std::string(id);
+  head.headTr = t_;
+  head.headCA = CA_;
+  head.headS = S_;
 }
 
 void FlatHeadScreen::updateStatus() {
@@ -213,8 +219,9 @@ void FlatHeadScreen::updateStatus() {
 
 void FlatHeadScreen::print() {
   readThicknessUsed();
-  session().head.headKind = HeadKind::Flat;
-  session().head.headFor = std::string(id);
+  // Printing names this head the last one, with its own results, only
+  // while its calculation stands: a kind never goes without its tr and S.
+  if (isFresh("main")) publish();
   warnIfThin();
   if (!confirmPrint()) return;
   if (auto* printer = session().services.printer) printer->print(sheet());

@@ -93,7 +93,7 @@ void Head2Screen::calculate() {
     t_ = *t;
     auto tr = seamlessThickness(P_, L_, S_);
     if (!tr) return fail(whyNoThickness("2 S - 0.2 P", 2 * S_ - 0.2 * P_));
-    s.head.headTr = *tr;
+    publish(*tr, L_);
     showMinimum();
     return done();
   }

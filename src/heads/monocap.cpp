@@ -172,8 +172,6 @@ void MonocapScreen::calculate() {
   hGText_ = text(monocap::kGasketArm);
   PsText_ = text(monocap::kShellPressure);
   dText_ = text(monocap::kDimension);
-  s.head.headKind = HeadKind::Flat;
-  s.head.headFor = std::string(id);
   tp_ = tpSum_ = tpc_ = th_ = thc_ = te_ = tec_ = 0;
   teGoverns_ = false;
   const double d = number(monocap::kDimension);
@@ -211,6 +209,10 @@ void MonocapScreen::calculate() {
   }
   setText(monocap::kOperatingRequired, numbers::format(tpc_, "##.###"));
   setText(monocap::kSeatingRequired, numbers::format(thc_, "##.###"));
+  // The kind of the last head goes with its tr, CA and S, all of one
+  // calculation that finished.
+  s.head.headKind = HeadKind::Flat;
+  s.head.headFor = std::string(id);
   s.head.headTused = tpc_;
   s.head.headTr = teGoverns_ ? te_ : std::max(tp_, th_);
   s.head.headCA = CA_ + shellCA;

@@ -325,15 +325,7 @@ void ShellScreen::takeInputs() {
 
 void ShellScreen::calculate() {
   Session& s = session();
-  auto& shell = s.shell;
   takeInputs();
-
-  // The inside radius is left for the heads and nozzles whatever follows.
-  struct RadiusOnLeaving {
-    ShellValues& shell;
-    double D;
-    ~RadiusOnLeaving() { shell.shellRi = D / 2; }
-  } radius{shell, calc_.D};
 
   // A seam without an efficiency would divide by zero or give a
   // meaningless thickness, so it counts as missing data.
@@ -350,17 +342,22 @@ void ShellScreen::calculate() {
     fail("Choose \"Calc by O.D.\" or \"Calc by I.D.\" under Type.");
     return;
   }
+  // What the heads, the cone and the nozzles take of the shell is gathered
+  // here and handed over whole once the shell is worked out: a refused
+  // calculation leaves them the last one that finished, never a new S with
+  // an old tr.
+  ShellValues out = s.shell;
   const std::string why = whyNoThickness(calc_.P, calc_.S, calc_.E, calc_.Ec, outside);
   if (outside) {
     auto r = thicknessByOutsideDiameter(calc_.P, calc_.D, calc_.S, calc_.CA, calc_.E, calc_.Ec);
     if (!r) return fail(why);
     tc_ = r->tc;
     calc_.tl = r->tl;
-    shell.shellTr = r->tr;
+    out.shellTr = r->tr;
     Do_ = calc_.D;
-    shell.extDo = Do_;
-    shell.shellDiaBasis = DiameterBasis::Outside;
-    shell.shellOD = numbers::single(calc_.D);
+    out.extDo = Do_;
+    out.shellDiaBasis = DiameterBasis::Outside;
+    out.shellOD = numbers::single(calc_.D);
     calc_.basis = DiameterBasis::Outside;
     calc_.reference = "[App. 1-1]";
   } else {
@@ -369,22 +366,22 @@ void ShellScreen::calculate() {
     calc_.R = r->R;
     tc_ = r->tc;
     calc_.tl = r->tl;
-    shell.shellTr = r->tr;
-    shell.shellDiaBasis = DiameterBasis::Inside;
+    out.shellTr = r->tr;
+    out.shellDiaBasis = DiameterBasis::Inside;
     calc_.basis = DiameterBasis::Inside;
     calc_.reference = "[UG-27c(1)]";
   }
 
   calc_.t = tc_ > calc_.tl ? tc_ : calc_.tl;
   calc_.treq = calc_.t + calc_.CA;
-  // What the heads and nozzles take of the shell, once it is worked out: a
-  // refused calculation leaves them the last one that finished.
-  shell.shellS = calc_.S;
-  shell.shellCA = calc_.CA;
-  shell.shellPe = calc_.Pe;
-  shell.shellStext = text(shell::kDesignStress);
-  shell.shellSttext = text(shell::kTestStress);
-  shell.shellCAtext = text(shell::kCorrosion);
+  out.shellS = calc_.S;
+  out.shellCA = calc_.CA;
+  out.shellPe = calc_.Pe;
+  out.shellStext = text(shell::kDesignStress);
+  out.shellSttext = text(shell::kTestStress);
+  out.shellCAtext = text(shell::kCorrosion);
+  out.shellRi = calc_.D / 2;
+  s.shell = out;
   setText(shell::kRequired, numbers::format(calc_.treq, "#.####"));
   calculated("main");
   updateStatus();
@@ -416,7 +413,6 @@ void ShellScreen::fail(const std::string& why) {
   calc_.t = tc_ = calc_.tl = calc_.treq = calc_.R = 0;
   calc_.basis = DiameterBasis::None;
   calc_.reference.clear();
-  session().shell.shellTr = 0;
   failed("main", why, "Shell Calculation");
 }
 

@@ -235,14 +235,18 @@ TEST(BoltedCover, RefusalsSayWhyAndEmptyTheResults) {
     r.flange();
     r.h.run("Main menu bolthd\nhead4 type SaHdtext 17500\nhead4 type SaHttext 17500\n"
             "head4 click Command1\n");
-    r.h.session.head.headKind = HeadKind::None;
+    const HeadValues kept = r.h.session.head;
     r.h.run(c.journal + "head4 click Command1\n");
     EXPECT_EQ(r.h.messages.lines(), c.messages);
     EXPECT_EQ(r.s("head4").text("thd4otext"), "");
     EXPECT_EQ(r.s("head4").text("thd4gtext"), "");
     EXPECT_FALSE(r.s("head4").status().calculated);
-    // Every press names the kind, computed or not.
-    EXPECT_EQ(r.h.session.head.headKind, HeadKind::Flat);
+    // The nozzles keep the cover of the press that finished: its kind
+    // with its own tr, S and CA.
+    EXPECT_EQ(r.h.session.head.headKind, kept.headKind);
+    EXPECT_EQ(r.h.session.head.headTr, kept.headTr);
+    EXPECT_EQ(r.h.session.head.headS, kept.headS);
+    EXPECT_EQ(r.h.session.head.headCA, kept.headCA);
   }
   // A negative moment arm is refused on leaving its box; no press is made.
   FlatRun r;
