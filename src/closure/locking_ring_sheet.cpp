@@ -90,8 +90,8 @@ Sheet LockingRingScreen::sheet() const {
     w.endLine();
   };
   part("Door & Ring Lugs:", "a  =  SQR((3 pi G\u00B2 P b) / (2 S N L))",
-       "a  =  SQR((3 pi " + num(c.G) + "\u00B2 x" + num(c.P) + "x " + text(ring::kLugWidth) + ") / ( 2 x" +
-           num(c.S) + "x" + num(c.N) + "x" + num(c.L) + "))",
+       "a  =  SQR((3 pi " + num(c.G) + "\u00B2 x" + num(c.P) + "x " + text(ring::kLugWidth) +
+           ") / ( 2 x" + num(c.S) + "x" + num(c.N) + "x" + num(c.L) + "))",
        "a", text(ring::kLugMinimum), text(ring::kLugUsed));
   part("Rotating Ring Lower Flange:", "e  =  SQR((3 G P d) / S )",
        "e  =  SQR((3 x " + num(c.G) + "x " + num(c.P) + "x " + num(c.d) + " ) / " + num(c.S) + ")",

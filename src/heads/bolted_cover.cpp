@@ -11,7 +11,8 @@ namespace plandor::heads {
 
 namespace {
 // The boxes of the loads taken from the flange.
-constexpr CoverLoadBoxes kLoadBoxes{bolted_cover::kOperatingBoltLoad, bolted_cover::kGasketDiameter, bolted_cover::kDesignBoltLoad, bolted_cover::kGasketArm};
+constexpr CoverLoadBoxes kLoadBoxes{bolted_cover::kOperatingBoltLoad, bolted_cover::kGasketDiameter,
+                                    bolted_cover::kDesignBoltLoad, bolted_cover::kGasketArm};
 constexpr const char* kTitle = "Flat Head";
 constexpr const char* kCoverODBox = "coverODtext";
 }  // namespace
@@ -40,7 +41,8 @@ BoltedCoverScreen::BoltedCoverScreen(Session& session)
   addLabel(bolted_cover::kRequiredLabel, "Thickness Required . . .");
   addResult(bolted_cover::kOperatingRequired, "Pressure", "in.");
   addResult(bolted_cover::kSeatingRequired, "Gasket Seating", "in.");
-  addText(bolted_cover::kThicknessUsed, "Thickness used", "in.").tooltip = "Thickness of the cover used";
+  addText(bolted_cover::kThicknessUsed, "Thickness used", "in.").tooltip =
+      "Thickness of the cover used";
   addText(kCoverODBox, "Cover O.D.", "in.").tooltip =
       "Outside diameter of the cover, for its weight; empty: the flange's outside diameter A";
   addText(weights::kDensityBox, weights::kDensityCaption).tooltip =
@@ -56,15 +58,23 @@ BoltedCoverScreen::BoltedCoverScreen(Session& session)
   setCloseAction(Verb::Menu, "head4close");
   setMainButton(bolted_cover::kCalculate);
   showStatus("Bolted Flat Head");
-  ownsResults("main", {bolted_cover::kOperatingRequired, bolted_cover::kSeatingRequired},
-              {bolted_cover::kMaterial, bolted_cover::kDesignStress, bolted_cover::kTestStress, bolted_cover::kCorrosion, kElevationBox, bolted_cover::kOperatingBoltLoad, bolted_cover::kDesignBoltLoad,
-               bolted_cover::kGasketDiameter, bolted_cover::kGasketArm});
+  ownsResults(
+      "main", {bolted_cover::kOperatingRequired, bolted_cover::kSeatingRequired},
+      {bolted_cover::kMaterial, bolted_cover::kDesignStress, bolted_cover::kTestStress,
+       bolted_cover::kCorrosion, kElevationBox, bolted_cover::kOperatingBoltLoad,
+       bolted_cover::kDesignBoltLoad, bolted_cover::kGasketDiameter, bolted_cover::kGasketArm});
 
-  numberBoxes({{bolted_cover::kDesignStress, BoxKind::Stress}, {bolted_cover::kTestStress, BoxKind::Stress},
-               {bolted_cover::kCorrosion, BoxKind::Thickness}, {bolted_cover::kOperatingBoltLoad, BoxKind::Force},
-               {bolted_cover::kDesignBoltLoad, BoxKind::Force}, {bolted_cover::kGasketDiameter, BoxKind::Length},
-               {bolted_cover::kGasketArm, BoxKind::Length}, {bolted_cover::kThicknessUsed, BoxKind::Thickness}, {kElevationBox, BoxKind::Length, "Elevation"},
-               {kCoverODBox, BoxKind::Length, "Cover O.D."}, {weights::kDensityBox, BoxKind::Density, "Density"}});
+  numberBoxes({{bolted_cover::kDesignStress, BoxKind::Stress},
+               {bolted_cover::kTestStress, BoxKind::Stress},
+               {bolted_cover::kCorrosion, BoxKind::Thickness},
+               {bolted_cover::kOperatingBoltLoad, BoxKind::Force},
+               {bolted_cover::kDesignBoltLoad, BoxKind::Force},
+               {bolted_cover::kGasketDiameter, BoxKind::Length},
+               {bolted_cover::kGasketArm, BoxKind::Length},
+               {bolted_cover::kThicknessUsed, BoxKind::Thickness},
+               {kElevationBox, BoxKind::Length, "Elevation"},
+               {kCoverODBox, BoxKind::Length, "Cover O.D."},
+               {weights::kDensityBox, BoxKind::Density, "Density"}});
   ownNumberChecks({kElevationBox});
   importsFrom("flange", {kLoadBoxes.Wm1, kLoadBoxes.G, kLoadBoxes.W, kLoadBoxes.hG},
               [this] { return flangeLoadTexts(this->session().flange); }, kFlangeChanged);
@@ -77,7 +87,8 @@ BoltedCoverScreen::BoltedCoverScreen(Session& session)
   for (Verb v : {Verb::Pick, Verb::Leave})
     on(v, bolted_cover::kMaterial, [this, picked = v == Verb::Pick] {
       if (picked) material_ = text(bolted_cover::kMaterial);
-      materials::lookUpListed(this->session(), control(bolted_cover::kMaterial), control(bolted_cover::kTestStress),
+      materials::lookUpListed(this->session(), control(bolted_cover::kMaterial),
+                              control(bolted_cover::kTestStress),
                               control(bolted_cover::kDesignStress), picked);
     });
   on(Verb::Type, bolted_cover::kCorrosion, [this] { caEdited_ = true; });
@@ -100,7 +111,9 @@ BoltedCoverScreen::BoltedCoverScreen(Session& session)
   on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
   on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
   onSideChange([this] {
-    materials::lookUpAgain(this->session(), control(bolted_cover::kMaterial), control(bolted_cover::kTestStress), control(bolted_cover::kDesignStress));
+    materials::lookUpAgain(this->session(), control(bolted_cover::kMaterial),
+                           control(bolted_cover::kTestStress),
+                           control(bolted_cover::kDesignStress));
   });
 }
 
@@ -116,14 +129,15 @@ void BoltedCoverScreen::activated() {
   // one is typed here.
   if (!caEdited_) refill(bolted_cover::kCorrosion, numbers::format(s.flange.flgCA, "#.###"));
   if (takeFlangeLoads(*this, kLoadBoxes)) changed = true;
-  took("flange");
+  took("flange", flangeHasLoads(s.flange));
   // Results worked out from other loads no longer match the boxes.
   if (changed) markStale("main");
 }
 
 void BoltedCoverScreen::calculate() {
   Session& s = session();
-  const double Wm1 = number(bolted_cover::kOperatingBoltLoad), W = number(bolted_cover::kDesignBoltLoad), CA = number(bolted_cover::kCorrosion);
+  const double Wm1 = number(bolted_cover::kOperatingBoltLoad),
+               W = number(bolted_cover::kDesignBoltLoad), CA = number(bolted_cover::kCorrosion);
   const double G = number(bolted_cover::kGasketDiameter), hG = number(bolted_cover::kGasketArm);
   const double S = number(bolted_cover::kDesignStress), St = number(bolted_cover::kTestStress);
   head_ = staticHead(s.design, elevation_.value, side() == Side::Tube);
@@ -131,9 +145,6 @@ void BoltedCoverScreen::calculate() {
   chart_ = materials::lookup(materials::readForScreen(s).records, text(bolted_cover::kMaterial),
                              s.design.calctemp, s.global.interpflag)
                .chart;
-  // The nozzle screens take the kind of the last head, calculated or not.
-  s.head.headKind = HeadKind::Flat;
-  s.head.headFor = std::string(id);
   // What the sheet prints belongs to these inputs, whatever follows.
   P_ = P;
   S_ = S;
@@ -145,7 +156,8 @@ void BoltedCoverScreen::calculate() {
   hGText_ = text(bolted_cover::kGasketArm);
   tp_ = tpc_ = th_ = thc_ = 0;
   if (S == 0 || St == 0 || G == 0 || W == 0 || Wm1 == 0 || hG == 0) {
-    failed("main", s.global.msgmissing, kTitle);
+    const bool noLoads = (G == 0 || W == 0 || Wm1 == 0 || hG == 0) && !flangeHasLoads(s.flange);
+    failed("main", noLoads ? kCalculateFlangeFirst : s.global.msgmissing, kTitle);
     return;
   }
   auto tp = boltedCoverPressureThickness(P, S, Wm1, hG, G);
@@ -160,6 +172,10 @@ void BoltedCoverScreen::calculate() {
   thc_ = th_ + CA;
   setText(bolted_cover::kOperatingRequired, numbers::format(tpc_, "##.###"));
   setText(bolted_cover::kSeatingRequired, numbers::format(thc_, "##.###"));
+  // The nozzle screens take the kind of the last head with its tr, CA and
+  // S, all of one calculation that finished.
+  s.head.headKind = HeadKind::Flat;
+  s.head.headFor = std::string(id);
   s.head.headTr = std::max(tp_, th_);
   s.head.headCA = CA;
   s.head.headS = S;

@@ -205,12 +205,15 @@ void DishedHeadScreen::addLowerPart() {
   geometry.push_back(dished::kThicknessUsed);
   ownsResults("external", {dished::kExternalAllowable}, geometry);
   control(form_.descriptionBox).tooltip = "What this head is, for the sheet's section title";
-  control(dished::kDesignStress).tooltip = "Allowable stress of the material at the design temperature";
+  control(dished::kDesignStress).tooltip =
+      "Allowable stress of the material at the design temperature";
   control(dished::kTestStress).tooltip = "Allowable stress of the material at the test temperature";
   control(dished::kCorrosion).tooltip = "Corrosion allowance";
   control(dished::kExternalPressure).tooltip = "External design pressure; leave empty for none";
   control(dished::kThicknessUsed).tooltip = "Thickness of the head as built";
-  numberBoxes({{dished::kExternalPressure, BoxKind::Pressure}, {dished::kThicknessUsed, BoxKind::Thickness}, {kElevationBox, BoxKind::Length, "Elevation"},
+  numberBoxes({{dished::kExternalPressure, BoxKind::Pressure},
+               {dished::kThicknessUsed, BoxKind::Thickness},
+               {kElevationBox, BoxKind::Length, "Elevation"},
                {weights::kDensityBox, BoxKind::Density, "Density"}});
   ownNumberChecks({kElevationBox});
 
@@ -245,7 +248,8 @@ void DishedHeadScreen::addLowerPart() {
     // With an external pressure and a wall to check, a Calculate that
     // finished goes on to the external check as leaving the thickness would.
     Pext_ = number(dished::kExternalPressure);
-    if (isFresh("main") && Pext_ != 0 && !text(dished::kThicknessUsed).empty() && !externalCurrent())
+    if (isFresh("main") && Pext_ != 0 && !text(dished::kThicknessUsed).empty() &&
+        !externalCurrent())
       leaveThickness();
   });
   on(Verb::Menu, form_.printItem, [this] {
@@ -319,7 +323,8 @@ void DishedHeadScreen::updateStatus() {
     st.mass = weights::weigh(shape(), weights::density(number(weights::kDensityBox), chart_),
                              chart_, elevation_.value);
   }
-  if (Pext_ > 0 && !text(dished::kThicknessUsed).empty() && !(number(dished::kThicknessUsed) - CA_ > 0)) {
+  if (Pext_ > 0 && !text(dished::kThicknessUsed).empty() &&
+      !(number(dished::kThicknessUsed) - CA_ > 0)) {
     st.checks.push_back({"No metal left after corrosion for the external pressure", false});
     st.outlined = dished::kThicknessUsed;
   } else if (auto Pa = ownPa(); Pext_ > 0 && Pa && externalCurrent()) {
@@ -331,7 +336,8 @@ void DishedHeadScreen::updateStatus() {
 }
 
 bool DishedHeadScreen::externalCurrent() const {
-  return ownPa() && !text(dished::kExternalAllowable).empty() && !control(dished::kExternalAllowable).stale;
+  return ownPa() && !text(dished::kExternalAllowable).empty() &&
+         !control(dished::kExternalAllowable).stale;
 }
 
 std::optional<double> DishedHeadScreen::ownPa() const {
@@ -354,15 +360,26 @@ void DishedHeadScreen::readInputs() {
   sidePressure_ = sidePressure();
   head_ = staticHead(s.design, elevation_.value, side() == Side::Tube);
   P_ = sidePressure_ + head_;
-  if (auto factor = chosenFactor(*this, dished::kFullRadiography, dished::kSpotRadiography, dished::kNoRadiography)) E_ = *factor;
+  if (auto factor = chosenFactor(*this, dished::kFullRadiography, dished::kSpotRadiography,
+                                 dished::kNoRadiography))
+    E_ = *factor;
   // The chart gives the density, and the hemispherical head's B.
   chart_ = materials::lookup(materials::readForScreen(s).records, material_, s.design.calctemp,
                              s.global.interpflag)
                .chart;
-  s.head.headKind = form_.kind;
-  s.head.headFor = id();
-  s.head.headS = S_;
-  s.head.headCA = CA_;
+}
+
+void DishedHeadScreen::publish(double tr, double extL) {
+  // The nozzles take S, CA and tr of one and the same head, and the
+  // external check its radius: all are handed over together, only by a
+  // calculation that finished.
+  auto& head = session().head;
+  head.headKind = form_.kind;
+  head.headFor = id();
+  head.headS = S_;
+  head.headCA = CA_;
+  head.headTr = tr;
+  head.headExtL = extL;
 }
 
 void DishedHeadScreen::sayNotEnoughData() {

@@ -169,8 +169,11 @@ class DishedHeadScreen : public Screen {
   virtual weights::Shape shape() const = 0;
 
   // What every Calculate reads first: the boxes, the kind, the pressure by
-  // side and E; the shared head values every Calculate leaves.
+  // side and E.
   void readInputs();
+  // Hands this head's results to the other screens, after a Calculate that
+  // finished.
+  void publish(double tr, double extL);
   // Says "Not Enough Data Entered" and nothing more: the results stay as
   // they are (unlike a refusal, which empties them), with no verdict on them.
   void sayNotEnoughData();

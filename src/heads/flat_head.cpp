@@ -37,7 +37,8 @@ FlatHeadScreen::FlatHeadScreen(Session& session)
   addText(flat_head::kCorrosion, "Corrosion Allow", "in.").tooltip = "Corrosion allowance";
   addText(kElevationBox, kElevationCaption).tooltip =
       "Height of the head's lowest point above the vessel bottom, for the liquid's head";
-  addText(flat_head::kShellThickness, "ts", "in.").tooltip = "Thickness of the shell the head is welded to";
+  addText(flat_head::kShellThickness, "ts", "in.").tooltip =
+      "Thickness of the shell the head is welded to";
   addText(flat_head::kDiameter, "d", "in.").tooltip = "Diameter or short span of the head";
   addText(flat_head::kAttachmentFactor, "C").tooltip = "Attachment factor of the head to the shell";
   addButton(flat_head::kCalculate, "Calculate");
@@ -57,25 +58,33 @@ FlatHeadScreen::FlatHeadScreen(Session& session)
   setMainButton(flat_head::kCalculate);
   showStatus("Unstayed Flat Head");
   ownsResults("main", {flat_head::kRequired},
-              {flat_head::kMaterial, flat_head::kDesignStress, flat_head::kTestStress, flat_head::kFullRadiography, flat_head::kSpotRadiography, flat_head::kNoRadiography,
-               flat_head::kCorrosion, kElevationBox, flat_head::kDiameter, flat_head::kAttachmentFactor, flat_head::kUseShellData});
+              {flat_head::kMaterial, flat_head::kDesignStress, flat_head::kTestStress,
+               flat_head::kFullRadiography, flat_head::kSpotRadiography, flat_head::kNoRadiography,
+               flat_head::kCorrosion, kElevationBox, flat_head::kDiameter,
+               flat_head::kAttachmentFactor, flat_head::kUseShellData});
 
-  numberBoxes({{flat_head::kDesignStress, BoxKind::Stress}, {flat_head::kTestStress, BoxKind::Stress},
-               {flat_head::kCorrosion, BoxKind::Thickness}, {flat_head::kShellThickness, BoxKind::Thickness},
-               {flat_head::kDiameter, BoxKind::Length}, {flat_head::kAttachmentFactor, BoxKind::Plain},
-               {flat_head::kThicknessUsed, BoxKind::Thickness}, {kElevationBox, BoxKind::Length, "Elevation"},
+  numberBoxes({{flat_head::kDesignStress, BoxKind::Stress},
+               {flat_head::kTestStress, BoxKind::Stress},
+               {flat_head::kCorrosion, BoxKind::Thickness},
+               {flat_head::kShellThickness, BoxKind::Thickness},
+               {flat_head::kDiameter, BoxKind::Length},
+               {flat_head::kAttachmentFactor, BoxKind::Plain},
+               {flat_head::kThicknessUsed, BoxKind::Thickness},
+               {kElevationBox, BoxKind::Length, "Elevation"},
                {weights::kDensityBox, BoxKind::Density, "Density"}});
   ownNumberChecks({kElevationBox});
   onLoad([this] { materials::fillList(this->session(), control(flat_head::kMaterial), "S"); });
   onActivate([this] {
     showSideMenu(*this);
-    if (text(flat_head::kAttachmentFactor).empty()) setText(flat_head::kAttachmentFactor, numbers::plainForm(0.33));
+    if (text(flat_head::kAttachmentFactor).empty())
+      setText(flat_head::kAttachmentFactor, numbers::plainForm(0.33));
   });
   for (Verb v : {Verb::Pick, Verb::Leave})
     on(v, flat_head::kMaterial, [this, picked = v == Verb::Pick] {
       material_ = text(flat_head::kMaterial);
       chart_ = materials::lookUpListed(this->session(), control(flat_head::kMaterial),
-                                       control(flat_head::kTestStress), control(flat_head::kDesignStress), picked)
+                                       control(flat_head::kTestStress),
+                                       control(flat_head::kDesignStress), picked)
                    .chart;
     });
   on(Verb::Type, flat_head::kMaterial, [this] { material_ = text(flat_head::kMaterial); });
@@ -83,7 +92,8 @@ FlatHeadScreen::FlatHeadScreen(Session& session)
     description_ = text(flat_head::kDescription);
     editStatus().description = description_;
   });
-  on(Verb::Click, flat_head::kUseShellData, [this] { takeShellData(checked(flat_head::kUseShellData)); });
+  on(Verb::Click, flat_head::kUseShellData,
+     [this] { takeShellData(checked(flat_head::kUseShellData)); });
   on(Verb::Type, weights::kDensityBox, [this] { updateStatus(); });
   on(Verb::Type, flat_head::kThicknessUsed, [this] { readThicknessUsed(); });
   on(Verb::Leave, flat_head::kThicknessUsed, [this] {
@@ -103,7 +113,8 @@ FlatHeadScreen::FlatHeadScreen(Session& session)
   on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
   on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
   onSideChange([this] {
-    materials::lookUpAgain(this->session(), control(flat_head::kMaterial), control(flat_head::kTestStress), control(flat_head::kDesignStress));
+    materials::lookUpAgain(this->session(), control(flat_head::kMaterial),
+                           control(flat_head::kTestStress), control(flat_head::kDesignStress));
   });
 }
 
@@ -143,8 +154,6 @@ void FlatHeadScreen::calculate() {
   ts_ = number(flat_head::kShellThickness);
   CA_ = number(flat_head::kCorrosion);
   E_ = qualityFactor(*this);
-  s.head.headKind = HeadKind::Flat;
-  s.head.headFor = std::string(id);
   t_ = tmin_ = 0;
   if (E_ == 0) {
     failed("main", "Select Quality Factor", kTitle);
@@ -165,12 +174,20 @@ void FlatHeadScreen::calculate() {
   t_ = *t;
   tmin_ = t_ + CA_;
   setText(flat_head::kRequired, numbers::format(tmin_, "##.###"));
-  s.head.headTr = t_;
-  s.head.headCA = CA_;
-  s.head.headS = S_;
+  publish();
   s.head.headTused = tmin_;
   calculatedStatus("main", {.material = material_, .allowance = CA_, .description = description_});
   updateStatus();
+}
+
+void FlatHeadScreen::publish() {
+  // The nozzle screens take the kind of the last head with its tr, CA and S.
+  auto& head = session().head;
+  head.headKind = HeadKind::Flat;
+  head.headFor = std::string(id);
+  head.headTr = t_;
+  head.headCA = CA_;
+  head.headS = S_;
 }
 
 void FlatHeadScreen::updateStatus() {
@@ -193,6 +210,8 @@ void FlatHeadScreen::updateStatus() {
   }
   status.mass = weights::weigh(plate, weights::density(number(weights::kDensityBox), chart_),
                                chart_, elevation_.value);
+  // Its inside is the shell's, weighed and measured there.
+  if (status.mass.known) status.mass.note = "no volume beyond the shell's";
   status.required = numbers::format(tmin_, "#.####");
   status.used = numbers::format(tused_, "#.####");
   status.outlined = status.acceptable() ? "" : flat_head::kThicknessUsed;
@@ -200,8 +219,9 @@ void FlatHeadScreen::updateStatus() {
 
 void FlatHeadScreen::print() {
   readThicknessUsed();
-  session().head.headKind = HeadKind::Flat;
-  session().head.headFor = std::string(id);
+  // Printing names this head the last one, with its own results, only
+  // while its calculation stands: a kind never goes without its tr and S.
+  if (isFresh("main")) publish();
   warnIfThin();
   if (!confirmPrint()) return;
   if (auto* printer = session().services.printer) printer->print(sheet());

@@ -50,6 +50,8 @@ class FlatHeadScreen : public Screen {
   void readThicknessUsed();
   void warnIfThin() const;
   void calculate();
+  // Hands this head's results to the other screens.
+  void publish();
   void updateStatus();
   void print();
 

@@ -37,7 +37,6 @@ void Head1Screen::calculate() {
   readInputs();
   auto& s = session();
   L_ = D_;
-  s.head.headExtL = L_;
   if (S_ == 0 || s.design.vesseldia == 0 || P_ == 0 || E_ == 0) {
     sayNotEnoughData();
   } else {
@@ -46,7 +45,7 @@ void Head1Screen::calculate() {
     t_ = *t;
     auto tr = seamlessThickness(P_, L_, S_);
     if (!tr) return fail(whyNoThickness("2 S - 0.2 P", 2 * S_ - 0.2 * P_));
-    s.head.headTr = *tr;
+    publish(*tr, L_);
     showMinimum();
     return done();
   }

@@ -33,11 +33,14 @@ Head2Screen::Head2Screen(Session& session)
   addText(head2::kKnuckleRadius, "Knuckle Rad (r)", "in.");
   addText(head2::kDishRadius, "Dished Rad (L)", "in.");
   addText(head2::kFactorM, "Factor M");
-  control(head2::kKnuckleRadius).tooltip = "Inside knuckle radius; 6 % of the diameter is put in on activation";
+  control(head2::kKnuckleRadius).tooltip =
+      "Inside knuckle radius; 6 % of the diameter is put in on activation";
   control(head2::kDishRadius).tooltip = "Inside dish (crown) radius, less than the diameter";
   control(head2::kFactorM).tooltip = "Factor M of Table 1-4.2, looked up when L is left";
   addLowerPart();
-  numberBoxes({{head2::kKnuckleRadius, BoxKind::Length}, {head2::kDishRadius, BoxKind::Length}, {head2::kFactorM, BoxKind::Plain}});
+  numberBoxes({{head2::kKnuckleRadius, BoxKind::Length},
+               {head2::kDishRadius, BoxKind::Length},
+               {head2::kFactorM, BoxKind::Plain}});
   on(Verb::Leave, head2::kDishRadius, [this] { lookUpM(); });
 }
 
@@ -90,7 +93,7 @@ void Head2Screen::calculate() {
     t_ = *t;
     auto tr = seamlessThickness(P_, L_, S_);
     if (!tr) return fail(whyNoThickness("2 S - 0.2 P", 2 * S_ - 0.2 * P_));
-    s.head.headTr = *tr;
+    publish(*tr, L_);
     showMinimum();
     return done();
   }

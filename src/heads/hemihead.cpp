@@ -146,16 +146,14 @@ void HemiheadScreen::calculate() {
                        : fail(whyNoThickness("2 S E - 0.2 P", 2 * S_ * E_ - 0.2 * P_));
   t_ = *t;
   if (auto why = thinWallRefusal(P_, S_, E_, t_, insideRadius())) return fail(*why);
+  // The opening reinforcement takes the seamless sphere, E = 1, which
+  // follows wherever the one with E did.
+  auto tr = byOutside() ? sphericalThicknessOD(P_, D_ / 2, S_, 1.0f)
+                        : sphericalThickness(P_, D_ / 2 + CA_, S_, 1.0f);
+  publish(tr.value_or(0), outsideRadius());
   showMinimum();
   done();
   calculatedOnce_ = true;
-
-  // The opening reinforcement takes the seamless sphere, E = 1.
-  auto& head = session().head;
-  auto tr = byOutside() ? sphericalThicknessOD(P_, D_ / 2, S_, 1.0f)
-                        : sphericalThickness(P_, D_ / 2 + CA_, S_, 1.0f);
-  if (tr) head.headTr = *tr;
-  head.headExtL = outsideRadius();
 
   // The chart of the material (read with the inputs) at the temperature
   // its stress is for.

@@ -11,12 +11,14 @@ namespace plandor::heads {
 
 namespace {
 // The boxes of the loads taken from the flange.
-constexpr CoverLoadBoxes kLoadBoxes{monocap::kOperatingBoltLoad, monocap::kGasketDiameter, monocap::kDesignBoltLoad, monocap::kGasketArm};
+constexpr CoverLoadBoxes kLoadBoxes{monocap::kOperatingBoltLoad, monocap::kGasketDiameter,
+                                    monocap::kDesignBoltLoad, monocap::kGasketArm};
 constexpr const char* kTitle = "Flat Head";
 // The box of the cover's weight.
 constexpr const char* kCoverDiameter = "monoODtext";
 // The shell-side boxes, shown only for a cover with external pressure.
-constexpr const char* kShellSide[] = {monocap::kShellPressure, monocap::kDimension, monocap::kShellCorrosion};
+constexpr const char* kShellSide[] = {monocap::kShellPressure, monocap::kDimension,
+                                      monocap::kShellCorrosion};
 }  // namespace
 
 MonocapScreen::MonocapScreen(Session& session) : Screen(session, std::string(id), "Mono Cap") {
@@ -29,7 +31,8 @@ MonocapScreen::MonocapScreen(Session& session) : Screen(session, std::string(id)
       "Allowable stress of the cover at the test temperature";
   addText(monocap::kCorrosion, "C.A.", "in.").tooltip = "Corrosion allowance, tube side";
   addText(monocap::kOperatingBoltLoad, "Wm1", "lb").tooltip = "Bolt load for operating conditions";
-  addText(monocap::kDesignBoltLoad, "W", "lb").tooltip = "Flange design bolt load for gasket seating";
+  addText(monocap::kDesignBoltLoad, "W", "lb").tooltip =
+      "Flange design bolt load for gasket seating";
   addText(monocap::kGasketDiameter, "G", "in.").tooltip =
       "Diameter at the location of the gasket load reaction";
   addText(monocap::kGasketArm, "hg", "in.").tooltip = "Gasket moment arm";
@@ -43,7 +46,8 @@ MonocapScreen::MonocapScreen(Session& session) : Screen(session, std::string(id)
       "Shell-side pressure acting on the cover";
   addText(monocap::kDimension, "Dimension (d)", "in.").tooltip =
       "Diameter d of the cover loaded from the shell side";
-  addText(monocap::kShellCorrosion, "Corrosion Shell", "in.").tooltip = "Corrosion allowance, shell side";
+  addText(monocap::kShellCorrosion, "Corrosion Shell", "in.").tooltip =
+      "Corrosion allowance, shell side";
   addText(kElevationBox, kElevationCaption).tooltip =
       "Height of the cover's lowest point above the vessel bottom, for the shell side's liquid "
       "head on it";
@@ -66,16 +70,23 @@ MonocapScreen::MonocapScreen(Session& session) : Screen(session, std::string(id)
   // The channel cover holds the tube-side pressure, so it starts in the
   // tube-side chamber; its menu still chooses the side of its stresses.
   standOn(Side::Tube);
-  ownsResults("main", {monocap::kOperatingRequired, monocap::kSeatingRequired},
-              {monocap::kUseFlangeValues, monocap::kMaterial, monocap::kDesignStress, monocap::kTestStress, monocap::kCorrosion, monocap::kOperatingBoltLoad,
-               monocap::kDesignBoltLoad, monocap::kGasketDiameter, monocap::kGasketArm, monocap::kExternalPressure, monocap::kShellPressure, monocap::kDimension,
-               monocap::kShellCorrosion, kElevationBox});
+  ownsResults(
+      "main", {monocap::kOperatingRequired, monocap::kSeatingRequired},
+      {monocap::kUseFlangeValues, monocap::kMaterial, monocap::kDesignStress, monocap::kTestStress,
+       monocap::kCorrosion, monocap::kOperatingBoltLoad, monocap::kDesignBoltLoad,
+       monocap::kGasketDiameter, monocap::kGasketArm, monocap::kExternalPressure,
+       monocap::kShellPressure, monocap::kDimension, monocap::kShellCorrosion, kElevationBox});
 
-  numberBoxes({{monocap::kDesignStress, BoxKind::Stress}, {monocap::kTestStress, BoxKind::Stress},
-               {monocap::kCorrosion, BoxKind::Thickness}, {monocap::kOperatingBoltLoad, BoxKind::Force},
-               {monocap::kDesignBoltLoad, BoxKind::Force}, {monocap::kGasketDiameter, BoxKind::Length},
-               {monocap::kGasketArm, BoxKind::Length}, {monocap::kThicknessUsed, BoxKind::Thickness},
-               {monocap::kShellPressure, BoxKind::Pressure}, {monocap::kDimension, BoxKind::Length},
+  numberBoxes({{monocap::kDesignStress, BoxKind::Stress},
+               {monocap::kTestStress, BoxKind::Stress},
+               {monocap::kCorrosion, BoxKind::Thickness},
+               {monocap::kOperatingBoltLoad, BoxKind::Force},
+               {monocap::kDesignBoltLoad, BoxKind::Force},
+               {monocap::kGasketDiameter, BoxKind::Length},
+               {monocap::kGasketArm, BoxKind::Length},
+               {monocap::kThicknessUsed, BoxKind::Thickness},
+               {monocap::kShellPressure, BoxKind::Pressure},
+               {monocap::kDimension, BoxKind::Length},
                {monocap::kShellCorrosion, BoxKind::Thickness, "Corrosion Shell"},
                {kElevationBox, BoxKind::Length, "Elevation"},
                {kCoverDiameter, BoxKind::Length, "Cover O.D."},
@@ -97,11 +108,14 @@ MonocapScreen::MonocapScreen(Session& session) : Screen(session, std::string(id)
     on(v, monocap::kMaterial, [this, picked = v == Verb::Pick] {
       if (picked) material_ = text(monocap::kMaterial);
       chart_ = materials::lookUpListed(this->session(), control(monocap::kMaterial),
-                                       control(monocap::kTestStress), control(monocap::kDesignStress), picked)
+                                       control(monocap::kTestStress),
+                                       control(monocap::kDesignStress), picked)
                    .chart;
     });
-  on(Verb::Click, monocap::kExternalPressure, [this] { showShellSide(checked(monocap::kExternalPressure)); });
-  on(Verb::Click, monocap::kUseFlangeValues, [this] { importFlange(checked(monocap::kUseFlangeValues)); });
+  on(Verb::Click, monocap::kExternalPressure,
+     [this] { showShellSide(checked(monocap::kExternalPressure)); });
+  on(Verb::Click, monocap::kUseFlangeValues,
+     [this] { importFlange(checked(monocap::kUseFlangeValues)); });
   for (Verb v : {Verb::Type, Verb::Leave})
     on(v, monocap::kThicknessUsed, [this] {
       tused_ = number(monocap::kThicknessUsed);
@@ -120,7 +134,8 @@ MonocapScreen::MonocapScreen(Session& session) : Screen(session, std::string(id)
   on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
   on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
   onSideChange([this] {
-    materials::lookUpAgain(this->session(), control(monocap::kMaterial), control(monocap::kTestStress), control(monocap::kDesignStress));
+    materials::lookUpAgain(this->session(), control(monocap::kMaterial),
+                           control(monocap::kTestStress), control(monocap::kDesignStress));
   });
 }
 
@@ -129,8 +144,10 @@ void MonocapScreen::showShellSide(bool on) {
 }
 
 void MonocapScreen::importFlange(bool on) {
+  const bool loads = flangeHasLoads(session().flange);
+  if (on && !loads) message(kCalculateFlangeFirst, kTitle);
   takeFlangeLoads(*this, kLoadBoxes, on);
-  took("flange", on);
+  took("flange", on && loads);
 }
 
 void MonocapScreen::calculate() {
@@ -155,8 +172,6 @@ void MonocapScreen::calculate() {
   hGText_ = text(monocap::kGasketArm);
   PsText_ = text(monocap::kShellPressure);
   dText_ = text(monocap::kDimension);
-  s.head.headKind = HeadKind::Flat;
-  s.head.headFor = std::string(id);
   tp_ = tpSum_ = tpc_ = th_ = thc_ = te_ = tec_ = 0;
   teGoverns_ = false;
   const double d = number(monocap::kDimension);
@@ -166,7 +181,9 @@ void MonocapScreen::calculate() {
   // A shell-side case without its dimension d would check nothing.
   if (S_ == 0 || St_ == 0 || G == 0 || W == 0 || Wm1 == 0 || hG == 0 ||
       (external_ && d == 0)) {
-    failed("main", s.global.msgmissing, kTitle);
+    const bool noLoads = checked(monocap::kUseFlangeValues) &&
+                         (G == 0 || W == 0 || Wm1 == 0 || hG == 0) && !flangeHasLoads(s.flange);
+    failed("main", noLoads ? kCalculateFlangeFirst : s.global.msgmissing, kTitle);
     return;
   }
   auto tp = boltedCoverPressureThickness(P_, S_, Wm1, hG, G);
@@ -192,6 +209,10 @@ void MonocapScreen::calculate() {
   }
   setText(monocap::kOperatingRequired, numbers::format(tpc_, "##.###"));
   setText(monocap::kSeatingRequired, numbers::format(thc_, "##.###"));
+  // The kind of the last head goes with its tr, CA and S, all of one
+  // calculation that finished.
+  s.head.headKind = HeadKind::Flat;
+  s.head.headFor = std::string(id);
   s.head.headTused = tpc_;
   s.head.headTr = teGoverns_ ? te_ : std::max(tp_, th_);
   s.head.headCA = CA_ + shellCA;

@@ -33,12 +33,18 @@ struct StressBox {
   bool hub;  // compared with 1.5 Sa
 };
 constexpr StressBox kStresses[] = {
-    {large_opening::kShellHubStress, large_opening::kShellHubAllowable, "SHS", &LargeOpeningValues::SHS, true},
-    {large_opening::kShellRadialStress, large_opening::kShellRadialAllowable, "SRS", &LargeOpeningValues::SRS, false},
-    {large_opening::kShellTangentialStress, large_opening::kShellTangentialAllowable, "STS", &LargeOpeningValues::STS, false},
-    {large_opening::kOpeningHubStress, large_opening::kOpeningHubAllowable, "SHO", &LargeOpeningValues::SHO, true},
-    {large_opening::kOpeningRadialStress, large_opening::kOpeningRadialAllowable, "SRO", &LargeOpeningValues::SRO, false},
-    {large_opening::kOpeningTangentialStress, large_opening::kOpeningTangentialAllowable, "STO", &LargeOpeningValues::STO, false},
+    {large_opening::kShellHubStress, large_opening::kShellHubAllowable, "SHS",
+     &LargeOpeningValues::SHS, true},
+    {large_opening::kShellRadialStress, large_opening::kShellRadialAllowable, "SRS",
+     &LargeOpeningValues::SRS, false},
+    {large_opening::kShellTangentialStress, large_opening::kShellTangentialAllowable, "STS",
+     &LargeOpeningValues::STS, false},
+    {large_opening::kOpeningHubStress, large_opening::kOpeningHubAllowable, "SHO",
+     &LargeOpeningValues::SHO, true},
+    {large_opening::kOpeningRadialStress, large_opening::kOpeningRadialAllowable, "SRO",
+     &LargeOpeningValues::SRO, false},
+    {large_opening::kOpeningTangentialStress, large_opening::kOpeningTangentialAllowable, "STO",
+     &LargeOpeningValues::STO, false},
 };
 
 // The factors of one side: the shape factors of K are shared, the hub and
@@ -139,7 +145,8 @@ LargeOpeningScreen::LargeOpeningScreen(Session& session)
       "Allowable stress of the head at the design temperature";
   addText(large_opening::kHeadTestStress, "Sa @ Test Temp", "psi").tooltip =
       "Allowable stress of the head at the test temperature";
-  addText(large_opening::kHeadCorrosion, "Corrosion Allow", "in.").tooltip = "Corrosion allowance of head and shell";
+  addText(large_opening::kHeadCorrosion, "Corrosion Allow", "in.").tooltip =
+      "Corrosion allowance of head and shell";
   addText(kElevationBox, kElevationCaption).tooltip =
       "Height of the head's lowest point above the vessel bottom, for the liquid's head";
   addText(weights::kDensityBox, weights::kDensityCaption).tooltip =
@@ -149,24 +156,30 @@ LargeOpeningScreen::LargeOpeningScreen(Session& session)
       "Allowable stress of the nozzle at the design temperature";
   addText(large_opening::kNozzleTestStress, "Sa @ Test Temp", "psi").tooltip =
       "Allowable stress of the nozzle at the test temperature";
-  addText(large_opening::kNozzleCorrosion, "Corrosion Allow", "in.").tooltip = "Corrosion allowance of the nozzle";
-  addText(large_opening::kNozzleEfficiency, "Joint Efficency").tooltip = "Joint efficiency E of the nozzle";
+  addText(large_opening::kNozzleCorrosion, "Corrosion Allow", "in.").tooltip =
+      "Corrosion allowance of the nozzle";
+  addText(large_opening::kNozzleEfficiency, "Joint Efficency").tooltip =
+      "Joint efficiency E of the nozzle";
   addResult(large_opening::kNozzleRequired, "Min Nozzle Thk", "in.");
   addText(kProjectionBox, "Nozzle projection", "in.").tooltip =
       "How far the nozzle stands out beyond the head, for its weight and volume";
   addText(kNozzleDensityBox, weights::kDensityCaption).tooltip =
       "Density of the nozzle material for its weight; empty: by its external-pressure chart";
-  addText(large_opening::kShellOutside, "A", "in.").tooltip = "Shell outside diameter, the head ring's outside diameter";
+  addText(large_opening::kShellOutside, "A", "in.").tooltip =
+      "Shell outside diameter, the head ring's outside diameter";
   addText(large_opening::kShellInside, "Bs", "in.").tooltip = "Shell inside diameter";
   addText(large_opening::kShellWall, "go", "in.").tooltip = "Shell wall at the junction";
-  addText(large_opening::kShellWeld, "Inside Weld Size", "in.").tooltip = "Fillet weld of head to shell";
+  addText(large_opening::kShellWeld, "Inside Weld Size", "in.").tooltip =
+      "Fillet weld of head to shell";
   addLabel(large_opening::kEnterOneLabel, "Enter (1) of the following");
   addText(large_opening::kShellHub, "g1", "in.").tooltip = "Shell hub thickness";
   addText(large_opening::kNozzleInside, "Bn", "in.").tooltip = "Nozzle inside diameter";
   addText(large_opening::kNozzleWall, "go", "in.").tooltip = "Nozzle wall";
-  addText(large_opening::kNozzleWeld, "Nozzle Weld Size", "in.").tooltip = "Fillet weld of nozzle to head";
+  addText(large_opening::kNozzleWeld, "Nozzle Weld Size", "in.").tooltip =
+      "Fillet weld of nozzle to head";
   addText(large_opening::kNozzleHub, "g1", "in.").tooltip = "Nozzle hub thickness";
-  addText(large_opening::kHeadThickness, "Flat head plate  thickness", "in.").tooltip = "Head thickness";
+  addText(large_opening::kHeadThickness, "Flat head plate  thickness", "in.").tooltip =
+      "Head thickness";
   addResult(large_opening::kShellDescription, "SHELL");
   addResult(large_opening::kNozzleDescription, "NOZZLE");
   addResult(large_opening::kEndArm, "Lever Arm  hD", "in.");
@@ -212,8 +225,10 @@ LargeOpeningScreen::LargeOpeningScreen(Session& session)
   setCloseAction(Verb::Menu, "closea14");
   setMainButton(large_opening::kCalculate);
   showStatus("Large Opening");
-  std::vector<std::string> results = {large_opening::kNozzleRequired,    large_opening::kEndArm, large_opening::kFaceArm, large_opening::kEndLoad,
-                                      large_opening::kFaceLoad,  large_opening::kEndMoment,  large_opening::kFaceMoment,  large_opening::kTotalMoment};
+  std::vector<std::string> results = {large_opening::kNozzleRequired, large_opening::kEndArm,
+                                      large_opening::kFaceArm,        large_opening::kEndLoad,
+                                      large_opening::kFaceLoad,       large_opening::kEndMoment,
+                                      large_opening::kFaceMoment,     large_opening::kTotalMoment};
   for (const StressBox& b : kStresses) {
     results.push_back(b.calc);
     results.push_back(b.allow);
@@ -226,12 +241,18 @@ LargeOpeningScreen::LargeOpeningScreen(Session& session)
                {large_opening::kNozzleDesignStress, BoxKind::Stress, "Nozzle Sa @ Design Temp"},
                {large_opening::kNozzleTestStress, BoxKind::Stress, "Nozzle Sa @ Test Temp"},
                {large_opening::kNozzleCorrosion, BoxKind::Thickness, "Nozzle Corrosion Allow"},
-               {large_opening::kNozzleEfficiency, BoxKind::Efficiency}, {large_opening::kShellOutside, BoxKind::Length},
-               {large_opening::kShellInside, BoxKind::Length}, {large_opening::kShellWall, BoxKind::Thickness, "Shell go"},
-               {large_opening::kShellWeld, BoxKind::Thickness}, {large_opening::kShellHub, BoxKind::Thickness, "Shell g1"},
-               {large_opening::kNozzleInside, BoxKind::Length}, {large_opening::kNozzleWall, BoxKind::Thickness, "Nozzle go"},
-               {large_opening::kNozzleWeld, BoxKind::Thickness}, {large_opening::kNozzleHub, BoxKind::Thickness, "Nozzle g1"},
-               {large_opening::kHeadThickness, BoxKind::Thickness}, {kElevationBox, BoxKind::Length, "Elevation"},
+               {large_opening::kNozzleEfficiency, BoxKind::Efficiency},
+               {large_opening::kShellOutside, BoxKind::Length},
+               {large_opening::kShellInside, BoxKind::Length},
+               {large_opening::kShellWall, BoxKind::Thickness, "Shell go"},
+               {large_opening::kShellWeld, BoxKind::Thickness},
+               {large_opening::kShellHub, BoxKind::Thickness, "Shell g1"},
+               {large_opening::kNozzleInside, BoxKind::Length},
+               {large_opening::kNozzleWall, BoxKind::Thickness, "Nozzle go"},
+               {large_opening::kNozzleWeld, BoxKind::Thickness},
+               {large_opening::kNozzleHub, BoxKind::Thickness, "Nozzle g1"},
+               {large_opening::kHeadThickness, BoxKind::Thickness},
+               {kElevationBox, BoxKind::Length, "Elevation"},
                {weights::kDensityBox, BoxKind::Density, "Head density"},
                {kProjectionBox, BoxKind::Length, "Nozzle projection"},
                {kNozzleDensityBox, BoxKind::Density, "Nozzle density"}});
@@ -248,17 +269,26 @@ LargeOpeningScreen::LargeOpeningScreen(Session& session)
   });
   onActivate([this] { activate(); });
   sideMenu();
-  on(Verb::Pick, large_opening::kHeadMaterial, [this] { lookUp(large_opening::kHeadMaterial, large_opening::kHeadTestStress, large_opening::kHeadDesignStress, true); });
-  on(Verb::Pick, large_opening::kNozzleMaterial,
-     [this] { lookUp(large_opening::kNozzleMaterial, large_opening::kNozzleTestStress, large_opening::kNozzleDesignStress, true); });
-  on(Verb::Leave, large_opening::kHeadCorrosion, [this] { perform(Verb::Type, large_opening::kNozzleCorrosion, text(large_opening::kHeadCorrosion)); });
+  on(Verb::Pick, large_opening::kHeadMaterial, [this] {
+    lookUp(large_opening::kHeadMaterial, large_opening::kHeadTestStress,
+           large_opening::kHeadDesignStress, true);
+  });
+  on(Verb::Pick, large_opening::kNozzleMaterial, [this] {
+    lookUp(large_opening::kNozzleMaterial, large_opening::kNozzleTestStress,
+           large_opening::kNozzleDesignStress, true);
+  });
+  on(Verb::Leave, large_opening::kHeadCorrosion, [this] {
+    perform(Verb::Type, large_opening::kNozzleCorrosion, text(large_opening::kHeadCorrosion));
+  });
   on(Verb::Leave, large_opening::kShellWeld, [this] {
     perform(Verb::Type, large_opening::kShellHub,
-            numbers::format(number(large_opening::kShellWall) + number(large_opening::kShellWeld), "#.###"));
+            numbers::format(number(large_opening::kShellWall) + number(large_opening::kShellWeld),
+                            "#.###"));
   });
   on(Verb::Leave, large_opening::kNozzleWeld, [this] {
     perform(Verb::Type, large_opening::kNozzleHub,
-            numbers::format(number(large_opening::kNozzleWall) + number(large_opening::kNozzleWeld), "#.###"));
+            numbers::format(number(large_opening::kNozzleWall) + number(large_opening::kNozzleWeld),
+                            "#.###"));
   });
   // A wall typed here is no longer the pipe's, whose standard wall UG-45 used.
   on(Verb::Type, large_opening::kNozzleWall, [this] { nozzleStdWall_ = 0; });
@@ -284,10 +314,12 @@ LargeOpeningScreen::LargeOpeningScreen(Session& session)
   // At most one of the two is ever checked: unchecking one has nothing else
   // to clear.
   on(Verb::Menu, "matpipe", [this] {
-    materials::typeMenuPick(*this, "matpipe", {"matpipe", "matplate"}, large_opening::kNozzleMaterial, "P");
+    materials::typeMenuPick(*this, "matpipe", {"matpipe", "matplate"},
+                            large_opening::kNozzleMaterial, "P");
   });
   on(Verb::Menu, "matplate", [this] {
-    materials::typeMenuPick(*this, "matplate", {"matpipe", "matplate"}, large_opening::kNozzleMaterial, "S");
+    materials::typeMenuPick(*this, "matplate", {"matpipe", "matplate"},
+                            large_opening::kNozzleMaterial, "S");
   });
 }
 
@@ -296,8 +328,12 @@ void LargeOpeningScreen::sideMenu() {
   on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
   onSideChange([this] {
     Session& s = session();
-    materials::lookUpAgain(s, control(large_opening::kHeadMaterial), control(large_opening::kHeadTestStress), control(large_opening::kHeadDesignStress));
-    materials::lookUpAgain(s, control(large_opening::kNozzleMaterial), control(large_opening::kNozzleTestStress), control(large_opening::kNozzleDesignStress));
+    materials::lookUpAgain(s, control(large_opening::kHeadMaterial),
+                           control(large_opening::kHeadTestStress),
+                           control(large_opening::kHeadDesignStress));
+    materials::lookUpAgain(s, control(large_opening::kNozzleMaterial),
+                           control(large_opening::kNozzleTestStress),
+                           control(large_opening::kNozzleDesignStress));
   });
 }
 
@@ -337,7 +373,8 @@ void LargeOpeningScreen::activate() {
       setText(large_opening::kShellWall, numbers::format(g0, "#.###"));
       setText(large_opening::kShellOutside, numbers::plainForm(A));
       setText(large_opening::kShellInside, numbers::format(A - 2 * g0, "##.###"));
-      setText(large_opening::kShellHub, numbers::format(g0 + number(large_opening::kShellWeld), "#.###"));
+      setText(large_opening::kShellHub,
+              numbers::format(g0 + number(large_opening::kShellWeld), "#.###"));
       setText(large_opening::kShellDescription, pipe.pipesize + " in. SCH " + pipe.pipesched);
       markStale("main");
     } else if (source_ == PartSource::Fabricated) {
@@ -349,7 +386,8 @@ void LargeOpeningScreen::activate() {
       const double g0 = pipe.pipenomwall;
       setText(large_opening::kNozzleWall, numbers::format(g0, "#.###"));
       setText(large_opening::kNozzleInside, numbers::format(pipe.pipeSelOD - 2 * g0, "##.###"));
-      setText(large_opening::kNozzleHub, numbers::format(g0 + number(large_opening::kNozzleWeld), "#.###"));
+      setText(large_opening::kNozzleHub,
+              numbers::format(g0 + number(large_opening::kNozzleWeld), "#.###"));
       setText(large_opening::kNozzleDescription, pipe.pipesize + " in. SCH " + pipe.pipesched);
       nozzleStdWall_ = pipe.pipestdwall;
       markStale("main");
@@ -528,7 +566,8 @@ weights::Mass LargeOpeningScreen::mass() const {
   } else {
     neck.missing = "the nozzle's sizes give no neck";
   }
-  const std::string headChart = chartOf(large_opening::kHeadMaterial), nozzleChart = chartOf(large_opening::kNozzleMaterial);
+  const std::string headChart = chartOf(large_opening::kHeadMaterial),
+                    nozzleChart = chartOf(large_opening::kNozzleMaterial);
   weights::Mass head = weights::weigh(
       plate, weights::density(number(weights::kDensityBox), headChart), headChart, elevation_.value);
   weights::Mass nozzle =
@@ -615,7 +654,8 @@ constexpr int kLongestDescription = 15;
 FabDescriptionScreen::FabDescriptionScreen(Session& session, std::string id, std::string title,
                                            bool shell)
     : Screen(session, id, std::move(title)), shell_(shell) {
-  const std::string box = shell ? fab_description::kShellDescription : fab_description::kNozzleDescription;
+  const std::string box =
+      shell ? fab_description::kShellDescription : fab_description::kNozzleDescription;
   addLabel(fab_description::kHeading,
            shell ? "Use this form to add a description to the printout for a fabricated shell "
                    "section."
@@ -646,7 +686,8 @@ FabDescriptionScreen::FabDescriptionScreen(Session& session, std::string id, std
 
 HeadDescriptionScreen::HeadDescriptionScreen(Session& session)
     : Screen(session, std::string(id), "Head Description") {
-  addText(head_description::kDescription, "Head Description").tooltip = "Printed above the design conditions";
+  addText(head_description::kDescription, "Head Description").tooltip =
+      "Printed above the design conditions";
   addCloseButton(head_description::kClose, "Close");
   on(Verb::Click, head_description::kClose, [this] {
     if (auto* app = dynamic_cast<LargeOpeningScreen*>(navigator().find(std::string(LargeOpeningScreen::id))))

@@ -173,8 +173,8 @@ class LargeOpeningSheet {
     w.blank();
     w.setFont({10, false, false});
     pair(50, "C  =  G  =  Bs  =  " + num(v.Bs), "B  =  Bn  =  " + num(v.Bn));
-    w.line(13, "K  =  A / Bn   =   " + text(large_opening::kShellOutside) + " / " + num(v.Bn) + "   =   " +
-                   fmt(v.K, "##.####"));
+    w.line(13, "K  =  A / Bn   =   " + text(large_opening::kShellOutside) + " / " + num(v.Bn) +
+                   "   =   " + fmt(v.K, "##.####"));
     w.blank();
     w.at(13, "Moment Arms:")
         .at(31, "hD   =   (C  -  B) / 2    =    " + fmt(v.hD, "##.####") + "   in.");
@@ -253,23 +253,25 @@ class LargeOpeningSheet {
     w.blank(2);
     columnHeadings(w, "Stresses at Head Shell Junction  [14-3 (f)(1)]");
     stressRow(w, "Longitudinal hub stress in shell:",
-              "SHS   =   (X1 (E\u00D8) 1.10 ho f ) / (g1 / go)\u00B2 Bs V    =", text(large_opening::kShellHubStress),
-              text(large_opening::kShellHubAllowable));
+              "SHS   =   (X1 (E\u00D8) 1.10 ho f ) / (g1 / go)\u00B2 Bs V    =",
+              text(large_opening::kShellHubStress), text(large_opening::kShellHubAllowable));
     stressRow(w, "Radial Stress at outside diameter:",
               "SRS   =   (1.91 MH (1 + F t / ho)) / Bs t\u00B2  +  (0.64 F MH) / Bs ho t    =",
               text(large_opening::kShellRadialStress), text(large_opening::kShellRadialAllowable));
     stressRow(w, "Tangential stress at outside diameter:",
               "STS   =   ((X1 (E\u00D8) t) / Bs)  -  ((0.57 (1 + F t / ho) MH) / Bs t\u00B2)  ",
-              text(large_opening::kShellTangentialStress), text(large_opening::kShellTangentialAllowable), "+  ((0.64 F Z MH) / (Bs Ho t))   =");
+              text(large_opening::kShellTangentialStress),
+              text(large_opening::kShellTangentialAllowable), "+  ((0.64 F Z MH) / (Bs Ho t))   =");
     w.blank(3);
     columnHeadings(w, "Stresses at Opening Head Junction  [14-3 (f)(2)]");
-    stressRow(w,
-              "Longitudinal hub stress central opening:", "SHO   =   X1  SH*    =", text(large_opening::kOpeningHubStress),
-              text(large_opening::kOpeningHubAllowable));
-    stressRow(w, "Radial Stress at central opening:", "SRO   =   X1  SR*    =", text(large_opening::kOpeningRadialStress),
+    stressRow(w, "Longitudinal hub stress central opening:", "SHO   =   X1  SH*    =",
+              text(large_opening::kOpeningHubStress), text(large_opening::kOpeningHubAllowable));
+    stressRow(w, "Radial Stress at central opening:", "SRO   =   X1  SR*    =",
+              text(large_opening::kOpeningRadialStress),
               text(large_opening::kOpeningRadialAllowable));
     stressRow(w, "Tangential stress at central opening:",
-              "STO   =   X1  ST*  +  (0.64 F Z1 MH) / Bs ho t    =", text(large_opening::kOpeningTangentialStress),
+              "STO   =   X1  ST*  +  (0.64 F Z1 MH) / Bs ho t    =",
+              text(large_opening::kOpeningTangentialStress),
               text(large_opening::kOpeningTangentialAllowable));
     w.blank();
     w.line(20, "Where . . .   Z1  =  (2 K\u00B2) / (K\u00B2 - 1)    =    " + fmt(v.Z1, "##.###"));

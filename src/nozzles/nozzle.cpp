@@ -38,10 +38,22 @@ constexpr const char* kAreaCaptions[][2] = {
     {"A42", "Available in Element - outward"},
     {"A43", "Available in Weld - inward"},
 };
-constexpr const char* kLargeOpening[] = {nozzle::kLargeOpeningLabel, nozzle::kLargeOpeningRule, nozzle::kLargeOpeningRequired, nozzle::kLargeOpeningAvailable};
-constexpr const char* kHillOnly[] = {nozzle::kPerpendicularAreaRequired, nozzle::kPerpendicularAreaAvailable, nozzle::kRequiredParallelLabel, nozzle::kRequiredPerpendicularLabel, nozzle::kAvailableParallelLabel, nozzle::kAvailablePerpendicularLabel,
-                                     nozzle::kAcrossA1, nozzle::kAcrossA2, nozzle::kAcrossA3, nozzle::kAcrossA5,
-                                     nozzle::kAcrossA41, nozzle::kAcrossA42, nozzle::kAcrossA43};
+constexpr const char* kLargeOpening[] = {nozzle::kLargeOpeningLabel, nozzle::kLargeOpeningRule,
+                                         nozzle::kLargeOpeningRequired,
+                                         nozzle::kLargeOpeningAvailable};
+constexpr const char* kHillOnly[] = {nozzle::kPerpendicularAreaRequired,
+                                     nozzle::kPerpendicularAreaAvailable,
+                                     nozzle::kRequiredParallelLabel,
+                                     nozzle::kRequiredPerpendicularLabel,
+                                     nozzle::kAvailableParallelLabel,
+                                     nozzle::kAvailablePerpendicularLabel,
+                                     nozzle::kAcrossA1,
+                                     nozzle::kAcrossA2,
+                                     nozzle::kAcrossA3,
+                                     nozzle::kAcrossA5,
+                                     nozzle::kAcrossA41,
+                                     nozzle::kAcrossA42,
+                                     nozzle::kAcrossA43};
 
 // A screen as first shown: every box and list empty, every option and check
 // box cleared and, with `menuMarks`, the menus' check marks too.
@@ -152,12 +164,14 @@ const StyleInfo& styleInfo(int style) { return kStyles[style < 1 || style > 5 ? 
 
 NozzleScreen::NozzleScreen(Session& session)
     : Screen(session, std::string(id), "Nozzle Reinforcement   [UG-37]") {
-  addText(nozzle::kIdentification, "Nozzle Identification").tooltip = "Name of the nozzle, printed in the sheet title";
+  addText(nozzle::kIdentification, "Nozzle Identification").tooltip =
+      "Name of the nozzle, printed in the sheet title";
   addFrame(nozzle::kLocationFrame, "Nozzle Location");
   addOption(nozzle::kThroughShell, "Thru Shell", nozzle::kLocationFrame);
   addOption(nozzle::kThroughHead, "Thru Head", nozzle::kLocationFrame);
   addList(nozzle::kMaterial, "Nozzle Material").tooltip = "Material of the nozzle pipe";
-  addText(nozzle::kAllowableStress, "Sa for Nozzle", "psi").tooltip = "Allowable stress of the nozzle material";
+  addText(nozzle::kAllowableStress, "Sa for Nozzle", "psi").tooltip =
+      "Allowable stress of the nozzle material";
   addText(nozzle::kCorrosion, "C.A.", "in.").tooltip = "Corrosion Allowance for nozzle pipe.";
   addText(kElevationBox, kElevationCaption).tooltip =
       "Height of the nozzle's lowest point above the vessel bottom, for the liquid's head";
@@ -181,7 +195,8 @@ NozzleScreen::NozzleScreen(Session& session)
   addButton(nozzle::kMinimumNeck, "UG-45");
   addCheck(nozzle::kHillside, "Hill - Side");
   addFrame(nozzle::kHillFrame, "Hill Side Geometry");
-  addText(nozzle::kHillOffset, "X =", "in.").tooltip = "Offset of the nozzle axis from the vessel axis";
+  addText(nozzle::kHillOffset, "X =", "in.").tooltip =
+      "Offset of the nozzle axis from the vessel axis";
   addResult(nozzle::kHillDiameter, "d'=", "in.");
   addLabel(nozzle::kRequiredParallelLabel, "Parallel");
   addLabel(nozzle::kRequiredPerpendicularLabel, "Perpendicular");
@@ -220,8 +235,14 @@ NozzleScreen::NozzleScreen(Session& session)
   setCloseAction(Verb::Menu, "Closenozz");
   showStatus("Nozzle");
 
-  std::vector<std::string> results = {nozzle::kRequired, nozzle::kHillDiameter, nozzle::kAreaRequired, nozzle::kPerpendicularAreaRequired, nozzle::kAreaAvailable,
-                                      nozzle::kPerpendicularAreaAvailable, nozzle::kLargeOpeningRequired, nozzle::kLargeOpeningAvailable};
+  std::vector<std::string> results = {nozzle::kRequired,
+                                      nozzle::kHillDiameter,
+                                      nozzle::kAreaRequired,
+                                      nozzle::kPerpendicularAreaRequired,
+                                      nozzle::kAreaAvailable,
+                                      nozzle::kPerpendicularAreaAvailable,
+                                      nozzle::kLargeOpeningRequired,
+                                      nozzle::kLargeOpeningAvailable};
   for (int i = 0; i < 7; ++i) {
     results.push_back(kAreaBoxes[i]);
     results.push_back(kPerpBoxes[i]);
@@ -229,11 +250,14 @@ NozzleScreen::NozzleScreen(Session& session)
   for (int r = 1; r < 4; ++r)
     for (int c = 1; c < 4; ++c) results.push_back(cell(r, c));
   ownsResults("main", results,
-              {nozzle::kMaterial, nozzle::kAllowableStress, nozzle::kCorrosion, kElevationBox, nozzle::kEfficiency, nozzle::kThroughShell, nozzle::kThroughHead, nozzle::kHillside,
+              {nozzle::kMaterial, nozzle::kAllowableStress, nozzle::kCorrosion, kElevationBox,
+               nozzle::kEfficiency, nozzle::kThroughShell, nozzle::kThroughHead, nozzle::kHillside,
                nozzle::kHillOffset});
 
-  numberBoxes({{nozzle::kAllowableStress, BoxKind::Stress}, {nozzle::kCorrosion, BoxKind::Thickness},
-               {nozzle::kEfficiency, BoxKind::Efficiency}, {nozzle::kHillOffset, BoxKind::Length, "Hill side X"}});
+  numberBoxes({{nozzle::kAllowableStress, BoxKind::Stress},
+               {nozzle::kCorrosion, BoxKind::Thickness},
+               {nozzle::kEfficiency, BoxKind::Efficiency},
+               {nozzle::kHillOffset, BoxKind::Length, "Hill side X"}});
   // The style choice takes the wall of the shell or head the nozzle goes
   // through straight into the areas: a later calculation of that part puts
   // them out of date.
@@ -256,7 +280,8 @@ NozzleScreen::NozzleScreen(Session& session)
     auto& n = s.nozzle;
     for (const char* name : kLargeOpening) setVisible(name, false);
     n.calcState = NozzleCalcState::None;
-    if (text(nozzle::kCorrosion).empty()) setText(nozzle::kCorrosion, numbers::plainForm(s.shell.shellCA));
+    if (text(nozzle::kCorrosion).empty())
+      setText(nozzle::kCorrosion, numbers::plainForm(s.shell.shellCA));
     materials::fillList(s, control(nozzle::kMaterial), "P");
     // The efficiency kept from the last nozzle is shown; a first nozzle
     // starts from spot radiography.
@@ -276,8 +301,11 @@ NozzleScreen::NozzleScreen(Session& session)
   });
   onActivate([this] { activate(); });
 
-  numberBoxes({{kElevationBox, BoxKind::Length, "Elevation"}, {nozzle::kProjection, BoxKind::Length}, {weights::kDensityBox, BoxKind::Density, "Density"}});
-  ownNumberChecks({nozzle::kAllowableStress, nozzle::kCorrosion});  // a negative one says so in its own words
+  numberBoxes({{kElevationBox, BoxKind::Length, "Elevation"},
+               {nozzle::kProjection, BoxKind::Length},
+               {weights::kDensityBox, BoxKind::Density, "Density"}});
+  ownNumberChecks(
+      {nozzle::kAllowableStress, nozzle::kCorrosion});  // a negative one says so in its own words
   ownNumberChecks({kElevationBox, nozzle::kProjection});
   for (const SizeBox& b : kNozzleBoxes)
     on(Verb::Leave, b.box, [this, b] {
@@ -285,8 +313,10 @@ NozzleScreen::NozzleScreen(Session& session)
     });
   on(Verb::Click, nozzle::kThroughShell, [this] { location(true); });
   on(Verb::Click, nozzle::kThroughHead, [this] { location(false); });
-  on(Verb::Leave, nozzle::kCorrosion, [this] { this->session().nozzle.CAtext = text(nozzle::kCorrosion); });
-  on(Verb::Leave, nozzle::kEfficiency, [this] { this->session().nozzle.E = number(nozzle::kEfficiency); });
+  on(Verb::Leave, nozzle::kCorrosion,
+     [this] { this->session().nozzle.CAtext = text(nozzle::kCorrosion); });
+  on(Verb::Leave, nozzle::kEfficiency,
+     [this] { this->session().nozzle.E = number(nozzle::kEfficiency); });
   on(Verb::Click, nozzle::kHillside, [this] { showHillSide(); });
   on(Verb::Pick, nozzle::kMaterial, [this] { lookUpMaterial(); });
   on(Verb::Click, nozzle::kNominalPipe, [this] {
@@ -304,8 +334,9 @@ NozzleScreen::NozzleScreen(Session& session)
     });
   on(Verb::Leave, nozzle::kProjection, [this] {
     if (number(nozzle::kProjection) < 0)
-      message("Projection: " + text(nozzle::kProjection) + " in. is negative; it must be 0 or more.",
-              kCheckTitle);
+      message(
+          "Projection: " + text(nozzle::kProjection) + " in. is negative; it must be 0 or more.",
+          kCheckTitle);
   });
 
   on(Verb::Menu, "Nozprint", [this] { print(); });
@@ -324,7 +355,8 @@ NozzleScreen::NozzleScreen(Session& session)
   }
   onSideChange([this] {
     Control scratch;
-    materials::lookUpAgain(this->session(), control(nozzle::kMaterial), scratch, control(nozzle::kAllowableStress));
+    materials::lookUpAgain(this->session(), control(nozzle::kMaterial), scratch,
+                           control(nozzle::kAllowableStress));
   });
 }
 
@@ -353,7 +385,8 @@ void NozzleScreen::location(bool shell) {
 
 void NozzleScreen::lookUpMaterial() {
   Control scratch;  // the nozzle screen shows no test-temperature stress
-  materials::lookUpListed(session(), control(nozzle::kMaterial), scratch, control(nozzle::kAllowableStress), true);
+  materials::lookUpListed(session(), control(nozzle::kMaterial), scratch,
+                          control(nozzle::kAllowableStress), true);
 }
 
 void NozzleScreen::materialsMenu(const std::string& item, std::string_view type) {
@@ -392,13 +425,15 @@ void NozzleScreen::activate() {
   setVisible("shelltube", hx);
   if (hx) sideMenuChecks(*this);
   if (checked(nozzle::kThroughShell)) n.location = NozzleLocation::Shell;
-  setText(nozzle::kOutsideDiameter, s.pipe.pipeSelOD == 0 ? std::string() : shown(s.pipe.pipeSelOD, "##.###"));
-  setText(nozzle::kWall, s.pipe.pipenomwall == 0 ? std::string() : shown(s.pipe.pipenomwall, "#.###"));
+  setText(nozzle::kOutsideDiameter,
+          s.pipe.pipeSelOD == 0 ? std::string() : shown(s.pipe.pipeSelOD, "##.###"));
+  setText(nozzle::kWall,
+          s.pipe.pipenomwall == 0 ? std::string() : shown(s.pipe.pipenomwall, "#.###"));
   if (s.pipe.nozzleKind == NozzleKind::Pipe)
     setText(nozzle::kPipeDescription, s.pipe.pipesize + " in. SCH " + s.pipe.pipesched);
   else if (s.pipe.nozzleKind == NozzleKind::Fabricated)
-    setText(nozzle::kPipeDescription, numbers::plainForm(s.pipe.pipeSelOD) + " in OD x " + numbers::plainForm(s.pipe.pipenomwall) +
-                            " thk wall");
+    setText(nozzle::kPipeDescription, numbers::plainForm(s.pipe.pipeSelOD) + " in OD x " +
+                                          numbers::plainForm(s.pipe.pipenomwall) + " thk wall");
   if (n.calcState != NozzleCalcState::None && (s.pipe.pipeSelOD != usedOD_ || s.pipe.pipenomwall != usedWall_))
     markStale("main");
   if (n.calcState == NozzleCalcState::None) return;

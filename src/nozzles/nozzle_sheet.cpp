@@ -31,25 +31,31 @@ Totals totalsOf(int style) {
   switch (style) {
     case 1:
     case 3:
-      return {"Aa = A1 + A2 + A3 + A41 + A43",
-              "Aa' = A1' + A2 + A3 + A41 + A43   =    ",
-              {nozzle::kAreaA1, nozzle::kAreaA2, nozzle::kAreaA3, nozzle::kAreaA41, nozzle::kAreaA43},
-              {nozzle::kAcrossA1, nozzle::kAcrossA2, nozzle::kAreaA3, nozzle::kAreaA41, nozzle::kAreaA43}};
+      return {
+          "Aa = A1 + A2 + A3 + A41 + A43",
+          "Aa' = A1' + A2 + A3 + A41 + A43   =    ",
+          {nozzle::kAreaA1, nozzle::kAreaA2, nozzle::kAreaA3, nozzle::kAreaA41, nozzle::kAreaA43},
+          {nozzle::kAcrossA1, nozzle::kAcrossA2, nozzle::kAreaA3, nozzle::kAreaA41,
+           nozzle::kAreaA43}};
     case 2:
       return {"Aa = A1 + A2 + A41 ",
               "Aa' = A1' + A2  +  A41  =    ",
               {nozzle::kAreaA1, nozzle::kAreaA2, nozzle::kAreaA41},
               {nozzle::kAcrossA1, nozzle::kAcrossA2, nozzle::kAreaA41}};
     case 4:
-      return {"Aa = A1 + A2 + A41 + A42 + A5",
-              "Aa' = A1' + A2 + A41 + A42 + A5   =    ",
-              {nozzle::kAreaA1, nozzle::kAreaA2, nozzle::kAreaA41, nozzle::kAreaA42, nozzle::kAreaA5},
-              {nozzle::kAcrossA1, nozzle::kAcrossA2, nozzle::kAreaA41, nozzle::kAreaA42, nozzle::kAreaA5}};
+      return {
+          "Aa = A1 + A2 + A41 + A42 + A5",
+          "Aa' = A1' + A2 + A41 + A42 + A5   =    ",
+          {nozzle::kAreaA1, nozzle::kAreaA2, nozzle::kAreaA41, nozzle::kAreaA42, nozzle::kAreaA5},
+          {nozzle::kAcrossA1, nozzle::kAcrossA2, nozzle::kAreaA41, nozzle::kAreaA42,
+           nozzle::kAreaA5}};
     default:
       return {"Aa = A1 + A2 + A3 + A41 + A42 + A43 + A5",
               "Aa' = A1' + A2 + A3 + A41 + A42 + A43 + A5    =    ",
-              {nozzle::kAreaA1, nozzle::kAreaA2, nozzle::kAreaA3, nozzle::kAreaA41, nozzle::kAreaA42, nozzle::kAreaA43, nozzle::kAreaA5},
-              {nozzle::kAcrossA1, nozzle::kAcrossA2, nozzle::kAcrossA3, nozzle::kAcrossA41, nozzle::kAcrossA42, nozzle::kAcrossA43, nozzle::kAcrossA5}};
+              {nozzle::kAreaA1, nozzle::kAreaA2, nozzle::kAreaA3, nozzle::kAreaA41,
+               nozzle::kAreaA42, nozzle::kAreaA43, nozzle::kAreaA5},
+              {nozzle::kAcrossA1, nozzle::kAcrossA2, nozzle::kAcrossA3, nozzle::kAcrossA41,
+               nozzle::kAcrossA42, nozzle::kAcrossA43, nozzle::kAcrossA5}};
   }
 }
 
@@ -237,7 +243,8 @@ class NozzleSheet {
     if (flat) {
       w.line(13, "A  = 0.5 x d x tr");
       w.blank();
-      w.at(13, "A =  0.5 x " + d0 + " x " + tr).at(100, "A = " + box(nozzle::kAreaRequired) + "  in²");
+      w.at(13, "A =  0.5 x " + d0 + " x " + tr)
+          .at(100, "A = " + box(nozzle::kAreaRequired) + "  in²");
       w.endLine();
     } else {
       areaRequired("d", d0, num(n.F), nozzle::kAreaRequired);

@@ -48,7 +48,8 @@ std::optional<NozzleScreen::StyleInputs> NozzleScreen::styleInputs() {
     refuse("Joint efficiency of the nozzle pipe (Eff) must be greater than 0");
     return std::nullopt;
   }
-  const bool shell = in.shell = checked(nozzle::kThroughShell), head = in.head = checked(nozzle::kThroughHead);
+  const bool shell = in.shell = checked(nozzle::kThroughShell),
+             head = in.head = checked(nozzle::kThroughHead);
   if (!shell && !head) {
     refuse("Choose the Nozzle Location: Thru Shell or Thru Head");
     return std::nullopt;
@@ -182,7 +183,9 @@ void NozzleScreen::chooseStyle(int style) {
   n.styleNo = 0;
   for (const char* box : kAreaBoxes) setText(box, "");
   for (const char* box : kPerpBoxes) setText(box, "");
-  for (const char* box : {nozzle::kAreaAvailable, nozzle::kPerpendicularAreaAvailable, nozzle::kLargeOpeningRequired, nozzle::kLargeOpeningAvailable}) setText(box, "");
+  for (const char* box : {nozzle::kAreaAvailable, nozzle::kPerpendicularAreaAvailable,
+                          nozzle::kLargeOpeningRequired, nozzle::kLargeOpeningAvailable})
+    setText(box, "");
   usedOD_ = OD;
   usedWall_ = wall;
   neck_ = neck;

@@ -261,37 +261,45 @@ StyleScreen::StyleScreen(Session& session, std::string id, int style)
   if (style == 1 || style == 3)
     addText(style::kInwardProjection, "Enter inward nozzle projection", "in.").tooltip =
         "How far the nozzle projects inside the vessel";
-  addText(style::kOutwardWeld, "Enter Outward Weld leg size", "in.").tooltip = "Leg of the outside fillet weld (A41)";
+  addText(style::kOutwardWeld, "Enter Outward Weld leg size", "in.").tooltip =
+      "Leg of the outside fillet weld (A41)";
   if (style >= 4)
     addText(style::kPadEdgeWeld, "Enter Element Weld leg size", "in.").tooltip =
         "Leg of the fillet weld at the pad's edge (A42)";
   if (style == 1 || style == 3 || style == 5)
-    addText(style::kInwardWeld, "Enter Inward Weld leg size", "in.").tooltip = "Leg of the inside fillet weld (A43)";
+    addText(style::kInwardWeld, "Enter Inward Weld leg size", "in.").tooltip =
+        "Leg of the inside fillet weld (A43)";
   if (style == 5)
     addText(style::kInwardProjection, "Enter inward projection", "in.").tooltip =
         "How far the nozzle projects inside the vessel";
   if (style == 3)
-    addText(style::kGrooveWeld, "Enter Groove Weld size", "in.").tooltip = "Size of the groove weld";
+    addText(style::kGrooveWeld, "Enter Groove Weld size", "in.").tooltip =
+        "Size of the groove weld";
   if (style >= 4) {
-    addText(style::kGrooveWeld, "Enter Groove Weld leg size", "in.").tooltip = "Size of the groove weld";
-    addText(style::kPadThickness, "Reinforcement Pad Thk", "in.").tooltip = "Thickness of the reinforcing pad (te)";
-    addText(style::kPadDiameter, "Reinforcement Pad Dia", "in.").tooltip = "Outside diameter of the pad (Dp)";
+    addText(style::kGrooveWeld, "Enter Groove Weld leg size", "in.").tooltip =
+        "Size of the groove weld";
+    addText(style::kPadThickness, "Reinforcement Pad Thk", "in.").tooltip =
+        "Thickness of the reinforcing pad (te)";
+    addText(style::kPadDiameter, "Reinforcement Pad Dia", "in.").tooltip =
+        "Outside diameter of the pad (Dp)";
     addList(style::kPadMaterial, "Pad Material").tooltip = "Material of the reinforcing pad";
-    addText(style::kPadStress, "Sa for Pad", "psi").tooltip = "Allowable stress of the pad material";
+    addText(style::kPadStress, "Sa for Pad", "psi").tooltip =
+        "Allowable stress of the pad material";
     addText(weights::kDensityBox, "Pad Density (lb/in.\u00B3)").tooltip =
         "Density of the pad material for the pad's weight; empty: by its external-pressure chart";
   }
   addButton(style::kContinue, "Continue");
   setMainButton(style::kContinue);
   // Each style has its own set of these boxes.
-  for (const NumberBox& b : {NumberBox{style::kInwardProjection, BoxKind::Length, "Inward projection"},
-                             NumberBox{style::kOutwardWeld, BoxKind::Thickness, "Weld leg (outward)"},
-                             NumberBox{style::kPadEdgeWeld, BoxKind::Thickness, "Weld leg (pad edge)"},
-                             NumberBox{style::kInwardWeld, BoxKind::Thickness, "Weld leg (inward)"},
-                             NumberBox{style::kGrooveWeld, BoxKind::Thickness, "Groove weld"},
-                             NumberBox{style::kPadThickness, BoxKind::Thickness, "Pad thickness"},
-                             NumberBox{style::kPadDiameter, BoxKind::Length, "Pad diameter"},
-                             NumberBox{style::kPadStress, BoxKind::Stress}})
+  for (const NumberBox& b :
+       {NumberBox{style::kInwardProjection, BoxKind::Length, "Inward projection"},
+        NumberBox{style::kOutwardWeld, BoxKind::Thickness, "Weld leg (outward)"},
+        NumberBox{style::kPadEdgeWeld, BoxKind::Thickness, "Weld leg (pad edge)"},
+        NumberBox{style::kInwardWeld, BoxKind::Thickness, "Weld leg (inward)"},
+        NumberBox{style::kGrooveWeld, BoxKind::Thickness, "Groove weld"},
+        NumberBox{style::kPadThickness, BoxKind::Thickness, "Pad thickness"},
+        NumberBox{style::kPadDiameter, BoxKind::Length, "Pad diameter"},
+        NumberBox{style::kPadStress, BoxKind::Stress}})
     if (has(b.box)) {
       numberBoxes({b});
       // A negative size says so in the screen's own words.
@@ -317,7 +325,8 @@ StyleScreen::StyleScreen(Session& session, std::string id, int style)
 
 void StyleScreen::lookUpPad() {
   Control scratch;  // no test-temperature stress on this screen
-  materials::lookUpListed(session(), control(style::kPadMaterial), scratch, control(style::kPadStress), true);
+  materials::lookUpListed(session(), control(style::kPadMaterial), scratch,
+                          control(style::kPadStress), true);
 }
 
 void StyleScreen::leavePadDiameter() {
@@ -358,7 +367,8 @@ void StyleScreen::proceed() {
   continueStyle(n, in, s.pipe.pipeSelOD, s.pipe.pipenomwall, flat);
   // New areas are checked against the area required again.
   n.calcState = NozzleCalcState::Calculated;
-  if (has(style::kInwardProjection)) setText(style::kInwardProjection, numbers::format(n.h, "#.###"));
+  if (has(style::kInwardProjection))
+    setText(style::kInwardProjection, numbers::format(n.h, "#.###"));
   // Hidden last: the nozzle screen comes to the front at once and shows
   // what was just worked out.
   navigator().hide(this->id());

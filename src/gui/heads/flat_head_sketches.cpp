@@ -57,10 +57,11 @@ void unstayedHead(QPainter& p, const QRectF& r, const Screen& m) {
   // The plate thickness, just right of the shell.
   const double xt = right + wall + 8;
   arrowLine(p, QPointF(xt, top), QPointF(xt, under));
-  label(p, r, QPointF(xt + 4, (top + under) / 2), dimension(m, heads::flat_head::kThicknessUsed, "t"),
-        Qt::AlignLeft);
+  label(p, r, QPointF(xt + 4, (top + under) / 2),
+        dimension(m, heads::flat_head::kThicknessUsed, "t"), Qt::AlignLeft);
   // The shell wall, above its left end.
-  label(p, r, QPointF(left - wall / 2, top - 12), dimension(m, heads::flat_head::kShellThickness, "ts"));
+  label(p, r, QPointF(left - wall / 2, top - 12),
+        dimension(m, heads::flat_head::kShellThickness, "ts"));
 
   p.setPen(kOutline);
   label(p, r, QPointF(r.center().x(), r.bottom() - 8),
@@ -130,7 +131,8 @@ class BandedBackground : public QWidget {
 
 QWidget* aboutBoltedCoverView(Screen& m) {
   auto* central = new BandedBackground;
-  auto* text = static_cast<QLabel*>(makeWidget(m.control(heads::about_bolted_cover::kNote), central));
+  auto* text =
+      static_cast<QLabel*>(makeWidget(m.control(heads::about_bolted_cover::kNote), central));
   text->setWordWrap(true);
   text->setAlignment(Qt::AlignCenter);
   QFont font("Arial", 12, QFont::Bold);

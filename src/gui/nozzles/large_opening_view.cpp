@@ -57,15 +57,18 @@ void headSection(QPainter& p, const QRectF& r, const Screen& m) {
     drawing::label(p, r, at, s, a);
   };
   arrowLine(p, QPointF(left, bottom + 10), QPointF(right, bottom + 10));
-  label(QPointF(cx, bottom + 21), dimension(m, large_opening::kShellOutside, "A"), Qt::AlignHCenter);
+  label(QPointF(cx, bottom + 21), dimension(m, large_opening::kShellOutside, "A"),
+        Qt::AlignHCenter);
   arrowLine(p, QPointF(left + wall, bottom - 10), QPointF(right - wall, bottom - 10));
-  label(QPointF(cx, bottom - 20), dimension(m, large_opening::kShellInside, "Bs"), Qt::AlignHCenter);
+  label(QPointF(cx, bottom - 20), dimension(m, large_opening::kShellInside, "Bs"),
+        Qt::AlignHCenter);
   arrowLine(p, QPointF(cx - bore / 2, top + 16), QPointF(cx + bore / 2, top + 16));
   label(QPointF(cx, top + 6), dimension(m, large_opening::kNozzleInside, "Bn"), Qt::AlignHCenter);
   arrowLine(p, QPointF(right + 6, headTop), QPointF(right + 6, headTop + head));
   // Below the end of the nozzle wall, which reaches 10 below the plate: the
   // gap between nozzle and shell is narrower than the text.
-  label(QPointF(right - wall - 4, headTop + head + 22), dimension(m, large_opening::kHeadThickness, "t"), Qt::AlignRight);
+  label(QPointF(right - wall - 4, headTop + head + 22),
+        dimension(m, large_opening::kHeadThickness, "t"), Qt::AlignRight);
 }
 
 }  // namespace
@@ -153,18 +156,27 @@ QWidget* largeOpeningView(Screen& m) {
     for (int i = 0; i < 3; ++i) pairRow(grid, i + 1, rows[i], names[2 * i], names[2 * i + 1], "psi");
     results->addWidget(box);
   };
-  const char* shell[6] = {large_opening::kShellHubStress, large_opening::kShellHubAllowable, large_opening::kShellRadialStress, large_opening::kShellRadialAllowable, large_opening::kShellTangentialStress, large_opening::kShellTangentialAllowable};
-  const char* opening[6] = {large_opening::kOpeningHubStress, large_opening::kOpeningHubAllowable, large_opening::kOpeningRadialStress, large_opening::kOpeningRadialAllowable, large_opening::kOpeningTangentialStress, large_opening::kOpeningTangentialAllowable};
+  const char* shell[6] = {
+      large_opening::kShellHubStress,        large_opening::kShellHubAllowable,
+      large_opening::kShellRadialStress,     large_opening::kShellRadialAllowable,
+      large_opening::kShellTangentialStress, large_opening::kShellTangentialAllowable};
+  const char* opening[6] = {
+      large_opening::kOpeningHubStress,        large_opening::kOpeningHubAllowable,
+      large_opening::kOpeningRadialStress,     large_opening::kOpeningRadialAllowable,
+      large_opening::kOpeningTangentialStress, large_opening::kOpeningTangentialAllowable};
   // The two headings are the screen's own labels, shown as the frames' titles.
-  stresses(large_opening::kShellStressLabel, m.control(large_opening::kShellStressLabel).text.c_str(), shell);
-  stresses(large_opening::kOpeningStressLabel, m.control(large_opening::kOpeningStressLabel).text.c_str(), opening);
+  stresses(large_opening::kShellStressLabel,
+           m.control(large_opening::kShellStressLabel).text.c_str(), shell);
+  stresses(large_opening::kOpeningStressLabel,
+           m.control(large_opening::kOpeningStressLabel).text.c_str(), opening);
   results->addStretch();
   columns->addLayout(results);
   outer->addLayout(columns);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  for (const char* name : {large_opening::kShellPipe, large_opening::kNozzlePipe, large_opening::kCalculate, large_opening::kCalculateMinimum})
+  for (const char* name : {large_opening::kShellPipe, large_opening::kNozzlePipe,
+                           large_opening::kCalculate, large_opening::kCalculateMinimum})
     buttons->addWidget(makeWidget(m.control(name)));
   outer->addLayout(buttons);
   for (auto* edit : central->findChildren<QLineEdit*>()) edit->setMinimumWidth(80);

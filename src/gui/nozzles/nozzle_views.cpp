@@ -168,7 +168,8 @@ void hillSide(QPainter& p, const QRectF& r, const Screen& m) {
   const QString xText = fits ? "X = " + q(m.text(nozzle::kHillOffset)) : QString("X");
   p.drawText(QRectF(r.left(), r.top(), r.width(), 14), Qt::AlignHCenter | Qt::AlignTop, xText);
   const double dp = m.number(nozzle::kHillDiameter);
-  const QString chord = m.text(nozzle::kHillDiameter).empty() ? QString("d'") : "d' = " + QString::number(dp, 'g', 5);
+  const QString chord =
+      m.text(nozzle::kHillDiameter).empty() ? QString("d'") : "d' = " + QString::number(dp, 'g', 5);
   p.drawText(QRectF(r.left(), r.bottom() - 14, r.width(), 14), Qt::AlignHCenter | Qt::AlignBottom,
              chord);
 }
@@ -207,13 +208,16 @@ QWidget* nozzleView(Screen& m) {
   locationRow->addWidget(widget(m, nozzle::kThroughShell));
   locationRow->addWidget(widget(m, nozzle::kThroughHead));
   form->addWidget(location, r++, 0, 1, 3);
-  for (const char* name : {nozzle::kMaterial, nozzle::kAllowableStress, nozzle::kCorrosion, kElevationBox, nozzle::kEfficiency, nozzle::kOutsideDiameter, nozzle::kWall,
-                           nozzle::kPipeDescription, nozzle::kRequired, nozzle::kProjection, weights::kDensityBox})
+  for (const char* name :
+       {nozzle::kMaterial, nozzle::kAllowableStress, nozzle::kCorrosion, kElevationBox,
+        nozzle::kEfficiency, nozzle::kOutsideDiameter, nozzle::kWall, nozzle::kPipeDescription,
+        nozzle::kRequired, nozzle::kProjection, weights::kDensityBox})
     row(form, r++, m, name);
   left->addLayout(form);
   auto* type = static_cast<QGroupBox*>(widget(m, nozzle::kTypeFrame));
   auto* typeRow = new QHBoxLayout(type);
-  for (const char* name : {nozzle::kNominalPipe, nozzle::kFabricated, nozzle::kThreaded}) typeRow->addWidget(widget(m, name));
+  for (const char* name : {nozzle::kNominalPipe, nozzle::kFabricated, nozzle::kThreaded})
+    typeRow->addWidget(widget(m, name));
   left->addWidget(type);
   auto* checks = new QHBoxLayout;
   checks->addWidget(widget(m, nozzle::kHillside));
@@ -270,9 +274,14 @@ QWidget* nozzleView(Screen& m) {
   areas->addWidget(widget(m, nozzle::kAvailableParallelLabel), a, 1);
   areas->addWidget(widget(m, nozzle::kAvailablePerpendicularLabel), a++, 2);
   const std::pair<const char*, const char*> pairs[] = {
-      {nozzle::kAreaA1, nozzle::kAcrossA1},   {nozzle::kAreaA2, nozzle::kAcrossA2},   {nozzle::kAreaA3, nozzle::kAcrossA3},
-      {nozzle::kAreaA5, nozzle::kAcrossA5},   {nozzle::kAreaA41, nozzle::kAcrossA41}, {nozzle::kAreaA42, nozzle::kAcrossA42},
-      {nozzle::kAreaA43, nozzle::kAcrossA43}, {nozzle::kAreaAvailable, nozzle::kPerpendicularAreaAvailable},
+      {nozzle::kAreaA1, nozzle::kAcrossA1},
+      {nozzle::kAreaA2, nozzle::kAcrossA2},
+      {nozzle::kAreaA3, nozzle::kAcrossA3},
+      {nozzle::kAreaA5, nozzle::kAcrossA5},
+      {nozzle::kAreaA41, nozzle::kAcrossA41},
+      {nozzle::kAreaA42, nozzle::kAcrossA42},
+      {nozzle::kAreaA43, nozzle::kAcrossA43},
+      {nozzle::kAreaAvailable, nozzle::kPerpendicularAreaAvailable},
   };
   for (const auto& [parallel, perpendicular] : pairs) {
     auto* caption = new QLabel(q(m.control(parallel).caption));
