@@ -43,6 +43,7 @@ Mass weigh(const Shape& shape, std::optional<double> density, std::string_view c
 
 double cylinderVolume(double D, double L) { return kPi * D * D * L / 4; }
 double ellipsoidalVolume(double D) { return kPi * D * D * D / 24; }
+double halfEllipsoidVolume(double a, double b) { return 2 * kPi * a * a * b / 3; }
 double hemisphereVolume(double D) { return kPi * D * D * D / 12; }
 double frustumVolume(double D, double d, double L) {
   return kPi * L * (D * D + D * d + d * d) / 12;
