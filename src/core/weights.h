@@ -49,8 +49,12 @@ std::optional<double> torisphericalVolume(double D, double L, double r);
 // h = L - sqrt((L - r)² - (D/2 - r)²).
 std::optional<double> torisphericalDepth(double D, double L, double r);
 
+// No metal is denser than this (tungsten is .70 lb/in.³).
+inline constexpr double kMostDensity = 1;
+
 // The density a part is weighed with: the one typed (above 0), else its
-// chart's; nothing when neither gives one or the one typed is negative.
+// chart's; nothing when neither gives one or the one typed is negative or
+// above kMostDensity.
 std::optional<double> density(double typed, std::string_view chart);
 
 // The box each weighed component carries for a density of its own.

@@ -51,8 +51,15 @@ TEST(Weights, DensityByChartAndTheTotals) {
   EXPECT_EQ(density(0.3, "CS-2"), 0.3);  // typed beats the chart
   EXPECT_EQ(density(0, ""), std::nullopt);
   EXPECT_EQ(density(-0.28, "CS-2"), std::nullopt);  // not silently the chart's
-  EXPECT_EQ(weigh(Shape{true, 1, 1, 1, 1, {}}, density(-0.28, "CS-2"), "CS-2", 0).missing,
-            "the density typed is below 0");
+  // No metal is denser than 1 lb/in.³ (tungsten .70): a density typed above
+  // it, refused in its box, weighs nothing rather than a part of a million
+  // pounds, and the totals say the density is at fault, not the dimensions.
+  EXPECT_EQ(density(5, "CS-2"), std::nullopt);
+  EXPECT_EQ(density(1e308, ""), std::nullopt);
+  for (double typed : {-0.28, 5.0})
+    EXPECT_EQ(weigh(Shape{true, 1, 1, 1, 1, {}}, density(typed, "CS-2"), "CS-2", 0).missing,
+              "the density typed is out of range: 0 to 1 lb/in.\u00B3")
+        << typed;
 
   // A 1000 lb part holding 10,000 in³ from 50 to 150 in., liquid of SG .8
   // up to 100 in.: half its height below the level, so 5000 in³ x .8 x
@@ -203,6 +210,9 @@ TEST(Weights, VerticalVesselTotals) {
   // Titanium at .163 lb/in.³: 4888.6 in³ x .163 = 796.8 lb.
   h.run("HEAD3 type densitytext .163\n");
   EXPECT_NEAR(h.screen("HEAD3").status().mass.weight, 796.8, 0.05);
+  // A density refused on leaving its box weighs nothing.
+  h.run("Hemihead type densitytext 5\nHemihead leave densitytext\n");
+  EXPECT_FALSE(h.screen("Hemihead").status().mass.known);
 }
 
 // The weld-neck flange of its journal, SA-105 (CS: .2836 lb/in.³): A 20.5,
