@@ -14,9 +14,12 @@ struct Pair {
   const char* line;
 };
 constexpr Pair kPairs[] = {
-    {cover::kStampFrame, "ASME Code Stamp", cover::kStamped, cover::kNotStamped, "ASME Code Stamped:   "},
-    {cover::kHeatTreatFrame, "Post Weld H.T.", cover::kHeatTreated, cover::kNotHeatTreated, "Postweld heat treated:   "},
-    {cover::kLethalFrame, "Lethal Service", cover::kLethal, cover::kNotLethal, "Lethal Service:   "},
+    {cover::kStampFrame, "ASME Code Stamp", cover::kStamped, cover::kNotStamped,
+     "ASME Code Stamped:   "},
+    {cover::kHeatTreatFrame, "Post Weld H.T.", cover::kHeatTreated, cover::kNotHeatTreated,
+     "Postweld heat treated:   "},
+    {cover::kLethalFrame, "Lethal Service", cover::kLethal, cover::kNotLethal,
+     "Lethal Service:   "},
 };
 }  // namespace
 

@@ -42,19 +42,22 @@ DesignScreen::DesignScreen(Session& session)
   setEscapeCloses();
   // Shell and tube are columns side by side: each is filled in downwards,
   // the liquid's boxes at the foot of the shell's.
-  setReadingOrder({design::kPressure, design::kDiameter, design::kTemperature, design::kMinimumTemperature, design::kSpecificGravity, design::kLiquidLevel,
-                   design::kVesselHeight, design::kTubePressure, design::kTubeTemperature, design::kTubeMinimumTemperature});
+  setReadingOrder({design::kPressure, design::kDiameter, design::kTemperature,
+                   design::kMinimumTemperature, design::kSpecificGravity, design::kLiquidLevel,
+                   design::kVesselHeight, design::kTubePressure, design::kTubeTemperature,
+                   design::kTubeMinimumTemperature});
   tubeColumn(false);
-  for (const auto& [box, tip] : {std::pair<const char*, const char*>{design::kPressure, "Design pressure, shell side"},
-                                 {design::kTubePressure, "Design pressure, tube side"},
-                                 {design::kDiameter, "Vessel diameter"},
-                                 {design::kTemperature, "Maximum design temperature, shell side"},
-                                 {design::kTubeTemperature, "Maximum design temperature, tube side"},
-                                 {design::kMinimumTemperature, "Minimum design metal temperature, shell side"},
-                                 {design::kTubeMinimumTemperature, "Minimum design metal temperature, tube side"},
-                                 {design::kSpecificGravity, "Specific gravity of the liquid in operation; 0 for none"},
-                                 {design::kLiquidLevel, "Height of the liquid surface above the vessel bottom"},
-                                 {design::kVesselHeight, "Height of the vessel, bottom to top; 0 when not given"}})
+  for (const auto& [box, tip] :
+       {std::pair<const char*, const char*>{design::kPressure, "Design pressure, shell side"},
+        {design::kTubePressure, "Design pressure, tube side"},
+        {design::kDiameter, "Vessel diameter"},
+        {design::kTemperature, "Maximum design temperature, shell side"},
+        {design::kTubeTemperature, "Maximum design temperature, tube side"},
+        {design::kMinimumTemperature, "Minimum design metal temperature, shell side"},
+        {design::kTubeMinimumTemperature, "Minimum design metal temperature, tube side"},
+        {design::kSpecificGravity, "Specific gravity of the liquid in operation; 0 for none"},
+        {design::kLiquidLevel, "Height of the liquid surface above the vessel bottom"},
+        {design::kVesselHeight, "Height of the vessel, bottom to top; 0 when not given"}})
     control(box).tooltip = tip;
 
   onLoad([this] {
@@ -67,7 +70,8 @@ DesignScreen::DesignScreen(Session& session)
       d.designtempmin = -20;
       setText(design::kMinimumTemperature, kMinusTwenty);
     }
-    if (text(design::kTubeMinimumTemperature).empty()) setText(design::kTubeMinimumTemperature, kMinusTwenty);
+    if (text(design::kTubeMinimumTemperature).empty())
+      setText(design::kTubeMinimumTemperature, kMinusTwenty);
   });
 
   auto& d = this->session().design;
@@ -76,17 +80,21 @@ DesignScreen::DesignScreen(Session& session)
   on(Verb::Leave, design::kPressure, [this, &d] {
     if (check(design::kPressure, d.designpress, true)) d.calcpress = d.designpress;
   });
-  on(Verb::Leave, design::kTubePressure, [this, &d] { check(design::kTubePressure, d.designpresstube, true); });
+  on(Verb::Leave, design::kTubePressure,
+     [this, &d] { check(design::kTubePressure, d.designpresstube, true); });
   for (Verb v : {Verb::Type, Verb::Leave})
     on(v, design::kDiameter, [this, &d] { check(design::kDiameter, d.vesseldia, true); });
   on(Verb::Type, design::kTemperature, [this, &d] {
     if (check(design::kTemperature, d.designtemp, false)) d.calctemp = d.designtemp;
   });
-  on(Verb::Leave, design::kTemperature, [this, &d] { check(design::kTemperature, d.designtemp, false); });
-  on(Verb::Type, design::kTubeTemperature, [this, &d] { check(design::kTubeTemperature, d.designtemptube, false); });
+  on(Verb::Leave, design::kTemperature,
+     [this, &d] { check(design::kTemperature, d.designtemp, false); });
+  on(Verb::Type, design::kTubeTemperature,
+     [this, &d] { check(design::kTubeTemperature, d.designtemptube, false); });
   for (Verb v : {Verb::Type, Verb::Leave})
     on(v, design::kMinimumTemperature, [this, &d] {
-      if (!check(design::kMinimumTemperature, d.designtempmin, false) && text(design::kMinimumTemperature).empty()) {
+      if (!check(design::kMinimumTemperature, d.designtempmin, false) &&
+          text(design::kMinimumTemperature).empty()) {
         d.designtempmin = -20;
         setText(design::kMinimumTemperature, kMinusTwenty);
       }
@@ -153,7 +161,8 @@ bool DesignScreen::check(const std::string& box, double& target, bool mustBePosi
       {design::kTemperature, BoxKind::Temperature, "Design temperature"},
       {design::kTubeTemperature, BoxKind::Temperature, "Tube-side design temperature"},
       {design::kMinimumTemperature, BoxKind::Temperature, "Minimum design metal temperature"},
-      {design::kTubeMinimumTemperature, BoxKind::Temperature, "Tube-side minimum design metal temperature"},
+      {design::kTubeMinimumTemperature, BoxKind::Temperature,
+       "Tube-side minimum design metal temperature"},
   };
   for (const Range& r : kRanges)
     if (box == r.box)
@@ -185,7 +194,8 @@ bool DesignScreen::liquid(const std::string& box, const std::string& what, doubl
   if (v > most) {
     // A range in inches ends with its unit's own period.
     message(what + ": " + typed + " is out of range: 0 to " +
-                (box == design::kSpecificGravity ? std::string("30.") : std::string("10,000 in.")),
+                (box == design::kSpecificGravity ? std::string("30.")
+                                                  : std::string("10,000 in.")),
             kTitle);
     return false;
   }
@@ -194,7 +204,8 @@ bool DesignScreen::liquid(const std::string& box, const std::string& what, doubl
 }
 
 void DesignScreen::tubeColumn(bool shown) {
-  for (const char* name : {design::kTubeHeading, design::kTubePressure, design::kTubeTemperature, design::kTubeMinimumTemperature})
+  for (const char* name : {design::kTubeHeading, design::kTubePressure, design::kTubeTemperature,
+                           design::kTubeMinimumTemperature})
     setVisible(name, shown);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -83,13 +83,14 @@ struct UnstoredSettings : SettingsStore {
   void set(const std::string& key, const std::string& value) override { changed.set(key, value); }
 };
 
+// Through <charconv>, not printf: the program runs in the user's locale, and
+// a stress in a message must not read "17,5".
 std::string stressText(double psi) {
-  char buf[32];
-  if (std::fabs(psi - std::round(psi)) < 1e-9)
-    std::snprintf(buf, sizeof buf, "%.0f", psi);
-  else
-    std::snprintf(buf, sizeof buf, "%g", psi);
-  return buf;
+  char buf[64];
+  const bool whole = std::fabs(psi - std::round(psi)) < 1e-9;
+  const auto r = whole ? std::to_chars(buf, buf + sizeof buf, psi, std::chars_format::fixed, 0)
+                       : std::to_chars(buf, buf + sizeof buf, psi, std::chars_format::general, 6);
+  return std::string(buf, r.ptr);
 }
 
 std::string temperatureText(double t) { return stressText(t) + " °F"; }

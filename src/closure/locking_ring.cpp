@@ -25,14 +25,14 @@ struct UseRow {
   std::string ClosureValues::*useText;
 };
 constexpr UseRow kRows[] = {
-    {"a", ring::kLugMinimum, ring::kLugUsed, &RingThicknesses::a, &ClosureValues::a, &ClosureValues::atext,
-     &ClosureValues::aUse, &ClosureValues::aUseText},
-    {"e", ring::kFlangeMinimum, ring::kFlangeUsed, &RingThicknesses::e, &ClosureValues::e, &ClosureValues::etext,
-     &ClosureValues::eUse, &ClosureValues::eUseText},
-    {"f", ring::kRingMinimum, ring::kRingUsed, &RingThicknesses::f, &ClosureValues::f, &ClosureValues::ftext,
-     &ClosureValues::fUse, &ClosureValues::fUseText},
-    {"g", ring::kRecessFlangeMinimum, ring::kRecessFlangeUsed, &RingThicknesses::g, &ClosureValues::g, &ClosureValues::gtext,
-     &ClosureValues::gUse, &ClosureValues::gUseText}};
+    {"a", ring::kLugMinimum, ring::kLugUsed, &RingThicknesses::a, &ClosureValues::a,
+     &ClosureValues::atext, &ClosureValues::aUse, &ClosureValues::aUseText},
+    {"e", ring::kFlangeMinimum, ring::kFlangeUsed, &RingThicknesses::e, &ClosureValues::e,
+     &ClosureValues::etext, &ClosureValues::eUse, &ClosureValues::eUseText},
+    {"f", ring::kRingMinimum, ring::kRingUsed, &RingThicknesses::f, &ClosureValues::f,
+     &ClosureValues::ftext, &ClosureValues::fUse, &ClosureValues::fUseText},
+    {"g", ring::kRecessFlangeMinimum, ring::kRecessFlangeUsed, &RingThicknesses::g,
+     &ClosureValues::g, &ClosureValues::gtext, &ClosureValues::gUse, &ClosureValues::gUseText}};
 }  // namespace
 
 double recommendedLugs(double G) { return kPi * G / 12; }
@@ -66,7 +66,7 @@ std::optional<double> ringMetal(const RingParts& p) {
 }
 
 LockingRingScreen::LockingRingScreen(Session& session) : Screen(session, std::string(id), "Vornak") {
-  addLabel("Label1", "Design Conditions");
+  addLabel(ring::kConditionsHeading, "Design Conditions");
   addText(ring::kGasketDiameter, "Mean Gasket Dia", "in.").tooltip = "The mean gasket diameter G";
   addList(ring::kMaterial, "Material");
   addText(ring::kDesignStress, "Sa @ Design Temp", "psi").tooltip =
@@ -77,21 +77,21 @@ LockingRingScreen::LockingRingScreen(Session& session) : Screen(session, std::st
       "Height of the closure's lowest point above the vessel bottom, for the liquid's head";
   addText(weights::kDensityBox, weights::kDensityCaption).tooltip =
       "Density of the ring material for the closure's weight; empty: by its external-pressure chart";
-  addLabel("Label2", "Door && Ring Lugs");  // "&&" shows one ampersand
+  addLabel(ring::kLugsHeading, "Door && Ring Lugs");  // "&&" shows one ampersand
   addText(ring::kLugCount, "No of Lugs").tooltip = "Number of lugs N on the door and on the ring";
   addText(ring::kLugLength, "Length", "in.").tooltip = "Length of a lug L";
   addButton(ring::kShowDefaults, "Show Defaults");
-  addLabel("Label3", "Locking Ring Geometry");
+  addLabel(ring::kGeometryHeading, "Locking Ring Geometry");
   addText(ring::kLugWidth, "Width  (b)", "in.").tooltip = "Lug width b";
   addText(ring::kFlangeWidth, "Width  (d)", "in.").tooltip = "Width of the ring's lower flange d";
   addText(ring::kRecess, "Recess  (j)", "in.").tooltip = "Width of the ring recess j";
   addText(ring::kRingHeight, "Height  (h)", "in.").tooltip =
       "Height of the ring from the top of its lugs to the underside of its lower flange, for its weight";
   addButton(ring::kCalculateRing, "Calculate Ring");
-  addLabel("Picture1", "Vornak Parts");
-  addLabel("Label4", "Recomended Number of Lugs");
+  addLabel(ring::kPartsPicture, "Vornak Parts");
+  addLabel(ring::kRecommendedLugsCaption, "Recomended Number of Lugs");
   addResult(ring::kRecommendedLugs, "Lugs");
-  addLabel("Picture2", "Calculated Values");
+  addLabel(ring::kCalculatedPicture, "Calculated Values");
   addResult(ring::kLugMinimum, "Lugs  (a)   Min", "in.");
   addText(ring::kLugUsed, "Use", "in.").tooltip = "Lug thickness to be used";
   addResult(ring::kFlangeMinimum, "Flange (e)   Min", "in.");
@@ -113,20 +113,27 @@ LockingRingScreen::LockingRingScreen(Session& session) : Screen(session, std::st
   setCloseAction(Verb::Menu, "close");
   setMainButton(ring::kCalculateRing);
   showStatus("Locking Ring");
-  ownsResults("main", {ring::kLugMinimum, ring::kFlangeMinimum, ring::kRingMinimum, ring::kRecessFlangeMinimum},
-              {ring::kGasketDiameter, ring::kMaterial, ring::kDesignStress, kElevationBox, ring::kLugCount, ring::kLugLength, ring::kLugWidth, ring::kFlangeWidth,
-               ring::kRecess});
+  ownsResults(
+      "main",
+      {ring::kLugMinimum, ring::kFlangeMinimum, ring::kRingMinimum, ring::kRecessFlangeMinimum},
+      {ring::kGasketDiameter, ring::kMaterial, ring::kDesignStress, kElevationBox, ring::kLugCount,
+       ring::kLugLength, ring::kLugWidth, ring::kFlangeWidth, ring::kRecess});
 
-  numberBoxes({{"Gtext", BoxKind::Length}, {"SaRdtext", BoxKind::Stress},
-               {"SaRttext", BoxKind::Stress}, {"Nlugtext", BoxKind::Count},
-               {"LugLtext", BoxKind::Length, "Lug Length"},
-               {"btext", BoxKind::Length, "Width (b)"}, {"dtext", BoxKind::Length, "Width (d)"},
-               {"jtext", BoxKind::Length, "Recess (j)"},
-               {"aacttext", BoxKind::Thickness, "Lug thickness used"},
-               {"eacttext", BoxKind::Thickness, "Lower-flange thickness used"},
-               {"facttext", BoxKind::Thickness, "Ring thickness used"},
-               {"gacttext", BoxKind::Thickness, "Recess-flange thickness used"}, {kElevationBox, BoxKind::Length, "Elevation"},
-               {ring::kRingHeight, BoxKind::Length, "Height (h)"}, {weights::kDensityBox, BoxKind::Density, "Density"}});
+  numberBoxes({{ring::kGasketDiameter, BoxKind::Length},
+               {ring::kDesignStress, BoxKind::Stress},
+               {ring::kTestStress, BoxKind::Stress},
+               {ring::kLugCount, BoxKind::Count},
+               {ring::kLugLength, BoxKind::Length, "Lug Length"},
+               {ring::kLugWidth, BoxKind::Length, "Width (b)"},
+               {ring::kFlangeWidth, BoxKind::Length, "Width (d)"},
+               {ring::kRecess, BoxKind::Length, "Recess (j)"},
+               {ring::kLugUsed, BoxKind::Thickness, "Lug thickness used"},
+               {ring::kFlangeUsed, BoxKind::Thickness, "Lower-flange thickness used"},
+               {ring::kRingUsed, BoxKind::Thickness, "Ring thickness used"},
+               {ring::kRecessFlangeUsed, BoxKind::Thickness, "Recess-flange thickness used"},
+               {kElevationBox, BoxKind::Length, "Elevation"},
+               {ring::kRingHeight, BoxKind::Length, "Height (h)"},
+               {weights::kDensityBox, BoxKind::Density, "Density"}});
   ownNumberChecks({kElevationBox});
   onLoad([this] { materials::fillList(this->session(), control(ring::kMaterial), "S"); });
   onActivate([this] {
@@ -172,7 +179,8 @@ void LockingRingScreen::showDefaults() {
   if (text(ring::kLugCount).empty()) {
     const double lugs = std::trunc(recommendedLugs(session().closure.G));
     const bool shown = std::isfinite(lugs) && std::fabs(lugs) < 1e15;
-    perform(Verb::Type, ring::kLugCount, shown ? std::to_string(static_cast<long long>(lugs)) : "0");
+    perform(Verb::Type, ring::kLugCount,
+            shown ? std::to_string(static_cast<long long>(lugs)) : "0");
   }
   perform(Verb::Type, ring::kLugLength, "5");
   perform(Verb::Type, ring::kLugWidth, "1");

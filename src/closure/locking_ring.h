@@ -77,6 +77,13 @@ inline constexpr const char* kRingUsed = "facttext";
 inline constexpr const char* kRecessFlangeMinimum = "g2text";
 inline constexpr const char* kRecessFlangeUsed = "gacttext";
 inline constexpr const char* kRingHeight = "ringheighttext";
+// The headings and pictures the window frames its groups with.
+inline constexpr const char* kConditionsHeading = "Label1";
+inline constexpr const char* kLugsHeading = "Label2";
+inline constexpr const char* kGeometryHeading = "Label3";
+inline constexpr const char* kPartsPicture = "Picture1";
+inline constexpr const char* kRecommendedLugsCaption = "Label4";
+inline constexpr const char* kCalculatedPicture = "Picture2";
 }  // namespace ring
 
 class LockingRingScreen : public Screen {

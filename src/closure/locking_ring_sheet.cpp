@@ -46,7 +46,9 @@ Sheet LockingRingScreen::sheet() const {
   const auto input = [&](double kept, const char* box) { return num(done ? kept : number(box)); };
   const double head = done ? c.head : staticHead(s.design, elevation_.value, side() == Side::Tube);
   const double P = done ? c.P : s.design.calcpress + head;
-  pair("Design Pressure:      " + num(P) + "  psig",
+  // Under liquid the line below says how the pressure is made up, in place
+  // of the bare sum (the lug width beside leaves no room for both on one).
+  pair("Design Pressure:      " + (head > 0 ? std::string() : num(P) + "  psig"),
        "Lug width (b):      " + input(c.b, ring::kLugWidth) + "  in.");
   if (head > 0) w.line(13, designPressureText(P - head, head));
   pair("Design Temperature:   " + num(s.design.calctemp) + " F",
@@ -84,8 +86,8 @@ Sheet LockingRingScreen::sheet() const {
     w.endLine();
   };
   part("Door & Ring Lugs:", "a  =  SQR((3 pi G\u00B2 P b) / (2 S N L))",
-       "a  =  SQR((3 pi " + num(c.G) + "\u00B2 x" + num(c.P) + "x " + text(ring::kLugWidth) + ") / ( 2 x" +
-           num(c.S) + "x" + num(c.N) + "x" + num(c.L) + "))",
+       "a  =  SQR((3 pi " + num(c.G) + "\u00B2 x" + num(c.P) + "x " + text(ring::kLugWidth) +
+           ") / ( 2 x" + num(c.S) + "x" + num(c.N) + "x" + num(c.L) + "))",
        "a", text(ring::kLugMinimum), text(ring::kLugUsed));
   part("Rotating Ring Lower Flange:", "e  =  SQR((3 G P d) / S )",
        "e  =  SQR((3 x " + num(c.G) + "x " + num(c.P) + "x " + num(c.d) + " ) / " + num(c.S) + ")",

@@ -86,7 +86,8 @@ RingSketchTexts ringSketchTexts(const Session& session) {
 Drawing ringDrawing(const RingSketchTexts& t, bool withValues) {
   Sketch s(withValues);
   if (withValues) {
-    s.text(0, 2, 250, 16, "Autoclave Locking Ring Sketch", 11, true, false, true, ring_sketch::kHeading);
+    s.text(0, 2, 250, 16, "Autoclave Locking Ring Sketch", 11, true, false, true,
+           ring_sketch::kHeading);
     s.text(8, 22, 52, 12, "Job Number:", 7, false, false, false);
     s.text(60, 22, 70, 12, t.order, 7, false, true, true, ring_sketch::kJobNumber);
   }
@@ -172,8 +173,14 @@ void RingSketchScreen::refresh() {
 }
 
 RingSketchTexts RingSketchScreen::texts() const {
-  return {text(ring_sketch::kJobNumber), text(ring_sketch::kLugThickness), text(ring_sketch::kLugWidth), text(ring_sketch::kFlangeWidth),
-          text(ring_sketch::kFlangeThickness),     text(ring_sketch::kRingThickness), text(ring_sketch::kRecessFlangeThickness), text(ring_sketch::kRecess)};
+  return {text(ring_sketch::kJobNumber),
+          text(ring_sketch::kLugThickness),
+          text(ring_sketch::kLugWidth),
+          text(ring_sketch::kFlangeWidth),
+          text(ring_sketch::kFlangeThickness),
+          text(ring_sketch::kRingThickness),
+          text(ring_sketch::kRecessFlangeThickness),
+          text(ring_sketch::kRecess)};
 }
 
 }  // namespace plandor::closure

@@ -21,14 +21,14 @@ struct StandardWedge {
 };
 
 constexpr StandardWedge kWedges[] = {
-    {"Option1", "W-3310/W-3311", "CS/SS", "5/8", "2.5", "Curved  < 6 in. dia.", 0.625,
-     "W-3310/W-3311  CS/SS  w = .625"},
-    {"Option2", "W-207/W-452", "CS/SS", "5/8", "2.5", "Curved  6 to 24 in. dia.", 0.625,
+    {wedge::kSmallCurvedWedge, "W-3310/W-3311", "CS/SS", "5/8", "2.5", "Curved  < 6 in. dia.",
+     0.625, "W-3310/W-3311  CS/SS  w = .625"},
+    {wedge::kCurvedWedge, "W-207/W-452", "CS/SS", "5/8", "2.5", "Curved  6 to 24 in. dia.", 0.625,
      "W-207/W-452  CS/SS  w = .625"},
-    {"Option3", "W-239/W-583", "CS/SS", "5/8", "2.5", "Straight  > 24 in. dia.", 0.625,
+    {wedge::kStraightWedge, "W-239/W-583", "CS/SS", "5/8", "2.5", "Straight  > 24 in. dia.", 0.625,
      "W-239/W-583  CS/SS  w = .625"},
-    {"Option4", "W-264/W-2690", "CS/SS", "3/4", "2.5", "Straight  > 24 in. dia.", 0.75,
-     "W-264/W-2690  CS/SS  w = .75"},
+    {wedge::kWideStraightWedge, "W-264/W-2690", "CS/SS", "3/4", "2.5", "Straight  > 24 in. dia.",
+     0.75, "W-264/W-2690  CS/SS  w = .75"},
     {wedge::kNitronicWedge, "W-871", "Nitr. 60", "", "1.5", "", 0, "W-871  Nitronic 60  w =  "},
 };
 
@@ -74,8 +74,8 @@ WedgeScreen::WedgeScreen(Session& session) : Screen(session, std::string(id), "V
   setCloseAction(Verb::Menu, wedge::kClose);
   setEscapeCloses();
 
-  numberBoxes({{"WedgewidthNtext", BoxKind::Length}, {"Wedgewidthtext", BoxKind::Length},
-               {"wedgeangtext", BoxKind::Angle, "Wedge angle"}});
+  numberBoxes({{wedge::kNitronicWidth, BoxKind::Length}, {wedge::kDescribedWidth, BoxKind::Length},
+               {wedge::kDescribedAngle, BoxKind::Angle, "Wedge angle"}});
   onActivate([this] { activate(); });
   for (const auto& w : kWedges) on(Verb::Click, w.option, [this, o = std::string(w.option)] { choose(o); });
   on(Verb::Click, wedge::kDescribedWedge, [this] { chooseTyped(wedge::kDescribedWedge); });
@@ -84,7 +84,8 @@ WedgeScreen::WedgeScreen(Session& session) : Screen(session, std::string(id), "V
     on(v, wedge::kNitronicWidth, [this] {
       if (checked(wedge::kNitronicWedge)) chooseTyped(wedge::kNitronicWedge);
     });
-  for (const char* box : {wedge::kDescribedDrawing, wedge::kDescribedMaterial, wedge::kDescribedWidth, wedge::kDescribedAngle})
+  for (const char* box : {wedge::kDescribedDrawing, wedge::kDescribedMaterial,
+                          wedge::kDescribedWidth, wedge::kDescribedAngle})
     on(Verb::Type, box, [this] {
       if (checked(wedge::kDescribedWedge)) chooseTyped(wedge::kDescribedWedge);
     });
@@ -116,13 +117,13 @@ void WedgeScreen::activate() {
   if (c.wedgeDescription.empty()) {
     std::string option;
     if (c.Sb > c.allowable)
-      option = "Option4";
+      option = wedge::kWideStraightWedge;
     else if (c.G < 6)
-      option = "Option1";
+      option = wedge::kSmallCurvedWedge;
     else if (c.G < 24)
-      option = "Option2";
+      option = wedge::kCurvedWedge;
     else
-      option = "Option3";
+      option = wedge::kStraightWedge;
     select(option);
     choose(option);
   }
@@ -132,7 +133,8 @@ void WedgeScreen::activate() {
 
 void WedgeScreen::showStress() {
   const auto& c = session().closure;
-  setText(wedge::kBearingStress, c.ringDone && std::isfinite(c.Sb) ? numbers::format(c.Sb, "###,###") : "");
+  setText(wedge::kBearingStress,
+          c.ringDone && std::isfinite(c.Sb) ? numbers::format(c.Sb, "###,###") : "");
 }
 
 void WedgeScreen::choose(const std::string& option) {
@@ -154,9 +156,10 @@ void WedgeScreen::chooseTyped(const std::string& option) {
   if (!(w > 0) || !std::isfinite(w)) return;
   c.wedgeWidth = w;
   c.wedgeDescription =
-      nitronic ? std::string(standard(wedge::kNitronicWedge)->description) + text(wedge::kNitronicWidth)
-               : text(wedge::kDescribedDrawing) + "    " + text(wedge::kDescribedMaterial) + "    " +
-                     text(wedge::kDescribedWidth) + "    " + text(wedge::kDescribedAngle);
+      nitronic
+          ? std::string(standard(wedge::kNitronicWedge)->description) + text(wedge::kNitronicWidth)
+          : text(wedge::kDescribedDrawing) + "    " + text(wedge::kDescribedMaterial) + "    " +
+                text(wedge::kDescribedWidth) + "    " + text(wedge::kDescribedAngle);
   c.Sb = c.ringDone && c.N > 0 ? bearingStress(c.F, c.wedgeWidth) : 0;
   showStress();
 }

@@ -37,7 +37,7 @@ constexpr std::array<APoint, 12> kFactorA{{
 
 // The external-pressure boxes, emptied when no allowable pressure belongs
 // to the inputs.
-constexpr const char* kExternalBoxes[] = {"Atubetext", "betatext", "Pextext"};
+constexpr const char* kExternalBoxes[] = {tube::kFactorA, tube::kFactorB, tube::kExternalAllowable};
 }  // namespace
 
 std::span<const Gauge> bwgTable() { return kGauges; }
@@ -97,36 +97,36 @@ std::optional<double> longTubeFactorA(double Dot) {
 }
 
 TubeScreen::TubeScreen(Session& session) : Screen(session, std::string(id), "Tubes") {
-  addLabel("geometrylabel", "Tube Geometry");
-  addText("Dtubetext", "Tube Diameter", "in.").tooltip = "Tube Outside Diameter";
-  addText("gagewalltext", "Gage or Wall thk").tooltip = "BWG number, or decimal wall thickness";
-  addText("Ltubetext", "Tube Length ", "in.").tooltip = "Maximum unsupported tube length";
-  addList("tubematerial", "Material");
-  addText("SaTdtext", "Sa @ Design Temp", "psi").tooltip =
+  addLabel(tube::kGeometryLabel, "Tube Geometry");
+  addText(tube::kDiameter, "Tube Diameter", "in.").tooltip = "Tube Outside Diameter";
+  addText(tube::kGageOrWall, "Gage or Wall thk").tooltip = "BWG number, or decimal wall thickness";
+  addText(tube::kLength, "Tube Length ", "in.").tooltip = "Maximum unsupported tube length";
+  addList(tube::kMaterial, "Material");
+  addText(tube::kDesignStress, "Sa @ Design Temp", "psi").tooltip =
       "Allowable stress at the higher of the two design temperatures";
-  addText("SaTttext", "Sa @ Test Temp", "psi").tooltip =
+  addText(tube::kTestStress, "Sa @ Test Temp", "psi").tooltip =
       "Allowable stress at the test temperature";
-  addLabel("pressurelabel", "Design Pressure");
-  addText("Ptubetext", "Tubes", "psig").tooltip = "Tube-side (internal) design pressure";
-  addText("Pshelltext", "Shell", "psig").tooltip = "Shell-side (external) design pressure";
+  addLabel(tube::kPressureLabel, "Design Pressure");
+  addText(tube::kTubePressure, "Tubes", "psig").tooltip = "Tube-side (internal) design pressure";
+  addText(tube::kShellPressure, "Shell", "psig").tooltip = "Shell-side (external) design pressure";
   addText(kElevationBox, kElevationCaption).tooltip =
       "Height of the tubes' lowest point above the vessel bottom, for the shell side's liquid "
       "head on them";
-  addButton("Command1", "Calculate");
-  addResult("tubeWreqtext", "Wall thick Req'd", "in.");
-  addResult("tubeWtext", "Wall thickness", "in.");
-  addLabel("externallabel", "External Pressure");
-  addResult("LDotubetext", "L/Do =");
-  addResult("Dottubetext", "Do/t  =");
-  addResult("charttext", "Chart");
-  addResult("Atubetext", "A =");
-  addText("betatext", "\u00DF =", "psi").tooltip =
+  addButton(tube::kCalculate, "Calculate");
+  addResult(tube::kRequired, "Wall thick Req'd", "in.");
+  addResult(tube::kWall, "Wall thickness", "in.");
+  addLabel(tube::kExternalLabel, "External Pressure");
+  addResult(tube::kLengthRatio, "L/Do =");
+  addResult(tube::kDiameterRatio, "Do/t  =");
+  addResult(tube::kChart, "Chart");
+  addResult(tube::kFactorA, "A =");
+  addText(tube::kFactorB, "\u00DF =", "psi").tooltip =
       "Factor B from the chart; type one and press Enter to work out the pressure from it";
-  addResult("Pextext", "Max Ext Pressure", "psig");
-  addLabel("limitnote",
+  addResult(tube::kExternalAllowable, "Max Ext Pressure", "psig");
+  addLabel(tube::kLimitNote,
            "Design temperature above the chart's limit: B is read from its highest band")
       .visible = false;
-  addLabel("elasticnote", "Factor A falls left of the chart: Pa = 2 A E / 3(Do/t)").visible =
+  addLabel(tube::kElasticNote, "Factor A falls left of the chart: Pa = 2 A E / 3(Do/t)").visible =
       false;
   addText(kTubeCount, "Number of tubes").tooltip =
       "Number of tubes in the bundle, for their weight and volume";
@@ -143,38 +143,43 @@ TubeScreen::TubeScreen(Session& session) : Screen(session, std::string(id), "Tub
   addMenuItem("tubes", "&Tube", "material", true).checked = true;
   addMenuItem("pipe", "&Pipe", "material", true);
   setCloseAction(Verb::Menu, "closetube");
-  setMainButton("Command1");
+  setMainButton(tube::kCalculate);
   showStatus("Tubes");
   // The tubes hold the tube side's pressure inside and the shell side's
   // outside: rated in both chambers.
   standOn(Side::Tube);
-  ownsResults("main",
-              {"tubeWreqtext", "tubeWtext", "LDotubetext", "Dottubetext", "Atubetext",
-               "betatext", "Pextext"},
-              {"Dtubetext", "gagewalltext", "Ltubetext", "tubematerial", "SaTdtext",
-               "SaTttext", "Ptubetext", "Pshelltext", kElevationBox});
+  ownsResults(
+      "main",
+      {tube::kRequired, tube::kWall, tube::kLengthRatio, tube::kDiameterRatio, tube::kFactorA,
+       tube::kFactorB, tube::kExternalAllowable},
+      {tube::kDiameter, tube::kGageOrWall, tube::kLength, tube::kMaterial, tube::kDesignStress,
+       tube::kTestStress, tube::kTubePressure, tube::kShellPressure, kElevationBox});
 
-  numberBoxes({{"Dtubetext", BoxKind::Length}, {"gagewalltext", BoxKind::Thickness},
-               {"Ltubetext", BoxKind::Length}, {"SaTdtext", BoxKind::Stress},
-               {"SaTttext", BoxKind::Stress}, {"Ptubetext", BoxKind::Pressure, "Tube Pressure"},
-               {"Pshelltext", BoxKind::Pressure, "Shell Pressure"},
-               {"betatext", BoxKind::Stress, "B"}, {kElevationBox, BoxKind::Length, "Elevation"},
+  numberBoxes({{tube::kDiameter, BoxKind::Length},
+               {tube::kGageOrWall, BoxKind::Thickness},
+               {tube::kLength, BoxKind::Length},
+               {tube::kDesignStress, BoxKind::Stress},
+               {tube::kTestStress, BoxKind::Stress},
+               {tube::kTubePressure, BoxKind::Pressure, "Tube Pressure"},
+               {tube::kShellPressure, BoxKind::Pressure, "Shell Pressure"},
+               {tube::kFactorB, BoxKind::Stress, "B"},
+               {kElevationBox, BoxKind::Length, "Elevation"},
                {kTubeCount, BoxKind::Count, "Number of tubes"},
                {kTubeLength, BoxKind::Length, "Length of each tube"},
                {weights::kDensityBox, BoxKind::Density, "Density"}});
   ownNumberChecks({kElevationBox});
-  onLoad([this] { materials::fillList(this->session(), control("tubematerial"), "T"); });
+  onLoad([this] { materials::fillList(this->session(), control(tube::kMaterial), "T"); });
   onActivate([this] { activated(); });
-  on(Verb::Pick, "tubematerial", [this] { lookUpMaterial(true); });
-  on(Verb::Leave, "tubematerial", [this] { lookUpMaterial(false); });
+  on(Verb::Pick, tube::kMaterial, [this] { lookUpMaterial(true); });
+  on(Verb::Leave, tube::kMaterial, [this] { lookUpMaterial(false); });
   on(Verb::Leave, kElevationBox,
      [this] { elevation_.take(this->session(), text(kElevationBox), kWarning); });
-  on(Verb::Click, "Command1", [this] {
+  on(Verb::Click, tube::kCalculate, [this] {
     if (elevation_.take(this->session(), text(kElevationBox), kWarning)) calculate();
   });
   for (const char* box : {kTubeCount, kTubeLength, weights::kDensityBox})
     on(Verb::Type, box, [this] { updateStatus(); });
-  on(Verb::Enter, "betatext", [this] { enterB(); });
+  on(Verb::Enter, tube::kFactorB, [this] { enterB(); });
   on(Verb::Menu, "printtube", [this] { print(); });
   on(Verb::Menu, "closetube", [this] { navigator().hide(std::string(id)); });
   on(Verb::Menu, "tubes", [this] { materialMenu("tubes", "pipe", "T"); });
@@ -188,17 +193,18 @@ void TubeScreen::activated() {
     if (text(box) != value) changed = true;
     setText(box, value);
   };
-  refill("Pshelltext", numbers::plainForm(s.design.designpress));
-  refill("Ptubetext", numbers::plainForm(s.design.designpresstube));
-  if (number("Dtubetext") == 0 && s.exchanger.tubeOD > 0)
-    refill("Dtubetext", numbers::plainForm(s.exchanger.tubeOD));
+  refill(tube::kShellPressure, numbers::plainForm(s.design.designpress));
+  refill(tube::kTubePressure, numbers::plainForm(s.design.designpresstube));
+  if (number(tube::kDiameter) == 0 && s.exchanger.tubeOD > 0)
+    refill(tube::kDiameter, numbers::plainForm(s.exchanger.tubeOD));
   if (changed) markStale("main");
 }
 
 void TubeScreen::lookUpMaterial(bool picked) {
-  if (picked) material_ = text("tubematerial");
-  const materials::Allowable found = lookUpAtExchangerTemperature(
-      session(), control("tubematerial"), control("SaTttext"), control("SaTdtext"));
+  if (picked) material_ = text(tube::kMaterial);
+  const materials::Allowable found =
+      lookUpAtExchangerTemperature(session(), control(tube::kMaterial), control(tube::kTestStress),
+                                   control(tube::kDesignStress));
   if (found.found) chart_ = found.chart;
   densityChart_ = found.found ? found.chart : "";
 }
@@ -209,31 +215,30 @@ void TubeScreen::materialMenu(const std::string& item, const std::string& other,
   chosen.checked = !chosen.checked;
   if (!chosen.checked) return;  // removing a mark leaves the list as it is
   setChecked(other, false);
-  materials::fillList(session(), control("tubematerial"), type);
+  materials::fillList(session(), control(tube::kMaterial), type);
 }
 
 void TubeScreen::clearExternal() {
   A_ = B_ = Pa_ = 0;
   elastic_ = false;
   for (const char* box : kExternalBoxes) setText(box, "");
-  setVisible("limitnote", false);
-  setVisible("elasticnote", false);
+  setVisible(tube::kLimitNote, false);
+  setVisible(tube::kElasticNote, false);
 }
 
 void TubeScreen::calculate() {
   Session& s = session();
-  S_ = number("SaTdtext");
-  St_ = number("SaTttext");
-  Pt_ = number("Ptubetext");
-  Ps_ = number("Pshelltext");
+  S_ = number(tube::kDesignStress);
+  St_ = number(tube::kTestStress);
+  Pt_ = number(tube::kTubePressure);
+  Ps_ = number(tube::kShellPressure);
   // The liquid is the shell side's: it presses on the tubes' outside, never
   // inside them.
   head_ = staticHead(s.design, elevation_.value, false);
-  Do_ = number("Dtubetext");
-  const double gw = number("gagewalltext");
-  L_ = number("Ltubetext");
+  Do_ = number(tube::kDiameter);
+  const double gw = number(tube::kGageOrWall);
+  L_ = number(tube::kLength);
   T_ = exchangerTemperature(s);
-  s.exchanger.tubeOD = Do_;
 
   tr_ = LDo_ = Dot_ = 0;
   clearExternal();
@@ -251,7 +256,7 @@ void TubeScreen::calculate() {
     return;
   }
   tr_ = *tr;
-  setText("tubeWreqtext", numbers::format(tr_, "#.####"));
+  setText(tube::kRequired, numbers::format(tr_, "#.####"));
 
   if (gw > 1) {
     if (auto wall = gaugeWall(gw))
@@ -264,10 +269,12 @@ void TubeScreen::calculate() {
     // Exactly 1 is neither a gauge nor a wall.
     message("Not a valid tube Gage!", kWarning);
   }
-  setText("tubeWtext", numbers::format(wall_, "#.###"));
+  setText(tube::kWall, numbers::format(wall_, "#.###"));
 
   if (wall_ != 0) externalCheck();
-  setText("charttext", chart_);
+  setText(tube::kChart, chart_);
+  // The tubesheet is offered the diameter of a tube that was worked out.
+  s.exchanger.tubeOD = Do_;
   // Tubes have no corrosion allowance.
   calculatedStatus("main",
                    {.material = material_, .allowance = 0, .shellAllowance = 0, .tubeAllowance = 0});
@@ -278,15 +285,15 @@ void TubeScreen::calculate() {
 void TubeScreen::externalCheck() {
   LDo_ = L_ / Do_;
   Dot_ = Do_ / wall_;
-  setText("LDotubetext", numbers::format(LDo_, "####.##"));
-  setText("Dottubetext", numbers::format(Dot_, "###.###"));
+  setText(tube::kLengthRatio, numbers::format(LDo_, "####.##"));
+  setText(tube::kDiameterRatio, numbers::format(Dot_, "###.###"));
   auto A = longTubeFactorA(Dot_);
   if (!A) {
     message("Ratio of tube wall to Diameter is not acceptable.", "Tube Error", Icon::Critical);
     return;
   }
   A_ = *A;
-  setText("Atubetext", numbers::format(A_, "#.#####"));
+  setText(tube::kFactorA, numbers::format(A_, "#.#####"));
   if (!shells::isKnownChart(chart_)) {
     message("No External Pressure Chart found.", kExternal);
     return;
@@ -301,7 +308,7 @@ void TubeScreen::externalCheck() {
     Pa = shells::allowableExternalPressureElastic(A_, Dot_);
   } else if (auto B = shells::factorB(chart_, T, A_)) {
     B_ = *B;
-    setText("betatext", numbers::format(B_, "##,###"));
+    setText(tube::kFactorB, numbers::format(B_, "##,###"));
     Pa = shells::allowableExternalPressure(B_, Dot_);
   } else {
     message("Factor A lies beyond the chart, so no factor B can be read and no allowable "
@@ -311,9 +318,9 @@ void TubeScreen::externalCheck() {
   }
   if (!Pa) return;
   Pa_ = *Pa;
-  setText("Pextext", numbers::format(Pa_, "#####"));
-  setVisible("elasticnote", elastic_);
-  setVisible("limitnote", shells::aboveChartLimit(chart_, T));
+  setText(tube::kExternalAllowable, numbers::format(Pa_, "#####"));
+  setVisible(tube::kElasticNote, elastic_);
+  setVisible(tube::kLimitNote, shells::aboveChartLimit(chart_, T));
 }
 
 void TubeScreen::enterB() {
@@ -322,14 +329,14 @@ void TubeScreen::enterB() {
     message(session().global.msgmissing, kWarning);
     return;
   }
-  B_ = number("betatext");
-  chart_ = text("charttext");
+  B_ = number(tube::kFactorB);
+  chart_ = text(tube::kChart);
   auto Pa = shells::allowableExternalPressure(B_, Dot_);
   if (!Pa) return;
   Pa_ = *Pa;
   elastic_ = false;
-  setVisible("elasticnote", false);
-  setText("Pextext", numbers::format(Pa_, "#####"));
+  setVisible(tube::kElasticNote, false);
+  setText(tube::kExternalAllowable, numbers::format(Pa_, "#####"));
   updateStatus();
 }
 

@@ -46,6 +46,33 @@ weights::Shape tubeBundleShape(double count, double length, double Do, double t)
 // between the table's points, 2 to 50; nothing outside that range.
 std::optional<double> longTubeFactorA(double Dot);
 
+// The tube screen's controls: their names are the journal's and the job
+// file's words.
+namespace tube {
+inline constexpr const char* kGeometryLabel = "geometrylabel";
+inline constexpr const char* kDiameter = "Dtubetext";
+inline constexpr const char* kGageOrWall = "gagewalltext";
+inline constexpr const char* kLength = "Ltubetext";
+inline constexpr const char* kMaterial = "tubematerial";
+inline constexpr const char* kDesignStress = "SaTdtext";
+inline constexpr const char* kTestStress = "SaTttext";
+inline constexpr const char* kPressureLabel = "pressurelabel";
+inline constexpr const char* kTubePressure = "Ptubetext";
+inline constexpr const char* kShellPressure = "Pshelltext";
+inline constexpr const char* kCalculate = "Command1";
+inline constexpr const char* kRequired = "tubeWreqtext";
+inline constexpr const char* kWall = "tubeWtext";
+inline constexpr const char* kExternalLabel = "externallabel";
+inline constexpr const char* kLengthRatio = "LDotubetext";
+inline constexpr const char* kDiameterRatio = "Dottubetext";
+inline constexpr const char* kChart = "charttext";
+inline constexpr const char* kFactorA = "Atubetext";
+inline constexpr const char* kFactorB = "betatext";
+inline constexpr const char* kExternalAllowable = "Pextext";
+inline constexpr const char* kLimitNote = "limitnote";
+inline constexpr const char* kElasticNote = "elasticnote";
+}  // namespace tube
+
 class TubeScreen : public Screen {
  public:
   static constexpr std::string_view id = "tube";

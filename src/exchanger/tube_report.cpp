@@ -30,22 +30,23 @@ Sheet TubeScreen::sheet() const {
   const auto input = [&](double kept, const char* box) { return num(done ? kept : number(box)); };
   double wall = wall_;
   if (!done) {
-    const double gw = number("gagewalltext");
+    const double gw = number(tube::kGageOrWall);
     const auto gauge = gw > 1 ? gaugeWall(gw) : std::nullopt;
     wall = gw > 1 ? gauge.value_or(0) : gw < 1 ? gw : 0;
   }
-  report::condition(w, "Design Pressure (Int):    ", input(Pt_, "Ptubetext"), "   psig");
+  report::condition(w, "Design Pressure (Int):    ", input(Pt_, tube::kTubePressure), "   psig");
   // The shell side's liquid over the tubes adds to the pressure outside them.
   if (done && head_ > 0)
     report::condition(w, "Design Pressure (Ext):    ", designPressureText(Ps_, head_));
   else
-    report::condition(w, "Design Pressure (Ext):    ", input(Ps_, "Pshelltext"), "   psig");
+    report::condition(w, "Design Pressure (Ext):    ", input(Ps_, tube::kShellPressure), "   psig");
   // The temperature the stresses and the chart were taken at.
   report::designTemperature(w, s, "Design Temperature:    ", done ? T_ : exchangerTemperature(s));
-  report::condition(w, "Material:              ", done ? material_ : text("tubematerial"));
-  report::condition(w, "Allow Stress (Operating):      ", input(S_, "SaTdtext"), "    psi");
-  report::condition(w, "Allow Stress (Test):           ", input(St_, "SaTttext"), "   psi");
-  report::condition(w, "Tube Diameter:        ", input(Do_, "Dtubetext"), "   in. O.D.");
+  report::condition(w, "Material:              ", done ? material_ : text(tube::kMaterial));
+  report::condition(w, "Allow Stress (Operating):      ", input(S_, tube::kDesignStress),
+                    "    psi");
+  report::condition(w, "Allow Stress (Test):           ", input(St_, tube::kTestStress), "   psi");
+  report::condition(w, "Tube Diameter:        ", input(Do_, tube::kDiameter), "   in. O.D.");
   report::condition(w, "Tube wall thickness:  ", num(wall), "    in.");
 
   if (!done) {

@@ -116,46 +116,49 @@ weights::Shape tubesheetPlateShape(double D, double t, double holes, double Do) 
 
 TubesheetScreen::TubesheetScreen(Session& session)
     : Screen(session, std::string(id), "TEMA Tubesheet [RCB-7.132]") {
-  addText("tubesheetdesctext", "Desc:").tooltip = "Description printed on the sheet";
-  addLabel("pressurelabel", "Design Pressure");
-  addText("TSPshelltext", "Shell", "psig").tooltip =
+  addText(tubesheet::kDescription, "Desc:").tooltip = "Description printed on the sheet";
+  addLabel(tubesheet::kPressureLabel, "Design Pressure");
+  addText(tubesheet::kShellPressure, "Shell", "psig").tooltip =
       "Shell-side design pressure; Calculate makes it the design pressure of the shell side "
       "everywhere";
-  addText("TSPtubetext", "Tubes", "psig").tooltip =
+  addText(tubesheet::kTubePressure, "Tubes", "psig").tooltip =
       "Tube-side design pressure; Calculate makes it the design pressure of the tube side "
       "everywhere";
   addText(kElevationBox, kElevationCaption).tooltip =
       "Height of the tubesheet's lowest point above the vessel bottom, for the shell side's "
       "liquid head";
-  addFrame("Frame1", "TubeSheet Type");
-  addOption("TStype1", "Supported", "Frame1");
-  addOption("TStype2", "U-Tube", "Frame1");
-  addText("tubeshtGtext", "Mean Gasket Dia", "in.").tooltip = "Mean gasket diameter G";
-  addLabel("corrosionlabel", "Corrosion Allowance");
-  addText("CATSstext", "Shell Side", "in.").tooltip = "Corrosion allowance, shell side";
-  addText("CATSttext", "Tube Side", "in.").tooltip = "Corrosion allowance, tube side";
-  addCheck("Check1", "Tube Sheet Bolted");
-  addText("MO2TStext", "M\u2090\u209C\u2098", "in-lb").tooltip = "Moment caused from bolt up";
-  addText("MO1TStext", "M\u2092\u209A", "in-lb").tooltip = "Moment caused from pressure";
-  addFrame("Frame2", "Tube Pattern ");
-  addOption("square", "Square", "Frame2");
-  addOption("tri", "Tri", "Frame2");
-  addText("tubeodtext", "Tube Dia", "in.").tooltip = "Tube Outside Diameter";
-  addText("tubepitchtext", "Tube Pitch", "in.").tooltip = "Tube pitch";
-  addList("tubeshtmaterial", "Tube Sheet Material");
-  addText("SaTsdtext", "Sa @ Design Temp", "psi").tooltip =
+  addFrame(tubesheet::kTypeFrame, "TubeSheet Type");
+  addOption(tubesheet::kSupported, "Supported", tubesheet::kTypeFrame);
+  addOption(tubesheet::kUTube, "U-Tube", tubesheet::kTypeFrame);
+  addText(tubesheet::kGasketDiameter, "Mean Gasket Dia", "in.").tooltip = "Mean gasket diameter G";
+  addLabel(tubesheet::kCorrosionLabel, "Corrosion Allowance");
+  addText(tubesheet::kShellCorrosion, "Shell Side", "in.").tooltip =
+      "Corrosion allowance, shell side";
+  addText(tubesheet::kTubeCorrosion, "Tube Side", "in.").tooltip = "Corrosion allowance, tube side";
+  addCheck(tubesheet::kBolted, "Tube Sheet Bolted");
+  addText(tubesheet::kBoltUpMoment, "M\u2090\u209C\u2098", "in-lb").tooltip =
+      "Moment caused from bolt up";
+  addText(tubesheet::kPressureMoment, "M\u2092\u209A", "in-lb").tooltip =
+      "Moment caused from pressure";
+  addFrame(tubesheet::kPatternFrame, "Tube Pattern ");
+  addOption(tubesheet::kSquare, "Square", tubesheet::kPatternFrame);
+  addOption(tubesheet::kTriangular, "Tri", tubesheet::kPatternFrame);
+  addText(tubesheet::kTubeDiameter, "Tube Dia", "in.").tooltip = "Tube Outside Diameter";
+  addText(tubesheet::kTubePitch, "Tube Pitch", "in.").tooltip = "Tube pitch";
+  addList(tubesheet::kMaterial, "Tube Sheet Material");
+  addText(tubesheet::kDesignStress, "Sa @ Design Temp", "psi").tooltip =
       "Allowable stress at the higher of the two design temperatures";
-  addText("SaTsttext", "Sa @ Test Temp", "psi").tooltip =
+  addText(tubesheet::kTestStress, "Sa @ Test Temp", "psi").tooltip =
       "Allowable stress at the test temperature";
-  addText("tsPerimetertext", "Tube layout perimeter C", "in.").tooltip =
+  addText(tubesheet::kLayoutPerimeter, "Tube layout perimeter C", "in.").tooltip =
       "Perimeter of the tube layout, stepped one pitch at a time through the outermost tube "
       "centres; with the area it gives the shear check";
-  addText("tsAreatext", "Tube layout area A", "in.\u00B2").tooltip =
+  addText(tubesheet::kLayoutArea, "Tube layout area A", "in.\u00B2").tooltip =
       "Area enclosed by the tube layout perimeter";
-  addButton("Command1", "Calculate");
-  addResult("TSPtext", "Design Pressure", "psig");
-  addResult("TSreqtext", "Req'd Thk ", "in.");
-  addText("TSusedtext", "Thk Used", "in.").tooltip = "Thickness of the tubesheet used";
+  addButton(tubesheet::kCalculate, "Calculate");
+  addResult(tubesheet::kPressure, "Design Pressure", "psig");
+  addResult(tubesheet::kRequired, "Req'd Thk ", "in.");
+  addText(tubesheet::kThicknessUsed, "Thk Used", "in.").tooltip = "Thickness of the tubesheet used";
   addText(kPlateDiameter, "Outside Dia", "in.").tooltip =
       "Outside diameter of the tubesheet plate, for its weight";
   addText(kTubeHoles, "Tube holes").tooltip =
@@ -173,31 +176,37 @@ TubesheetScreen::TubesheetScreen(Session& session)
   addMenuItem("temar", "Tema &R", "tema", true);
   addMenuItem("nontema", "&None", "tema", true);
   setCloseAction(Verb::Menu, "closets");
-  setMainButton("Command1");
+  setMainButton(tubesheet::kCalculate);
   showStatus("Tubesheet");
   // The pressure stands on its own; the thickness also needs the pattern.
   const std::vector<std::string> pressureInputs = {
-      "TSPshelltext", "TSPtubetext", "TStype1", "TStype2", "tubeshtGtext",
-      "Check1",       "MO2TStext",   "MO1TStext", kElevationBox};
-  ownsResults("pressure", {"TSPtext"}, pressureInputs);
+      tubesheet::kShellPressure, tubesheet::kTubePressure,   tubesheet::kSupported,
+      tubesheet::kUTube,         tubesheet::kGasketDiameter, tubesheet::kBolted,
+      tubesheet::kBoltUpMoment,  tubesheet::kPressureMoment, kElevationBox};
+  ownsResults("pressure", {tubesheet::kPressure}, pressureInputs);
   std::vector<std::string> thicknessInputs = pressureInputs;
-  for (const char* name : {"square", "tri", "tubeodtext", "tubepitchtext", "tubeshtmaterial",
-                           "SaTsdtext", "CATSstext", "CATSttext", "tsPerimetertext",
-                           "tsAreatext"})
+  for (const char* name :
+       {tubesheet::kSquare, tubesheet::kTriangular, tubesheet::kTubeDiameter, tubesheet::kTubePitch,
+        tubesheet::kMaterial, tubesheet::kDesignStress, tubesheet::kShellCorrosion,
+        tubesheet::kTubeCorrosion, tubesheet::kLayoutPerimeter, tubesheet::kLayoutArea})
     thicknessInputs.push_back(name);
-  ownsResults("main", {"TSreqtext"}, thicknessInputs);
+  ownsResults("main", {tubesheet::kRequired}, thicknessInputs);
 
-  numberBoxes({{"TSPshelltext", BoxKind::Pressure, "Shell Pressure"},
-               {"TSPtubetext", BoxKind::Pressure, "Tube Pressure"},
-               {"tubeshtGtext", BoxKind::Length},
-               {"CATSstext", BoxKind::Thickness, "Corrosion Allowance Shell Side"},
-               {"CATSttext", BoxKind::Thickness, "Corrosion Allowance Tube Side"},
-               {"MO2TStext", BoxKind::Moment, "Moment from bolt up"},
-               {"MO1TStext", BoxKind::Moment, "Moment from pressure"},
-               {"tubeodtext", BoxKind::Length}, {"tubepitchtext", BoxKind::Length},
-               {"SaTsdtext", BoxKind::Stress}, {"SaTsttext", BoxKind::Stress},
-               {"TSusedtext", BoxKind::Thickness}, {"tsPerimetertext", BoxKind::Length},
-               {"tsAreatext", BoxKind::Area}, {kElevationBox, BoxKind::Length, "Elevation"},
+  numberBoxes({{tubesheet::kShellPressure, BoxKind::Pressure, "Shell Pressure"},
+               {tubesheet::kTubePressure, BoxKind::Pressure, "Tube Pressure"},
+               {tubesheet::kGasketDiameter, BoxKind::Length},
+               {tubesheet::kShellCorrosion, BoxKind::Thickness, "Corrosion Allowance Shell Side"},
+               {tubesheet::kTubeCorrosion, BoxKind::Thickness, "Corrosion Allowance Tube Side"},
+               {tubesheet::kBoltUpMoment, BoxKind::Moment, "Moment from bolt up"},
+               {tubesheet::kPressureMoment, BoxKind::Moment, "Moment from pressure"},
+               {tubesheet::kTubeDiameter, BoxKind::Length},
+               {tubesheet::kTubePitch, BoxKind::Length},
+               {tubesheet::kDesignStress, BoxKind::Stress},
+               {tubesheet::kTestStress, BoxKind::Stress},
+               {tubesheet::kThicknessUsed, BoxKind::Thickness},
+               {tubesheet::kLayoutPerimeter, BoxKind::Length},
+               {tubesheet::kLayoutArea, BoxKind::Area},
+               {kElevationBox, BoxKind::Length, "Elevation"},
                {kPlateDiameter, BoxKind::Length, "Outside Dia"},
                {kTubeHoles, BoxKind::Count, "Tube holes"},
                {weights::kDensityBox, BoxKind::Density, "Density"}});
@@ -206,37 +215,38 @@ TubesheetScreen::TubesheetScreen(Session& session)
   // when "Tube Sheet Bolted" is ticked; the design pressures on every
   // activation (their change puts the results out of date, which the
   // status line says).
-  importsFrom("flange G", {"tubeshtGtext"},
+  importsFrom("flange G", {tubesheet::kGasketDiameter},
               [this] { return numbers::format(this->session().flange.flgG, "###.###"); },
               kFlangeGChanged);
-  importsFrom("flange moments", {"MO2TStext", "MO1TStext"}, [this] {
+  importsFrom("flange moments", {tubesheet::kBoltUpMoment, tubesheet::kPressureMoment}, [this] {
     const FlangeValues& f = this->session().flange;
     return numbers::format(f.flgMg, "#######") + ";" + numbers::format(f.flgMo, "#######");
   }, kFlangeMomentsChanged);
-  importsFrom("design", {"TSPshelltext", "TSPtubetext"}, [this] {
+  importsFrom("design", {tubesheet::kShellPressure, tubesheet::kTubePressure}, [this] {
     const auto& d = this->session().design;
     return numbers::plainForm(d.designpress) + ";" + numbers::plainForm(d.designpresstube);
   }, {});
   onLoad([this] { firstLoad(); });
   onActivate([this] { activated(); });
   for (Verb v : {Verb::Pick, Verb::Leave})
-    on(v, "tubeshtmaterial", [this, picked = v == Verb::Pick] {
-      if (picked) material_ = text("tubeshtmaterial");
+    on(v, tubesheet::kMaterial, [this, picked = v == Verb::Pick] {
+      if (picked) material_ = text(tubesheet::kMaterial);
       const materials::Allowable found = lookUpAtExchangerTemperature(
-          this->session(), control("tubeshtmaterial"), control("SaTsttext"), control("SaTsdtext"));
+          this->session(), control(tubesheet::kMaterial), control(tubesheet::kTestStress),
+          control(tubesheet::kDesignStress));
       chart_ = found.found ? found.chart : "";
     });
-  on(Verb::Click, "Check1", [this] { bolted(checked("Check1")); });
+  on(Verb::Click, tubesheet::kBolted, [this] { bolted(checked(tubesheet::kBolted)); });
   for (Verb v : {Verb::Type, Verb::Leave})
-    on(v, "TSusedtext", [this] {
-      tused_ = number("TSusedtext");
+    on(v, tubesheet::kThicknessUsed, [this] {
+      tused_ = number(tubesheet::kThicknessUsed);
       updateStatus();
     });
   for (const char* box : {kPlateDiameter, kTubeHoles, weights::kDensityBox})
     on(Verb::Type, box, [this] { updateStatus(); });
   on(Verb::Leave, kElevationBox,
      [this] { elevation_.take(this->session(), text(kElevationBox), kTitle); });
-  on(Verb::Click, "Command1", [this] {
+  on(Verb::Click, tubesheet::kCalculate, [this] {
     if (elevation_.take(this->session(), text(kElevationBox), kTitle)) calculate();
   });
   on(Verb::Menu, "printts", [this] { print(); });
@@ -247,32 +257,32 @@ TubesheetScreen::TubesheetScreen(Session& session)
 
 void TubesheetScreen::firstLoad() {
   const Session& s = session();
-  if (number("tubeodtext") == 0 && s.exchanger.tubeOD > 0)
-    setText("tubeodtext", numbers::plainForm(s.exchanger.tubeOD));
-  setText("tubeshtGtext", numbers::format(s.flange.flgG, "###.###"));
+  if (number(tubesheet::kTubeDiameter) == 0 && s.exchanger.tubeOD > 0)
+    setText(tubesheet::kTubeDiameter, numbers::plainForm(s.exchanger.tubeOD));
+  setText(tubesheet::kGasketDiameter, numbers::format(s.flange.flgG, "###.###"));
   took("flange G");
-  setText("MO2TStext", kNotUsed);
-  setText("MO1TStext", kNotUsed);
+  setText(tubesheet::kBoltUpMoment, kNotUsed);
+  setText(tubesheet::kPressureMoment, kNotUsed);
   if (class_.empty()) {
     class_ = "C";
     setChecked("temac", true);
   }
-  materials::fillList(session(), control("tubeshtmaterial"), "S");
+  materials::fillList(session(), control(tubesheet::kMaterial), "S");
 }
 
 void TubesheetScreen::activated() {
   // The pressures are the design pressures; they may have changed on the
   // design conditions while another screen was in front.
   const auto& d = session().design;
-  setText("TSPshelltext", numbers::plainForm(d.designpress));
-  setText("TSPtubetext", numbers::plainForm(d.designpresstube));
+  setText(tubesheet::kShellPressure, numbers::plainForm(d.designpress));
+  setText(tubesheet::kTubePressure, numbers::plainForm(d.designpresstube));
   took("design");
 }
 
 void TubesheetScreen::bolted(bool on) {
   const FlangeValues& f = session().flange;
-  setText("MO2TStext", on ? numbers::format(f.flgMg, "#######") : kNotUsed);
-  setText("MO1TStext", on ? numbers::format(f.flgMo, "#######") : kNotUsed);
+  setText(tubesheet::kBoltUpMoment, on ? numbers::format(f.flgMg, "#######") : kNotUsed);
+  setText(tubesheet::kPressureMoment, on ? numbers::format(f.flgMo, "#######") : kNotUsed);
   took("flange moments", on);
 }
 
@@ -286,26 +296,26 @@ void TubesheetScreen::chooseClass(const std::string& item, const char* cls) {
 
 void TubesheetScreen::calculate() {
   Session& s = session();
-  Do_ = number("tubeodtext");
-  pitch_ = number("tubepitchtext");
-  G_ = number("tubeshtGtext");
-  Pt_ = number("TSPtubetext");
-  Ps_ = number("TSPshelltext");
-  S_ = number("SaTsdtext");
-  St_ = number("SaTsttext");
-  CAs_ = number("CATSstext");
-  CAt_ = number("CATSttext");
-  if (checked("TStype1")) {
+  Do_ = number(tubesheet::kTubeDiameter);
+  pitch_ = number(tubesheet::kTubePitch);
+  G_ = number(tubesheet::kGasketDiameter);
+  Pt_ = number(tubesheet::kTubePressure);
+  Ps_ = number(tubesheet::kShellPressure);
+  S_ = number(tubesheet::kDesignStress);
+  St_ = number(tubesheet::kTestStress);
+  CAs_ = number(tubesheet::kShellCorrosion);
+  CAt_ = number(tubesheet::kTubeCorrosion);
+  if (checked(tubesheet::kSupported)) {
     F_ = 1;
     typeText_ = "Supported Tube Sheet";
-  } else if (checked("TStype2")) {
+  } else if (checked(tubesheet::kUTube)) {
     F_ = 1.25;
     typeText_ = "U-Tube Tube Sheet";
   }
-  if (checked("square")) {
+  if (checked(tubesheet::kSquare)) {
     k_ = 0.785;
     patternText_ = "Square";
-  } else if (checked("tri")) {
+  } else if (checked(tubesheet::kTriangular)) {
     k_ = 0.907;
     patternText_ = "TRI";
   }
@@ -341,10 +351,10 @@ void TubesheetScreen::calculate() {
     return;
   }
 
-  bolted_ = checked("Check1");
+  bolted_ = checked(tubesheet::kBolted);
   if (bolted_) {
-    M1_ = number("MO1TStext");
-    M2_ = number("MO2TStext");
+    M1_ = number(tubesheet::kPressureMoment);
+    M2_ = number(tubesheet::kBoltUpMoment);
     PBt_ = boltingPressure(M1_, F_, G_);
     PBs_ = boltingPressure(M2_, F_, G_);
     EffectivePressure e = boltedPressure(Pt_, Ps, PBt_, PBs_);
@@ -367,7 +377,7 @@ void TubesheetScreen::calculate() {
     P_ = 0;
     return;
   }
-  setText("TSPtext", numbers::format(P_, "#,###"));
+  setText(tubesheet::kPressure, numbers::format(P_, "#,###"));
   calculated("pressure");
 
   n_ = patternFactor(k_, pitch_, Do_);
@@ -382,8 +392,8 @@ void TubesheetScreen::calculate() {
   }
   Tb_ = *T;
   // Shear through the ligaments at the edge of the tube layout.
-  C_ = number("tsPerimetertext");
-  A_ = number("tsAreatext");
+  C_ = number(tubesheet::kLayoutPerimeter);
+  A_ = number(tubesheet::kLayoutArea);
   shearGiven_ = C_ > 0 && A_ > 0;
   PoverS_ = P_ / S_;
   shearLimit_ = shearLimit(Do_, pitch_);
@@ -402,12 +412,12 @@ void TubesheetScreen::calculate() {
   }
   T_ = std::max(Tb_, Ts_);
   Tr_ = T_ + CAs_ + CAt_;
-  setText("TSreqtext", numbers::format(Tr_, "##.####"));
+  setText(tubesheet::kRequired, numbers::format(Tr_, "##.####"));
   calculatedStatus("main", {.material = material_,
                             .allowance = CAs_ + CAt_,
                             .shellAllowance = CAs_,
                             .tubeAllowance = CAt_,
-                            .description = text("tubesheetdesctext")});
+                            .description = text(tubesheet::kDescription)});
   classChecks();
   updateStatus();
 }
@@ -435,7 +445,7 @@ void TubesheetScreen::updateStatus() {
   if (shearUnchecked_) status.checks.push_back({std::string(kShearMayGovern), false});
   status.required = numbers::format(Tr_, "#.####");
   status.used = numbers::format(tused_, "#.####");
-  status.outlined = status.checks.front().ok ? "" : "TSusedtext";
+  status.outlined = status.checks.front().ok ? "" : tubesheet::kThicknessUsed;
   const double holes = number(kTubeHoles);
   status.mass = weights::weigh(tubesheetPlateShape(number(kPlateDiameter), tused_, holes, Do_),
                                weights::density(number(weights::kDensityBox), chart_), chart_,

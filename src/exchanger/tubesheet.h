@@ -70,6 +70,39 @@ double temaCMinimum(double Do);
 // that leave no plate.
 weights::Shape tubesheetPlateShape(double D, double t, double holes, double Do);
 
+// The tubesheet screen's controls: their names are the journal's and the
+// job file's words.
+namespace tubesheet {
+inline constexpr const char* kDescription = "tubesheetdesctext";
+inline constexpr const char* kPressureLabel = "pressurelabel";
+inline constexpr const char* kShellPressure = "TSPshelltext";
+inline constexpr const char* kTubePressure = "TSPtubetext";
+inline constexpr const char* kTypeFrame = "Frame1";
+inline constexpr const char* kSupported = "TStype1";
+inline constexpr const char* kUTube = "TStype2";
+inline constexpr const char* kGasketDiameter = "tubeshtGtext";
+inline constexpr const char* kCorrosionLabel = "corrosionlabel";
+inline constexpr const char* kShellCorrosion = "CATSstext";
+inline constexpr const char* kTubeCorrosion = "CATSttext";
+inline constexpr const char* kBolted = "Check1";
+inline constexpr const char* kBoltUpMoment = "MO2TStext";
+inline constexpr const char* kPressureMoment = "MO1TStext";
+inline constexpr const char* kPatternFrame = "Frame2";
+inline constexpr const char* kSquare = "square";
+inline constexpr const char* kTriangular = "tri";
+inline constexpr const char* kTubeDiameter = "tubeodtext";
+inline constexpr const char* kTubePitch = "tubepitchtext";
+inline constexpr const char* kMaterial = "tubeshtmaterial";
+inline constexpr const char* kDesignStress = "SaTsdtext";
+inline constexpr const char* kTestStress = "SaTsttext";
+inline constexpr const char* kLayoutPerimeter = "tsPerimetertext";
+inline constexpr const char* kLayoutArea = "tsAreatext";
+inline constexpr const char* kCalculate = "Command1";
+inline constexpr const char* kPressure = "TSPtext";
+inline constexpr const char* kRequired = "TSreqtext";
+inline constexpr const char* kThicknessUsed = "TSusedtext";
+}  // namespace tubesheet
+
 class TubesheetScreen : public Screen {
  public:
   static constexpr std::string_view id = "tubesht1";

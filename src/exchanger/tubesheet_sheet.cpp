@@ -29,7 +29,7 @@ Sheet TubesheetScreen::sheet() const {
   w.blank();
   w.setFont(kBold);
   w.at(10, "Design Conditions:");
-  w.at(50, text("tubesheetdesctext"));
+  w.at(50, text(tubesheet::kDescription));
   w.endLine();
   w.blank();
   w.setFont(kRegular);
@@ -38,24 +38,33 @@ Sheet TubesheetScreen::sheet() const {
   // those of the last calculation.
   const bool done = status().calculated;
   const auto input = [&](double kept, const char* box) { return done ? kept : number(box); };
-  const std::string G = fmt(input(G_, "tubeshtGtext"), "###.###");
-  report::condition(w, "Design Pressure Tube (Pt):    ", num(input(Pt_, "TSPtubetext")), "   psig");
+  const std::string G = fmt(input(G_, tubesheet::kGasketDiameter), "###.###");
+  report::condition(w, "Design Pressure Tube (Pt):    ", num(input(Pt_, tubesheet::kTubePressure)),
+                    "   psig");
   // The shell side's liquid over the tubesheet adds to the shell side alone.
   if (done && head_ > 0)
     report::condition(w, "Design Pressure Shell (Ps):   ", designPressureText(Ps_, head_));
   else
-    report::condition(w, "Design Pressure Shell (Ps):   ", num(input(Ps_, "TSPshelltext")), "   psig");
+    report::condition(
+        w, "Design Pressure Shell (Ps):   ", num(input(Ps_, tubesheet::kShellPressure)), "   psig");
   // The temperature the stresses were taken at: the higher of the two.
   report::designTemperature(w, s, "Design Temperature:       ", exchangerTemperature(s));
-  report::condition(w, "Material:                   ", done ? material_ : text("tubeshtmaterial"));
-  report::condition(w, "Allow Stress (Operating):        ", num(input(S_, "SaTsdtext")), "    psi");
-  report::condition(w, "Allow Stress (Test):           ", num(input(St_, "SaTsttext")), "   psi");
-  report::condition(w, "Corr Allow Shell Side:   ", allowance(input(CAs_, "CATSstext")), "  in.");
-  report::condition(w, "Corr Allow Tube Side:    ", allowance(input(CAt_, "CATSttext")), "  in.");
+  report::condition(w,
+                    "Material:                   ", done ? material_ : text(tubesheet::kMaterial));
+  report::condition(
+      w, "Allow Stress (Operating):        ", num(input(S_, tubesheet::kDesignStress)), "    psi");
+  report::condition(w, "Allow Stress (Test):           ", num(input(St_, tubesheet::kTestStress)),
+                    "   psi");
+  report::condition(
+      w, "Corr Allow Shell Side:   ", allowance(input(CAs_, tubesheet::kShellCorrosion)), "  in.");
+  report::condition(
+      w, "Corr Allow Tube Side:    ", allowance(input(CAt_, tubesheet::kTubeCorrosion)), "  in.");
   report::condition(w, "Mean Gasket Dia:         ", G, "   in. ");
   report::condition(w, "Tube sheet type:        ", typeText_ + "       F  =   " + num(F_));
-  report::condition(w, "Tube OD:                 ", num(input(Do_, "tubeodtext")), "   in.");
-  report::condition(w, "Tube Pitch:              ", num(input(pitch_, "tubepitchtext")), "   in.");
+  report::condition(w, "Tube OD:                 ", num(input(Do_, tubesheet::kTubeDiameter)),
+                    "   in.");
+  report::condition(w, "Tube Pitch:              ", num(input(pitch_, tubesheet::kTubePitch)),
+                    "   in.");
 
   if (!done) {
     // Refused, or not worked out for the inputs shown: no formula of it.

@@ -30,9 +30,13 @@ std::string refillText(double v, std::string_view pattern) {
 
 // The loads and moments an Update shows.
 const std::vector<std::string> kLoadResults = {
-    flange::kReactionDiameter,  flange::kOperatingBoltLoad, flange::kSeatingBoltLoad, flange::kDesignBoltLoad,   flange::kAreaRequired, flange::kEndLoad,  flange::kEndArm,
-    flange::kEndMoment, flange::kGasketLoad,  flange::kGasketArm, flange::kGasketMoment,  flange::kFaceLoad, flange::kFaceArm, flange::kFaceMoment,
-    flange::kOperatingMoment, flange::kSeatingLoad, flange::kSeatingArm, flange::kSeatingMoment, flange::kBoltDescription};
+    flange::kReactionDiameter, flange::kOperatingBoltLoad, flange::kSeatingBoltLoad,
+    flange::kDesignBoltLoad,   flange::kAreaRequired,      flange::kEndLoad,
+    flange::kEndArm,           flange::kEndMoment,         flange::kGasketLoad,
+    flange::kGasketArm,        flange::kGasketMoment,      flange::kFaceLoad,
+    flange::kFaceArm,          flange::kFaceMoment,        flange::kOperatingMoment,
+    flange::kSeatingLoad,      flange::kSeatingArm,        flange::kSeatingMoment,
+    flange::kBoltDescription};
 
 // The thickness or the stresses a flange type's step owns.
 std::vector<std::string> flangeResults() {
@@ -47,26 +51,46 @@ std::vector<std::string> flangeResults() {
 
 // The boxes an Update reads; the thickness used is Final Calc's.
 const std::vector<std::string> kUpdateInputs = {
-    flange::kFlangeMaterial, flange::kBoltMaterial, flange::kCorrosion, kElevationBox, flange::kOutsideDiameter, flange::kBoltCircle, flange::kInsideDiameter,
-    flange::kSeatingStress,          flange::kGasketFactor,        flange::kGasketWidth,        flange::kGasketOutside, flange::kBoltCount, flange::kBoltCountScroll,
-    flange::kFlangeDesignStress,       flange::kFlangeAtmosStress,     flange::kBoltDesignStress,     flange::kBoltAtmosStress, flange::kWeld,  flange::kHubSmallEnd,
-    flange::kHubBack,         flange::kHubLength,        flange::kReverseInside,   flange::kThicknessAssumed};
+    flange::kFlangeMaterial,    flange::kBoltMaterial,
+    flange::kCorrosion,         kElevationBox,
+    flange::kOutsideDiameter,   flange::kBoltCircle,
+    flange::kInsideDiameter,    flange::kSeatingStress,
+    flange::kGasketFactor,      flange::kGasketWidth,
+    flange::kGasketOutside,     flange::kBoltCount,
+    flange::kBoltCountScroll,   flange::kFlangeDesignStress,
+    flange::kFlangeAtmosStress, flange::kBoltDesignStress,
+    flange::kBoltAtmosStress,   flange::kWeld,
+    flange::kHubSmallEnd,       flange::kHubBack,
+    flange::kHubLength,         flange::kReverseInside,
+    flange::kThicknessAssumed};
 
 // The hub panel and the stress panels, beyond the loose flange's width.
 const std::vector<std::string> kWidePanel = {
-    flange::kHubLabel, flange::kHubSmallEnd,   flange::kHubBack,    flange::kHubLength,     flange::kReverseInside, flange::kThicknessAssumed,
-    flange::kOperatingStressLabel, kStressBoxes[0][0].stress, kStressBoxes[0][0].allowable, kStressBoxes[0][1].stress,   kStressBoxes[0][1].allowable,  kStressBoxes[0][2].stress,
-    kStressBoxes[0][2].allowable,  kStressBoxes[0][3].stress,  kStressBoxes[0][3].allowable, flange::kSeatingStressLabel, kStressBoxes[1][0].stress,    kStressBoxes[1][0].allowable,
-    kStressBoxes[1][1].stress,    kStressBoxes[1][1].allowable, kStressBoxes[1][2].stress,  kStressBoxes[1][2].allowable, kStressBoxes[1][3].stress,    kStressBoxes[1][3].allowable};
+    flange::kHubLabel, flange::kHubSmallEnd, flange::kHubBack, flange::kHubLength,
+    flange::kReverseInside, flange::kThicknessAssumed,
+    flange::kOperatingStressLabel,
+    kStressBoxes[0][0].stress, kStressBoxes[0][0].allowable,
+    kStressBoxes[0][1].stress, kStressBoxes[0][1].allowable,
+    kStressBoxes[0][2].stress, kStressBoxes[0][2].allowable,
+    kStressBoxes[0][3].stress, kStressBoxes[0][3].allowable,
+    flange::kSeatingStressLabel,
+    kStressBoxes[1][0].stress, kStressBoxes[1][0].allowable,
+    kStressBoxes[1][1].stress, kStressBoxes[1][1].allowable,
+    kStressBoxes[1][2].stress, kStressBoxes[1][2].allowable,
+    kStressBoxes[1][3].stress, kStressBoxes[1][3].allowable};
 
 // The loose flange's thickness area.
-const std::vector<std::string> kThicknessArea = {flange::kThicknessUsed, flange::kThicknessRequired, flange::kFinalCalc,
-                                                 flange::kThicknessLabel};
+const std::vector<std::string> kThicknessArea = {flange::kThicknessUsed, flange::kThicknessRequired,
+                                                 flange::kFinalCalc, flange::kThicknessLabel};
 
 // Buttons and menu items that open the small flange screens.
 const std::pair<const char*, const char*> kOpeners[] = {
-    {flange::kStandardFlanges, "stdflg"},    {flange::kGasketType, "Gasket"},   {flange::kSelectBolt, "bolts"},
-    {flange::kViewStress, "flangest"},  {flange::kDraw, "flangedwg"}, {"flgdesc", "flangedes"},
+    {flange::kStandardFlanges, "stdflg"},
+    {flange::kGasketType, "Gasket"},
+    {flange::kSelectBolt, "bolts"},
+    {flange::kViewStress, "flangest"},
+    {flange::kDraw, "flangedwg"},
+    {"flgdesc", "flangedes"},
     {"rib", "flgpassrib"},
 };
 
@@ -86,21 +110,30 @@ FlangeScreen::FlangeScreen(Session& session)
 
 void FlangeScreen::build() {
   addControls();
-  numberBoxes({{flange::kCorrosion, BoxKind::Thickness}, {flange::kOutsideDiameter, BoxKind::Length, "A"},
-               {flange::kBoltCircle, BoxKind::Length, "C"}, {flange::kInsideDiameter, BoxKind::Length, "B"},
-               {flange::kSeatingStress, BoxKind::Stress, "y"}, {flange::kGasketFactor, BoxKind::Plain, "m"},
-               {flange::kGasketWidth, BoxKind::Length, "N"}, {flange::kGasketOutside, BoxKind::Length, "Gasket OD"},
+  numberBoxes({{flange::kCorrosion, BoxKind::Thickness},
+               {flange::kOutsideDiameter, BoxKind::Length, "A"},
+               {flange::kBoltCircle, BoxKind::Length, "C"},
+               {flange::kInsideDiameter, BoxKind::Length, "B"},
+               {flange::kSeatingStress, BoxKind::Stress, "y"},
+               {flange::kGasketFactor, BoxKind::Plain, "m"},
+               {flange::kGasketWidth, BoxKind::Length, "N"},
+               {flange::kGasketOutside, BoxKind::Length, "Gasket OD"},
                {flange::kBoltCount, BoxKind::Count, "Bolt Qty"},
                {flange::kFlangeDesignStress, BoxKind::Stress, "Flange Sa @ Design"},
                {flange::kFlangeAtmosStress, BoxKind::Stress, "Flange Sa @ Atmos"},
                {flange::kBoltDesignStress, BoxKind::Stress, "Bolt Sa @ Design"},
                {flange::kBoltAtmosStress, BoxKind::Stress, "Bolt Sa @ Atmos"},
-               {flange::kWeld, BoxKind::Thickness, "Weld Size"}, {flange::kThicknessUsed, BoxKind::Thickness},
-               {flange::kHubSmallEnd, BoxKind::Thickness, "g0"}, {flange::kHubBack, BoxKind::Thickness, "g1"},
-               {flange::kHubLength, BoxKind::Length, "h"}, {flange::kReverseInside, BoxKind::Length, "B'"},
+               {flange::kWeld, BoxKind::Thickness, "Weld Size"},
+               {flange::kThicknessUsed, BoxKind::Thickness},
+               {flange::kHubSmallEnd, BoxKind::Thickness, "g0"},
+               {flange::kHubBack, BoxKind::Thickness, "g1"},
+               {flange::kHubLength, BoxKind::Length, "h"},
+               {flange::kReverseInside, BoxKind::Length, "B'"},
                {flange::kThicknessAssumed, BoxKind::Thickness}});
   numberBoxes({{kElevationBox, BoxKind::Length, "Elevation"}, {weights::kDensityBox, BoxKind::Density, "Density"}});
-  ownNumberChecks({flange::kOutsideDiameter, flange::kBoltCircle, flange::kInsideDiameter, flange::kThicknessUsed, flange::kGasketWidth, flange::kBoltCount, kElevationBox});
+  ownNumberChecks({flange::kOutsideDiameter, flange::kBoltCircle, flange::kInsideDiameter,
+                   flange::kThicknessUsed, flange::kGasketWidth, flange::kBoltCount,
+                   kElevationBox});
   ownsResults("main", kLoadResults, kUpdateInputs);
   std::vector<std::string> flangeInputs = kUpdateInputs;
   flangeInputs.push_back(flange::kThicknessUsed);
@@ -117,13 +150,19 @@ void FlangeScreen::build() {
   on(Verb::Leave, flange::kFlangeMaterial, [this] { lookUpMaterial(true, false); });
   on(Verb::Pick, flange::kBoltMaterial, [this] { lookUpMaterial(false, true); });
   on(Verb::Leave, flange::kBoltMaterial, [this] { lookUpMaterial(false, false); });
-  on(Verb::Type, flange::kFlangeDesignStress, [this, &f] { f.flgSfo = number(flange::kFlangeDesignStress); });
-  on(Verb::Type, flange::kFlangeAtmosStress, [this, &f] { f.flgSfa = number(flange::kFlangeAtmosStress); });
-  on(Verb::Type, flange::kBoltDesignStress, [this, &f] { f.flgSb = number(flange::kBoltDesignStress); });
-  on(Verb::Type, flange::kBoltAtmosStress, [this, &f] { f.flgSa = number(flange::kBoltAtmosStress); });
-  on(Verb::Leave, flange::kOutsideDiameter, [this, &f] { checkPositive(flange::kOutsideDiameter, f.flgA); });
+  on(Verb::Type, flange::kFlangeDesignStress,
+     [this, &f] { f.flgSfo = number(flange::kFlangeDesignStress); });
+  on(Verb::Type, flange::kFlangeAtmosStress,
+     [this, &f] { f.flgSfa = number(flange::kFlangeAtmosStress); });
+  on(Verb::Type, flange::kBoltDesignStress,
+     [this, &f] { f.flgSb = number(flange::kBoltDesignStress); });
+  on(Verb::Type, flange::kBoltAtmosStress,
+     [this, &f] { f.flgSa = number(flange::kBoltAtmosStress); });
+  on(Verb::Leave, flange::kOutsideDiameter,
+     [this, &f] { checkPositive(flange::kOutsideDiameter, f.flgA); });
   on(Verb::Leave, flange::kBoltCircle, [this, &f] { checkPositive(flange::kBoltCircle, f.flgC); });
-  on(Verb::Leave, flange::kInsideDiameter, [this, &f] { checkPositive(flange::kInsideDiameter, f.flgB); });
+  on(Verb::Leave, flange::kInsideDiameter,
+     [this, &f] { checkPositive(flange::kInsideDiameter, f.flgB); });
   on(Verb::Type, flange::kBoltCount, [this] { boltQuantity(); });
   on(Verb::Type, flange::kBoltCountScroll, [this] {
     double v = std::round(number(flange::kBoltCountScroll));
@@ -133,7 +172,8 @@ void FlangeScreen::build() {
     perform(Verb::Type, flange::kBoltCount, plainForm(v));
   });
   on(Verb::Type, flange::kCorrosion, [this, &f] { f.flgCA = number(flange::kCorrosion); });
-  on(Verb::Leave, flange::kSeatingStress, [this, &f] { f.gasketY = number(flange::kSeatingStress); });
+  on(Verb::Leave, flange::kSeatingStress,
+     [this, &f] { f.gasketY = number(flange::kSeatingStress); });
   on(Verb::Leave, flange::kGasketFactor, [this, &f] { f.gasketM = number(flange::kGasketFactor); });
   on(Verb::Leave, flange::kGasketWidth, [this] { leaveN(); });
   on(Verb::Leave, flange::kGasketOutside, [this, &f] {
@@ -188,7 +228,8 @@ void FlangeScreen::build() {
   onSideChange([this, &f] {
     Session& s = this->session();
     // The boxes' values are what the calculation reads, as after a pick.
-    if (materials::lookUpAgain(s, control(flange::kFlangeMaterial), control(flange::kFlangeAtmosStress),
+    if (materials::lookUpAgain(s, control(flange::kFlangeMaterial),
+                               control(flange::kFlangeAtmosStress),
                                control(flange::kFlangeDesignStress))) {
       f.flgSfo = number(flange::kFlangeDesignStress);
       f.flgSfa = number(flange::kFlangeAtmosStress);
@@ -205,7 +246,9 @@ void FlangeScreen::build() {
 void FlangeScreen::load() {
   Session& s = session();
   auto& f = s.flange;
-  for (const char* p : {flange::kLooseSketch, flange::kWeldNeckSketch, flange::kReverseSketch, flange::kViewStress}) setVisible(p, false);
+  for (const char* p :
+       {flange::kLooseSketch, flange::kWeldNeckSketch, flange::kReverseSketch, flange::kViewStress})
+    setVisible(p, false);
   for (const auto& name : kWidePanel) setVisible(name, false);
   // The check marks follow the rule in force (a new flange keeps it).
   setChecked("checkspace", f.boltSpaceRule == BoltSpaceRule::Taylor);
@@ -254,7 +297,8 @@ void FlangeScreen::activate() {
   refill(flange::kBoltCircle, refillText(f.flgC));
   refill(flange::kInsideDiameter, refillText(f.flgB));
   refill(flange::kBoltCount, refillText(f.boltCount));
-  if (f.boltCount >= 2 && f.boltCount <= 200) setText(flange::kBoltCountScroll, plainForm(std::round(f.boltCount)));
+  if (f.boltCount >= 2 && f.boltCount <= 200)
+    setText(flange::kBoltCountScroll, plainForm(std::round(f.boltCount)));
   refill(flange::kThicknessUsed, refillText(f.flgTused));
   refill(flange::kSeatingStress, refillText(f.gasketY));
   refill(flange::kGasketFactor, refillText(f.gasketM));

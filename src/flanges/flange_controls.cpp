@@ -20,7 +20,8 @@ void FlangeScreen::addControls() {
   addButton(flange::kStandardFlanges, "ANSI");
   addText(flange::kOutsideDiameter, "A =", "in.").tooltip = "Flange outside diameter";
   addText(flange::kBoltCircle, "C =", "in.").tooltip = "Bolt circle diameter";
-  addText(flange::kInsideDiameter, "B =", "in.").tooltip = "Flange inside diameter (nozzle inside diameter of a reverse flange)";
+  addText(flange::kInsideDiameter, "B =", "in.").tooltip =
+      "Flange inside diameter (nozzle inside diameter of a reverse flange)";
   addLabel(flange::kGasketLabel, "Gasket");
   addButton(flange::kGasketType, "Type");
   addText(flange::kSeatingStress, "y =", "psi").tooltip = "Gasket minimum design seating stress";
@@ -36,11 +37,16 @@ void FlangeScreen::addControls() {
   control(flange::kBoltCountScroll).text = "2";
   // Middle column.
   addLabel(flange::kAllowablesLabel, "Allowable Stresses");
-  addText(flange::kFlangeDesignStress, "Design", "psi").tooltip = "Flange allowable stress at design temperature (Sfo)";
-  addText(flange::kFlangeAtmosStress, "Atmos", "psi").tooltip = "Flange allowable stress at atmospheric temperature (Sfa)";
-  addText(flange::kBoltDesignStress, "Design", "psi").tooltip = "Bolt allowable stress at design temperature (Sb)";
-  addText(flange::kBoltAtmosStress, "Atmos", "psi").tooltip = "Bolt allowable stress at atmospheric temperature (Sa)";
-  addText(flange::kWeld, " Weld Size", "in.").tooltip = "Size of the weld of a loose flange to its pipe";
+  addText(flange::kFlangeDesignStress, "Design", "psi").tooltip =
+      "Flange allowable stress at design temperature (Sfo)";
+  addText(flange::kFlangeAtmosStress, "Atmos", "psi").tooltip =
+      "Flange allowable stress at atmospheric temperature (Sfa)";
+  addText(flange::kBoltDesignStress, "Design", "psi").tooltip =
+      "Bolt allowable stress at design temperature (Sb)";
+  addText(flange::kBoltAtmosStress, "Atmos", "psi").tooltip =
+      "Bolt allowable stress at atmospheric temperature (Sa)";
+  addText(flange::kWeld, " Weld Size", "in.").tooltip =
+      "Size of the weld of a loose flange to its pipe";
   addButton(flange::kUpdate, "Update");
   addLabel(flange::kCalculatedLabel, "Calculated Values");
   addResult(flange::kReactionDiameter, "G", "in.");
@@ -77,10 +83,12 @@ void FlangeScreen::addControls() {
   // Right: the hub and the stresses of weld-neck and reverse flanges.
   addLabel(flange::kHubLabel, "Additional Geometry");
   addText(flange::kHubSmallEnd, "g\u2080 =", "in.").tooltip = "Hub thickness at the small end (g0)";
-  addText(flange::kHubBack, "g\u2081 =", "in.").tooltip = "Hub thickness at the back of the flange (g1)";
+  addText(flange::kHubBack, "g\u2081 =", "in.").tooltip =
+      "Hub thickness at the back of the flange (g1)";
   addText(flange::kHubLength, "h =", "in.").tooltip = "Hub length";
   addText(flange::kReverseInside, "B' =", "in.").tooltip = "Inside diameter of the reverse flange";
-  addText(flange::kThicknessAssumed, "Flange Thickness", "in.").tooltip = "Flange thickness to check";
+  addText(flange::kThicknessAssumed, "Flange Thickness", "in.").tooltip =
+      "Flange thickness to check";
   addLabel(flange::kOperatingStressLabel, "Stress - Operating");
   const char* rows[] = {"S hub", "S rad", "S tan", "Comb"};
   for (int i = 0; i < 4; ++i) {

@@ -152,7 +152,8 @@ weights::Shape FlangeScreen::shape() const {
   shape.metal = weights::kPi / 4 * (A * A - B * B) * t;
   shape.height = t;
   if (!loose) {
-    const double g = (number(flange::kHubSmallEnd) + number(flange::kHubBack)) / 2, h = number(flange::kHubLength);
+    const double g = (number(flange::kHubSmallEnd) + number(flange::kHubBack)) / 2,
+                 h = number(flange::kHubLength);
     if (g > 0 && h > 0) {
       shape.metal += weights::kPi * (B + g) * g * h;
       shape.height += h;
@@ -237,7 +238,8 @@ void FlangeScreen::finalCalc() {
     calc_.tused = 0;
   };
   // The box was just checked when it was left: its message is not repeated.
-  if (!checkPositive(flange::kThicknessUsed, f.flgTused, text(flange::kThicknessUsed) == checkedThickness_)) {
+  if (!checkPositive(flange::kThicknessUsed, f.flgTused,
+                     text(flange::kThicknessUsed) == checkedThickness_)) {
     // A thickness that is no number is no thickness to work with.
     clearStresses();
     return fillStatus();

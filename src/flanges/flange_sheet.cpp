@@ -100,6 +100,14 @@ class FlangeSheet {
   std::string B;
 
   std::string text(std::string_view box) const { return screen_.text(std::string(box)); }
+  // A box whose format shows a zero as nothing (the seating stress, factor
+  // and loads of a self-energizing gasket, whose m and y are 0) prints the
+  // zero, so its formula line still gives every number.
+  std::string shown(std::string_view box, double value) const {
+    const std::string t = text(box);
+    return t.empty() && value == 0 ? num(value) : t;
+  }
+  static std::string load(double value) { return value == 0 ? num(value) : fmt(value, "#,###,###"); }
 
   // Company lines, Code line, job lines; the title and its Code reference.
   void titleBlock() {
@@ -188,9 +196,11 @@ class FlangeSheet {
     w.at(13, "Gasket Width (N) =  " + num(c.N) + "  in.").at(55, "G =  " + text(flange::kReactionDiameter) + "  in.");
     w.endLine();
     w.at(13, "b =  " + text(flange::kSeatingWidth))
-        .at(27, "y =  " + text(flange::kSeatingStress))
-        .at(41, "m =  " + text(flange::kGasketFactor))
-        .at(55, "Nmin =  AbSa / 2y pi G   =  " + c.NminText);
+        .at(27, "y =  " + shown(flange::kSeatingStress, c.y))
+        .at(41, "m =  " + shown(flange::kGasketFactor, c.m))
+        // With no bolts there is no bolt load to crush the gasket.
+        .at(55, c.Ab > 0 ? "Nmin =  AbSa / 2y pi G   =  " + c.NminText
+                         : "Nmin: not calculated (no bolts chosen)");
     w.endLine();
     w.line(13, "Description:  " + text(flange::kGasketOutside) + "  OD  x  " + num(c.gasketID) +
                    "  ID  x  " + f.gasketDesc);
@@ -198,26 +208,28 @@ class FlangeSheet {
 
   void bolting() {
     heading(w, "Bolting Calculations:");
-    const std::string Hp = fmt(c.Hp, "#,###,###"), H = fmt(c.H, "#,###,###");
+    const std::string Hp = load(c.Hp), H = load(c.H);
+    const std::string y = shown(flange::kSeatingStress, c.y), m = shown(flange::kGasketFactor, c.m);
+    const std::string Wm2 = shown(flange::kSeatingBoltLoad, c.Wm2);
     if (!f.passRib) {
       w.line(13, "Wm2   =   b pi Gy   =   " + text(flange::kSeatingWidth) + "  x  pi  x  " + text(flange::kReactionDiameter) +
-                     "  x  " + text(flange::kSeatingStress) + "    =   " + text(flange::kSeatingBoltLoad));
+                     "  x  " + y + "    =   " + Wm2);
       w.line(13, "Hp   =   2b pi GmP    =    2  x  " + text(flange::kSeatingWidth) + "  x  pi  x  " +
-                     text(flange::kReactionDiameter) + "  x  " + text(flange::kGasketFactor) + "  x  " + num(c.P) + "    =    " +
+                     text(flange::kReactionDiameter) + "  x  " + m + "  x  " + num(c.P) + "    =    " +
                      Hp);
     } else {
       w.line(13, "Wm2   =   (b pi G + 0.5 x Ribarea) y   =   (" + text(flange::kSeatingWidth) + "  x  pi  x  " +
-                     text(flange::kReactionDiameter) + "  +  0,5  x " + num(c.ribArea) + ")  x  " + text(flange::kSeatingStress) +
-                     "    =   " + text(flange::kSeatingBoltLoad));
+                     text(flange::kReactionDiameter) + "  +  0.5  x " + num(c.ribArea) + ")  x  " + y +
+                     "    =   " + Wm2);
       w.line(13, "Hp   =   (2b pi G + Ribarea) m P    =    (2  x  " + text(flange::kSeatingWidth) +
                      "  x  pi  x  " + text(flange::kReactionDiameter) + "  +  " + num(c.ribArea) + ")  x  " +
-                     text(flange::kGasketFactor) + "  x  " + num(c.P) + "    =    " + Hp);
+                     m + "  x  " + num(c.P) + "    =    " + Hp);
     }
     w.line(13, "H   =   \u00BC (G\u00B2 pi P)   =    \u00BC (" + text(flange::kReactionDiameter) +
                    "\u00B2  x  pi  x  " + num(c.P) + ")   =   " + H);
     w.line(13, "Wm1   =   Hp + H    =    " + Hp + "  +  " + H + "   =   " + text(flange::kOperatingBoltLoad));
     if (c.amBy == AreaBy::Seating)
-      w.line(13, "Am   =   Wm2 / Sa    =    " + text(flange::kSeatingBoltLoad) + " / " + num(c.Sa) + "   =   " +
+      w.line(13, "Am   =   Wm2 / Sa    =    " + Wm2 + " / " + num(c.Sa) + "   =   " +
                      text(flange::kAreaRequired));
     else if (c.amBy == AreaBy::Operating)
       w.line(13, "Am   =   Wm1 / Sb    =    " + text(flange::kOperatingBoltLoad) + " / " + num(c.Sb) + "   =   " +
@@ -248,7 +260,9 @@ class FlangeSheet {
         .at(85, text(flange::kGasketArm))
         .at(100, "Mo   " + text(flange::kSeatingMoment));
     w.endLine();
-    w.at(13, "HG   " + text(flange::kGasketLoad)).at(32, text(flange::kGasketArm)).at(47, "MG    " + text(flange::kGasketMoment));
+    w.at(13, "HG   " + shown(flange::kGasketLoad, c.HG))
+        .at(32, text(flange::kGasketArm))
+        .at(47, "MG    " + shown(flange::kGasketMoment, c.MG));
     w.endLine();
     w.at(13, "HT   " + text(flange::kFaceLoad)).at(32, text(flange::kFaceArm)).at(47, "MT    " + text(flange::kFaceMoment));
     w.endLine();

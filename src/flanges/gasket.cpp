@@ -15,7 +15,8 @@ GasketScreen::GasketScreen(Session& session) : Screen(session, std::string(id), 
     addLabel(std::string(g.control) + "m", std::string(g.mLabel));
     addLabel(std::string(g.control) + "y", std::string(g.yLabel));
   }
-  addText(gasket::kDescription, "Description").tooltip = "the gasket description, replacing the material's";
+  addText(gasket::kDescription, "Description").tooltip =
+      "the gasket description, replacing the material's";
   addLabel(gasket::kHint, "Select an Option");
   addButton(gasket::kEnterGeometry, "Enter Geometry");
   addButton(gasket::kStandardRing, "ANSI Std Ring");

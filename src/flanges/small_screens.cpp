@@ -22,7 +22,8 @@ FlangeStressScreen::FlangeStressScreen(Session& session)
 
 FlangeDescriptionScreen::FlangeDescriptionScreen(Session& session)
     : Screen(session, std::string(id), "Flange Description") {
-  addText(flange_description::kDescription, "Description:").tooltip = "the flange's description on its sheet";
+  addText(flange_description::kDescription, "Description:").tooltip =
+      "the flange's description on its sheet";
   addCloseButton(flange_description::kClose, "Close");
 
   on(Verb::Click, flange_description::kClose, [this] {

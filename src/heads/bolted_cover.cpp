@@ -11,36 +11,38 @@ namespace plandor::heads {
 
 namespace {
 // The boxes of the loads taken from the flange.
-constexpr CoverLoadBoxes kLoadBoxes{"Wm1htext", "Ghtext", "Whtext", "hglhtext"};
+constexpr CoverLoadBoxes kLoadBoxes{bolted_cover::kOperatingBoltLoad, bolted_cover::kGasketDiameter,
+                                    bolted_cover::kDesignBoltLoad, bolted_cover::kGasketArm};
 constexpr const char* kTitle = "Flat Head";
 constexpr const char* kCoverODBox = "coverODtext";
 }  // namespace
 
 BoltedCoverScreen::BoltedCoverScreen(Session& session)
     : Screen(session, std::string(id), "Bolted Flat Head ") {
-  addText("head4descriptiontext", "Description").tooltip = "Description printed on the sheet";
-  addList("headmaterial", "Material");
-  addText("SaHdtext", "Sa @ Design Temp", "psi").tooltip =
+  addText(bolted_cover::kDescription, "Description").tooltip = "Description printed on the sheet";
+  addList(bolted_cover::kMaterial, "Material");
+  addText(bolted_cover::kDesignStress, "Sa @ Design Temp", "psi").tooltip =
       "Allowable stress of the cover at the design temperature";
-  addText("SaHttext", "Sa @ Test Temp", "psi").tooltip =
+  addText(bolted_cover::kTestStress, "Sa @ Test Temp", "psi").tooltip =
       "Allowable stress of the cover at the test temperature";
-  addText("CAhd4text", "C.A.", "in.").tooltip =
+  addText(bolted_cover::kCorrosion, "C.A.", "in.").tooltip =
       "Corrosion allowance; the flange's until you change it here";
   addText(kElevationBox, kElevationCaption).tooltip =
       "Height of the cover's lowest point above the vessel bottom, for the liquid's head";
-  addText("Wm1htext", "Wm1", "lb").tooltip =
+  addText(bolted_cover::kOperatingBoltLoad, "Wm1", "lb").tooltip =
       "Bolt load for operating conditions, from the last flange calculation";
-  addText("Whtext", "W", "lb").tooltip =
+  addText(bolted_cover::kDesignBoltLoad, "W", "lb").tooltip =
       "Flange design bolt load for gasket seating, from the last flange calculation";
-  addText("Ghtext", "G", "in.").tooltip =
+  addText(bolted_cover::kGasketDiameter, "G", "in.").tooltip =
       "Diameter at the location of the gasket load reaction, from the last flange calculation";
-  addText("hglhtext", "hg", "in.").tooltip =
+  addText(bolted_cover::kGasketArm, "hg", "in.").tooltip =
       "Gasket moment arm, from the last flange calculation";
-  addButton("Command1", "Calculate");
-  addLabel("requiredlabel", "Thickness Required . . .");
-  addResult("thd4otext", "Pressure", "in.");
-  addResult("thd4gtext", "Gasket Seating", "in.");
-  addText("thead4", "Thickness used", "in.").tooltip = "Thickness of the cover used";
+  addButton(bolted_cover::kCalculate, "Calculate");
+  addLabel(bolted_cover::kRequiredLabel, "Thickness Required . . .");
+  addResult(bolted_cover::kOperatingRequired, "Pressure", "in.");
+  addResult(bolted_cover::kSeatingRequired, "Gasket Seating", "in.");
+  addText(bolted_cover::kThicknessUsed, "Thickness used", "in.").tooltip =
+      "Thickness of the cover used";
   addText(kCoverODBox, "Cover O.D.", "in.").tooltip =
       "Outside diameter of the cover, for its weight; empty: the flange's outside diameter A";
   addText(weights::kDensityBox, weights::kDensityCaption).tooltip =
@@ -54,36 +56,45 @@ BoltedCoverScreen::BoltedCoverScreen(Session& session)
   addMenuItem("shellside", "Shell Side", "shelltube", true);
   addMenuItem("tubeside", "Tube Side", "shelltube", true);
   setCloseAction(Verb::Menu, "head4close");
-  setMainButton("Command1");
+  setMainButton(bolted_cover::kCalculate);
   showStatus("Bolted Flat Head");
-  ownsResults("main", {"thd4otext", "thd4gtext"},
-              {"headmaterial", "SaHdtext", "SaHttext", "CAhd4text", kElevationBox, "Wm1htext", "Whtext",
-               "Ghtext", "hglhtext"});
+  ownsResults(
+      "main", {bolted_cover::kOperatingRequired, bolted_cover::kSeatingRequired},
+      {bolted_cover::kMaterial, bolted_cover::kDesignStress, bolted_cover::kTestStress,
+       bolted_cover::kCorrosion, kElevationBox, bolted_cover::kOperatingBoltLoad,
+       bolted_cover::kDesignBoltLoad, bolted_cover::kGasketDiameter, bolted_cover::kGasketArm});
 
-  numberBoxes({{"SaHdtext", BoxKind::Stress}, {"SaHttext", BoxKind::Stress},
-               {"CAhd4text", BoxKind::Thickness}, {"Wm1htext", BoxKind::Force},
-               {"Whtext", BoxKind::Force}, {"Ghtext", BoxKind::Length},
-               {"hglhtext", BoxKind::Length}, {"thead4", BoxKind::Thickness}, {kElevationBox, BoxKind::Length, "Elevation"},
-               {kCoverODBox, BoxKind::Length, "Cover O.D."}, {weights::kDensityBox, BoxKind::Density, "Density"}});
+  numberBoxes({{bolted_cover::kDesignStress, BoxKind::Stress},
+               {bolted_cover::kTestStress, BoxKind::Stress},
+               {bolted_cover::kCorrosion, BoxKind::Thickness},
+               {bolted_cover::kOperatingBoltLoad, BoxKind::Force},
+               {bolted_cover::kDesignBoltLoad, BoxKind::Force},
+               {bolted_cover::kGasketDiameter, BoxKind::Length},
+               {bolted_cover::kGasketArm, BoxKind::Length},
+               {bolted_cover::kThicknessUsed, BoxKind::Thickness},
+               {kElevationBox, BoxKind::Length, "Elevation"},
+               {kCoverODBox, BoxKind::Length, "Cover O.D."},
+               {weights::kDensityBox, BoxKind::Density, "Density"}});
   ownNumberChecks({kElevationBox});
   importsFrom("flange", {kLoadBoxes.Wm1, kLoadBoxes.G, kLoadBoxes.W, kLoadBoxes.hG},
               [this] { return flangeLoadTexts(this->session().flange); }, kFlangeChanged);
-  onLoad([this] { materials::fillList(this->session(), control("headmaterial"), "S"); });
+  onLoad([this] { materials::fillList(this->session(), control(bolted_cover::kMaterial), "S"); });
   onActivate([this] { activated(); });
-  on(Verb::Type, "head4descriptiontext", [this] {
-    description_ = text("head4descriptiontext");
+  on(Verb::Type, bolted_cover::kDescription, [this] {
+    description_ = text(bolted_cover::kDescription);
     editStatus().description = description_;
   });
   for (Verb v : {Verb::Pick, Verb::Leave})
-    on(v, "headmaterial", [this, picked = v == Verb::Pick] {
-      if (picked) material_ = text("headmaterial");
-      materials::lookUpListed(this->session(), control("headmaterial"), control("SaHttext"),
-                              control("SaHdtext"), picked);
+    on(v, bolted_cover::kMaterial, [this, picked = v == Verb::Pick] {
+      if (picked) material_ = text(bolted_cover::kMaterial);
+      materials::lookUpListed(this->session(), control(bolted_cover::kMaterial),
+                              control(bolted_cover::kTestStress),
+                              control(bolted_cover::kDesignStress), picked);
     });
-  on(Verb::Type, "CAhd4text", [this] { caEdited_ = true; });
+  on(Verb::Type, bolted_cover::kCorrosion, [this] { caEdited_ = true; });
   for (Verb v : {Verb::Type, Verb::Leave})
-    on(v, "thead4", [this] {
-      tused_ = number("thead4");
+    on(v, bolted_cover::kThicknessUsed, [this] {
+      tused_ = number(bolted_cover::kThicknessUsed);
       this->session().head.headTused = tused_;
       updateStatus();
     });
@@ -91,7 +102,7 @@ BoltedCoverScreen::BoltedCoverScreen(Session& session)
     on(Verb::Type, box, [this] { updateStatus(); });
   on(Verb::Leave, kElevationBox,
      [this] { elevation_.take(this->session(), text(kElevationBox), kTitle); });
-  on(Verb::Click, "Command1", [this] {
+  on(Verb::Click, bolted_cover::kCalculate, [this] {
     if (elevation_.take(this->session(), text(kElevationBox), kTitle)) calculate();
   });
   on(Verb::Menu, "head4print", [this] { print(); });
@@ -100,7 +111,9 @@ BoltedCoverScreen::BoltedCoverScreen(Session& session)
   on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
   on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
   onSideChange([this] {
-    materials::lookUpAgain(this->session(), control("headmaterial"), control("SaHttext"), control("SaHdtext"));
+    materials::lookUpAgain(this->session(), control(bolted_cover::kMaterial),
+                           control(bolted_cover::kTestStress),
+                           control(bolted_cover::kDesignStress));
   });
 }
 
@@ -114,38 +127,37 @@ void BoltedCoverScreen::activated() {
   };
   // The cover sits on the flange, so it takes the flange's allowance until
   // one is typed here.
-  if (!caEdited_) refill("CAhd4text", numbers::format(s.flange.flgCA, "#.###"));
+  if (!caEdited_) refill(bolted_cover::kCorrosion, numbers::format(s.flange.flgCA, "#.###"));
   if (takeFlangeLoads(*this, kLoadBoxes)) changed = true;
-  took("flange");
+  took("flange", flangeHasLoads(s.flange));
   // Results worked out from other loads no longer match the boxes.
   if (changed) markStale("main");
 }
 
 void BoltedCoverScreen::calculate() {
   Session& s = session();
-  const double Wm1 = number("Wm1htext"), W = number("Whtext"), CA = number("CAhd4text");
-  const double G = number("Ghtext"), hG = number("hglhtext");
-  const double S = number("SaHdtext"), St = number("SaHttext");
+  const double Wm1 = number(bolted_cover::kOperatingBoltLoad),
+               W = number(bolted_cover::kDesignBoltLoad), CA = number(bolted_cover::kCorrosion);
+  const double G = number(bolted_cover::kGasketDiameter), hG = number(bolted_cover::kGasketArm);
+  const double S = number(bolted_cover::kDesignStress), St = number(bolted_cover::kTestStress);
   head_ = staticHead(s.design, elevation_.value, side() == Side::Tube);
   const double P = sidePressure() + head_;
-  chart_ = materials::lookup(materials::readForScreen(s).records, text("headmaterial"),
+  chart_ = materials::lookup(materials::readForScreen(s).records, text(bolted_cover::kMaterial),
                              s.design.calctemp, s.global.interpflag)
                .chart;
-  // The nozzle screens take the kind of the last head, calculated or not.
-  s.head.headKind = HeadKind::Flat;
-  s.head.headFor = std::string(id);
   // What the sheet prints belongs to these inputs, whatever follows.
   P_ = P;
   S_ = S;
   St_ = St;
   CA_ = CA;
-  WText_ = text("Whtext");
-  Wm1Text_ = text("Wm1htext");
-  GText_ = text("Ghtext");
-  hGText_ = text("hglhtext");
+  WText_ = text(bolted_cover::kDesignBoltLoad);
+  Wm1Text_ = text(bolted_cover::kOperatingBoltLoad);
+  GText_ = text(bolted_cover::kGasketDiameter);
+  hGText_ = text(bolted_cover::kGasketArm);
   tp_ = tpc_ = th_ = thc_ = 0;
   if (S == 0 || St == 0 || G == 0 || W == 0 || Wm1 == 0 || hG == 0) {
-    failed("main", s.global.msgmissing, kTitle);
+    const bool noLoads = (G == 0 || W == 0 || Wm1 == 0 || hG == 0) && !flangeHasLoads(s.flange);
+    failed("main", noLoads ? kCalculateFlangeFirst : s.global.msgmissing, kTitle);
     return;
   }
   auto tp = boltedCoverPressureThickness(P, S, Wm1, hG, G);
@@ -158,8 +170,12 @@ void BoltedCoverScreen::calculate() {
   tpc_ = tp_ + CA;
   th_ = *th;
   thc_ = th_ + CA;
-  setText("thd4otext", numbers::format(tpc_, "##.###"));
-  setText("thd4gtext", numbers::format(thc_, "##.###"));
+  setText(bolted_cover::kOperatingRequired, numbers::format(tpc_, "##.###"));
+  setText(bolted_cover::kSeatingRequired, numbers::format(thc_, "##.###"));
+  // The nozzle screens take the kind of the last head with its tr, CA and
+  // S, all of one calculation that finished.
+  s.head.headKind = HeadKind::Flat;
+  s.head.headFor = std::string(id);
   s.head.headTr = std::max(tp_, th_);
   s.head.headCA = CA;
   s.head.headS = S;
@@ -175,7 +191,7 @@ void BoltedCoverScreen::updateStatus() {
   status.checks = {thicknessCheck(required, tused_)};
   status.required = numbers::format(required, "#.####");
   status.used = numbers::format(tused_, "#.####");
-  status.outlined = status.checks.front().ok ? "" : "thead4";
+  status.outlined = status.checks.front().ok ? "" : bolted_cover::kThicknessUsed;
   status.mass = mass();
 }
 
@@ -209,10 +225,10 @@ void BoltedCoverScreen::print() {
 
 AboutBoltedCoverScreen::AboutBoltedCoverScreen(Session& session)
     : Screen(session, std::string(id), "Bolted Flat Head Information") {
-  addLabel("Label1",
+  addLabel(about_bolted_cover::kNote,
            "Perform a flange calculation first to  import all the required values.");
-  addCloseButton("Command1", "Ok");
-  on(Verb::Click, "Command1", [this] { navigator().hide(std::string(id)); });
+  addCloseButton(about_bolted_cover::kOk, "Ok");
+  on(Verb::Click, about_bolted_cover::kOk, [this] { navigator().hide(std::string(id)); });
 }
 
 }  // namespace plandor::heads

@@ -15,6 +15,25 @@
 
 namespace plandor::heads {
 
+// The bolted flat cover screen's controls: their names are the journal's
+// and the job file's words.
+namespace bolted_cover {
+inline constexpr const char* kDescription = "head4descriptiontext";
+inline constexpr const char* kMaterial = "headmaterial";
+inline constexpr const char* kDesignStress = "SaHdtext";
+inline constexpr const char* kTestStress = "SaHttext";
+inline constexpr const char* kCorrosion = "CAhd4text";
+inline constexpr const char* kOperatingBoltLoad = "Wm1htext";
+inline constexpr const char* kDesignBoltLoad = "Whtext";
+inline constexpr const char* kGasketDiameter = "Ghtext";
+inline constexpr const char* kGasketArm = "hglhtext";
+inline constexpr const char* kCalculate = "Command1";
+inline constexpr const char* kRequiredLabel = "requiredlabel";
+inline constexpr const char* kOperatingRequired = "thd4otext";
+inline constexpr const char* kSeatingRequired = "thd4gtext";
+inline constexpr const char* kThicknessUsed = "thead4";
+}  // namespace bolted_cover
+
 class BoltedCoverScreen : public Screen {
  public:
   static constexpr std::string_view id = "head4";
@@ -44,6 +63,12 @@ class BoltedCoverScreen : public Screen {
   std::string description_, material_;
   std::string chart_;  // the material's external-pressure chart, for its density
 };
+
+// The note on the bolted cover's formula.
+namespace about_bolted_cover {
+inline constexpr const char* kNote = "Label1";
+inline constexpr const char* kOk = "Command1";
+}  // namespace about_bolted_cover
 
 class AboutBoltedCoverScreen : public Screen {
  public:

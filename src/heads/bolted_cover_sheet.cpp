@@ -24,13 +24,16 @@ Sheet BoltedCoverScreen::sheet() const {
     report::condition(w, "Design Pressure:      ", designPressureText(P - head, head));
   else
     report::condition(w, "Design Pressure:      ", num(P), "  psig");
-  cover::stresses(w, s, material_, done ? S_ : number("SaHdtext"), done ? St_ : number("SaHttext"));
-  report::condition(w, "Corrosion Allowance:    ", num(done ? CA_ : number("CAhd4text")), "  in.");
+  cover::stresses(w, s, material_, done ? S_ : number(bolted_cover::kDesignStress),
+                  done ? St_ : number(bolted_cover::kTestStress));
+  report::condition(
+      w, "Corrosion Allowance:    ", num(done ? CA_ : number(bolted_cover::kCorrosion)), "  in.");
   report::condition(w, "Bolting Material:   ", f.boltMaterialName);
 
   cover::geometry(w, description_, tused_);
-  report::condition(w, "hG :         ", done ? hGText_ : text("hglhtext"), "   in.");
-  report::condition(w, "G  :          ", done ? GText_ : text("Ghtext"), "   in.");
+  report::condition(w, "hG :         ", done ? hGText_ : text(bolted_cover::kGasketArm), "   in.");
+  report::condition(w, "G  :          ", done ? GText_ : text(bolted_cover::kGasketDiameter),
+                    "   in.");
   w.at(13, "Flange O.D.  (A) :      " + num(f.flgA) + "  in.");
   w.at(55, "Bolting:   " + f.boltDescText);
   w.endLine();

@@ -111,10 +111,12 @@ ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Con
   setMainButton(cone::kCalculate);
   showStatus("Cone");
   ownsResults("main", {cone::kRequired},
-              {cone::kMaterial, cone::kDesignStress, cone::kTestStress, cone::kCorrosion, kElevationBox, cone::kFullRadiography, cone::kSpotRadiography, cone::kNoRadiography,
-               cone::kByInside, cone::kByOutside, cone::kLargeDiameter, cone::kSmallDiameter, cone::kLength, cone::kHalfAngle,
-               cone::kUseShellData});
-  control(cone::kDesignStress).tooltip = "Allowable stress of the material at the design temperature";
+              {cone::kMaterial, cone::kDesignStress, cone::kTestStress, cone::kCorrosion,
+               kElevationBox, cone::kFullRadiography, cone::kSpotRadiography, cone::kNoRadiography,
+               cone::kByInside, cone::kByOutside, cone::kLargeDiameter, cone::kSmallDiameter,
+               cone::kLength, cone::kHalfAngle, cone::kUseShellData});
+  control(cone::kDesignStress).tooltip =
+      "Allowable stress of the material at the design temperature";
   control(cone::kTestStress).tooltip = "Allowable stress of the material at the test temperature";
   control(cone::kCorrosion).tooltip = "Corrosion allowance";
   control(cone::kLargeDiameter).tooltip = "Diameter at the large end";
@@ -123,10 +125,15 @@ ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Con
   control(cone::kHalfAngle).tooltip = "Half-apex angle, up to 30 degrees";
   control(cone::kThicknessUsed).tooltip = "Thickness of the cone as built";
 
-  numberBoxes({{cone::kDesignStress, BoxKind::Stress}, {cone::kTestStress, BoxKind::Stress},
-               {cone::kCorrosion, BoxKind::Thickness}, {cone::kLargeDiameter, BoxKind::Length},
-               {cone::kSmallDiameter, BoxKind::Length}, {cone::kLength, BoxKind::Length},
-               {cone::kHalfAngle, BoxKind::Angle}, {cone::kThicknessUsed, BoxKind::Thickness}, {kElevationBox, BoxKind::Length, "Elevation"},
+  numberBoxes({{cone::kDesignStress, BoxKind::Stress},
+               {cone::kTestStress, BoxKind::Stress},
+               {cone::kCorrosion, BoxKind::Thickness},
+               {cone::kLargeDiameter, BoxKind::Length},
+               {cone::kSmallDiameter, BoxKind::Length},
+               {cone::kLength, BoxKind::Length},
+               {cone::kHalfAngle, BoxKind::Angle},
+               {cone::kThicknessUsed, BoxKind::Thickness},
+               {kElevationBox, BoxKind::Length, "Elevation"},
                {weights::kDensityBox, BoxKind::Density, "Density"}});
   ownNumberChecks({kElevationBox});
   onActivate([this] {
@@ -145,9 +152,10 @@ ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Con
   });
   for (Verb v : {Verb::Pick, Verb::Leave})
     on(v, cone::kMaterial, [this, picked = v == Verb::Pick] {
-      chart_ = materials::lookUpListed(this->session(), control(cone::kMaterial),
-                                       control(cone::kTestStress), control(cone::kDesignStress), picked)
-                   .chart;
+      chart_ =
+          materials::lookUpListed(this->session(), control(cone::kMaterial),
+                                  control(cone::kTestStress), control(cone::kDesignStress), picked)
+              .chart;
     });
   on(Verb::Click, cone::kUseShellData, [this] { takeShellData(checked(cone::kUseShellData)); });
   on(Verb::Type, weights::kDensityBox, [this] { updateStatus(); });
@@ -185,7 +193,8 @@ void ConeScreen::takeShellData(bool on) {
 }
 
 bool ConeScreen::calcGeometry() {
-  g_ = {number(cone::kLargeDiameter), number(cone::kSmallDiameter), number(cone::kLength), number(cone::kHalfAngle)};
+  g_ = {number(cone::kLargeDiameter), number(cone::kSmallDiameter), number(cone::kLength),
+        number(cone::kHalfAngle)};
   auto done = completeGeometry(g_);
   if (!done) return false;
   switch (*done) {
@@ -202,7 +211,9 @@ void ConeScreen::calculate() {
   S_ = number(cone::kDesignStress);
   St_ = number(cone::kTestStress);
   CA_ = number(cone::kCorrosion);
-  if (auto factor = chosenFactor(*this, cone::kFullRadiography, cone::kSpotRadiography, cone::kNoRadiography)) E_ = *factor;
+  if (auto factor =
+          chosenFactor(*this, cone::kFullRadiography, cone::kSpotRadiography, cone::kNoRadiography))
+    E_ = *factor;
   // The dimensions as the boxes hold them, a missing one completed as "Calc
   // Geometry" completes it; the sheet prints these. A refusal empties the
   // result, so no thickness of other dimensions stays.

@@ -22,19 +22,22 @@ Sheet ConeScreen::sheet() const {
   report::pressureAndTemperature(w, s, "Design Pressure:       ", "Design Temperature:    ", P,
                                  head);
   report::condition(w, "Radiograph long seam:  ", num(E_));
-  report::condition(w, "Material:              ", text("conematerial"));
-  report::condition(w, "Allowable Stress:      ", num(done ? S_ : number("SaCdtext")), "    psi");
-  report::condition(w, "Corrosion Allowance:   ", num(done ? CA_ : number("CActext")), "  in.");
+  report::condition(w, "Material:              ", text(cone::kMaterial));
+  report::condition(w, "Allowable Stress:      ", num(done ? S_ : number(cone::kDesignStress)),
+                    "    psi");
+  report::condition(w, "Corrosion Allowance:   ", num(done ? CA_ : number(cone::kCorrosion)),
+                    "  in.");
   // The cone prints its basis without points.
   const std::string basis = basis_ == DiameterBasis::Inside    ? "ID"
                             : basis_ == DiameterBasis::Outside ? "OD"
                                                                : "";
-  report::condition(w, "Large Diameter:        ", num(done ? g_.D : number("coneDDtext")),
+  report::condition(w, "Large Diameter:        ", num(done ? g_.D : number(cone::kLargeDiameter)),
                     "   in. " + basis);
-  report::condition(w, "Small Diameter:        ", num(done ? g_.d : number("conedtext")),
+  report::condition(w, "Small Diameter:        ", num(done ? g_.d : number(cone::kSmallDiameter)),
                     "   in. " + basis);
-  report::condition(w, "Cone Length:            ", num(done ? g_.L : number("coneLtext")), "   in.");
-  const std::string alpha = fmt(done ? g_.alpha : number("conethetatext"), "##.#");
+  report::condition(w, "Cone Length:            ", num(done ? g_.L : number(cone::kLength)),
+                    "   in.");
+  const std::string alpha = fmt(done ? g_.alpha : number(cone::kHalfAngle), "##.#");
   report::condition(w, "Half apex angle:         ", alpha, "   deg.");
 
   // Unlike the shell's, the cone's Code reference is not bold.

@@ -154,18 +154,18 @@ DishedHeadScreen::DishedHeadScreen(Session& session, std::string id, std::string
                                    HeadForm form)
     : Screen(session, std::move(id), std::move(title)), form_(std::move(form)) {
   addText(form_.descriptionBox, "Description");
-  addCheck("Check1", "Use Data ");
-  addLabel("fromshelllabel", "from shell");
-  addList("headmaterial", "Material");
-  addText("SaHdtext", "Sa @ Design Temp", "psi");
-  addText("SaHttext", "Sa @ Test Temp", "psi");
-  addFrame("Frame2", "Quality Factor");
-  addOption("radfull", "1.0", "Frame2");
-  addOption("radspot", "0.85", "Frame2");
-  addOption("radnone", "0.70", "Frame2");
-  addText("CAhtext", form_.caCaption, "in.");
-  numberBoxes({{"SaHdtext", BoxKind::Stress}, {"SaHttext", BoxKind::Stress},
-               {"CAhtext", BoxKind::Thickness}});
+  addCheck(dished::kUseShellData, "Use Data ");
+  addLabel(dished::kFromShellLabel, "from shell");
+  addList(dished::kMaterial, "Material");
+  addText(dished::kDesignStress, "Sa @ Design Temp", "psi");
+  addText(dished::kTestStress, "Sa @ Test Temp", "psi");
+  addFrame(dished::kQualityFrame, "Quality Factor");
+  addOption(dished::kFullRadiography, "1.0", dished::kQualityFrame);
+  addOption(dished::kSpotRadiography, "0.85", dished::kQualityFrame);
+  addOption(dished::kNoRadiography, "0.70", dished::kQualityFrame);
+  addText(dished::kCorrosion, form_.caCaption, "in.");
+  numberBoxes({{dished::kDesignStress, BoxKind::Stress}, {dished::kTestStress, BoxKind::Stress},
+               {dished::kCorrosion, BoxKind::Thickness}});
 }
 
 void DishedHeadScreen::addLowerPart() {
@@ -181,11 +181,11 @@ void DishedHeadScreen::addLowerPart() {
     inputs.push_back(c->name);
     if (c->kind == ControlKind::Text && c->name.rfind("Sa", 0) != 0) geometry.push_back(c->name);
   }
-  addText("Pextheadtext", "External Pressure", "psig");
-  addButton("headcalc", form_.calcCaption);
-  addResult("headthk", "Min THK required", "in.");
-  addText("headT", "Head THK Used", "in.");
-  addResult("Paheadtext", form_.paCaption, "psig");
+  addText(dished::kExternalPressure, "External Pressure", "psig");
+  addButton(dished::kCalculate, form_.calcCaption);
+  addResult(dished::kRequired, "Min THK required", "in.");
+  addText(dished::kThicknessUsed, "Head THK Used", "in.");
+  addResult(dished::kExternalAllowable, form_.paCaption, "psig");
   addText(weights::kDensityBox, weights::kDensityCaption).tooltip =
       "Density of the material for the head's weight; empty: by its external-pressure chart";
 
@@ -198,55 +198,59 @@ void DishedHeadScreen::addLowerPart() {
   addMenuItem("shellside", "Shell Side", "shelltube", true);
   addMenuItem("tubeside", "Tube Side", "shelltube", true);
   setCloseAction(Verb::Menu, form_.closeItem);
-  setMainButton("headcalc");
+  setMainButton(dished::kCalculate);
   showStatus(!form_.component.empty()           ? form_.component
              : form_.kind == HeadKind::Elliptical ? "2:1 Head"
                                               : "F&D Head");
-  ownsResults("main", {"headthk"}, inputs);
-  geometry.push_back("headT");
-  ownsResults("external", {"Paheadtext"}, geometry);
+  ownsResults("main", {dished::kRequired}, inputs);
+  geometry.push_back(dished::kThicknessUsed);
+  ownsResults("external", {dished::kExternalAllowable}, geometry);
   control(form_.descriptionBox).tooltip = "What this head is, for the sheet's section title";
-  control("SaHdtext").tooltip = "Allowable stress of the material at the design temperature";
-  control("SaHttext").tooltip = "Allowable stress of the material at the test temperature";
-  control("CAhtext").tooltip = "Corrosion allowance";
-  control("Pextheadtext").tooltip = "External design pressure; leave empty for none";
-  control("headT").tooltip = "Thickness of the head as built";
-  numberBoxes({{"Pextheadtext", BoxKind::Pressure}, {"headT", BoxKind::Thickness}, {kElevationBox, BoxKind::Length, "Elevation"},
+  control(dished::kDesignStress).tooltip =
+      "Allowable stress of the material at the design temperature";
+  control(dished::kTestStress).tooltip = "Allowable stress of the material at the test temperature";
+  control(dished::kCorrosion).tooltip = "Corrosion allowance";
+  control(dished::kExternalPressure).tooltip = "External design pressure; leave empty for none";
+  control(dished::kThicknessUsed).tooltip = "Thickness of the head as built";
+  numberBoxes({{dished::kExternalPressure, BoxKind::Pressure},
+               {dished::kThicknessUsed, BoxKind::Thickness},
+               {kElevationBox, BoxKind::Length, "Elevation"},
                {weights::kDensityBox, BoxKind::Density, "Density"}});
   ownNumberChecks({kElevationBox});
 
-  onLoad([this] { materials::fillList(session(), control("headmaterial"), "S"); });
+  onLoad([this] { materials::fillList(session(), control(dished::kMaterial), "S"); });
   onActivate([this] { activated(); });
 
   on(Verb::Type, form_.descriptionBox, [this] { description_ = text(form_.descriptionBox); });
   for (Verb v : {Verb::Pick, Verb::Leave})
-    on(v, "headmaterial", [this, picked = v == Verb::Pick] {
-      material_ = text("headmaterial");
-      materials::lookUpListed(session(), control("headmaterial"), control("SaHttext"),
-                              control("SaHdtext"), picked);
+    on(v, dished::kMaterial, [this, picked = v == Verb::Pick] {
+      material_ = text(dished::kMaterial);
+      materials::lookUpListed(session(), control(dished::kMaterial), control(dished::kTestStress),
+                              control(dished::kDesignStress), picked);
     });
-  on(Verb::Click, "Check1", [this] { takeShellData(checked("Check1")); });
-  on(Verb::Type, "Pextheadtext", [this] {
-    Pext_ = number("Pextheadtext");
+  on(Verb::Click, dished::kUseShellData, [this] { takeShellData(checked(dished::kUseShellData)); });
+  on(Verb::Type, dished::kExternalPressure, [this] {
+    Pext_ = number(dished::kExternalPressure);
     updateStatus();
   });
-  on(Verb::Type, "headT", [this] {
-    tused_ = number("headT");
+  on(Verb::Type, dished::kThicknessUsed, [this] {
+    tused_ = number(dished::kThicknessUsed);
     session().head.headTused = tused_;
     updateStatus();
   });
-  on(Verb::Leave, "headT", [this] { leaveThickness(); });
+  on(Verb::Leave, dished::kThicknessUsed, [this] { leaveThickness(); });
   on(Verb::Type, weights::kDensityBox, [this] { updateStatus(); });
   on(Verb::Leave, kElevationBox,
      [this] { elevation_.take(this->session(), text(kElevationBox), form_.messageTitle); });
-  on(Verb::Click, "headcalc", [this] {
+  on(Verb::Click, dished::kCalculate, [this] {
     if (!elevation_.take(this->session(), text(kElevationBox), form_.messageTitle)) return;
     calculate();
     updateStatus();  // also after a refusal, which shows the last t with the new allowance
     // With an external pressure and a wall to check, a Calculate that
     // finished goes on to the external check as leaving the thickness would.
-    Pext_ = number("Pextheadtext");
-    if (isFresh("main") && Pext_ != 0 && !text("headT").empty() && !externalCurrent())
+    Pext_ = number(dished::kExternalPressure);
+    if (isFresh("main") && Pext_ != 0 && !text(dished::kThicknessUsed).empty() &&
+        !externalCurrent())
       leaveThickness();
   });
   on(Verb::Menu, form_.printItem, [this] {
@@ -257,8 +261,8 @@ void DishedHeadScreen::addLowerPart() {
   on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
   on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
   onSideChange([this] {
-    materials::lookUpAgain(session(), control("headmaterial"), control("SaHttext"),
-                           control("SaHdtext"));
+    materials::lookUpAgain(session(), control(dished::kMaterial), control(dished::kTestStress),
+                           control(dished::kDesignStress));
   });
 }
 
@@ -300,15 +304,15 @@ void DishedHeadScreen::updateStatus() {
   st = ComponentStatus{};
   st.component = component;
   st.description = description_;
-  st.material = text("headmaterial");
+  st.material = text(dished::kMaterial);
   // A refused Calculate leaves no verdict, whatever the box still shows.
-  if (text("headthk").empty() || !isFresh("main")) return;
+  if (text(dished::kRequired).empty() || !isFresh("main")) return;
   st.calculated = true;
   st.allowance = CA_;
-  st.required = text("headthk");
-  st.used = text("headT");
-  if (!text("headT").empty()) {
-    const double used = number("headT");
+  st.required = text(dished::kRequired);
+  st.used = text(dished::kThicknessUsed);
+  if (!text(dished::kThicknessUsed).empty()) {
+    const double used = number(dished::kThicknessUsed);
     st.checks.push_back(thicknessCheck(tmin_, used));
     // Hot and corroded at the design stress; new and cold at the test
     // stress with no allowance.
@@ -316,13 +320,14 @@ void DishedHeadScreen::updateStatus() {
          sideTemperature(), S_, St_);
     st.rating.staticHead = head_;
     for (const auto& check : st.checks)
-      if (!check.ok) st.outlined = "headT";
+      if (!check.ok) st.outlined = dished::kThicknessUsed;
     st.mass = weights::weigh(shape(), weights::density(number(weights::kDensityBox), chart_),
                              chart_, elevation_.value);
   }
-  if (Pext_ > 0 && !text("headT").empty() && !(number("headT") - CA_ > 0)) {
+  if (Pext_ > 0 && !text(dished::kThicknessUsed).empty() &&
+      !(number(dished::kThicknessUsed) - CA_ > 0)) {
     st.checks.push_back({"No metal left after corrosion for the external pressure", false});
-    st.outlined = "headT";
+    st.outlined = dished::kThicknessUsed;
   } else if (auto Pa = ownPa(); Pext_ > 0 && Pa && externalCurrent()) {
     st.checks.push_back(externalCheck(*Pa, Pext_));
     st.external = "Pa " + numbers::inText(*Pa, "###.##") + " psi";
@@ -332,7 +337,8 @@ void DishedHeadScreen::updateStatus() {
 }
 
 bool DishedHeadScreen::externalCurrent() const {
-  return ownPa() && !text("Paheadtext").empty() && !control("Paheadtext").stale;
+  return ownPa() && !text(dished::kExternalAllowable).empty() &&
+         !control(dished::kExternalAllowable).stale;
 }
 
 std::optional<double> DishedHeadScreen::ownPa() const {
@@ -342,28 +348,39 @@ std::optional<double> DishedHeadScreen::ownPa() const {
 }
 
 void DishedHeadScreen::showPa() {
-  setText("Paheadtext", numbers::format(session().head.headPa, "###.##"));
+  setText(dished::kExternalAllowable, numbers::format(session().head.headPa, "###.##"));
 }
 
 void DishedHeadScreen::readInputs() {
   auto& s = session();
-  S_ = number("SaHdtext");
-  St_ = number("SaHttext");
-  CA_ = number("CAhtext");
-  material_ = text("headmaterial");
+  S_ = number(dished::kDesignStress);
+  St_ = number(dished::kTestStress);
+  CA_ = number(dished::kCorrosion);
+  material_ = text(dished::kMaterial);
   basis_ = form_.basis == DiameterBasis::None ? s.shell.shellDiaBasis : form_.basis;
   sidePressure_ = sidePressure();
   head_ = staticHead(s.design, elevation_.value, side() == Side::Tube);
   P_ = sidePressure_ + head_;
-  if (auto factor = chosenFactor(*this, "radfull", "radspot", "radnone")) E_ = *factor;
+  if (auto factor = chosenFactor(*this, dished::kFullRadiography, dished::kSpotRadiography,
+                                 dished::kNoRadiography))
+    E_ = *factor;
   // The chart gives the density, and the hemispherical head's B.
   chart_ = materials::lookup(materials::readForScreen(s).records, material_, s.design.calctemp,
                              s.global.interpflag)
                .chart;
-  s.head.headKind = form_.kind;
-  s.head.headFor = id();
-  s.head.headS = S_;
-  s.head.headCA = CA_;
+}
+
+void DishedHeadScreen::publish(double tr, double extL) {
+  // The nozzles take S, CA and tr of one and the same head, and the
+  // external check its radius: all are handed over together, only by a
+  // calculation that finished.
+  auto& head = session().head;
+  head.headKind = form_.kind;
+  head.headFor = id();
+  head.headS = S_;
+  head.headCA = CA_;
+  head.headTr = tr;
+  head.headExtL = extL;
 }
 
 void DishedHeadScreen::sayNotEnoughData() {
@@ -377,40 +394,40 @@ void DishedHeadScreen::showMinimum() {
   double tmin = t_ + CA_;
   if (!std::isfinite(tmin) || tmin < 0) return;
   tmin_ = tmin;
-  setText("headthk", numbers::format(tmin_, "#.####"));
+  setText(dished::kRequired, numbers::format(tmin_, "#.####"));
 }
 
 void DishedHeadScreen::takeShellData(bool on) {
   const auto& s = session();
   // The boxes are written as if typed, so the values they feed follow.
   if (on) {
-    setText("CAhtext", s.shell.shellCAtext);
+    setText(dished::kCorrosion, s.shell.shellCAtext);
     showPa();
-    if (has("headdiatext")) perform(Verb::Type, "headdiatext", diameterFromShell());
-    perform(Verb::Type, "Pextheadtext", numbers::plainForm(s.shell.shellPe));
+    if (has(dished::kDiameter)) perform(Verb::Type, dished::kDiameter, diameterFromShell());
+    perform(Verb::Type, dished::kExternalPressure, numbers::plainForm(s.shell.shellPe));
   } else {
-    setText("CAhtext", "");
-    setText("Paheadtext", "");
-    if (has("headdiatext")) perform(Verb::Type, "headdiatext", "");
-    perform(Verb::Type, "Pextheadtext", "");
+    setText(dished::kCorrosion, "");
+    setText(dished::kExternalAllowable, "");
+    if (has(dished::kDiameter)) perform(Verb::Type, dished::kDiameter, "");
+    perform(Verb::Type, dished::kExternalPressure, "");
   }
 }
 
 void DishedHeadScreen::leaveThickness() {
-  tused_ = number("headT");
-  Pext_ = number("Pextheadtext");
+  tused_ = number(dished::kThicknessUsed);
+  Pext_ = number(dished::kExternalPressure);
   session().head.headExtT = tused_ - CA_;
   updateStatus();
   // The external check takes its length and radius from the head's own
   // calculation: none is worked out from inputs it was not made for.
-  if (Pext_ != 0 && !text("headT").empty() &&
-      (text("headthk").empty() || !isFresh("main") || control("headthk").stale)) {
+  if (Pext_ != 0 && !text(dished::kThicknessUsed).empty() &&
+      (text(dished::kRequired).empty() || !isFresh("main") || control(dished::kRequired).stale)) {
     message("Calculate the head first", form_.messageTitle);
     return;
   }
   if (!thicknessLeft()) return;
   if (Pext_ == 0) return;
-  if (!text("headT").empty() && !(tused_ - CA_ > 0)) {
+  if (!text(dished::kThicknessUsed).empty() && !(tused_ - CA_ > 0)) {
     // No wall is left to carry the external pressure.
     failed("external",
            "No metal is left after corrosion: the thickness used less the corrosion allowance "

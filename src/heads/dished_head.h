@@ -97,6 +97,28 @@ struct HeadForm {
   std::string messageTitle = "F&D Head";  // the title of its calculation messages
 };
 
+// The controls every dished head and the hemisphere share: their names are
+// the journal's and the job file's words. Each head's description box is
+// named in its form.
+namespace dished {
+inline constexpr const char* kUseShellData = "Check1";
+inline constexpr const char* kFromShellLabel = "fromshelllabel";
+inline constexpr const char* kMaterial = "headmaterial";
+inline constexpr const char* kDesignStress = "SaHdtext";
+inline constexpr const char* kTestStress = "SaHttext";
+inline constexpr const char* kQualityFrame = "Frame2";
+inline constexpr const char* kFullRadiography = "radfull";
+inline constexpr const char* kSpotRadiography = "radspot";
+inline constexpr const char* kNoRadiography = "radnone";
+inline constexpr const char* kCorrosion = "CAhtext";
+inline constexpr const char* kDiameter = "headdiatext";
+inline constexpr const char* kExternalPressure = "Pextheadtext";
+inline constexpr const char* kCalculate = "headcalc";
+inline constexpr const char* kRequired = "headthk";
+inline constexpr const char* kThicknessUsed = "headT";
+inline constexpr const char* kExternalAllowable = "Paheadtext";
+}  // namespace dished
+
 class DishedHeadScreen : public Screen {
  public:
   // The calculation sheet as "print" sends it.
@@ -147,8 +169,11 @@ class DishedHeadScreen : public Screen {
   virtual weights::Shape shape() const = 0;
 
   // What every Calculate reads first: the boxes, the kind, the pressure by
-  // side and E; the shared head values every Calculate leaves.
+  // side and E.
   void readInputs();
+  // Hands this head's results to the other screens, after a Calculate that
+  // finished.
+  void publish(double tr, double extL);
   // Says "Not Enough Data Entered" and nothing more: the results stay as
   // they are (unlike a refusal, which empties them), with no verdict on them.
   void sayNotEnoughData();

@@ -43,9 +43,9 @@ Sheet DishedHeadScreen::sheet() const {
   const double liquid =
       done ? head_ : staticHead(s.design, elevation_.value, side() == Side::Tube);
   const double P = done ? P_ : sidePressure() + liquid;
-  headConditions(w, s, P, liquid, num(E_), done ? material_ : text("headmaterial"),
-                 done ? S_ : number("SaHdtext"), done ? St_ : number("SaHttext"),
-                 done ? CA_ : number("CAhtext"));
+  headConditions(w, s, P, liquid, num(E_), done ? material_ : text(dished::kMaterial),
+                 done ? S_ : number(dished::kDesignStress),
+                 done ? St_ : number(dished::kTestStress), done ? CA_ : number(dished::kCorrosion));
   report::condition(w, "Head Diameter:     ", num(D_), "   in. " + basisName(basis_));
   if (externalCheck_) report::condition(w, "External Design Press: ", num(Pext_), "   psig");
 

@@ -15,35 +15,36 @@ constexpr const char* kThin = "Thickness used less than required!";
 
 // The quality factors of the option group, as the formula takes them.
 double qualityFactor(const Screen& s) {
-  if (s.checked("radfull")) return 1;
-  if (s.checked("radspot")) return 0.85;
-  if (s.checked("radnone")) return 0.7;
+  if (s.checked(flat_head::kFullRadiography)) return 1;
+  if (s.checked(flat_head::kSpotRadiography)) return 0.85;
+  if (s.checked(flat_head::kNoRadiography)) return 0.7;
   return 0;
 }
 }  // namespace
 
 FlatHeadScreen::FlatHeadScreen(Session& session)
     : Screen(session, std::string(id), "Unstayed Flat Head  [UG-34]") {
-  addCheck("Check1", "Use Data from shell");
-  addList("headmaterial", "Material");
-  addText("SaHdtext", "Sa @ Design Temp", "psi").tooltip =
+  addCheck(flat_head::kUseShellData, "Use Data from shell");
+  addList(flat_head::kMaterial, "Material");
+  addText(flat_head::kDesignStress, "Sa @ Design Temp", "psi").tooltip =
       "Allowable stress of the head at the design temperature";
-  addText("SaHttext", "Sa @ Test Temp", "psi").tooltip =
+  addText(flat_head::kTestStress, "Sa @ Test Temp", "psi").tooltip =
       "Allowable stress of the head at the test temperature";
-  addFrame("Frame2", "Quality Factor");
-  addOption("radfull", "1.0", "Frame2");
-  addOption("radspot", "0.85", "Frame2");
-  addOption("radnone", "0.70", "Frame2");
-  addText("CAhtext", "Corrosion Allow", "in.").tooltip = "Corrosion allowance";
+  addFrame(flat_head::kQualityFrame, "Quality Factor");
+  addOption(flat_head::kFullRadiography, "1.0", flat_head::kQualityFrame);
+  addOption(flat_head::kSpotRadiography, "0.85", flat_head::kQualityFrame);
+  addOption(flat_head::kNoRadiography, "0.70", flat_head::kQualityFrame);
+  addText(flat_head::kCorrosion, "Corrosion Allow", "in.").tooltip = "Corrosion allowance";
   addText(kElevationBox, kElevationCaption).tooltip =
       "Height of the head's lowest point above the vessel bottom, for the liquid's head";
-  addText("tstext", "ts", "in.").tooltip = "Thickness of the shell the head is welded to";
-  addText("shelldiatext", "d", "in.").tooltip = "Diameter or short span of the head";
-  addText("cfactortext", "C").tooltip = "Attachment factor of the head to the shell";
-  addButton("Command1", "Calculate");
-  addResult("theadreqtext", "t req'd", "in.");
-  addText("thead5usedtext", "t used:", "in.").tooltip = "Thickness of the head used";
-  addText("head5destext", "Description").tooltip = "Description printed on the sheet";
+  addText(flat_head::kShellThickness, "ts", "in.").tooltip =
+      "Thickness of the shell the head is welded to";
+  addText(flat_head::kDiameter, "d", "in.").tooltip = "Diameter or short span of the head";
+  addText(flat_head::kAttachmentFactor, "C").tooltip = "Attachment factor of the head to the shell";
+  addButton(flat_head::kCalculate, "Calculate");
+  addResult(flat_head::kRequired, "t req'd", "in.");
+  addText(flat_head::kThicknessUsed, "t used:", "in.").tooltip = "Thickness of the head used";
+  addText(flat_head::kDescription, "Description").tooltip = "Description printed on the sheet";
   addText(weights::kDensityBox, weights::kDensityCaption).tooltip =
       "Density of the material for the head's weight; empty: by its external-pressure chart";
 
@@ -54,45 +55,54 @@ FlatHeadScreen::FlatHeadScreen(Session& session)
   addMenuItem("shellside", "Shell Side", "shelltube", true);
   addMenuItem("tubeside", "Tube Side", "shelltube", true);
   setCloseAction(Verb::Menu, "close");
-  setMainButton("Command1");
+  setMainButton(flat_head::kCalculate);
   showStatus("Unstayed Flat Head");
-  ownsResults("main", {"theadreqtext"},
-              {"headmaterial", "SaHdtext", "SaHttext", "radfull", "radspot", "radnone",
-               "CAhtext", kElevationBox, "shelldiatext", "cfactortext", "Check1"});
+  ownsResults("main", {flat_head::kRequired},
+              {flat_head::kMaterial, flat_head::kDesignStress, flat_head::kTestStress,
+               flat_head::kFullRadiography, flat_head::kSpotRadiography, flat_head::kNoRadiography,
+               flat_head::kCorrosion, kElevationBox, flat_head::kDiameter,
+               flat_head::kAttachmentFactor, flat_head::kUseShellData});
 
-  numberBoxes({{"SaHdtext", BoxKind::Stress}, {"SaHttext", BoxKind::Stress},
-               {"CAhtext", BoxKind::Thickness}, {"tstext", BoxKind::Thickness},
-               {"shelldiatext", BoxKind::Length}, {"cfactortext", BoxKind::Plain},
-               {"thead5usedtext", BoxKind::Thickness}, {kElevationBox, BoxKind::Length, "Elevation"},
+  numberBoxes({{flat_head::kDesignStress, BoxKind::Stress},
+               {flat_head::kTestStress, BoxKind::Stress},
+               {flat_head::kCorrosion, BoxKind::Thickness},
+               {flat_head::kShellThickness, BoxKind::Thickness},
+               {flat_head::kDiameter, BoxKind::Length},
+               {flat_head::kAttachmentFactor, BoxKind::Plain},
+               {flat_head::kThicknessUsed, BoxKind::Thickness},
+               {kElevationBox, BoxKind::Length, "Elevation"},
                {weights::kDensityBox, BoxKind::Density, "Density"}});
   ownNumberChecks({kElevationBox});
-  onLoad([this] { materials::fillList(this->session(), control("headmaterial"), "S"); });
+  onLoad([this] { materials::fillList(this->session(), control(flat_head::kMaterial), "S"); });
   onActivate([this] {
     showSideMenu(*this);
-    if (text("cfactortext").empty()) setText("cfactortext", numbers::plainForm(0.33));
+    if (text(flat_head::kAttachmentFactor).empty())
+      setText(flat_head::kAttachmentFactor, numbers::plainForm(0.33));
   });
   for (Verb v : {Verb::Pick, Verb::Leave})
-    on(v, "headmaterial", [this, picked = v == Verb::Pick] {
-      material_ = text("headmaterial");
-      chart_ = materials::lookUpListed(this->session(), control("headmaterial"),
-                                       control("SaHttext"), control("SaHdtext"), picked)
+    on(v, flat_head::kMaterial, [this, picked = v == Verb::Pick] {
+      material_ = text(flat_head::kMaterial);
+      chart_ = materials::lookUpListed(this->session(), control(flat_head::kMaterial),
+                                       control(flat_head::kTestStress),
+                                       control(flat_head::kDesignStress), picked)
                    .chart;
     });
-  on(Verb::Type, "headmaterial", [this] { material_ = text("headmaterial"); });
-  on(Verb::Type, "head5destext", [this] {
-    description_ = text("head5destext");
+  on(Verb::Type, flat_head::kMaterial, [this] { material_ = text(flat_head::kMaterial); });
+  on(Verb::Type, flat_head::kDescription, [this] {
+    description_ = text(flat_head::kDescription);
     editStatus().description = description_;
   });
-  on(Verb::Click, "Check1", [this] { takeShellData(checked("Check1")); });
+  on(Verb::Click, flat_head::kUseShellData,
+     [this] { takeShellData(checked(flat_head::kUseShellData)); });
   on(Verb::Type, weights::kDensityBox, [this] { updateStatus(); });
-  on(Verb::Type, "thead5usedtext", [this] { readThicknessUsed(); });
-  on(Verb::Leave, "thead5usedtext", [this] {
+  on(Verb::Type, flat_head::kThicknessUsed, [this] { readThicknessUsed(); });
+  on(Verb::Leave, flat_head::kThicknessUsed, [this] {
     readThicknessUsed();
     warnIfThin();
   });
   on(Verb::Leave, kElevationBox,
      [this] { elevation_.take(this->session(), text(kElevationBox), kTitle); });
-  on(Verb::Click, "Command1", [this] {
+  on(Verb::Click, flat_head::kCalculate, [this] {
     if (elevation_.take(this->session(), text(kElevationBox), kTitle)) calculate();
   });
   on(Verb::Menu, "printcover", [this] { print(); });
@@ -103,24 +113,25 @@ FlatHeadScreen::FlatHeadScreen(Session& session)
   on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
   on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
   onSideChange([this] {
-    materials::lookUpAgain(this->session(), control("headmaterial"), control("SaHttext"), control("SaHdtext"));
+    materials::lookUpAgain(this->session(), control(flat_head::kMaterial),
+                           control(flat_head::kTestStress), control(flat_head::kDesignStress));
   });
 }
 
 void FlatHeadScreen::takeShellData(bool on) {
   const Session& s = session();
   if (on) {
-    setText("CAhtext", s.shell.shellCAtext);
-    setText("shelldiatext", numbers::plainForm(shellInsideDiameter(s)));
-    setText("tstext", numbers::plainForm(s.shell.shellTused));
+    setText(flat_head::kCorrosion, s.shell.shellCAtext);
+    setText(flat_head::kDiameter, numbers::plainForm(shellInsideDiameter(s)));
+    setText(flat_head::kShellThickness, numbers::plainForm(s.shell.shellTused));
   } else {
-    setText("CAhtext", "");
-    setText("shelldiatext", "");
+    setText(flat_head::kCorrosion, "");
+    setText(flat_head::kDiameter, "");
   }
 }
 
 void FlatHeadScreen::readThicknessUsed() {
-  tused_ = number("thead5usedtext");
+  tused_ = number(flat_head::kThicknessUsed);
   session().head.headTused = tused_;
   updateStatus();
 }
@@ -133,25 +144,23 @@ void FlatHeadScreen::calculate() {
   Session& s = session();
   head_ = staticHead(s.design, elevation_.value, side() == Side::Tube);
   // The chart of the material named, for its density.
-  chart_ = materials::lookup(materials::readForScreen(s).records, text("headmaterial"),
+  chart_ = materials::lookup(materials::readForScreen(s).records, text(flat_head::kMaterial),
                              s.design.calctemp, s.global.interpflag)
                .chart;
   P_ = sidePressure() + head_;
   T_ = s.design.calctemp;
-  C_ = number("cfactortext");
-  d_ = number("shelldiatext");
-  ts_ = number("tstext");
-  CA_ = number("CAhtext");
+  C_ = number(flat_head::kAttachmentFactor);
+  d_ = number(flat_head::kDiameter);
+  ts_ = number(flat_head::kShellThickness);
+  CA_ = number(flat_head::kCorrosion);
   E_ = qualityFactor(*this);
-  s.head.headKind = HeadKind::Flat;
-  s.head.headFor = std::string(id);
   t_ = tmin_ = 0;
   if (E_ == 0) {
     failed("main", "Select Quality Factor", kTitle);
     return;
   }
-  S_ = number("SaHdtext");
-  St_ = number("SaHttext");
+  S_ = number(flat_head::kDesignStress);
+  St_ = number(flat_head::kTestStress);
   // Without a stress, a diameter, a factor or a pressure the formula gives
   // no thickness worth showing (a zero diameter would show the allowance
   // alone as the requirement).
@@ -164,13 +173,21 @@ void FlatHeadScreen::calculate() {
   }
   t_ = *t;
   tmin_ = t_ + CA_;
-  setText("theadreqtext", numbers::format(tmin_, "##.###"));
-  s.head.headTr = t_;
-  s.head.headCA = CA_;
-  s.head.headS = S_;
+  setText(flat_head::kRequired, numbers::format(tmin_, "##.###"));
+  publish();
   s.head.headTused = tmin_;
   calculatedStatus("main", {.material = material_, .allowance = CA_, .description = description_});
   updateStatus();
+}
+
+void FlatHeadScreen::publish() {
+  // The nozzle screens take the kind of the last head with its tr, CA and S.
+  auto& head = session().head;
+  head.headKind = HeadKind::Flat;
+  head.headFor = std::string(id);
+  head.headTr = t_;
+  head.headCA = CA_;
+  head.headS = S_;
 }
 
 void FlatHeadScreen::updateStatus() {
@@ -193,15 +210,18 @@ void FlatHeadScreen::updateStatus() {
   }
   status.mass = weights::weigh(plate, weights::density(number(weights::kDensityBox), chart_),
                                chart_, elevation_.value);
+  // Its inside is the shell's, weighed and measured there.
+  if (status.mass.known) status.mass.note = "no volume beyond the shell's";
   status.required = numbers::format(tmin_, "#.####");
   status.used = numbers::format(tused_, "#.####");
-  status.outlined = status.acceptable() ? "" : "thead5usedtext";
+  status.outlined = status.acceptable() ? "" : flat_head::kThicknessUsed;
 }
 
 void FlatHeadScreen::print() {
   readThicknessUsed();
-  session().head.headKind = HeadKind::Flat;
-  session().head.headFor = std::string(id);
+  // Printing names this head the last one, with its own results, only
+  // while its calculation stands: a kind never goes without its tr and S.
+  if (isFresh("main")) publish();
   warnIfThin();
   if (!confirmPrint()) return;
   if (auto* printer = session().services.printer) printer->print(sheet());

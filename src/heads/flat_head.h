@@ -13,6 +13,27 @@
 
 namespace plandor::heads {
 
+// The unstayed flat head screen's controls: their names are the journal's
+// and the job file's words.
+namespace flat_head {
+inline constexpr const char* kUseShellData = "Check1";
+inline constexpr const char* kMaterial = "headmaterial";
+inline constexpr const char* kDesignStress = "SaHdtext";
+inline constexpr const char* kTestStress = "SaHttext";
+inline constexpr const char* kQualityFrame = "Frame2";
+inline constexpr const char* kFullRadiography = "radfull";
+inline constexpr const char* kSpotRadiography = "radspot";
+inline constexpr const char* kNoRadiography = "radnone";
+inline constexpr const char* kCorrosion = "CAhtext";
+inline constexpr const char* kShellThickness = "tstext";
+inline constexpr const char* kDiameter = "shelldiatext";
+inline constexpr const char* kAttachmentFactor = "cfactortext";
+inline constexpr const char* kCalculate = "Command1";
+inline constexpr const char* kRequired = "theadreqtext";
+inline constexpr const char* kThicknessUsed = "thead5usedtext";
+inline constexpr const char* kDescription = "head5destext";
+}  // namespace flat_head
+
 class FlatHeadScreen : public Screen {
  public:
   static constexpr std::string_view id = "head5";
@@ -29,6 +50,8 @@ class FlatHeadScreen : public Screen {
   void readThicknessUsed();
   void warnIfThin() const;
   void calculate();
+  // Hands this head's results to the other screens.
+  void publish();
   void updateStatus();
   void print();
 

@@ -17,9 +17,10 @@ Sheet FlatHeadScreen::sheet() const {
   const bool done = status().calculated;
   const double head = done ? head_ : staticHead(s.design, elevation_.value, side() == Side::Tube);
   const double P = done ? P_ : sidePressure() + head;
-  headConditions(w, s, P, head, num(E_), done ? material_ : text("headmaterial"),
-                 done ? S_ : number("SaHdtext"), done ? St_ : number("SaHttext"),
-                 done ? CA_ : number("CAhtext"));
+  headConditions(w, s, P, head, num(E_), done ? material_ : text(flat_head::kMaterial),
+                 done ? S_ : number(flat_head::kDesignStress),
+                 done ? St_ : number(flat_head::kTestStress),
+                 done ? CA_ : number(flat_head::kCorrosion));
   report::condition(w, "Diameter short span:     ", num(d_), "   in. ");
 
   w.blank(2);

@@ -93,7 +93,10 @@ std::array<Load, 4> flangeLoads(const FlangeValues& f, const CoverLoadBoxes& box
 }
 }  // namespace
 
+bool flangeHasLoads(const FlangeValues& f) { return f.flgWm1 > 0 || f.flgW > 0 || f.flghG > 0; }
+
 bool takeFlangeLoads(Screen& screen, const CoverLoadBoxes& boxes, bool on) {
+  if (on && !flangeHasLoads(screen.session().flange)) return false;
   bool changed = false;
   for (const Load& l : flangeLoads(screen.session().flange, boxes)) {
     std::string text = on ? numbers::format(l.value, l.format) : "";

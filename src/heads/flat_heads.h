@@ -60,10 +60,15 @@ struct CoverLoadBoxes {
   const char* W;
   const char* hG;
 };
+// Whether a flange calculation has found its loads: a flange never
+// calculated has none for a cover to take.
+bool flangeHasLoads(const FlangeValues& f);
+// What a cover says where it needs the flange's loads and there are none.
+inline constexpr const char* kCalculateFlangeFirst = "Calculate the flange first";
 // Puts the operating and seating bolt loads, the gasket reaction diameter and
 // the moment arm of the last flange calculation into the boxes, each in its
 // box's format, or empties them when `on` is false; true when any box's text
-// changed.
+// changed. With no flange loads (`flangeHasLoads`) the boxes stay as they are.
 bool takeFlangeLoads(Screen& screen, const CoverLoadBoxes& boxes, bool on = true);
 // The four as takeFlangeLoads writes them, in one text: a cover compares what
 // it took with what the flange holds now.

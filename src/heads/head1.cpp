@@ -27,17 +27,16 @@ HeadForm head1Form() {
 Head1Screen::Head1Screen(Session& session)
     : DishedHeadScreen(session, std::string(id), "ASME F&D Head DR=OD   [UG-32 (e)]",
                        head1Form()) {
-  addText("headdiatext", "Inside Crown Rad", "in.").tooltip = "Inside crown radius of the head";
+  addText(dished::kDiameter, "Inside Crown Rad", "in.").tooltip = "Inside crown radius of the head";
   addLowerPart();
-  numberBoxes({{"headdiatext", BoxKind::Length}});
-  on(Verb::Type, "headdiatext", [this] { D_ = number("headdiatext"); });
+  numberBoxes({{dished::kDiameter, BoxKind::Length}});
+  on(Verb::Type, dished::kDiameter, [this] { D_ = number(dished::kDiameter); });
 }
 
 void Head1Screen::calculate() {
   readInputs();
   auto& s = session();
   L_ = D_;
-  s.head.headExtL = L_;
   if (S_ == 0 || s.design.vesseldia == 0 || P_ == 0 || E_ == 0) {
     sayNotEnoughData();
   } else {
@@ -46,7 +45,7 @@ void Head1Screen::calculate() {
     t_ = *t;
     auto tr = seamlessThickness(P_, L_, S_);
     if (!tr) return fail(whyNoThickness("2 S - 0.2 P", 2 * S_ - 0.2 * P_));
-    s.head.headTr = *tr;
+    publish(*tr, L_);
     showMinimum();
     return done();
   }

@@ -29,32 +29,35 @@ Head2Screen::Head2Screen(Session& session)
     : DishedHeadScreen(session, std::string(id), "ASME F&D Head DR<OD  [App 1-4 (d)]",
                        head2Form()) {
   // The group is framed by drawn lines, not by an option frame.
-  addLabel("geometrylabel", "Geometry [App 1-4]").framesNext = 3;
-  addText("r", "Knuckle Rad (r)", "in.");
-  addText("L", "Dished Rad (L)", "in.");
-  addText("M", "Factor M");
-  control("r").tooltip = "Inside knuckle radius; 6 % of the diameter is put in on activation";
-  control("L").tooltip = "Inside dish (crown) radius, less than the diameter";
-  control("M").tooltip = "Factor M of Table 1-4.2, looked up when L is left";
+  addLabel(head2::kGeometryLabel, "Geometry [App 1-4]").framesNext = 3;
+  addText(head2::kKnuckleRadius, "Knuckle Rad (r)", "in.");
+  addText(head2::kDishRadius, "Dished Rad (L)", "in.");
+  addText(head2::kFactorM, "Factor M");
+  control(head2::kKnuckleRadius).tooltip =
+      "Inside knuckle radius; 6 % of the diameter is put in on activation";
+  control(head2::kDishRadius).tooltip = "Inside dish (crown) radius, less than the diameter";
+  control(head2::kFactorM).tooltip = "Factor M of Table 1-4.2, looked up when L is left";
   addLowerPart();
-  numberBoxes({{"r", BoxKind::Length}, {"L", BoxKind::Length}, {"M", BoxKind::Plain}});
-  on(Verb::Leave, "L", [this] { lookUpM(); });
+  numberBoxes({{head2::kKnuckleRadius, BoxKind::Length},
+               {head2::kDishRadius, BoxKind::Length},
+               {head2::kFactorM, BoxKind::Plain}});
+  on(Verb::Leave, head2::kDishRadius, [this] { lookUpM(); });
 }
 
 void Head2Screen::activated() {
   DishedHeadScreen::activated();
-  setText("r", numbers::format(0.06 * session().design.vesseldia, "##.###"));
+  setText(head2::kKnuckleRadius, numbers::format(0.06 * session().design.vesseldia, "##.###"));
 }
 
 void Head2Screen::lookUpM() {
   auto& s = session();
-  r_ = number("r");
-  L_ = number("L");
+  r_ = number(head2::kKnuckleRadius);
+  L_ = number(head2::kDishRadius);
   s.head.headExtL = L_;
   D_ = s.design.vesseldia;
   if (L_ >= D_) {
     // No M of an earlier L stays for Calculate to work with.
-    setText("M", "");
+    setText(head2::kFactorM, "");
     message("L must be less than Diameter", kTableTitle);
     return;
   }
@@ -64,16 +67,16 @@ void Head2Screen::lookUpM() {
     LoverR_ = numbers::single(L_ / r_);
     auto M = factorM(LoverR_);
     if (!M) {
-      setText("M", "ERROR");
+      setText(head2::kFactorM, "ERROR");
       return;
     }
     M_ = *M;
   }
-  setText("M", numbers::format(M_, "#.###"));
+  setText(head2::kFactorM, numbers::format(M_, "#.###"));
 }
 
 double Head2Screen::ratedPressure(double t, double S, double) const {
-  return appendixPressure(t, L_, number("M"), S, E_);
+  return appendixPressure(t, L_, number(head2::kFactorM), S, E_);
 }
 
 void Head2Screen::calculate() {
@@ -81,16 +84,16 @@ void Head2Screen::calculate() {
   auto& s = session();
   D_ = s.design.vesseldia;
   // The box may hold "ERROR", nothing yet, or typed text: no M, no thickness.
-  bool haveM = numbers::isNumeric(text("M"));
+  bool haveM = numbers::isNumeric(text(head2::kFactorM));
   if (S_ == 0 || D_ == 0 || P_ == 0 || E_ == 0 || L_ == 0 || !haveM) {
     sayNotEnoughData();
   } else {
-    auto t = appendixThickness(P_, L_, number("M"), S_, E_);
+    auto t = appendixThickness(P_, L_, number(head2::kFactorM), S_, E_);
     if (!t) return fail(whyNoThickness("2 S E - 0.2 P", 2 * S_ * E_ - 0.2 * P_));
     t_ = *t;
     auto tr = seamlessThickness(P_, L_, S_);
     if (!tr) return fail(whyNoThickness("2 S - 0.2 P", 2 * S_ - 0.2 * P_));
-    s.head.headTr = *tr;
+    publish(*tr, L_);
     showMinimum();
     return done();
   }

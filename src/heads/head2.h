@@ -8,6 +8,14 @@
 
 namespace plandor::heads {
 
+// The torispherical head's own geometry boxes.
+namespace head2 {
+inline constexpr const char* kGeometryLabel = "geometrylabel";
+inline constexpr const char* kKnuckleRadius = "r";
+inline constexpr const char* kDishRadius = "L";
+inline constexpr const char* kFactorM = "M";
+}  // namespace head2
+
 class Head2Screen : public DishedHeadScreen {
  public:
   static constexpr std::string_view id = "head2";

@@ -27,14 +27,14 @@ Head3Screen::Head3Screen(Session& session)
     : DishedHeadScreen(session, std::string(id), "2:1 Elliptical Head   [UG-32 (d)]",
                        head3Form()) {
   // Read at Calculate only: the box has no change handling of its own.
-  addText("headdiatext", "Head Inside Dia.", "in.").tooltip = "Inside diameter of the head";
+  addText(dished::kDiameter, "Head Inside Dia.", "in.").tooltip = "Inside diameter of the head";
   addLowerPart();
-  numberBoxes({{"headdiatext", BoxKind::Length}});
+  numberBoxes({{dished::kDiameter, BoxKind::Length}});
 }
 
 void Head3Screen::calculate() {
   readInputs();
-  D_ = number("headdiatext");
+  D_ = number(dished::kDiameter);
   if (S_ == 0 || D_ == 0 || P_ == 0 || E_ == 0) {
     sayNotEnoughData();  // unlike the torispherical heads, "Min THK required" stays as it was
     return;
@@ -42,15 +42,12 @@ void Head3Screen::calculate() {
   auto t = ellipsoidalThickness(P_, D_, CA_, S_, E_);
   if (!t) return fail(whyNoThickness("2 S E - 0.2 P", 2 * S_ * E_ - 0.2 * P_));
   t_ = *t;
+  // K1 is the 2:1 form's, 0.90; the seamless thickness with E = 1 follows
+  // from the one with E wherever that one did.
+  const double K1 = ellipsoidalK1(D_).value_or(0);
+  publish(seamlessThickness(P_, K1 * D_, S_).value_or(0), K1 * D_);
   showMinimum();
   done();
-  auto K1 = ellipsoidalK1(D_);
-  if (!K1) return;
-  auto& head = session().head;
-  head.headExtL = *K1 * D_;
-  auto tr = seamlessThickness(P_, *K1 * D_, S_);
-  if (!tr) return;
-  head.headTr = *tr;
 }
 
 double Head3Screen::ratedPressure(double t, double S, double CA) const {
@@ -62,7 +59,10 @@ bool Head3Screen::thicknessLeft() {
   double Do = D_ + 2 * tused_;
   auto K1 = ellipsoidalK1(Do);
   if (!K1) return false;
+  // The radius and tr are this head's to refine only while its own
+  // calculation stands and is the one the other screens hold.
   auto& head = session().head;
+  if (!isFresh("main") || head.headFor != std::string(id)) return true;
   head.headExtL = *K1 * Do;
   // Without a stress the reinforcement thickness cannot be formed; it is
   // simply not updated, and the external check still follows.

@@ -69,7 +69,8 @@ HeadExternalScreen::HeadExternalScreen(Session& session)
 shells::ChartReading HeadExternalScreen::chartReading() const {
   const Session& s = session();
   // Read at the design temperature of the head's own side.
-  return {s.head.headExtChart, sideTemperature(), number(head_external::kFactorA), number(head_external::kFactorB), false};
+  return {s.head.headExtChart, sideTemperature(), number(head_external::kFactorA),
+          number(head_external::kFactorB), false};
 }
 
 std::string HeadExternalScreen::sideHost() const { return session().head.headExtFor; }

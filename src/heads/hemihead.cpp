@@ -103,18 +103,18 @@ SphereExternalResult sphereExternal(std::string_view chart, double T, double Ro,
 HemiheadScreen::HemiheadScreen(Session& session)
     : DishedHeadScreen(session, std::string(id), "Hemispherical Head / Sphere   [UG-32 (f)]",
                        hemiForm()) {
-  addFrame("Frame1", "Diameter");
-  addOption("idoption", "Inside Dia.", "Frame1");
-  addOption("odoption", "Outside Dia.", "Frame1");
-  select("idoption");
-  addText("headdiatext", "Head Diameter", "in.").tooltip =
+  addFrame(hemihead::kBasisFrame, "Diameter");
+  addOption(hemihead::kByInside, "Inside Dia.", hemihead::kBasisFrame);
+  addOption(hemihead::kByOutside, "Outside Dia.", hemihead::kBasisFrame);
+  select(hemihead::kByInside);
+  addText(dished::kDiameter, "Head Diameter", "in.").tooltip =
       "Diameter of the head or sphere, inside or outside as chosen above";
   // The side menu comes with the dished heads' lower part.
   addLowerPart();
-  numberBoxes({{"headdiatext", BoxKind::Length}});
+  numberBoxes({{dished::kDiameter, BoxKind::Length}});
   // The shell's data is its inside diameter.
-  on(Verb::Click, "Check1", [this] {
-    if (checked("Check1")) select("idoption");
+  on(Verb::Click, dished::kUseShellData, [this] {
+    if (checked(dished::kUseShellData)) select(hemihead::kByInside);
   });
 }
 
@@ -128,8 +128,8 @@ double HemiheadScreen::insideRadius() const {
 
 void HemiheadScreen::calculate() {
   readInputs();
-  basis_ = checked("odoption") ? DiameterBasis::Outside : DiameterBasis::Inside;
-  D_ = number("headdiatext");
+  basis_ = checked(hemihead::kByOutside) ? DiameterBasis::Outside : DiameterBasis::Inside;
+  D_ = number(dished::kDiameter);
   if (S_ == 0 || D_ == 0 || P_ == 0 || E_ == 0) {
     sayNotEnoughData();
     return;
@@ -144,22 +144,20 @@ void HemiheadScreen::calculate() {
                        : fail(whyNoThickness("2 S E - 0.2 P", 2 * S_ * E_ - 0.2 * P_));
   t_ = *t;
   if (auto why = thinWallRefusal(P_, S_, E_, t_, insideRadius())) return fail(*why);
+  // The opening reinforcement takes the seamless sphere, E = 1, which
+  // follows wherever the one with E did.
+  auto tr = byOutside() ? sphericalThicknessOD(P_, D_ / 2, S_, 1.0f)
+                        : sphericalThickness(P_, D_ / 2 + CA_, S_, 1.0f);
+  publish(tr.value_or(0), outsideRadius());
   showMinimum();
   done();
   calculatedOnce_ = true;
 
-  // The opening reinforcement takes the seamless sphere, E = 1.
-  auto& head = session().head;
-  auto tr = byOutside() ? sphericalThicknessOD(P_, D_ / 2, S_, 1.0f)
-                        : sphericalThickness(P_, D_ / 2 + CA_, S_, 1.0f);
-  if (tr) head.headTr = *tr;
-  head.headExtL = outsideRadius();
-
   // The chart of the material (read with the inputs) at the temperature
   // its stress is for.
   T_ = session().design.calctemp;
-  Pext_ = number("Pextheadtext");
-  if (Pext_ != 0 && !text("headT").empty()) return checkExternal();
+  Pext_ = number(dished::kExternalPressure);
+  if (Pext_ != 0 && !text(dished::kThicknessUsed).empty()) return checkExternal();
   // No Pa of other inputs stays behind; with no external pressure there is
   // nothing to check, so the empty box is current.
   external_.reset();
@@ -219,7 +217,7 @@ std::optional<double> HemiheadScreen::ownPa() const {
 }
 
 void HemiheadScreen::showPa() {
-  setText("Paheadtext", external_ ? numbers::format(external_->Pa, "###.##") : "");
+  setText(dished::kExternalAllowable, external_ ? numbers::format(external_->Pa, "###.##") : "");
 }
 
 double HemiheadScreen::ratedPressure(double t, double S, double CA) const {

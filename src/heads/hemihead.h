@@ -53,6 +53,13 @@ SphereExternalResult sphereExternal(std::string_view chart, double T, double Ro,
 
 // ---- the screen ---------------------------------------------------------------
 
+// The hemisphere's own diameter basis.
+namespace hemihead {
+inline constexpr const char* kBasisFrame = "Frame1";
+inline constexpr const char* kByInside = "idoption";
+inline constexpr const char* kByOutside = "odoption";
+}  // namespace hemihead
+
 class HemiheadScreen : public DishedHeadScreen {
  public:
   static constexpr std::string_view id = "Hemihead";

@@ -11,39 +11,43 @@ namespace plandor::heads {
 
 namespace {
 // The boxes of the loads taken from the flange.
-constexpr CoverLoadBoxes kLoadBoxes{"Wm1Mtext", "GMtext", "WMtext", "hglMtext"};
+constexpr CoverLoadBoxes kLoadBoxes{monocap::kOperatingBoltLoad, monocap::kGasketDiameter,
+                                    monocap::kDesignBoltLoad, monocap::kGasketArm};
 constexpr const char* kTitle = "Flat Head";
 // The box of the cover's weight.
 constexpr const char* kCoverDiameter = "monoODtext";
 // The shell-side boxes, shown only for a cover with external pressure.
-constexpr const char* kShellSide[] = {"PMStext", "Monoddtext", "CAMStext"};
+constexpr const char* kShellSide[] = {monocap::kShellPressure, monocap::kDimension,
+                                      monocap::kShellCorrosion};
 }  // namespace
 
 MonocapScreen::MonocapScreen(Session& session) : Screen(session, std::string(id), "Mono Cap") {
-  addText("head4descriptiontext", "Description").tooltip = "Description printed on the sheet";
-  addCheck("Check2", "Use Values from Flange Calculation");
-  addList("monomaterial", "Material");
-  addText("SaMdtext", "Sa @ Design Temp", "psi").tooltip =
+  addText(monocap::kDescription, "Description").tooltip = "Description printed on the sheet";
+  addCheck(monocap::kUseFlangeValues, "Use Values from Flange Calculation");
+  addList(monocap::kMaterial, "Material");
+  addText(monocap::kDesignStress, "Sa @ Design Temp", "psi").tooltip =
       "Allowable stress of the cover at the design temperature";
-  addText("SaMttext", "Sa @ Test Temp", "psi").tooltip =
+  addText(monocap::kTestStress, "Sa @ Test Temp", "psi").tooltip =
       "Allowable stress of the cover at the test temperature";
-  addText("CAMtext", "C.A.", "in.").tooltip = "Corrosion allowance, tube side";
-  addText("Wm1Mtext", "Wm1", "lb").tooltip = "Bolt load for operating conditions";
-  addText("WMtext", "W", "lb").tooltip = "Flange design bolt load for gasket seating";
-  addText("GMtext", "G", "in.").tooltip =
+  addText(monocap::kCorrosion, "C.A.", "in.").tooltip = "Corrosion allowance, tube side";
+  addText(monocap::kOperatingBoltLoad, "Wm1", "lb").tooltip = "Bolt load for operating conditions";
+  addText(monocap::kDesignBoltLoad, "W", "lb").tooltip =
+      "Flange design bolt load for gasket seating";
+  addText(monocap::kGasketDiameter, "G", "in.").tooltip =
       "Diameter at the location of the gasket load reaction";
-  addText("hglMtext", "hg", "in.").tooltip = "Gasket moment arm";
-  addButton("Command1", "Calculate");
-  addLabel("requiredlabel", "Thickness Required . . .");
-  addResult("thd4otext", "Pressure", "in.");
-  addResult("thd4gtext", "Gasket Seating", "in.");
-  addText("thead4", "Thickness used", "in.").tooltip = "Thickness of the cover used";
-  addCheck("Check1", "Mono Cap has external pressure");
-  addText("PMStext", "Shell Pressure", "psig").tooltip =
+  addText(monocap::kGasketArm, "hg", "in.").tooltip = "Gasket moment arm";
+  addButton(monocap::kCalculate, "Calculate");
+  addLabel(monocap::kRequiredLabel, "Thickness Required . . .");
+  addResult(monocap::kOperatingRequired, "Pressure", "in.");
+  addResult(monocap::kSeatingRequired, "Gasket Seating", "in.");
+  addText(monocap::kThicknessUsed, "Thickness used", "in.").tooltip = "Thickness of the cover used";
+  addCheck(monocap::kExternalPressure, "Mono Cap has external pressure");
+  addText(monocap::kShellPressure, "Shell Pressure", "psig").tooltip =
       "Shell-side pressure acting on the cover";
-  addText("Monoddtext", "Dimension (d)", "in.").tooltip =
+  addText(monocap::kDimension, "Dimension (d)", "in.").tooltip =
       "Diameter d of the cover loaded from the shell side";
-  addText("CAMStext", "Corrosion Shell", "in.").tooltip = "Corrosion allowance, shell side";
+  addText(monocap::kShellCorrosion, "Corrosion Shell", "in.").tooltip =
+      "Corrosion allowance, shell side";
   addText(kElevationBox, kElevationCaption).tooltip =
       "Height of the cover's lowest point above the vessel bottom, for the shell side's liquid "
       "head on it";
@@ -61,22 +65,29 @@ MonocapScreen::MonocapScreen(Session& session) : Screen(session, std::string(id)
   addMenuItem("shellside", "Shell Side", "shelltube", true);
   addMenuItem("tubeside", "Tube Side", "shelltube", true);
   setCloseAction(Verb::Menu, "closemono");
-  setMainButton("Command1");
+  setMainButton(monocap::kCalculate);
   showStatus("Mono Cap");
   // The channel cover holds the tube-side pressure, so it starts in the
   // tube-side chamber; its menu still chooses the side of its stresses.
   standOn(Side::Tube);
-  ownsResults("main", {"thd4otext", "thd4gtext"},
-              {"Check2", "monomaterial", "SaMdtext", "SaMttext", "CAMtext", "Wm1Mtext",
-               "WMtext", "GMtext", "hglMtext", "Check1", "PMStext", "Monoddtext",
-               "CAMStext", kElevationBox});
+  ownsResults(
+      "main", {monocap::kOperatingRequired, monocap::kSeatingRequired},
+      {monocap::kUseFlangeValues, monocap::kMaterial, monocap::kDesignStress, monocap::kTestStress,
+       monocap::kCorrosion, monocap::kOperatingBoltLoad, monocap::kDesignBoltLoad,
+       monocap::kGasketDiameter, monocap::kGasketArm, monocap::kExternalPressure,
+       monocap::kShellPressure, monocap::kDimension, monocap::kShellCorrosion, kElevationBox});
 
-  numberBoxes({{"SaMdtext", BoxKind::Stress}, {"SaMttext", BoxKind::Stress},
-               {"CAMtext", BoxKind::Thickness}, {"Wm1Mtext", BoxKind::Force},
-               {"WMtext", BoxKind::Force}, {"GMtext", BoxKind::Length},
-               {"hglMtext", BoxKind::Length}, {"thead4", BoxKind::Thickness},
-               {"PMStext", BoxKind::Pressure}, {"Monoddtext", BoxKind::Length},
-               {"CAMStext", BoxKind::Thickness, "Corrosion Shell"},
+  numberBoxes({{monocap::kDesignStress, BoxKind::Stress},
+               {monocap::kTestStress, BoxKind::Stress},
+               {monocap::kCorrosion, BoxKind::Thickness},
+               {monocap::kOperatingBoltLoad, BoxKind::Force},
+               {monocap::kDesignBoltLoad, BoxKind::Force},
+               {monocap::kGasketDiameter, BoxKind::Length},
+               {monocap::kGasketArm, BoxKind::Length},
+               {monocap::kThicknessUsed, BoxKind::Thickness},
+               {monocap::kShellPressure, BoxKind::Pressure},
+               {monocap::kDimension, BoxKind::Length},
+               {monocap::kShellCorrosion, BoxKind::Thickness, "Corrosion Shell"},
                {kElevationBox, BoxKind::Length, "Elevation"},
                {kCoverDiameter, BoxKind::Length, "Cover O.D."},
                {weights::kDensityBox, BoxKind::Density, "Density"}});
@@ -85,26 +96,29 @@ MonocapScreen::MonocapScreen(Session& session) : Screen(session, std::string(id)
               [this] { return flangeLoadTexts(this->session().flange); }, kFlangeChangedMonocap);
   onLoad([this] {
     // The compact window until the shell side is asked for.
-    if (!checked("Check1")) showShellSide(false);
-    materials::fillList(this->session(), control("monomaterial"), "S");
+    if (!checked(monocap::kExternalPressure)) showShellSide(false);
+    materials::fillList(this->session(), control(monocap::kMaterial), "S");
   });
   onActivate([this] { showSideMenu(*this); });
-  on(Verb::Type, "head4descriptiontext", [this] {
-    description_ = text("head4descriptiontext");
+  on(Verb::Type, monocap::kDescription, [this] {
+    description_ = text(monocap::kDescription);
     editStatus().description = description_;
   });
   for (Verb v : {Verb::Pick, Verb::Leave})
-    on(v, "monomaterial", [this, picked = v == Verb::Pick] {
-      if (picked) material_ = text("monomaterial");
-      chart_ = materials::lookUpListed(this->session(), control("monomaterial"),
-                                       control("SaMttext"), control("SaMdtext"), picked)
+    on(v, monocap::kMaterial, [this, picked = v == Verb::Pick] {
+      if (picked) material_ = text(monocap::kMaterial);
+      chart_ = materials::lookUpListed(this->session(), control(monocap::kMaterial),
+                                       control(monocap::kTestStress),
+                                       control(monocap::kDesignStress), picked)
                    .chart;
     });
-  on(Verb::Click, "Check1", [this] { showShellSide(checked("Check1")); });
-  on(Verb::Click, "Check2", [this] { importFlange(checked("Check2")); });
+  on(Verb::Click, monocap::kExternalPressure,
+     [this] { showShellSide(checked(monocap::kExternalPressure)); });
+  on(Verb::Click, monocap::kUseFlangeValues,
+     [this] { importFlange(checked(monocap::kUseFlangeValues)); });
   for (Verb v : {Verb::Type, Verb::Leave})
-    on(v, "thead4", [this] {
-      tused_ = number("thead4");
+    on(v, monocap::kThicknessUsed, [this] {
+      tused_ = number(monocap::kThicknessUsed);
       this->session().head.headTused = tused_;
       updateStatus();
     });
@@ -112,7 +126,7 @@ MonocapScreen::MonocapScreen(Session& session) : Screen(session, std::string(id)
     on(Verb::Type, box, [this] { updateStatus(); });
   on(Verb::Leave, kElevationBox,
      [this] { elevation_.take(this->session(), text(kElevationBox), kTitle); });
-  on(Verb::Click, "Command1", [this] {
+  on(Verb::Click, monocap::kCalculate, [this] {
     if (elevation_.take(this->session(), text(kElevationBox), kTitle)) calculate();
   });
   on(Verb::Menu, "printmono", [this] { print(); });
@@ -120,7 +134,8 @@ MonocapScreen::MonocapScreen(Session& session) : Screen(session, std::string(id)
   on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
   on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
   onSideChange([this] {
-    materials::lookUpAgain(this->session(), control("monomaterial"), control("SaMttext"), control("SaMdtext"));
+    materials::lookUpAgain(this->session(), control(monocap::kMaterial),
+                           control(monocap::kTestStress), control(monocap::kDesignStress));
   });
 }
 
@@ -129,14 +144,16 @@ void MonocapScreen::showShellSide(bool on) {
 }
 
 void MonocapScreen::importFlange(bool on) {
+  const bool loads = flangeHasLoads(session().flange);
+  if (on && !loads) message(kCalculateFlangeFirst, kTitle);
   takeFlangeLoads(*this, kLoadBoxes, on);
-  took("flange", on);
+  took("flange", on && loads);
 }
 
 void MonocapScreen::calculate() {
   Session& s = session();
-  const double Wm1 = number("Wm1Mtext"), W = number("WMtext");
-  const double G = number("GMtext"), hG = number("hglMtext");
+  const double Wm1 = number(monocap::kOperatingBoltLoad), W = number(monocap::kDesignBoltLoad);
+  const double G = number(monocap::kGasketDiameter), hG = number(monocap::kGasketArm);
   // The channel cover always carries the tube-side pressure; the side menu
   // only chooses the temperature of the stress.
   P_ = s.design.designpresstube;
@@ -144,29 +161,29 @@ void MonocapScreen::calculate() {
   G_ = G;
   Wm1_ = Wm1;
   hG_ = hG;
-  S_ = number("SaMdtext");
-  St_ = number("SaMttext");
-  CA_ = number("CAMtext");
-  CAs_ = number("CAMStext");
-  external_ = checked("Check1");
-  WText_ = text("WMtext");
-  Wm1Text_ = text("Wm1Mtext");
-  GText_ = text("GMtext");
-  hGText_ = text("hglMtext");
-  PsText_ = text("PMStext");
-  dText_ = text("Monoddtext");
-  s.head.headKind = HeadKind::Flat;
-  s.head.headFor = std::string(id);
+  S_ = number(monocap::kDesignStress);
+  St_ = number(monocap::kTestStress);
+  CA_ = number(monocap::kCorrosion);
+  CAs_ = number(monocap::kShellCorrosion);
+  external_ = checked(monocap::kExternalPressure);
+  WText_ = text(monocap::kDesignBoltLoad);
+  Wm1Text_ = text(monocap::kOperatingBoltLoad);
+  GText_ = text(monocap::kGasketDiameter);
+  hGText_ = text(monocap::kGasketArm);
+  PsText_ = text(monocap::kShellPressure);
+  dText_ = text(monocap::kDimension);
   tp_ = tpSum_ = tpc_ = th_ = thc_ = te_ = tec_ = 0;
   teGoverns_ = false;
-  const double d = number("Monoddtext");
+  const double d = number(monocap::kDimension);
   // The shell side's liquid presses on the cover's shell-side face alone.
   head_ = external_ ? staticHead(s.design, elevation_.value, false) : 0;
-  Ps_ = number("PMStext") + head_;
+  Ps_ = number(monocap::kShellPressure) + head_;
   // A shell-side case without its dimension d would check nothing.
   if (S_ == 0 || St_ == 0 || G == 0 || W == 0 || Wm1 == 0 || hG == 0 ||
       (external_ && d == 0)) {
-    failed("main", s.global.msgmissing, kTitle);
+    const bool noLoads = checked(monocap::kUseFlangeValues) &&
+                         (G == 0 || W == 0 || Wm1 == 0 || hG == 0) && !flangeHasLoads(s.flange);
+    failed("main", noLoads ? kCalculateFlangeFirst : s.global.msgmissing, kTitle);
     return;
   }
   auto tp = boltedCoverPressureThickness(P_, S_, Wm1, hG, G);
@@ -190,8 +207,12 @@ void MonocapScreen::calculate() {
       teGoverns_ = true;
     }
   }
-  setText("thd4otext", numbers::format(tpc_, "##.###"));
-  setText("thd4gtext", numbers::format(thc_, "##.###"));
+  setText(monocap::kOperatingRequired, numbers::format(tpc_, "##.###"));
+  setText(monocap::kSeatingRequired, numbers::format(thc_, "##.###"));
+  // The kind of the last head goes with its tr, CA and S, all of one
+  // calculation that finished.
+  s.head.headKind = HeadKind::Flat;
+  s.head.headFor = std::string(id);
   s.head.headTused = tpc_;
   s.head.headTr = teGoverns_ ? te_ : std::max(tp_, th_);
   s.head.headCA = CA_ + shellCA;
@@ -225,13 +246,13 @@ void MonocapScreen::updateStatus() {
        boltedCoverPressure(tused_, St_, Wm1_, hG_, G_), P_, T_, S_, St_);
   status.required = numbers::format(required, "#.####");
   status.used = numbers::format(tused_, "#.####");
-  status.outlined = status.acceptable() ? "" : "thead4";
+  status.outlined = status.acceptable() ? "" : monocap::kThicknessUsed;
   // A disc of its outside diameter, metal only: its inside is the channel's.
   // Bolted to the flange whose values it takes, it is as wide as that
   // flange unless a diameter is typed.
   const bool typed = !text(kCoverDiameter).empty();
   const double D = typed ? number(kCoverDiameter)
-                 : checked("Check2") ? session().flange.flgA
+                 : checked(monocap::kUseFlangeValues) ? session().flange.flgA
                                      : 0;
   weights::Shape plate;
   if (!(D > 0)) {

@@ -14,6 +14,30 @@
 
 namespace plandor::heads {
 
+// The mono cap screen's controls: their names are the journal's and the job
+// file's words.
+namespace monocap {
+inline constexpr const char* kDescription = "head4descriptiontext";
+inline constexpr const char* kUseFlangeValues = "Check2";
+inline constexpr const char* kMaterial = "monomaterial";
+inline constexpr const char* kDesignStress = "SaMdtext";
+inline constexpr const char* kTestStress = "SaMttext";
+inline constexpr const char* kCorrosion = "CAMtext";
+inline constexpr const char* kOperatingBoltLoad = "Wm1Mtext";
+inline constexpr const char* kDesignBoltLoad = "WMtext";
+inline constexpr const char* kGasketDiameter = "GMtext";
+inline constexpr const char* kGasketArm = "hglMtext";
+inline constexpr const char* kCalculate = "Command1";
+inline constexpr const char* kRequiredLabel = "requiredlabel";
+inline constexpr const char* kOperatingRequired = "thd4otext";
+inline constexpr const char* kSeatingRequired = "thd4gtext";
+inline constexpr const char* kThicknessUsed = "thead4";
+inline constexpr const char* kExternalPressure = "Check1";
+inline constexpr const char* kShellPressure = "PMStext";
+inline constexpr const char* kDimension = "Monoddtext";
+inline constexpr const char* kShellCorrosion = "CAMStext";
+}  // namespace monocap
+
 class MonocapScreen : public Screen {
  public:
   static constexpr std::string_view id = "Monocap1";

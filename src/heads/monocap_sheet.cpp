@@ -27,25 +27,29 @@ Sheet MonocapScreen::sheet() const {
     report::condition(w, "Design Pressure:      ",
                       designPressureText(Ps_ - head_, head_) + " shell side");
   else if (external_)
-    report::condition(w, "Design Pressure:      ", done ? PsText_ : text("PMStext"),
+    report::condition(w, "Design Pressure:      ", done ? PsText_ : text(monocap::kShellPressure),
                       "  psig shell side");
-  cover::stresses(w, s, material_, done ? S_ : number("SaMdtext"), done ? St_ : number("SaMttext"));
+  cover::stresses(w, s, material_, done ? S_ : number(monocap::kDesignStress),
+                  done ? St_ : number(monocap::kTestStress));
   w.at(13, "Bolting Material:   " + f.boltMaterialName);
   w.at(60, "Atms Temp  (Sa) =");
   w.at(85, fmt(f.flgSa, "##,###") + "  psi");
   w.endLine();
-  w.at(13, "Corrosion Allowance:    " + num(done ? CA_ : number("CAMtext")) + "  in. tube side");
+  w.at(13, "Corrosion Allowance:    " + num(done ? CA_ : number(monocap::kCorrosion)) +
+               "  in. tube side");
   w.at(60, "Design Temp  (Sb) =");
   w.at(85, fmt(f.flgSb, "##,###") + "  psi");
   w.endLine();
   if (external_)
-    report::condition(w, "Corrosion Allowance:    ", num(done ? CAs_ : number("CAMStext")),
-                      "  in. shell side");
+    report::condition(w, "Corrosion Allowance:    ",
+                      num(done ? CAs_ : number(monocap::kShellCorrosion)), "  in. shell side");
 
   cover::geometry(w, description_, tused_, "[Fig UG-34 (j)]");
-  report::condition(w, "hG :            ", done ? hGText_ : text("hglMtext"), "   in.");
-  report::condition(w, "G  :            ", done ? GText_ : text("GMtext"), "   in.");
-  if (external_) report::condition(w, "I.D.  (d) :     ", done ? dText_ : text("Monoddtext"), "   in.");
+  report::condition(w, "hG :            ", done ? hGText_ : text(monocap::kGasketArm), "   in.");
+  report::condition(w, "G  :            ", done ? GText_ : text(monocap::kGasketDiameter),
+                    "   in.");
+  if (external_)
+    report::condition(w, "I.D.  (d) :     ", done ? dText_ : text(monocap::kDimension), "   in.");
 
   if (!done) {
     // Refused, or not worked out for the inputs shown: no formula of it.

@@ -20,8 +20,8 @@ constexpr const char* kTitle = "Materials";
 constexpr std::pair<std::string_view, char> kTypeOptions[] = {
     {editor::kPlate, 'S'}, {editor::kPipe, 'P'}, {editor::kBolting, 'B'}, {editor::kTube, 'T'}};
 
-constexpr const char* kEditButtons[] = {editor::kSaveUpdate, editor::kDelete, editor::kClearValues, editor::kSaveNew,
-                                        editor::kDoNotAdd};
+constexpr const char* kEditButtons[] = {editor::kSaveUpdate, editor::kDelete, editor::kClearValues,
+                                        editor::kSaveNew, editor::kDoNotAdd};
 
 const std::array<std::string, 24> kStressBoxes = [] {
   std::array<std::string, 24> names;

@@ -8,7 +8,8 @@ namespace plandor::nozzles {
 
 FabricatedNozzleScreen::FabricatedNozzleScreen(Session& session)
     : Screen(session, std::string(id), "Fabricated Nozzle") {
-  addText(fabricated_nozzle::kOutsideDiameter, "Outside Dia", "in").tooltip = "Outside diameter of the nozzle";
+  addText(fabricated_nozzle::kOutsideDiameter, "Outside Dia", "in").tooltip =
+      "Outside diameter of the nozzle";
   addText(fabricated_nozzle::kWall, "Wall thickness", "in").tooltip = "Nominal wall of the nozzle";
   addFrame(fabricated_nozzle::kMadeFromFrame, "Made from");
   addOption(fabricated_nozzle::kFromPipe, "Pipe", fabricated_nozzle::kMadeFromFrame);
@@ -18,7 +19,8 @@ FabricatedNozzleScreen::FabricatedNozzleScreen(Session& session)
   setMainButton(fabricated_nozzle::kOk);
   setEscapeCloses();
   setCloseAction(Verb::Click, fabricated_nozzle::kCancel);
-  numberBoxes({{fabricated_nozzle::kOutsideDiameter, BoxKind::Length}, {fabricated_nozzle::kWall, BoxKind::Thickness}});
+  numberBoxes({{fabricated_nozzle::kOutsideDiameter, BoxKind::Length},
+               {fabricated_nozzle::kWall, BoxKind::Thickness}});
   // A negative size says so in the screen's own words; refused all the same.
   ownNumberChecks({fabricated_nozzle::kOutsideDiameter, fabricated_nozzle::kWall});
   for (const SizeBox& b : kFabricatedBoxes)
@@ -37,8 +39,10 @@ void FabricatedNozzleScreen::ok() {
   }
   const double OD = number(fabricated_nozzle::kOutsideDiameter);
   double wall = number(fabricated_nozzle::kWall);
-  if (checked(fabricated_nozzle::kFromPipe)) wall *= 0.875;  // pipe may be 12.5 % under its nominal wall
-  if (checked(fabricated_nozzle::kFromPipe) || checked(fabricated_nozzle::kFabricated)) pipe.nozzleKind = NozzleKind::Fabricated;
+  if (checked(fabricated_nozzle::kFromPipe))
+    wall *= 0.875;  // pipe may be 12.5 % under its nominal wall
+  if (checked(fabricated_nozzle::kFromPipe) || checked(fabricated_nozzle::kFabricated))
+    pipe.nozzleKind = NozzleKind::Fabricated;
   if (OD == 0 || wall == 0) {
     message("Not Enough Data Entered", "Fabricated Nozzle");
     return;

@@ -15,8 +15,8 @@ namespace {
 
 constexpr const char* kTitle = "Large Opening [App 14]";
 constexpr const char* kPipeCaller = "app14";
-constexpr const char* kProjectionBox = "projectiontext";
-constexpr const char* kNozzleDensityBox = "nozzledensitytext";
+constexpr const char* kProjectionBox = large_opening::kProjection;
+constexpr const char* kNozzleDensityBox = large_opening::kNozzleDensity;
 // The search for the thinnest head ends here.
 constexpr double kThickest = 12;
 constexpr int kMostPasses = 1000;
@@ -33,12 +33,18 @@ struct StressBox {
   bool hub;  // compared with 1.5 Sa
 };
 constexpr StressBox kStresses[] = {
-    {"SHStext", "SHSAtext", "SHS", &LargeOpeningValues::SHS, true},
-    {"SRStext", "SRSAtext", "SRS", &LargeOpeningValues::SRS, false},
-    {"STStext", "STSAtext", "STS", &LargeOpeningValues::STS, false},
-    {"SHOtext", "SHOAtext", "SHO", &LargeOpeningValues::SHO, true},
-    {"SROtext", "SROAtext", "SRO", &LargeOpeningValues::SRO, false},
-    {"STOtext", "STOAtext", "STO", &LargeOpeningValues::STO, false},
+    {large_opening::kShellHubStress, large_opening::kShellHubAllowable, "SHS",
+     &LargeOpeningValues::SHS, true},
+    {large_opening::kShellRadialStress, large_opening::kShellRadialAllowable, "SRS",
+     &LargeOpeningValues::SRS, false},
+    {large_opening::kShellTangentialStress, large_opening::kShellTangentialAllowable, "STS",
+     &LargeOpeningValues::STS, false},
+    {large_opening::kOpeningHubStress, large_opening::kOpeningHubAllowable, "SHO",
+     &LargeOpeningValues::SHO, true},
+    {large_opening::kOpeningRadialStress, large_opening::kOpeningRadialAllowable, "SRO",
+     &LargeOpeningValues::SRO, false},
+    {large_opening::kOpeningTangentialStress, large_opening::kOpeningTangentialAllowable, "STO",
+     &LargeOpeningValues::STO, false},
 };
 
 // The factors of one side: the shape factors of K are shared, the hub and
@@ -134,66 +140,73 @@ std::string largeOpeningStresses(const LargeOpeningGeometry& g, LargeOpeningValu
 
 LargeOpeningScreen::LargeOpeningScreen(Session& session)
     : Screen(session, std::string(id), "Integral Flat Head with Large Opening [App. 14]") {
-  addList("headmaterial", "Head Material");
-  addText("SaHdtext", "Sa @ Design Temp", "psi").tooltip =
+  addList(large_opening::kHeadMaterial, "Head Material");
+  addText(large_opening::kHeadDesignStress, "Sa @ Design Temp", "psi").tooltip =
       "Allowable stress of the head at the design temperature";
-  addText("SaHttext", "Sa @ Test Temp", "psi").tooltip =
+  addText(large_opening::kHeadTestStress, "Sa @ Test Temp", "psi").tooltip =
       "Allowable stress of the head at the test temperature";
-  addText("CAhtext", "Corrosion Allow", "in.").tooltip = "Corrosion allowance of head and shell";
+  addText(large_opening::kHeadCorrosion, "Corrosion Allow", "in.").tooltip =
+      "Corrosion allowance of head and shell";
   addText(kElevationBox, kElevationCaption).tooltip =
       "Height of the head's lowest point above the vessel bottom, for the liquid's head";
   addText(weights::kDensityBox, weights::kDensityCaption).tooltip =
       "Density of the head material for its weight; empty: by its external-pressure chart";
-  addList("nozzlematerial", "Nozzle Material");
-  addText("SaNdtext", "Sa @ Design Temp", "psi").tooltip =
+  addList(large_opening::kNozzleMaterial, "Nozzle Material");
+  addText(large_opening::kNozzleDesignStress, "Sa @ Design Temp", "psi").tooltip =
       "Allowable stress of the nozzle at the design temperature";
-  addText("SaNttext", "Sa @ Test Temp", "psi").tooltip =
+  addText(large_opening::kNozzleTestStress, "Sa @ Test Temp", "psi").tooltip =
       "Allowable stress of the nozzle at the test temperature";
-  addText("CAntext", "Corrosion Allow", "in.").tooltip = "Corrosion allowance of the nozzle";
-  addText("Epipetext", "Joint Efficency").tooltip = "Joint efficiency E of the nozzle";
-  addResult("trntext", "Min Nozzle Thk", "in.");
+  addText(large_opening::kNozzleCorrosion, "Corrosion Allow", "in.").tooltip =
+      "Corrosion allowance of the nozzle";
+  addText(large_opening::kNozzleEfficiency, "Joint Efficency").tooltip =
+      "Joint efficiency E of the nozzle";
+  addResult(large_opening::kNozzleRequired, "Min Nozzle Thk", "in.");
   addText(kProjectionBox, "Nozzle projection", "in.").tooltip =
       "How far the nozzle stands out beyond the head, for its weight and volume";
   addText(kNozzleDensityBox, weights::kDensityCaption).tooltip =
       "Density of the nozzle material for its weight; empty: by its external-pressure chart";
-  addText("AA14text", "A", "in.").tooltip = "Shell outside diameter, the head ring's outside diameter";
-  addText("BsA14text", "Bs", "in.").tooltip = "Shell inside diameter";
-  addText("gosA14text", "go", "in.").tooltip = "Shell wall at the junction";
-  addText("weld1text", "Inside Weld Size", "in.").tooltip = "Fillet weld of head to shell";
-  addLabel("Label1", "Enter (1) of the following");
-  addText("g1sA14text", "g1", "in.").tooltip = "Shell hub thickness";
-  addText("BnA14text", "Bn", "in.").tooltip = "Nozzle inside diameter";
-  addText("gonA14text", "go", "in.").tooltip = "Nozzle wall";
-  addText("weld2text", "Nozzle Weld Size", "in.").tooltip = "Fillet weld of nozzle to head";
-  addText("g1nA14text", "g1", "in.").tooltip = "Nozzle hub thickness";
-  addText("tA14text", "Flat head plate  thickness", "in.").tooltip = "Head thickness";
-  addResult("A14sdesc", "SHELL");
-  addResult("A14ndesc", "NOZZLE");
-  addResult("hDLA14text", "Lever Arm  hD", "in.");
-  addResult("hTLA14text", "Lever Arm  hT", "in.");
-  addResult("HDA14text", "Load H  HD", "lbs");
-  addResult("HTA14text", "Load H  HT", "lbs");
-  addResult("MDA14text", "Moment  MD", "in-lb");
-  addResult("MTA14text", "Moment  MT", "in-lb");
-  addResult("MoA14text", "Total Moment", "in-lb");
-  addLabel("Label2", "Stress @ Shell Junction");
-  addResult("SHStext", "S hub  Calc", "psi");
-  addResult("SHSAtext", "Allow", "psi");
-  addResult("SRStext", "S rad  Calc", "psi");
-  addResult("SRSAtext", "Allow", "psi");
-  addResult("STStext", "S tan  Calc", "psi");
-  addResult("STSAtext", "Allow", "psi");
-  addLabel("Label3", "Stress @ Opening Junction");
-  addResult("SHOtext", "S hub  Calc", "psi");
-  addResult("SHOAtext", "Allow", "psi");
-  addResult("SROtext", "S rad  Calc", "psi");
-  addResult("SROAtext", "Allow", "psi");
-  addResult("STOtext", "S tan  Calc", "psi");
-  addResult("STOAtext", "Allow", "psi");
-  addButton("Command1", "Shell Pipe");
-  addButton("Command3", "Nozzle Pipe");
-  addButton("Command2", "Calculate");
-  addButton("Command4", "Calculate Min");
+  addText(large_opening::kShellOutside, "A", "in.").tooltip =
+      "Shell outside diameter, the head ring's outside diameter";
+  addText(large_opening::kShellInside, "Bs", "in.").tooltip = "Shell inside diameter";
+  addText(large_opening::kShellWall, "go", "in.").tooltip = "Shell wall at the junction";
+  addText(large_opening::kShellWeld, "Inside Weld Size", "in.").tooltip =
+      "Fillet weld of head to shell";
+  addLabel(large_opening::kEnterOneLabel, "Enter (1) of the following");
+  addText(large_opening::kShellHub, "g1", "in.").tooltip = "Shell hub thickness";
+  addText(large_opening::kNozzleInside, "Bn", "in.").tooltip = "Nozzle inside diameter";
+  addText(large_opening::kNozzleWall, "go", "in.").tooltip = "Nozzle wall";
+  addText(large_opening::kNozzleWeld, "Nozzle Weld Size", "in.").tooltip =
+      "Fillet weld of nozzle to head";
+  addText(large_opening::kNozzleHub, "g1", "in.").tooltip = "Nozzle hub thickness";
+  addText(large_opening::kHeadThickness, "Flat head plate  thickness", "in.").tooltip =
+      "Head thickness";
+  addResult(large_opening::kShellDescription, "SHELL");
+  addResult(large_opening::kNozzleDescription, "NOZZLE");
+  addResult(large_opening::kEndArm, "Lever Arm  hD", "in.");
+  addResult(large_opening::kFaceArm, "Lever Arm  hT", "in.");
+  addResult(large_opening::kEndLoad, "Load H  HD", "lbs");
+  addResult(large_opening::kFaceLoad, "Load H  HT", "lbs");
+  addResult(large_opening::kEndMoment, "Moment  MD", "in-lb");
+  addResult(large_opening::kFaceMoment, "Moment  MT", "in-lb");
+  addResult(large_opening::kTotalMoment, "Total Moment", "in-lb");
+  addLabel(large_opening::kShellStressLabel, "Stress @ Shell Junction");
+  addResult(large_opening::kShellHubStress, "S hub  Calc", "psi");
+  addResult(large_opening::kShellHubAllowable, "Allow", "psi");
+  addResult(large_opening::kShellRadialStress, "S rad  Calc", "psi");
+  addResult(large_opening::kShellRadialAllowable, "Allow", "psi");
+  addResult(large_opening::kShellTangentialStress, "S tan  Calc", "psi");
+  addResult(large_opening::kShellTangentialAllowable, "Allow", "psi");
+  addLabel(large_opening::kOpeningStressLabel, "Stress @ Opening Junction");
+  addResult(large_opening::kOpeningHubStress, "S hub  Calc", "psi");
+  addResult(large_opening::kOpeningHubAllowable, "Allow", "psi");
+  addResult(large_opening::kOpeningRadialStress, "S rad  Calc", "psi");
+  addResult(large_opening::kOpeningRadialAllowable, "Allow", "psi");
+  addResult(large_opening::kOpeningTangentialStress, "S tan  Calc", "psi");
+  addResult(large_opening::kOpeningTangentialAllowable, "Allow", "psi");
+  addButton(large_opening::kShellPipe, "Shell Pipe");
+  addButton(large_opening::kNozzlePipe, "Nozzle Pipe");
+  addButton(large_opening::kCalculate, "Calculate");
+  addButton(large_opening::kCalculateMinimum, "Calculate Min");
 
   addMenu("filea14", "&File");
   addMenuItem("printa14", "&Print", "filea14");
@@ -210,70 +223,87 @@ LargeOpeningScreen::LargeOpeningScreen(Session& session)
   addMenuItem("shellside", "Shell Side", "shelltube", true);
   addMenuItem("tubeside", "Tube Side", "shelltube", true);
   setCloseAction(Verb::Menu, "closea14");
-  setMainButton("Command2");
+  setMainButton(large_opening::kCalculate);
   showStatus("Large Opening");
-  std::vector<std::string> results = {"trntext",    "hDLA14text", "hTLA14text", "HDA14text",
-                                      "HTA14text",  "MDA14text",  "MTA14text",  "MoA14text"};
+  std::vector<std::string> results = {large_opening::kNozzleRequired, large_opening::kEndArm,
+                                      large_opening::kFaceArm,        large_opening::kEndLoad,
+                                      large_opening::kFaceLoad,       large_opening::kEndMoment,
+                                      large_opening::kFaceMoment,     large_opening::kTotalMoment};
   for (const StressBox& b : kStresses) {
     results.push_back(b.calc);
     results.push_back(b.allow);
   }
   ownsResults("main", results);
 
-  numberBoxes({{"SaHdtext", BoxKind::Stress, "Head Sa @ Design Temp"},
-               {"SaHttext", BoxKind::Stress, "Head Sa @ Test Temp"},
-               {"CAhtext", BoxKind::Thickness, "Head Corrosion Allow"},
-               {"SaNdtext", BoxKind::Stress, "Nozzle Sa @ Design Temp"},
-               {"SaNttext", BoxKind::Stress, "Nozzle Sa @ Test Temp"},
-               {"CAntext", BoxKind::Thickness, "Nozzle Corrosion Allow"},
-               {"Epipetext", BoxKind::Efficiency}, {"AA14text", BoxKind::Length},
-               {"BsA14text", BoxKind::Length}, {"gosA14text", BoxKind::Thickness, "Shell go"},
-               {"weld1text", BoxKind::Thickness}, {"g1sA14text", BoxKind::Thickness, "Shell g1"},
-               {"BnA14text", BoxKind::Length}, {"gonA14text", BoxKind::Thickness, "Nozzle go"},
-               {"weld2text", BoxKind::Thickness}, {"g1nA14text", BoxKind::Thickness, "Nozzle g1"},
-               {"tA14text", BoxKind::Thickness}, {kElevationBox, BoxKind::Length, "Elevation"},
+  numberBoxes({{large_opening::kHeadDesignStress, BoxKind::Stress, "Head Sa @ Design Temp"},
+               {large_opening::kHeadTestStress, BoxKind::Stress, "Head Sa @ Test Temp"},
+               {large_opening::kHeadCorrosion, BoxKind::Thickness, "Head Corrosion Allow"},
+               {large_opening::kNozzleDesignStress, BoxKind::Stress, "Nozzle Sa @ Design Temp"},
+               {large_opening::kNozzleTestStress, BoxKind::Stress, "Nozzle Sa @ Test Temp"},
+               {large_opening::kNozzleCorrosion, BoxKind::Thickness, "Nozzle Corrosion Allow"},
+               {large_opening::kNozzleEfficiency, BoxKind::Efficiency},
+               {large_opening::kShellOutside, BoxKind::Length},
+               {large_opening::kShellInside, BoxKind::Length},
+               {large_opening::kShellWall, BoxKind::Thickness, "Shell go"},
+               {large_opening::kShellWeld, BoxKind::Thickness},
+               {large_opening::kShellHub, BoxKind::Thickness, "Shell g1"},
+               {large_opening::kNozzleInside, BoxKind::Length},
+               {large_opening::kNozzleWall, BoxKind::Thickness, "Nozzle go"},
+               {large_opening::kNozzleWeld, BoxKind::Thickness},
+               {large_opening::kNozzleHub, BoxKind::Thickness, "Nozzle g1"},
+               {large_opening::kHeadThickness, BoxKind::Thickness},
+               {kElevationBox, BoxKind::Length, "Elevation"},
                {weights::kDensityBox, BoxKind::Density, "Head density"},
                {kProjectionBox, BoxKind::Length, "Nozzle projection"},
                {kNozzleDensityBox, BoxKind::Density, "Nozzle density"}});
   ownNumberChecks({kElevationBox});
   onLoad([this] {
-    materials::fillList(this->session(), control("headmaterial"), "S");
-    materials::fillList(this->session(), control("nozzlematerial"), "P");
+    materials::fillList(this->session(), control(large_opening::kHeadMaterial), "S");
+    materials::fillList(this->session(), control(large_opening::kNozzleMaterial), "P");
     source_ = PartSource::None;
     // Nothing has been used here yet: no allowance, and the usual spot
     // efficiency of a nozzle neck.
-    setText("CAhtext", "0");
-    setText("CAntext", "0");
-    setText("Epipetext", ".85");
+    setText(large_opening::kHeadCorrosion, "0");
+    setText(large_opening::kNozzleCorrosion, "0");
+    setText(large_opening::kNozzleEfficiency, ".85");
   });
   onActivate([this] { activate(); });
   sideMenu();
-  on(Verb::Pick, "headmaterial", [this] { lookUp("headmaterial", "SaHttext", "SaHdtext", true); });
-  on(Verb::Pick, "nozzlematerial",
-     [this] { lookUp("nozzlematerial", "SaNttext", "SaNdtext", true); });
-  on(Verb::Leave, "CAhtext", [this] { perform(Verb::Type, "CAntext", text("CAhtext")); });
-  on(Verb::Leave, "weld1text", [this] {
-    perform(Verb::Type, "g1sA14text",
-            numbers::format(number("gosA14text") + number("weld1text"), "#.###"));
+  on(Verb::Pick, large_opening::kHeadMaterial, [this] {
+    lookUp(large_opening::kHeadMaterial, large_opening::kHeadTestStress,
+           large_opening::kHeadDesignStress, true);
   });
-  on(Verb::Leave, "weld2text", [this] {
-    perform(Verb::Type, "g1nA14text",
-            numbers::format(number("gonA14text") + number("weld2text"), "#.###"));
+  on(Verb::Pick, large_opening::kNozzleMaterial, [this] {
+    lookUp(large_opening::kNozzleMaterial, large_opening::kNozzleTestStress,
+           large_opening::kNozzleDesignStress, true);
+  });
+  on(Verb::Leave, large_opening::kHeadCorrosion, [this] {
+    perform(Verb::Type, large_opening::kNozzleCorrosion, text(large_opening::kHeadCorrosion));
+  });
+  on(Verb::Leave, large_opening::kShellWeld, [this] {
+    perform(Verb::Type, large_opening::kShellHub,
+            numbers::format(number(large_opening::kShellWall) + number(large_opening::kShellWeld),
+                            "#.###"));
+  });
+  on(Verb::Leave, large_opening::kNozzleWeld, [this] {
+    perform(Verb::Type, large_opening::kNozzleHub,
+            numbers::format(number(large_opening::kNozzleWall) + number(large_opening::kNozzleWeld),
+                            "#.###"));
   });
   // A wall typed here is no longer the pipe's, whose standard wall UG-45 used.
-  on(Verb::Type, "gonA14text", [this] { nozzleStdWall_ = 0; });
+  on(Verb::Type, large_opening::kNozzleWall, [this] { nozzleStdWall_ = 0; });
   for (const char* box : {weights::kDensityBox, kProjectionBox, kNozzleDensityBox})
     on(Verb::Type, box, [this] {
       if (ComponentStatus& st = editStatus(); st.calculated) st.mass = mass();
     });
-  on(Verb::Click, "Command1", [this] { askPipe(true); });
-  on(Verb::Click, "Command3", [this] { askPipe(false); });
+  on(Verb::Click, large_opening::kShellPipe, [this] { askPipe(true); });
+  on(Verb::Click, large_opening::kNozzlePipe, [this] { askPipe(false); });
   on(Verb::Leave, kElevationBox,
      [this] { elevation_.take(this->session(), text(kElevationBox), kTitle); });
-  on(Verb::Click, "Command2", [this] {
+  on(Verb::Click, large_opening::kCalculate, [this] {
     if (elevation_.take(this->session(), text(kElevationBox), kTitle)) calculate();
   });
-  on(Verb::Click, "Command4", [this] {
+  on(Verb::Click, large_opening::kCalculateMinimum, [this] {
     if (elevation_.take(this->session(), text(kElevationBox), kTitle)) calculateMin();
   });
   on(Verb::Menu, "printa14", [this] { print(); });
@@ -284,10 +314,12 @@ LargeOpeningScreen::LargeOpeningScreen(Session& session)
   // At most one of the two is ever checked: unchecking one has nothing else
   // to clear.
   on(Verb::Menu, "matpipe", [this] {
-    materials::typeMenuPick(*this, "matpipe", {"matpipe", "matplate"}, "nozzlematerial", "P");
+    materials::typeMenuPick(*this, "matpipe", {"matpipe", "matplate"},
+                            large_opening::kNozzleMaterial, "P");
   });
   on(Verb::Menu, "matplate", [this] {
-    materials::typeMenuPick(*this, "matplate", {"matpipe", "matplate"}, "nozzlematerial", "S");
+    materials::typeMenuPick(*this, "matplate", {"matpipe", "matplate"},
+                            large_opening::kNozzleMaterial, "S");
   });
 }
 
@@ -296,8 +328,12 @@ void LargeOpeningScreen::sideMenu() {
   on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
   onSideChange([this] {
     Session& s = session();
-    materials::lookUpAgain(s, control("headmaterial"), control("SaHttext"), control("SaHdtext"));
-    materials::lookUpAgain(s, control("nozzlematerial"), control("SaNttext"), control("SaNdtext"));
+    materials::lookUpAgain(s, control(large_opening::kHeadMaterial),
+                           control(large_opening::kHeadTestStress),
+                           control(large_opening::kHeadDesignStress));
+    materials::lookUpAgain(s, control(large_opening::kNozzleMaterial),
+                           control(large_opening::kNozzleTestStress),
+                           control(large_opening::kNozzleDesignStress));
   });
 }
 
@@ -334,27 +370,29 @@ void LargeOpeningScreen::activate() {
   if (shellPending_) {
     if (source_ == PartSource::Pipe && shells::takePipe(s, kPipeCaller)) {
       const double g0 = pipe.pipenomwall, A = pipe.pipeSelOD;
-      setText("gosA14text", numbers::format(g0, "#.###"));
-      setText("AA14text", numbers::plainForm(A));
-      setText("BsA14text", numbers::format(A - 2 * g0, "##.###"));
-      setText("g1sA14text", numbers::format(g0 + number("weld1text"), "#.###"));
-      setText("A14sdesc", pipe.pipesize + " in. SCH " + pipe.pipesched);
+      setText(large_opening::kShellWall, numbers::format(g0, "#.###"));
+      setText(large_opening::kShellOutside, numbers::plainForm(A));
+      setText(large_opening::kShellInside, numbers::format(A - 2 * g0, "##.###"));
+      setText(large_opening::kShellHub,
+              numbers::format(g0 + number(large_opening::kShellWeld), "#.###"));
+      setText(large_opening::kShellDescription, pipe.pipesize + " in. SCH " + pipe.pipesched);
       markStale("main");
     } else if (source_ == PartSource::Fabricated) {
-      setText("A14sdesc", v_.fabShellDescription);
+      setText(large_opening::kShellDescription, v_.fabShellDescription);
     }
     shellPending_ = false;
   } else if (nozzlePending_) {
     if (source_ == PartSource::Pipe && shells::takePipe(s, kPipeCaller)) {
       const double g0 = pipe.pipenomwall;
-      setText("gonA14text", numbers::format(g0, "#.###"));
-      setText("BnA14text", numbers::format(pipe.pipeSelOD - 2 * g0, "##.###"));
-      setText("g1nA14text", numbers::format(g0 + number("weld2text"), "#.###"));
-      setText("A14ndesc", pipe.pipesize + " in. SCH " + pipe.pipesched);
+      setText(large_opening::kNozzleWall, numbers::format(g0, "#.###"));
+      setText(large_opening::kNozzleInside, numbers::format(pipe.pipeSelOD - 2 * g0, "##.###"));
+      setText(large_opening::kNozzleHub,
+              numbers::format(g0 + number(large_opening::kNozzleWeld), "#.###"));
+      setText(large_opening::kNozzleDescription, pipe.pipesize + " in. SCH " + pipe.pipesched);
       nozzleStdWall_ = pipe.pipestdwall;
       markStale("main");
     } else if (source_ == PartSource::Fabricated) {
-      setText("A14ndesc", v_.fabNozzleDescription);
+      setText(large_opening::kNozzleDescription, v_.fabNozzleDescription);
       nozzleStdWall_ = 0;
     }
     nozzlePending_ = false;
@@ -366,25 +404,25 @@ void LargeOpeningScreen::readBoxes(bool withT) {
   v_.head = staticHead(s.design, elevation_.value, side() == Side::Tube);
   v_.P = s.design.calcpress + v_.head;
   v_.temperature = s.design.calctemp;
-  v_.CAh = number("CAhtext");
-  v_.CAn = number("CAntext");
-  v_.A = number("AA14text");
-  v_.Bs = number("BsA14text") + 2 * v_.CAh;
-  v_.g0s = number("gosA14text") - v_.CAh;
-  v_.weld1 = number("weld1text");
-  v_.g1s = number("g1sA14text") - v_.CAh;
-  v_.Bn = number("BnA14text") + 2 * v_.CAn;
-  v_.g0n = number("gonA14text") - v_.CAn;
-  v_.weld2 = number("weld2text");
-  v_.g1n = number("g1nA14text") - v_.CAn;
-  if (withT) v_.t = number("tA14text") - v_.CAh;
-  v_.Sa = number("SaHdtext");
-  v_.SaTest = number("SaHttext");
-  v_.Sn = number("SaNdtext");
-  v_.SnTest = number("SaNttext");
+  v_.CAh = number(large_opening::kHeadCorrosion);
+  v_.CAn = number(large_opening::kNozzleCorrosion);
+  v_.A = number(large_opening::kShellOutside);
+  v_.Bs = number(large_opening::kShellInside) + 2 * v_.CAh;
+  v_.g0s = number(large_opening::kShellWall) - v_.CAh;
+  v_.weld1 = number(large_opening::kShellWeld);
+  v_.g1s = number(large_opening::kShellHub) - v_.CAh;
+  v_.Bn = number(large_opening::kNozzleInside) + 2 * v_.CAn;
+  v_.g0n = number(large_opening::kNozzleWall) - v_.CAn;
+  v_.weld2 = number(large_opening::kNozzleWeld);
+  v_.g1n = number(large_opening::kNozzleHub) - v_.CAn;
+  if (withT) v_.t = number(large_opening::kHeadThickness) - v_.CAh;
+  v_.Sa = number(large_opening::kHeadDesignStress);
+  v_.SaTest = number(large_opening::kHeadTestStress);
+  v_.Sn = number(large_opening::kNozzleDesignStress);
+  v_.SnTest = number(large_opening::kNozzleTestStress);
   // Read from its box by both calculations, so "Calculate Min" never works
   // with an efficiency left from before.
-  v_.E = numbers::single(number("Epipetext"));
+  v_.E = numbers::single(number(large_opening::kNozzleEfficiency));
 }
 
 void LargeOpeningScreen::refuse(const std::string& why, const std::string& title, Icon icon) {
@@ -423,7 +461,7 @@ bool LargeOpeningScreen::rangeChecks() {
 
 bool LargeOpeningScreen::nozzleWall() {
   v_.trn = *nozzleRequiredWall(v_.P, v_.Bn, v_.Sn, v_.E);
-  setText("trntext", numbers::format(v_.trn + v_.CAn, "#.###"));
+  setText(large_opening::kNozzleRequired, numbers::format(v_.trn + v_.CAn, "#.###"));
   return true;
 }
 
@@ -435,13 +473,13 @@ bool LargeOpeningScreen::stresses(double t) {
     refuse("The head cannot be checked: " + why + ".", kTitle);
     return false;
   }
-  setText("hDLA14text", numbers::format(v_.hD, "##.####"));
-  setText("hTLA14text", numbers::format(v_.hT, "##.###"));
-  setText("HDA14text", numbers::format(v_.HD, "###,###"));
-  setText("HTA14text", numbers::format(v_.HT, "###,###"));
-  setText("MDA14text", numbers::format(v_.MD, "#,###,###"));
-  setText("MTA14text", numbers::format(v_.MT, "#,###,###"));
-  setText("MoA14text", numbers::format(v_.Mo, "#,###,###"));
+  setText(large_opening::kEndArm, numbers::format(v_.hD, "##.####"));
+  setText(large_opening::kFaceArm, numbers::format(v_.hT, "##.###"));
+  setText(large_opening::kEndLoad, numbers::format(v_.HD, "###,###"));
+  setText(large_opening::kFaceLoad, numbers::format(v_.HT, "###,###"));
+  setText(large_opening::kEndMoment, numbers::format(v_.MD, "#,###,###"));
+  setText(large_opening::kFaceMoment, numbers::format(v_.MT, "#,###,###"));
+  setText(large_opening::kTotalMoment, numbers::format(v_.Mo, "#,###,###"));
   for (const StressBox& b : kStresses) {
     const double stress = v_.*b.stress, allowable = b.hub ? v_.allowHub : v_.allow;
     setText(b.calc, numbers::format(stress, "###,###"));
@@ -468,10 +506,10 @@ NeckWall LargeOpeningScreen::neck() const {
   in.CAn = v_.CAn;
   in.tr = v_.t;
   in.CAv = v_.CAh;
-  in.nominal = number("gonA14text");
+  in.nominal = number(large_opening::kNozzleWall);
   in.pipe = nozzleStdWall_ > 0;
   in.stdWall = in.pipe ? nozzleStdWall_
-                       : standardWallForOD(number("BnA14text") + 2 * in.nominal);
+                       : standardWallForOD(number(large_opening::kNozzleInside) + 2 * in.nominal);
   return neckWall(in);
 }
 
@@ -485,8 +523,8 @@ void LargeOpeningScreen::fillStatus() {
   st.clear();
   st.calculated = true;
   st.description = v_.headDescription;
-  st.material = text("headmaterial");
-  st.used = text("tA14text");
+  st.material = text(large_opening::kHeadMaterial);
+  st.used = text(large_opening::kHeadThickness);
   st.rating.governs = "the stresses at the head junctions (Appendix 14)";
   if (!rangeWarning_.empty()) st.warnings.push_back(rangeWarning_);
   for (const StressBox& b : kStresses)
@@ -528,7 +566,8 @@ weights::Mass LargeOpeningScreen::mass() const {
   } else {
     neck.missing = "the nozzle's sizes give no neck";
   }
-  const std::string headChart = chartOf("headmaterial"), nozzleChart = chartOf("nozzlematerial");
+  const std::string headChart = chartOf(large_opening::kHeadMaterial),
+                    nozzleChart = chartOf(large_opening::kNozzleMaterial);
   weights::Mass head = weights::weigh(
       plate, weights::density(number(weights::kDensityBox), headChart), headChart, elevation_.value);
   weights::Mass nozzle =
@@ -563,7 +602,7 @@ void LargeOpeningScreen::calculateMin() {
     const double next = trial + kTrialStep;
     if (next + v_.CAh > kThickest + 1e-9) break;
     trial = next;
-    setText("tA14text", numbers::format(trial + v_.CAh, "##.####"));
+    setText(large_opening::kHeadThickness, numbers::format(trial + v_.CAh, "##.####"));
     // A corroded trial of no thickness carries nothing; the search goes on
     // from the first that has some.
     if (!(trial > 0)) continue;
@@ -615,18 +654,19 @@ constexpr int kLongestDescription = 15;
 FabDescriptionScreen::FabDescriptionScreen(Session& session, std::string id, std::string title,
                                            bool shell)
     : Screen(session, id, std::move(title)), shell_(shell) {
-  const std::string box = shell ? "A14sdtext" : "A14ndtext";
-  addLabel("Label1",
+  const std::string box =
+      shell ? fab_description::kShellDescription : fab_description::kNozzleDescription;
+  addLabel(fab_description::kHeading,
            shell ? "Use this form to add a description to the printout for a fabricated shell "
                    "section."
                  : "Use this form to add a description to the printout for a fabricated nozzle.");
   addText(box, "Description").tooltip = "At most 15 characters";
-  addButton("Command1", "Save and Close");
-  addButton("Command2", "Close");
-  setCloseAction(Verb::Click, "Command2");
-  setMainButton("Command1");
+  addButton(fab_description::kSaveAndClose, "Save and Close");
+  addButton(fab_description::kClose, "Close");
+  setCloseAction(Verb::Click, fab_description::kClose);
+  setMainButton(fab_description::kSaveAndClose);
   setEscapeCloses();
-  on(Verb::Click, "Command1", [this, box, id] {
+  on(Verb::Click, fab_description::kSaveAndClose, [this, box, id] {
     std::string description = text(box);
     if (characterCount(description) > kLongestDescription) {
       description = firstCharacters(description, kLongestDescription);
@@ -641,16 +681,17 @@ FabDescriptionScreen::FabDescriptionScreen(Session& session, std::string id, std
     }
     navigator().hide(id);
   });
-  on(Verb::Click, "Command2", [this, id] { navigator().hide(id); });
+  on(Verb::Click, fab_description::kClose, [this, id] { navigator().hide(id); });
 }
 
 HeadDescriptionScreen::HeadDescriptionScreen(Session& session)
     : Screen(session, std::string(id), "Head Description") {
-  addText("A14headdesctext", "Head Description").tooltip = "Printed above the design conditions";
-  addCloseButton("Command1", "Close");
-  on(Verb::Click, "Command1", [this] {
+  addText(head_description::kDescription, "Head Description").tooltip =
+      "Printed above the design conditions";
+  addCloseButton(head_description::kClose, "Close");
+  on(Verb::Click, head_description::kClose, [this] {
     if (auto* app = dynamic_cast<LargeOpeningScreen*>(navigator().find(std::string(LargeOpeningScreen::id))))
-      app->setHeadDescription(text("A14headdesctext"));
+      app->setHeadDescription(text(head_description::kDescription));
     navigator().hide(std::string(id));
   });
 }

@@ -34,6 +34,61 @@ std::string largeOpeningStresses(const LargeOpeningGeometry& g, LargeOpeningValu
 // trn = (P Bn / 2) / (Sn E - 0.6 P); nothing when the divisor is not positive.
 std::optional<double> nozzleRequiredWall(double P, double Bn, double Sn, float E);
 
+// The large opening screen's controls: their names are the journal's and
+// the job file's words.
+namespace large_opening {
+inline constexpr const char* kHeadMaterial = "headmaterial";
+inline constexpr const char* kHeadDesignStress = "SaHdtext";
+inline constexpr const char* kHeadTestStress = "SaHttext";
+inline constexpr const char* kHeadCorrosion = "CAhtext";
+inline constexpr const char* kNozzleMaterial = "nozzlematerial";
+inline constexpr const char* kNozzleDesignStress = "SaNdtext";
+inline constexpr const char* kNozzleTestStress = "SaNttext";
+inline constexpr const char* kNozzleCorrosion = "CAntext";
+inline constexpr const char* kNozzleEfficiency = "Epipetext";
+inline constexpr const char* kNozzleRequired = "trntext";
+inline constexpr const char* kProjection = "projectiontext";
+inline constexpr const char* kNozzleDensity = "nozzledensitytext";
+inline constexpr const char* kShellOutside = "AA14text";
+inline constexpr const char* kShellInside = "BsA14text";
+inline constexpr const char* kShellWall = "gosA14text";
+inline constexpr const char* kShellWeld = "weld1text";
+inline constexpr const char* kEnterOneLabel = "Label1";
+inline constexpr const char* kShellHub = "g1sA14text";
+inline constexpr const char* kNozzleInside = "BnA14text";
+inline constexpr const char* kNozzleWall = "gonA14text";
+inline constexpr const char* kNozzleWeld = "weld2text";
+inline constexpr const char* kNozzleHub = "g1nA14text";
+inline constexpr const char* kHeadThickness = "tA14text";
+inline constexpr const char* kShellDescription = "A14sdesc";
+inline constexpr const char* kNozzleDescription = "A14ndesc";
+inline constexpr const char* kEndArm = "hDLA14text";
+inline constexpr const char* kFaceArm = "hTLA14text";
+inline constexpr const char* kEndLoad = "HDA14text";
+inline constexpr const char* kFaceLoad = "HTA14text";
+inline constexpr const char* kEndMoment = "MDA14text";
+inline constexpr const char* kFaceMoment = "MTA14text";
+inline constexpr const char* kTotalMoment = "MoA14text";
+inline constexpr const char* kShellStressLabel = "Label2";
+inline constexpr const char* kShellHubStress = "SHStext";
+inline constexpr const char* kShellHubAllowable = "SHSAtext";
+inline constexpr const char* kShellRadialStress = "SRStext";
+inline constexpr const char* kShellRadialAllowable = "SRSAtext";
+inline constexpr const char* kShellTangentialStress = "STStext";
+inline constexpr const char* kShellTangentialAllowable = "STSAtext";
+inline constexpr const char* kOpeningStressLabel = "Label3";
+inline constexpr const char* kOpeningHubStress = "SHOtext";
+inline constexpr const char* kOpeningHubAllowable = "SHOAtext";
+inline constexpr const char* kOpeningRadialStress = "SROtext";
+inline constexpr const char* kOpeningRadialAllowable = "SROAtext";
+inline constexpr const char* kOpeningTangentialStress = "STOtext";
+inline constexpr const char* kOpeningTangentialAllowable = "STOAtext";
+inline constexpr const char* kShellPipe = "Command1";
+inline constexpr const char* kNozzlePipe = "Command3";
+inline constexpr const char* kCalculate = "Command2";
+inline constexpr const char* kCalculateMinimum = "Command4";
+}  // namespace large_opening
+
 class LargeOpeningScreen : public Screen {
  public:
   static constexpr std::string_view id = "app14";
@@ -91,6 +146,15 @@ class LargeOpeningScreen : public Screen {
   NeckWall neck_;  // the UG-45 check of the last calculation
 };
 
+// The fabricated shell and nozzle description screens' controls.
+namespace fab_description {
+inline constexpr const char* kHeading = "Label1";
+inline constexpr const char* kShellDescription = "A14sdtext";
+inline constexpr const char* kNozzleDescription = "A14ndtext";
+inline constexpr const char* kSaveAndClose = "Command1";
+inline constexpr const char* kClose = "Command2";
+}  // namespace fab_description
+
 // `shella14` and `noza14`: a description of a fabricated shell section or
 // nozzle for the sheet, at most 15 characters.
 class FabDescriptionScreen : public Screen {
@@ -114,6 +178,12 @@ class FabNozzleScreen : public FabDescriptionScreen {
   explicit FabNozzleScreen(Session& session)
       : FabDescriptionScreen(session, std::string(id), "Fabricated Nozzle [App 14]", false) {}
 };
+
+// The large opening's head description screen's controls.
+namespace head_description {
+inline constexpr const char* kDescription = "A14headdesctext";
+inline constexpr const char* kClose = "Command1";
+}  // namespace head_description
 
 // `A14desc`: the head description printed on the sheet.
 class HeadDescriptionScreen : public Screen {

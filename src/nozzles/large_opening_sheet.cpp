@@ -111,8 +111,8 @@ class LargeOpeningSheet {
     else
       w.line(13, "Design Pressure:      " + num(v.P) + "  psig");
     w.line(13, "Design Temperature:   " + num(v.temperature) + "  F");
-    pair(55, "Head Material:   " + text("headmaterial"),
-         "Nozzle Material:    " + text("nozzlematerial"));
+    pair(55, "Head Material:   " + text(large_opening::kHeadMaterial),
+         "Nozzle Material:    " + text(large_opening::kNozzleMaterial));
     pair(55, "Sa @ Design Temp:     " + num(v.Sa) + "   psi",
          "Sa @ Design Temp:     " + num(v.Sn) + "   psi");
     pair(55, "Sa @ Test Temp:      " + num(v.SaTest) + "   psi",
@@ -136,19 +136,19 @@ class LargeOpeningSheet {
       return description.find_first_not_of(' ') == std::string::npos ? std::string(part)
                                                                     : std::string(part) + dash + description;
     };
-    w.at(13, named("SHELL", "   -   ", "A14sdesc"))
-        .at(50, named("NOZZLE", "  -   ", "A14ndesc"))
-        .at(85, "Head Thickness:    " + text("tA14text") + "   in.");
+    w.at(13, named("SHELL", "   -   ", large_opening::kShellDescription))
+        .at(50, named("NOZZLE", "  -   ", large_opening::kNozzleDescription))
+        .at(85, "Head Thickness:    " + text(large_opening::kHeadThickness) + "   in.");
     w.endLine();
-    pair(50, "Shell OD  (A):    " + text("AA14text") + "   in.",
-         "Nozzle ID (Bn):    " + text("BnA14text") + "   in.");
-    pair(50, "Shell ID (Bs):   " + text("BsA14text") + "   in.",
-         "Nozzle thk (go):    " + text("gonA14text") + "   in.");
-    pair(50, "Shell thk (go):   " + text("gosA14text") + "   in.",
-         "Nozzle thk (g1):    " + text("g1nA14text") + "   in.");
-    pair(50, "Shell thk (g1):   " + text("g1sA14text") + "   in.",
-         "Fillet Weld Size:     " + text("weld2text") + "   in.");
-    w.line(13, "Fillet Weld Size:    " + text("weld1text") + "   in.");
+    pair(50, "Shell OD  (A):    " + text(large_opening::kShellOutside) + "   in.",
+         "Nozzle ID (Bn):    " + text(large_opening::kNozzleInside) + "   in.");
+    pair(50, "Shell ID (Bs):   " + text(large_opening::kShellInside) + "   in.",
+         "Nozzle thk (go):    " + text(large_opening::kNozzleWall) + "   in.");
+    pair(50, "Shell thk (go):   " + text(large_opening::kShellWall) + "   in.",
+         "Nozzle thk (g1):    " + text(large_opening::kNozzleHub) + "   in.");
+    pair(50, "Shell thk (g1):   " + text(large_opening::kShellHub) + "   in.",
+         "Fillet Weld Size:     " + text(large_opening::kNozzleWeld) + "   in.");
+    w.line(13, "Fillet Weld Size:    " + text(large_opening::kShellWeld) + "   in.");
 
     w.setFont({8, false, false});
     w.blank();
@@ -173,8 +173,8 @@ class LargeOpeningSheet {
     w.blank();
     w.setFont({10, false, false});
     pair(50, "C  =  G  =  Bs  =  " + num(v.Bs), "B  =  Bn  =  " + num(v.Bn));
-    w.line(13, "K  =  A / Bn   =   " + text("AA14text") + " / " + num(v.Bn) + "   =   " +
-                   fmt(v.K, "##.####"));
+    w.line(13, "K  =  A / Bn   =   " + text(large_opening::kShellOutside) + " / " + num(v.Bn) +
+                   "   =   " + fmt(v.K, "##.####"));
     w.blank();
     w.at(13, "Moment Arms:")
         .at(31, "hD   =   (C  -  B) / 2    =    " + fmt(v.hD, "##.####") + "   in.");
@@ -253,24 +253,26 @@ class LargeOpeningSheet {
     w.blank(2);
     columnHeadings(w, "Stresses at Head Shell Junction  [14-3 (f)(1)]");
     stressRow(w, "Longitudinal hub stress in shell:",
-              "SHS   =   (X1 (E\u00D8) 1.10 ho f ) / (g1 / go)\u00B2 Bs V    =", text("SHStext"),
-              text("SHSAtext"));
+              "SHS   =   (X1 (E\u00D8) 1.10 ho f ) / (g1 / go)\u00B2 Bs V    =",
+              text(large_opening::kShellHubStress), text(large_opening::kShellHubAllowable));
     stressRow(w, "Radial Stress at outside diameter:",
               "SRS   =   (1.91 MH (1 + F t / ho)) / Bs t\u00B2  +  (0.64 F MH) / Bs ho t    =",
-              text("SRStext"), text("SRSAtext"));
+              text(large_opening::kShellRadialStress), text(large_opening::kShellRadialAllowable));
     stressRow(w, "Tangential stress at outside diameter:",
               "STS   =   ((X1 (E\u00D8) t) / Bs)  -  ((0.57 (1 + F t / ho) MH) / Bs t\u00B2)  ",
-              text("STStext"), text("STSAtext"), "+  ((0.64 F Z MH) / (Bs Ho t))   =");
+              text(large_opening::kShellTangentialStress),
+              text(large_opening::kShellTangentialAllowable), "+  ((0.64 F Z MH) / (Bs Ho t))   =");
     w.blank(3);
     columnHeadings(w, "Stresses at Opening Head Junction  [14-3 (f)(2)]");
-    stressRow(w,
-              "Longitudinal hub stress central opening:", "SHO   =   X1  SH*    =", text("SHOtext"),
-              text("SHOAtext"));
-    stressRow(w, "Radial Stress at central opening:", "SRO   =   X1  SR*    =", text("SROtext"),
-              text("SROAtext"));
+    stressRow(w, "Longitudinal hub stress central opening:", "SHO   =   X1  SH*    =",
+              text(large_opening::kOpeningHubStress), text(large_opening::kOpeningHubAllowable));
+    stressRow(w, "Radial Stress at central opening:", "SRO   =   X1  SR*    =",
+              text(large_opening::kOpeningRadialStress),
+              text(large_opening::kOpeningRadialAllowable));
     stressRow(w, "Tangential stress at central opening:",
-              "STO   =   X1  ST*  +  (0.64 F Z1 MH) / Bs ho t    =", text("STOtext"),
-              text("STOAtext"));
+              "STO   =   X1  ST*  +  (0.64 F Z1 MH) / Bs ho t    =",
+              text(large_opening::kOpeningTangentialStress),
+              text(large_opening::kOpeningTangentialAllowable));
     w.blank();
     w.line(20, "Where . . .   Z1  =  (2 K\u00B2) / (K\u00B2 - 1)    =    " + fmt(v.Z1, "##.###"));
   }
@@ -288,7 +290,7 @@ class LargeOpeningSheet {
                    "  x  " + num(v.E) + "  -  0.6  x  " + num(v.P) + ")");
     w.blank();
     w.line(13, "trn   =   " + fmt(v.trn, "#.####") + "  +  " + num(v.CAn) +
-                   " C.A.     =     " + text("trntext") + "   in.");
+                   " C.A.     =     " + text(large_opening::kNozzleRequired) + "   in.");
   }
 };
 }  // namespace

@@ -38,10 +38,22 @@ constexpr const char* kAreaCaptions[][2] = {
     {"A42", "Available in Element - outward"},
     {"A43", "Available in Weld - inward"},
 };
-constexpr const char* kLargeOpening[] = {"lolabel1", "lolabel2", "AreqUG36text", "AaUG36text"};
-constexpr const char* kHillOnly[] = {"aptext", "Aaptext", "hill1", "hill2", "hill3", "hill4",
-                                     "a1ptext", "a2ptext", "a3ptext", "a5ptext",
-                                     "a41ptext", "a42ptext", "a43ptext"};
+constexpr const char* kLargeOpening[] = {nozzle::kLargeOpeningLabel, nozzle::kLargeOpeningRule,
+                                         nozzle::kLargeOpeningRequired,
+                                         nozzle::kLargeOpeningAvailable};
+constexpr const char* kHillOnly[] = {nozzle::kPerpendicularAreaRequired,
+                                     nozzle::kPerpendicularAreaAvailable,
+                                     nozzle::kRequiredParallelLabel,
+                                     nozzle::kRequiredPerpendicularLabel,
+                                     nozzle::kAvailableParallelLabel,
+                                     nozzle::kAvailablePerpendicularLabel,
+                                     nozzle::kAcrossA1,
+                                     nozzle::kAcrossA2,
+                                     nozzle::kAcrossA3,
+                                     nozzle::kAcrossA5,
+                                     nozzle::kAcrossA41,
+                                     nozzle::kAcrossA42,
+                                     nozzle::kAcrossA43};
 
 // A screen as first shown: every box and list empty, every option and check
 // box cleared and, with `menuMarks`, the menus' check marks too.
@@ -152,57 +164,60 @@ const StyleInfo& styleInfo(int style) { return kStyles[style < 1 || style > 5 ? 
 
 NozzleScreen::NozzleScreen(Session& session)
     : Screen(session, std::string(id), "Nozzle Reinforcement   [UG-37]") {
-  addText("NozzleID", "Nozzle Identification").tooltip = "Name of the nozzle, printed in the sheet title";
-  addFrame("location", "Nozzle Location");
-  addOption("Option1", "Thru Shell", "location");
-  addOption("Option2", "Thru Head", "location");
-  addList("nozmat", "Nozzle Material").tooltip = "Material of the nozzle pipe";
-  addText("Santext", "Sa for Nozzle", "psi").tooltip = "Allowable stress of the nozzle material";
-  addText("canozzle", "C.A.", "in.").tooltip = "Corrosion Allowance for nozzle pipe.";
+  addText(nozzle::kIdentification, "Nozzle Identification").tooltip =
+      "Name of the nozzle, printed in the sheet title";
+  addFrame(nozzle::kLocationFrame, "Nozzle Location");
+  addOption(nozzle::kThroughShell, "Thru Shell", nozzle::kLocationFrame);
+  addOption(nozzle::kThroughHead, "Thru Head", nozzle::kLocationFrame);
+  addList(nozzle::kMaterial, "Nozzle Material").tooltip = "Material of the nozzle pipe";
+  addText(nozzle::kAllowableStress, "Sa for Nozzle", "psi").tooltip =
+      "Allowable stress of the nozzle material";
+  addText(nozzle::kCorrosion, "C.A.", "in.").tooltip = "Corrosion Allowance for nozzle pipe.";
   addText(kElevationBox, kElevationCaption).tooltip =
       "Height of the nozzle's lowest point above the vessel bottom, for the liquid's head";
-  addText("Epipetext", "Eff").tooltip = "Joint Efficency of nozzle pipe.";
-  addText("projectiontext", "Projection", "in.").tooltip =
+  addText(nozzle::kEfficiency, "Eff").tooltip = "Joint Efficency of nozzle pipe.";
+  addText(nozzle::kProjection, "Projection", "in.").tooltip =
       "Length of the nozzle neck outside the vessel wall, for its weight and volume";
   addText(weights::kDensityBox, weights::kDensityCaption).tooltip =
       "Density of the nozzle material for its weight; empty: by its external-pressure chart";
-  addResult("pipeod", "Nozzle OD", "in.");
-  addResult("pipewall", "Wall Thk.", "in.");
-  addResult("pipedesc", "Pipe is:");
-  addResult("tnrtext", "Req'd Thk", "in.");
-  addFrame("Frame1", "Nozzle Type");
-  addButton("Command1", "Nominal Pipe");
-  addButton("Command2", "Fabricated");
-  addButton("Command3", "NPT");
-  addLabel("clicklabel", "Click on Nozzle configuration");
+  addResult(nozzle::kOutsideDiameter, "Nozzle OD", "in.");
+  addResult(nozzle::kWall, "Wall Thk.", "in.");
+  addResult(nozzle::kPipeDescription, "Pipe is:");
+  addResult(nozzle::kRequired, "Req'd Thk", "in.");
+  addFrame(nozzle::kTypeFrame, "Nozzle Type");
+  addButton(nozzle::kNominalPipe, "Nominal Pipe");
+  addButton(nozzle::kFabricated, "Fabricated");
+  addButton(nozzle::kThreaded, "NPT");
+  addLabel(nozzle::kClickLabel, "Click on Nozzle configuration");
   for (int n = 1; n <= 5; ++n) addButton(kStyles[n - 1].picture, "Style " + std::to_string(n));
   // Which picture the pointer stands beside: the style number, or empty.
-  addLabel("pointer", "");
-  addButton("Command4", "UG-45");
-  addCheck("hillside", "Hill - Side");
-  addFrame("hill", "Hill Side Geometry");
-  addText("hillxtext", "X =", "in.").tooltip = "Offset of the nozzle axis from the vessel axis";
-  addResult("dprimetext", "d'=", "in.");
-  addLabel("hill1", "Parallel");
-  addLabel("hill2", "Perpendicular");
-  addResult("atext", "Area Required", "in²");
-  addResult("aptext", "Area Required", "in²");
-  addLabel("hill3", "Parallel");
-  addLabel("hill4", "Perpendicular");
+  addLabel(nozzle::kPointer, "");
+  addButton(nozzle::kMinimumNeck, "UG-45");
+  addCheck(nozzle::kHillside, "Hill - Side");
+  addFrame(nozzle::kHillFrame, "Hill Side Geometry");
+  addText(nozzle::kHillOffset, "X =", "in.").tooltip =
+      "Offset of the nozzle axis from the vessel axis";
+  addResult(nozzle::kHillDiameter, "d'=", "in.");
+  addLabel(nozzle::kRequiredParallelLabel, "Parallel");
+  addLabel(nozzle::kRequiredPerpendicularLabel, "Perpendicular");
+  addResult(nozzle::kAreaRequired, "Area Required", "in²");
+  addResult(nozzle::kPerpendicularAreaRequired, "Area Required", "in²");
+  addLabel(nozzle::kAvailableParallelLabel, "Parallel");
+  addLabel(nozzle::kAvailablePerpendicularLabel, "Perpendicular");
   for (int i = 0; i < 7; ++i) {
     addResult(kAreaBoxes[i], std::string(kAreaCaptions[i][0]) + "  " + kAreaCaptions[i][1], "in²");
     addResult(kPerpBoxes[i], kAreaCaptions[i][0], "in²");
   }
-  addResult("Aatext", "Total Area Available", "in²");
-  addResult("Aaptext", "Total Area Available", "in²");
-  addLabel("lolabel1", "Large Opening in Shell");
-  addLabel("lolabel2", "App 1-7  ");
-  addResult("AreqUG36text", "Areq", "in²");
-  addResult("AaUG36text", "Aav", "in²");
-  addLabel("grid1", "Weld Strength Paths");
+  addResult(nozzle::kAreaAvailable, "Total Area Available", "in²");
+  addResult(nozzle::kPerpendicularAreaAvailable, "Total Area Available", "in²");
+  addLabel(nozzle::kLargeOpeningLabel, "Large Opening in Shell");
+  addLabel(nozzle::kLargeOpeningRule, "App 1-7  ");
+  addResult(nozzle::kLargeOpeningRequired, "Areq", "in²");
+  addResult(nozzle::kLargeOpeningAvailable, "Aav", "in²");
+  addLabel(nozzle::kWeldPathsLabel, "Weld Strength Paths");
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c) addLabel(cell(r, c), "");
-  addLabel("gridnote", "");
+  addLabel(nozzle::kWeldPathsNote, "");
 
   addMenu("nozfile", "&File");
   addMenuItem("Nozprint", "&Print This Nozzle", "nozfile");
@@ -220,8 +235,14 @@ NozzleScreen::NozzleScreen(Session& session)
   setCloseAction(Verb::Menu, "Closenozz");
   showStatus("Nozzle");
 
-  std::vector<std::string> results = {"tnrtext", "dprimetext", "atext", "aptext", "Aatext",
-                                      "Aaptext", "AreqUG36text", "AaUG36text"};
+  std::vector<std::string> results = {nozzle::kRequired,
+                                      nozzle::kHillDiameter,
+                                      nozzle::kAreaRequired,
+                                      nozzle::kPerpendicularAreaRequired,
+                                      nozzle::kAreaAvailable,
+                                      nozzle::kPerpendicularAreaAvailable,
+                                      nozzle::kLargeOpeningRequired,
+                                      nozzle::kLargeOpeningAvailable};
   for (int i = 0; i < 7; ++i) {
     results.push_back(kAreaBoxes[i]);
     results.push_back(kPerpBoxes[i]);
@@ -229,11 +250,14 @@ NozzleScreen::NozzleScreen(Session& session)
   for (int r = 1; r < 4; ++r)
     for (int c = 1; c < 4; ++c) results.push_back(cell(r, c));
   ownsResults("main", results,
-              {"nozmat", "Santext", "canozzle", kElevationBox, "Epipetext", "Option1", "Option2", "hillside",
-               "hillxtext"});
+              {nozzle::kMaterial, nozzle::kAllowableStress, nozzle::kCorrosion, kElevationBox,
+               nozzle::kEfficiency, nozzle::kThroughShell, nozzle::kThroughHead, nozzle::kHillside,
+               nozzle::kHillOffset});
 
-  numberBoxes({{"Santext", BoxKind::Stress}, {"canozzle", BoxKind::Thickness},
-               {"Epipetext", BoxKind::Efficiency}, {"hillxtext", BoxKind::Length, "Hill side X"}});
+  numberBoxes({{nozzle::kAllowableStress, BoxKind::Stress},
+               {nozzle::kCorrosion, BoxKind::Thickness},
+               {nozzle::kEfficiency, BoxKind::Efficiency},
+               {nozzle::kHillOffset, BoxKind::Length, "Hill side X"}});
   // The style choice takes the wall of the shell or head the nozzle goes
   // through straight into the areas: a later calculation of that part puts
   // them out of date.
@@ -256,12 +280,13 @@ NozzleScreen::NozzleScreen(Session& session)
     auto& n = s.nozzle;
     for (const char* name : kLargeOpening) setVisible(name, false);
     n.calcState = NozzleCalcState::None;
-    if (text("canozzle").empty()) setText("canozzle", numbers::plainForm(s.shell.shellCA));
-    materials::fillList(s, control("nozmat"), "P");
+    if (text(nozzle::kCorrosion).empty())
+      setText(nozzle::kCorrosion, numbers::plainForm(s.shell.shellCA));
+    materials::fillList(s, control(nozzle::kMaterial), "P");
     // The efficiency kept from the last nozzle is shown; a first nozzle
     // starts from spot radiography.
     if (n.E <= 0) n.E = 0.85;
-    setText("Epipetext", numbers::plainForm(n.E));
+    setText(nozzle::kEfficiency, numbers::plainForm(n.E));
     showHillSide();
     setText(cell(0, 1), "Load");
     setText(cell(0, 2), "Strength");
@@ -270,42 +295,48 @@ NozzleScreen::NozzleScreen(Session& session)
       setText(cell(r, 0), "Path " + std::to_string(r));
       for (int c = 1; c < 4; ++c) setText(cell(r, c), "");
     }
-    setText("gridnote", "");
-    setText("pointer", "");
+    setText(nozzle::kWeldPathsNote, "");
+    setText(nozzle::kPointer, "");
     setVisible("shelltube", s.design.vesseltype == VesselType::Exchanger);
   });
   onActivate([this] { activate(); });
 
-  numberBoxes({{kElevationBox, BoxKind::Length, "Elevation"}, {"projectiontext", BoxKind::Length}, {weights::kDensityBox, BoxKind::Density, "Density"}});
-  ownNumberChecks({"Santext", "canozzle"});  // a negative one says so in its own words
-  ownNumberChecks({kElevationBox, "projectiontext"});
+  numberBoxes({{kElevationBox, BoxKind::Length, "Elevation"},
+               {nozzle::kProjection, BoxKind::Length},
+               {weights::kDensityBox, BoxKind::Density, "Density"}});
+  ownNumberChecks(
+      {nozzle::kAllowableStress, nozzle::kCorrosion});  // a negative one says so in its own words
+  ownNumberChecks({kElevationBox, nozzle::kProjection});
   for (const SizeBox& b : kNozzleBoxes)
     on(Verb::Leave, b.box, [this, b] {
       if (number(b.box) < 0) message(negativeMessage(b), kCheckTitle);
     });
-  on(Verb::Click, "Option1", [this] { location(true); });
-  on(Verb::Click, "Option2", [this] { location(false); });
-  on(Verb::Leave, "canozzle", [this] { this->session().nozzle.CAtext = text("canozzle"); });
-  on(Verb::Leave, "Epipetext", [this] { this->session().nozzle.E = number("Epipetext"); });
-  on(Verb::Click, "hillside", [this] { showHillSide(); });
-  on(Verb::Pick, "nozmat", [this] { lookUpMaterial(); });
-  on(Verb::Click, "Command1", [this] {
+  on(Verb::Click, nozzle::kThroughShell, [this] { location(true); });
+  on(Verb::Click, nozzle::kThroughHead, [this] { location(false); });
+  on(Verb::Leave, nozzle::kCorrosion,
+     [this] { this->session().nozzle.CAtext = text(nozzle::kCorrosion); });
+  on(Verb::Leave, nozzle::kEfficiency,
+     [this] { this->session().nozzle.E = number(nozzle::kEfficiency); });
+  on(Verb::Click, nozzle::kHillside, [this] { showHillSide(); });
+  on(Verb::Pick, nozzle::kMaterial, [this] { lookUpMaterial(); });
+  on(Verb::Click, nozzle::kNominalPipe, [this] {
     this->session().pipe.pipecaller = "pipe";
     navigator().open("Pipes");
   });
-  on(Verb::Click, "Command2", [this] { navigator().open("Fabnoz"); });
-  on(Verb::Click, "Command3", [] {});  // threaded nozzles are not worked out here
+  on(Verb::Click, nozzle::kFabricated, [this] { navigator().open("Fabnoz"); });
+  on(Verb::Click, nozzle::kThreaded, [] {});  // threaded nozzles are not worked out here
   for (int n = 1; n <= 5; ++n)
     on(Verb::Click, kStyles[n - 1].picture, [this, n] { chooseStyle(n); });
-  on(Verb::Click, "Command4", [this] { ug45(); });
-  for (const char* box : {"projectiontext", weights::kDensityBox})
+  on(Verb::Click, nozzle::kMinimumNeck, [this] { ug45(); });
+  for (const char* box : {nozzle::kProjection, weights::kDensityBox})
     on(Verb::Type, box, [this] {
       if (status().calculated) fillStatus();
     });
-  on(Verb::Leave, "projectiontext", [this] {
-    if (number("projectiontext") < 0)
-      message("Projection: " + text("projectiontext") + " in. is negative; it must be 0 or more.",
-              kCheckTitle);
+  on(Verb::Leave, nozzle::kProjection, [this] {
+    if (number(nozzle::kProjection) < 0)
+      message(
+          "Projection: " + text(nozzle::kProjection) + " in. is negative; it must be 0 or more.",
+          kCheckTitle);
   });
 
   on(Verb::Menu, "Nozprint", [this] { print(); });
@@ -324,13 +355,14 @@ NozzleScreen::NozzleScreen(Session& session)
   }
   onSideChange([this] {
     Control scratch;
-    materials::lookUpAgain(this->session(), control("nozmat"), scratch, control("Santext"));
+    materials::lookUpAgain(this->session(), control(nozzle::kMaterial), scratch,
+                           control(nozzle::kAllowableStress));
   });
 }
 
 std::string NozzleScreen::sideHost() const {
-  if (checked("Option1")) return "Shellf";
-  if (checked("Option2")) return session().head.headFor;
+  if (checked(nozzle::kThroughShell)) return "Shellf";
+  if (checked(nozzle::kThroughHead)) return session().head.headFor;
   return {};
 }
 
@@ -353,18 +385,19 @@ void NozzleScreen::location(bool shell) {
 
 void NozzleScreen::lookUpMaterial() {
   Control scratch;  // the nozzle screen shows no test-temperature stress
-  materials::lookUpListed(session(), control("nozmat"), scratch, control("Santext"), true);
+  materials::lookUpListed(session(), control(nozzle::kMaterial), scratch,
+                          control(nozzle::kAllowableStress), true);
 }
 
 void NozzleScreen::materialsMenu(const std::string& item, std::string_view type) {
-  materials::typeMenuPick(*this, item, {"pipess", "tube", "plate"}, "nozmat", type);
+  materials::typeMenuPick(*this, item, {"pipess", "tube", "plate"}, nozzle::kMaterial, type);
 }
 
 void NozzleScreen::showHillSide() {
-  const bool on = checked("hillside");
-  setVisible("hill", on);
-  setVisible("hillxtext", on);
-  setVisible("dprimetext", on);
+  const bool on = checked(nozzle::kHillside);
+  setVisible(nozzle::kHillFrame, on);
+  setVisible(nozzle::kHillOffset, on);
+  setVisible(nozzle::kHillDiameter, on);
   for (const char* name : kHillOnly) setVisible(name, on);
 }
 
@@ -378,7 +411,7 @@ bool NozzleScreen::refuse(const std::string& why) {
   n.styleNo = 0;
   n.chosenStyle = 0;
   neckDone_ = false;
-  setText("pointer", "");
+  setText(nozzle::kPointer, "");
   took("shell", false);
   took("head", false);
   failed("main", why, kCheckTitle);
@@ -391,21 +424,23 @@ void NozzleScreen::activate() {
   const bool hx = s.design.vesseltype == VesselType::Exchanger;
   setVisible("shelltube", hx);
   if (hx) sideMenuChecks(*this);
-  if (checked("Option1")) n.location = NozzleLocation::Shell;
-  setText("pipeod", s.pipe.pipeSelOD == 0 ? std::string() : shown(s.pipe.pipeSelOD, "##.###"));
-  setText("pipewall", s.pipe.pipenomwall == 0 ? std::string() : shown(s.pipe.pipenomwall, "#.###"));
+  if (checked(nozzle::kThroughShell)) n.location = NozzleLocation::Shell;
+  setText(nozzle::kOutsideDiameter,
+          s.pipe.pipeSelOD == 0 ? std::string() : shown(s.pipe.pipeSelOD, "##.###"));
+  setText(nozzle::kWall,
+          s.pipe.pipenomwall == 0 ? std::string() : shown(s.pipe.pipenomwall, "#.###"));
   if (s.pipe.nozzleKind == NozzleKind::Pipe)
-    setText("pipedesc", s.pipe.pipesize + " in. SCH " + s.pipe.pipesched);
+    setText(nozzle::kPipeDescription, s.pipe.pipesize + " in. SCH " + s.pipe.pipesched);
   else if (s.pipe.nozzleKind == NozzleKind::Fabricated)
-    setText("pipedesc", numbers::plainForm(s.pipe.pipeSelOD) + " in OD x " + numbers::plainForm(s.pipe.pipenomwall) +
-                            " thk wall");
+    setText(nozzle::kPipeDescription, numbers::plainForm(s.pipe.pipeSelOD) + " in OD x " +
+                                          numbers::plainForm(s.pipe.pipenomwall) + " thk wall");
   if (n.calcState != NozzleCalcState::None && (s.pipe.pipeSelOD != usedOD_ || s.pipe.pipenomwall != usedWall_))
     markStale("main");
   if (n.calcState == NozzleCalcState::None) return;
 
-  setText("atext", numbers::format(n.A, "##.####"));
-  if (!(checked("Option2") && s.head.headKind == HeadKind::Flat))
-    setText("aptext", numbers::format(n.Aprime, "##.####"));
+  setText(nozzle::kAreaRequired, numbers::format(n.A, "##.####"));
+  if (!(checked(nozzle::kThroughHead) && s.head.headKind == HeadKind::Flat))
+    setText(nozzle::kPerpendicularAreaRequired, numbers::format(n.Aprime, "##.####"));
   n.exemptText.clear();
   if (exemptFromReinforcement(s.pipe.pipeSelOD, n.t)) {
     message(kExempt, kReinfTitle, Icon::Information);
@@ -428,17 +463,17 @@ void NozzleScreen::activate() {
   if (large) {
     // Only the pad and its edge weld within the limit count here.
     AaPrime_ = n.A1prime + n.A2 + n.A3 + n.A41 + n.A42prime + n.A43 + n.A5prime;
-    setText("AreqUG36text", numbers::format(n.A23, "##.####"));
+    setText(nozzle::kLargeOpeningRequired, numbers::format(n.A23, "##.####"));
     showLargeOpening(true);
-    if (checked("Option2") && s.head.headKind == HeadKind::Flat)
+    if (checked(nozzle::kThroughHead) && s.head.headKind == HeadKind::Flat)
       message("Use Large opening in Flat head [App 14] Calculation",
               "Wrong Calculation for this configuration", Icon::Critical);
   } else {
     AaPrime_ = 0;
     showLargeOpening(false);
   }
-  setText("AaUG36text", numbers::format(AaPrime_, "###.####"));
-  setText("Aatext", numbers::format(Aa, "###.####"));
+  setText(nozzle::kLargeOpeningAvailable, numbers::format(AaPrime_, "###.####"));
+  setText(nozzle::kAreaAvailable, numbers::format(Aa, "###.####"));
   if (n.calcState == NozzleCalcState::Calculated) {
     if (n.A > Aa) {
       message("Areq of reinforcement req'd is greater than area available.", kReinfTitle);
@@ -451,14 +486,14 @@ void NozzleScreen::activate() {
       n.calcState = NozzleCalcState::ShortageShown;
     }
   }
-  setText("Aaptext", numbers::format(Aap, "###.####"));
+  setText(nozzle::kPerpendicularAreaAvailable, numbers::format(Aap, "###.####"));
   // The weld-strength grid: each path's compared load, strength and
   // verdict, or why the welds need no check.
   for (int r = 1; r < 4; ++r)
     for (int c = 1; c < 4; ++c) setText(cell(r, c), "");
   if (!n.weldExempt.empty()) {
     setText(cell(1, 3), "Not required [UW-15(b)]");
-    setText("gridnote", n.weldExempt);
+    setText(nozzle::kWeldPathsNote, n.weldExempt);
   } else {
     for (std::size_t i = 0; i < n.weldPaths.size() && i < 3; ++i) {
       const WeldPath& p = n.weldPaths[i];
@@ -467,7 +502,7 @@ void NozzleScreen::activate() {
       setText(cell(r, 2), pounds(p.strength));
       setText(cell(r, 3), p.ok ? "OK" : "NOT OK");
     }
-    setText("gridnote", n.weldNote);
+    setText(nozzle::kWeldPathsNote, n.weldNote);
   }
   fillStatus();
 }
@@ -477,7 +512,7 @@ weights::Mass NozzleScreen::mass() const {
   // inside, the pipe's nominal wall as built and its allowance corroded.
   const Session& s = session();
   const double OD = s.pipe.pipeSelOD, wall = s.pipe.pipenomwall;
-  const double L = number("projectiontext"), CA = number("canozzle");
+  const double L = number(nozzle::kProjection), CA = number(nozzle::kCorrosion);
   const double ID = OD - 2 * wall;
   weights::Shape shape;
   if (!(L > 0)) {
@@ -492,7 +527,7 @@ weights::Mass NozzleScreen::mass() const {
     shape.missing = "the pipe gives no bore";
   }
   const std::string chart =
-      materials::lookup(materials::readForScreen(session()).records, text("nozmat"),
+      materials::lookup(materials::readForScreen(session()).records, text(nozzle::kMaterial),
                         s.design.calctemp, s.global.interpflag)
           .chart;
   weights::Mass neck = weights::weigh(shape, weights::density(number(weights::kDensityBox), chart),
@@ -529,8 +564,8 @@ void NozzleScreen::fillStatus() {
   ComponentStatus& st = editStatus();
   st.clear();
   st.calculated = true;
-  st.description = text("NozzleID");
-  st.material = text("nozmat");
+  st.description = text(nozzle::kIdentification);
+  st.material = text(nozzle::kMaterial);
   st.allowance = n.CA;
   st.required = numbers::format(n.A, "#.####");
   st.used = numbers::format(Aa_, "#.####");
@@ -547,7 +582,7 @@ void NozzleScreen::fillStatus() {
                              (ok ? "≤" : ">") + " Aa' " + numbers::inText(AaPrime_, "#.####") +
                              " in²",
                          ok});
-    if (checked("Option2") && session().head.headKind == HeadKind::Flat)
+    if (checked(nozzle::kThroughHead) && session().head.headKind == HeadKind::Flat)
       st.warnings.push_back("Large opening in a flat head: use the App 14 calculation");
   }
   if (!n.exemptText.empty()) st.warnings.push_back(n.exemptText);
@@ -592,7 +627,7 @@ void NozzleScreen::newNozzle() {
     if (Screen* screen = navigator().find(other)) resetScreen(*screen);
   }
   reload();
-  setText("pointer", "");
+  setText(nozzle::kPointer, "");
   // A new nozzle starts without a pipe: the last one's size stays only in
   // the pipe table's own choice, not in what this screen takes.
   auto& pipe = session().pipe;
@@ -618,17 +653,17 @@ void NozzleScreen::print() {
 void NozzleScreen::save() {
   Session& s = session();
   NozzleRecord r;
-  r.nozzleID = text("NozzleID");
-  r.pipeod = text("pipeod");
-  r.thruShell = checked("Option1");
-  r.thruHead = checked("Option2");
-  r.pointer = static_cast<int>(numbers::leading(text("pointer")));
-  r.canozzle = text("canozzle");
-  r.nozmat = text("nozmat");
+  r.nozzleID = text(nozzle::kIdentification);
+  r.pipeod = text(nozzle::kOutsideDiameter);
+  r.thruShell = checked(nozzle::kThroughShell);
+  r.thruHead = checked(nozzle::kThroughHead);
+  r.pointer = static_cast<int>(numbers::leading(text(nozzle::kPointer)));
+  r.canozzle = text(nozzle::kCorrosion);
+  r.nozmat = text(nozzle::kMaterial);
   r.pipesize = s.pipe.pipesize;
   r.pipeSelOD = s.pipe.pipeSelOD;
   r.pipenomwall = s.pipe.pipenomwall;
-  r.santext = text("Santext");
+  r.santext = text(nozzle::kAllowableStress);
   const std::string file = nozzleFileName(s.job.contractno);
   const std::string error = appendNozzleRecord(file, r);
   if (!error.empty()) {
@@ -647,20 +682,20 @@ void NozzleScreen::open() {
     message(error, "Open Nozzle File");
     return;
   }
-  setText("NozzleID", r.nozzleID);
-  setText("pipeod", r.pipeod);
-  setChecked("Option1", r.thruShell);
-  setChecked("Option2", r.thruHead);
+  setText(nozzle::kIdentification, r.nozzleID);
+  setText(nozzle::kOutsideDiameter, r.pipeod);
+  setChecked(nozzle::kThroughShell, r.thruShell);
+  setChecked(nozzle::kThroughHead, r.thruHead);
   if (r.thruShell) location(true);
   else if (r.thruHead) location(false);
-  setText("pointer", r.pointer >= 1 && r.pointer <= 5 ? std::to_string(r.pointer) : "");
-  setText("canozzle", numbers::plainForm(numbers::leading(r.canozzle)));
-  setText("nozmat", r.nozmat);
+  setText(nozzle::kPointer, r.pointer >= 1 && r.pointer <= 5 ? std::to_string(r.pointer) : "");
+  setText(nozzle::kCorrosion, numbers::plainForm(numbers::leading(r.canozzle)));
+  setText(nozzle::kMaterial, r.nozmat);
   s.pipe.pipesize = r.pipesize;
   s.pipe.pipeSelOD = r.pipeSelOD;
   s.pipe.pipenomwall = r.pipenomwall;
-  setText("Santext", r.santext);
-  setText("pipewall", shown(r.pipenomwall, "#.###"));
+  setText(nozzle::kAllowableStress, r.santext);
+  setText(nozzle::kWall, shown(r.pipenomwall, "#.###"));
   markStale("main");
   // The record holds inputs only: nothing of it is calculated until a
   // style's Continue, and the summary lists it so.

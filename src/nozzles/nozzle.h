@@ -86,6 +86,66 @@ inline constexpr const char* kHeadChanged =
     "The head has changed since its required and used thicknesses were taken: choose "
     "the nozzle style again to take the new ones";
 
+// The nozzle screen's controls: their names are the journal's and the job
+// file's words (the area boxes, style pictures and weld-path cells are named
+// in their tables).
+namespace nozzle {
+inline constexpr const char* kIdentification = "NozzleID";
+inline constexpr const char* kLocationFrame = "location";
+inline constexpr const char* kThroughShell = "Option1";
+inline constexpr const char* kThroughHead = "Option2";
+inline constexpr const char* kMaterial = "nozmat";
+inline constexpr const char* kAllowableStress = "Santext";
+inline constexpr const char* kCorrosion = "canozzle";
+inline constexpr const char* kEfficiency = "Epipetext";
+inline constexpr const char* kProjection = "projectiontext";
+inline constexpr const char* kOutsideDiameter = "pipeod";
+inline constexpr const char* kWall = "pipewall";
+inline constexpr const char* kPipeDescription = "pipedesc";
+inline constexpr const char* kRequired = "tnrtext";
+inline constexpr const char* kTypeFrame = "Frame1";
+inline constexpr const char* kNominalPipe = "Command1";
+inline constexpr const char* kFabricated = "Command2";
+inline constexpr const char* kThreaded = "Command3";
+inline constexpr const char* kClickLabel = "clicklabel";
+inline constexpr const char* kPointer = "pointer";
+inline constexpr const char* kMinimumNeck = "Command4";
+inline constexpr const char* kHillside = "hillside";
+inline constexpr const char* kHillFrame = "hill";
+inline constexpr const char* kHillOffset = "hillxtext";
+inline constexpr const char* kHillDiameter = "dprimetext";
+inline constexpr const char* kRequiredParallelLabel = "hill1";
+inline constexpr const char* kRequiredPerpendicularLabel = "hill2";
+inline constexpr const char* kAreaRequired = "atext";
+inline constexpr const char* kPerpendicularAreaRequired = "aptext";
+inline constexpr const char* kAvailableParallelLabel = "hill3";
+inline constexpr const char* kAvailablePerpendicularLabel = "hill4";
+inline constexpr const char* kAreaAvailable = "Aatext";
+inline constexpr const char* kPerpendicularAreaAvailable = "Aaptext";
+inline constexpr const char* kLargeOpeningLabel = "lolabel1";
+inline constexpr const char* kLargeOpeningRule = "lolabel2";
+inline constexpr const char* kLargeOpeningRequired = "AreqUG36text";
+inline constexpr const char* kLargeOpeningAvailable = "AaUG36text";
+inline constexpr const char* kWeldPathsLabel = "grid1";
+inline constexpr const char* kWeldPathsNote = "gridnote";
+// The areas available, in the plane of the vessel's axis and (hill side)
+// across it.
+inline constexpr const char* kAreaA1 = "a1text";
+inline constexpr const char* kAreaA2 = "A2text";
+inline constexpr const char* kAreaA3 = "a3text";
+inline constexpr const char* kAreaA5 = "a5text";
+inline constexpr const char* kAreaA41 = "a41text";
+inline constexpr const char* kAreaA42 = "a42text";
+inline constexpr const char* kAreaA43 = "a43text";
+inline constexpr const char* kAcrossA1 = "a1ptext";
+inline constexpr const char* kAcrossA2 = "a2ptext";
+inline constexpr const char* kAcrossA3 = "a3ptext";
+inline constexpr const char* kAcrossA5 = "a5ptext";
+inline constexpr const char* kAcrossA41 = "a41ptext";
+inline constexpr const char* kAcrossA42 = "a42ptext";
+inline constexpr const char* kAcrossA43 = "a43ptext";
+}  // namespace nozzle
+
 class NozzleScreen : public Screen {
  public:
   static constexpr std::string_view id = "Nozzle";

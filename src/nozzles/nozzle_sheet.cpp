@@ -31,25 +31,31 @@ Totals totalsOf(int style) {
   switch (style) {
     case 1:
     case 3:
-      return {"Aa = A1 + A2 + A3 + A41 + A43",
-              "Aa' = A1' + A2 + A3 + A41 + A43   =    ",
-              {"a1text", "A2text", "a3text", "a41text", "a43text"},
-              {"a1ptext", "a2ptext", "a3text", "a41text", "a43text"}};
+      return {
+          "Aa = A1 + A2 + A3 + A41 + A43",
+          "Aa' = A1' + A2 + A3 + A41 + A43   =    ",
+          {nozzle::kAreaA1, nozzle::kAreaA2, nozzle::kAreaA3, nozzle::kAreaA41, nozzle::kAreaA43},
+          {nozzle::kAcrossA1, nozzle::kAcrossA2, nozzle::kAreaA3, nozzle::kAreaA41,
+           nozzle::kAreaA43}};
     case 2:
       return {"Aa = A1 + A2 + A41 ",
               "Aa' = A1' + A2  +  A41  =    ",
-              {"a1text", "A2text", "a41text"},
-              {"a1ptext", "a2ptext", "a41text"}};
+              {nozzle::kAreaA1, nozzle::kAreaA2, nozzle::kAreaA41},
+              {nozzle::kAcrossA1, nozzle::kAcrossA2, nozzle::kAreaA41}};
     case 4:
-      return {"Aa = A1 + A2 + A41 + A42 + A5",
-              "Aa' = A1' + A2 + A41 + A42 + A5   =    ",
-              {"a1text", "A2text", "a41text", "a42text", "a5text"},
-              {"a1ptext", "a2ptext", "a41text", "a42text", "a5text"}};
+      return {
+          "Aa = A1 + A2 + A41 + A42 + A5",
+          "Aa' = A1' + A2 + A41 + A42 + A5   =    ",
+          {nozzle::kAreaA1, nozzle::kAreaA2, nozzle::kAreaA41, nozzle::kAreaA42, nozzle::kAreaA5},
+          {nozzle::kAcrossA1, nozzle::kAcrossA2, nozzle::kAreaA41, nozzle::kAreaA42,
+           nozzle::kAreaA5}};
     default:
       return {"Aa = A1 + A2 + A3 + A41 + A42 + A43 + A5",
               "Aa' = A1' + A2 + A3 + A41 + A42 + A43 + A5    =    ",
-              {"a1text", "A2text", "a3text", "a41text", "a42text", "a43text", "a5text"},
-              {"a1ptext", "a2ptext", "a3ptext", "a41ptext", "a42ptext", "a43ptext", "a5ptext"}};
+              {nozzle::kAreaA1, nozzle::kAreaA2, nozzle::kAreaA3, nozzle::kAreaA41,
+               nozzle::kAreaA42, nozzle::kAreaA43, nozzle::kAreaA5},
+              {nozzle::kAcrossA1, nozzle::kAcrossA2, nozzle::kAcrossA3, nozzle::kAcrossA41,
+               nozzle::kAcrossA42, nozzle::kAcrossA43, nozzle::kAcrossA5}};
   }
 }
 
@@ -62,7 +68,7 @@ class NozzleSheet {
         n(s.nozzle),
         neck_(neck),
         w(screen.title()),
-        id(screen.text("NozzleID")),
+        id(screen.text(nozzle::kIdentification)),
         totals(totalsOf(n.styleNo)) {}
 
   Sheet write() {
@@ -78,7 +84,7 @@ class NozzleSheet {
     if (style != 2) nextPage();
     pad();
     totalColumn = style == 1 ? 85 : 100;
-    totalLines(totals.boxes, "Aatext");
+    totalLines(totals.boxes, nozzle::kAreaAvailable);
     if (n.largeFlag && n.limitFlag == 0) largeOpening();
     if (n.hillSide) perpendicularPlane();
     // The neck wall and the attachment welds, on a page of their own.
@@ -119,7 +125,12 @@ class NozzleSheet {
   // kept has none, and takes the pressure in use.
   const double P = n.P != 0 ? n.P : s.design.calcpress;
 
-  std::string box(const char* name) const { return screen_.text(name); }
+  // A result box shows a nought area (a weld with no leg) as a lone point;
+  // the sheet prints it "0".
+  std::string box(const char* name) const {
+    const std::string& shown = screen_.text(name);
+    return shown == "." ? "0" : shown;
+  }
   void bold(bool on) { w.setBold(on); }
   // A part's heading: bold at column 10, a blank line under it.
   void heading(const std::string& text) {
@@ -151,7 +162,7 @@ class NozzleSheet {
       w.at(13, "Design Pressure:  " + designPressureText(n.P - n.head, n.head));
       w.endLine();
     }
-    w.at(13, "Nozzle Material:  " + box("nozmat"))
+    w.at(13, "Nozzle Material:  " + box(nozzle::kMaterial))
         .at(55, "E1:")
         .at(60, E1)
         .at(70, "trn  =  (Pd/2) / (San E - 0.6P)");
@@ -163,11 +174,17 @@ class NozzleSheet {
     // the inputs shown, it is not printed from an earlier calculation.
     const bool done = screen_.status().calculated;
     w.at(13, "C.A. on Nozzle:  " + CA + "   in.").at(55, "fr1:").at(60, fr1);
-    if (done)
-      w.at(70, "trn  =  (" + num(P) + "  x  " + num(n.d0) + " / 2) / (" + num(n.Sn) + "x " +
-                   num(n.E) + "  -  0.6  x  " + num(P) + ")");
+    const std::string dividend = "trn  =  (" + num(P) + "  x  " + num(n.d0) + " / 2) / ";
+    const std::string divisor =
+        "(" + num(n.Sn) + "x " + num(n.E) + "  -  0.6  x  " + num(P) + ")";
+    // A pressure with its static head added runs long: twice in one line it
+    // would carry the divisor past the edge of the paper, so that goes on
+    // the line below.
+    const bool twoLines = n.head > 0;
+    if (done) w.at(70, twoLines ? dividend : dividend + divisor);
     w.endLine();
     w.at(13, "Nozzle I.D. (d):  " + num(n.d) + "  in.").at(55, "fr2:").at(60, fr2);
+    if (done && twoLines) w.at(78, divisor);
     w.endLine();
     w.at(13, "Nozz Wall tk min (tn)*:  " + tn)
         .at(55, "fr3:")
@@ -180,7 +197,7 @@ class NozzleSheet {
     w.at(13, "Vessel tk req'd (tr):  " + tr)
         .at(55, "h:")
         .at(60, h)
-        .at(70, "Use :  " + box("pipedesc"));
+        .at(70, "Use :  " + box(nozzle::kPipeDescription));
     w.endLine();
     w.setSize(4);
     w.blank();
@@ -226,10 +243,11 @@ class NozzleSheet {
     if (flat) {
       w.line(13, "A  = 0.5 x d x tr");
       w.blank();
-      w.at(13, "A =  0.5 x " + d0 + " x " + tr).at(100, "A = " + box("atext") + "  in²");
+      w.at(13, "A =  0.5 x " + d0 + " x " + tr)
+          .at(100, "A = " + box(nozzle::kAreaRequired) + "  in²");
       w.endLine();
     } else {
-      areaRequired("d", d0, num(n.F), "atext");
+      areaRequired("d", d0, num(n.F), nozzle::kAreaRequired);
     }
   }
 
@@ -257,7 +275,7 @@ class NozzleSheet {
   void parallelPlane() {
     w.blank();
     heading("A-1: Area Available in " + locationName(n.location));
-    a1Lines(n.a1Form, d, "d", num(n.F), box("a1text"));
+    a1Lines(n.a1Form, d, "d", num(n.F), box(nozzle::kAreaA1));
 
     w.blank();
     heading("A-2: Area Available in Nozzle (Outward)");
@@ -270,7 +288,7 @@ class NozzleSheet {
       w.blank();
       w.at(13, "A2 =  5(" + tn + " - " + trn + ")" + fr2 + " x " + tn);
     }
-    w.at(100, "A2 = " + box("A2text") + "  in²");
+    w.at(100, "A2 = " + box(nozzle::kAreaA2) + "  in²");
     w.endLine();
 
     if (n.A3 > 0) {
@@ -279,7 +297,7 @@ class NozzleSheet {
       w.line(13, "A3 =  2(tn - CA)fr2 x h");
       w.blank();
       w.at(13, "A3 =  2(" + tn + " - " + CA + ")" + fr2 + " x " + h)
-          .at(100, "A3 = " + box("a3text") + "  in²");
+          .at(100, "A3 = " + box(nozzle::kAreaA3) + "  in²");
       w.endLine();
     }
     w.blank();
@@ -288,20 +306,20 @@ class NozzleSheet {
     const bool pad = n.styleNo >= 4;
     w.at(13, std::string(pad ? "A41 = (leg)² fr3   =   (" : "A41 = (leg)² fr2   =   (") +
                  num(n.leg41) + ")² x " + (pad ? fr3 : fr2))
-        .at(100, "A41 = " + box("a41text") + "  in²");
+        .at(100, "A41 = " + box(nozzle::kAreaA41) + "  in²");
     w.endLine();
     w.blank();
     if (n.A43 > 0) {
       heading("A-43: Area Available in Weld (Inward)");
       w.at(13, "A43 = (leg - CA)² fr2   =   (" + num(n.leg43) + "-" + num(n.CAv) + ")² x " + fr2)
-          .at(100, "A43 = " + box("a43text") + "  in²");
+          .at(100, "A43 = " + box(nozzle::kAreaA43) + "  in²");
       w.endLine();
       w.blank();
     }
     if (n.A42 > 0) {
       heading("A-42: Area Available in Weld (Outer Reinforcement)");
       w.at(13, "A42 = (leg)² fr4   =   (" + num(n.leg42) + ")² x " + fr4)
-          .at(100, "A42 = " + box("a42text") + "  in²");
+          .at(100, "A42 = " + box(nozzle::kAreaA42) + "  in²");
       w.endLine();
       w.blank();
     }
@@ -335,7 +353,7 @@ class NozzleSheet {
       w.blank();
       w.at(13, "A5 =  ((" + num(n.Dp) + " - " + num(n.d) + ")-(2 x" + num(n.tn) + "))" + num(n.te) +
                    "x" + fr4)
-          .at(100, "A5 = " + box("a5text") + "  in²");
+          .at(100, "A5 = " + box(nozzle::kAreaA5) + "  in²");
       w.endLine();
       w.blank(2);
     }
@@ -368,8 +386,8 @@ class NozzleSheet {
     w.setSize(8);
     w.blank();
     w.setSize(10);
-    w.line(13, "Area Req   =   2/3 A     =  2/3  x  " + box("atext") +
-                   "  in²   =   " + box("AreqUG36text") + "  in²");
+    w.line(13, "Area Req   =   2/3 A     =  2/3  x  " + box(nozzle::kAreaRequired) +
+                   "  in²   =   " + box(nozzle::kLargeOpeningRequired) + "  in²");
     w.blank();
     w.line(13,
            "Area Available   A1'  =  (2d x .75 - d)(E1t - F x tr) - 2tn(E1t - F x tr)(1 - fr1) ");
@@ -409,8 +427,8 @@ class NozzleSheet {
     for (std::size_t i = 1; i < totals.boxes.size(); ++i) {
       const std::string name = totals.boxes[i];
       std::string value = box(totals.boxes[i]);
-      if (pad && name == "a42text") value = area(n.A42prime);
-      if (pad && name == "a5text") value = area(n.A5prime);
+      if (pad && name == nozzle::kAreaA42) value = area(n.A42prime);
+      if (pad && name == nozzle::kAreaA5) value = area(n.A5prime);
       rest += (i == 1 ? "" : (two ? "  +  " : " + ")) + value;
     }
     std::string formula = totals.largeFormula;
@@ -419,7 +437,7 @@ class NozzleSheet {
       formula.replace(formula.find("A5 "), 3, "A5' ");
     }
     w.line(13, formula + A1prime + "  +  " + rest + (two ? "    =   " : "   =   ") +
-                   box("AaUG36text") + "  in² ");
+                   box(nozzle::kLargeOpeningAvailable) + "  in² ");
   }
 
   // A hill-side nozzle: the same in the plane perpendicular to the axis.
@@ -432,10 +450,10 @@ class NozzleSheet {
     w.setFont({10, false, false});
     w.blank();
     heading("Area Required");
-    areaRequired("d'", dprime, num(n.Fp), "aptext");
+    areaRequired("d'", dprime, num(n.Fp), nozzle::kPerpendicularAreaRequired);
     w.blank();
     heading("A-1: Area Available in " + locationName(n.location));
-    a1Lines(n.a1pForm, dprime, "d'", num(n.Fp), box("a1ptext"));
+    a1Lines(n.a1pForm, dprime, "d'", num(n.Fp), box(nozzle::kAcrossA1));
     w.blank();
     auto areaLine = [&](const char* heading, const char* symbol, const char* name) {
       bold(true);
@@ -445,14 +463,14 @@ class NozzleSheet {
       w.endLine();
       w.blank();
     };
-    areaLine("A-2: Area Available in Nozzle (Outward)", "A2 = ", "a2ptext");
-    if (n.A3 > 0) areaLine("A-3: Area Available in Nozzle (Inward)", "A3 = ", "a3ptext");
-    if (n.A5 > 0) areaLine("A-5: Area Available in Reinforcement Pad", "A5 = ", "a5ptext");
-    areaLine("A-41: Area Available in Weld (Outward)", "A41 = ", "a41ptext");
-    if (n.A43 > 0) areaLine("A-43: Area Available in Weld (Inward)", "A43 = ", "a43ptext");
+    areaLine("A-2: Area Available in Nozzle (Outward)", "A2 = ", nozzle::kAcrossA2);
+    if (n.A3 > 0) areaLine("A-3: Area Available in Nozzle (Inward)", "A3 = ", nozzle::kAcrossA3);
+    if (n.A5 > 0) areaLine("A-5: Area Available in Reinforcement Pad", "A5 = ", nozzle::kAcrossA5);
+    areaLine("A-41: Area Available in Weld (Outward)", "A41 = ", nozzle::kAcrossA41);
+    if (n.A43 > 0) areaLine("A-43: Area Available in Weld (Inward)", "A43 = ", nozzle::kAcrossA43);
     if (n.A42 > 0)
-      areaLine("A-42: Area Available in Weld (Outer Reinforcement)", "A42 = ", "a42ptext");
-    totalLines(totals.perpBoxes, "Aaptext");
+      areaLine("A-42: Area Available in Weld (Outer Reinforcement)", "A42 = ", nozzle::kAcrossA42);
+    totalLines(totals.perpBoxes, nozzle::kPerpendicularAreaAvailable);
   }
 };
 

@@ -9,6 +9,8 @@
 
 #include "core/screen.h"
 #include "nozzles/fabricated_nozzle.h"
+#include "nozzles/nozzle.h"
+#include "nozzles/styles.h"
 
 namespace plandor::nozzles {
 
@@ -25,18 +27,18 @@ std::string negativeMessage(const SizeBox& b);
 std::string firstNegative(const Screen& screen, std::span<const SizeBox> boxes);
 
 inline constexpr SizeBox kNozzleBoxes[] = {
-    {"Santext", "Sa for Nozzle", "stress"},
-    {"canozzle", "Nozzle C.A.", "allowance"},
+    {nozzle::kAllowableStress, "Sa for Nozzle", "stress"},
+    {nozzle::kCorrosion, "Nozzle C.A.", "allowance"},
 };
 inline constexpr SizeBox kStyleBoxes[] = {
-    {"htext", "Inward projection", "size"},
-    {"weld41", "Weld leg (outward)", "size"},
-    {"weld42", "Weld leg (pad edge)", "size"},
-    {"weld43", "Weld leg (inward)", "size"},
-    {"grweldtext", "Groove weld", "size"},
-    {"tetext", "Pad thickness", "size"},
-    {"Dptext", "Pad diameter", "size"},
-    {"SaPdtext", "Sa for Pad", "stress"},
+    {style::kInwardProjection, "Inward projection", "size"},
+    {style::kOutwardWeld, "Weld leg (outward)", "size"},
+    {style::kPadEdgeWeld, "Weld leg (pad edge)", "size"},
+    {style::kInwardWeld, "Weld leg (inward)", "size"},
+    {style::kGrooveWeld, "Groove weld", "size"},
+    {style::kPadThickness, "Pad thickness", "size"},
+    {style::kPadDiameter, "Pad diameter", "size"},
+    {style::kPadStress, "Sa for Pad", "stress"},
 };
 inline constexpr SizeBox kFabricatedBoxes[] = {
     {fabricated_nozzle::kOutsideDiameter, "Outside diameter", "size"},

@@ -26,9 +26,9 @@ std::optional<NozzleScreen::StyleInputs> NozzleScreen::styleInputs() {
 
   // Everything the style screen builds on is checked before it is shown, so
   // its "Continue" never works on the values of an earlier nozzle.
-  const double Sn = in.Sn = number("Santext");
-  const double CA = in.CA = number("canozzle");
-  const double E = in.E = number("Epipetext");
+  const double Sn = in.Sn = number(nozzle::kAllowableStress);
+  const double CA = in.CA = number(nozzle::kCorrosion);
+  const double E = in.E = number(nozzle::kEfficiency);
   const double OD = in.OD = s.pipe.pipeSelOD;
   const double wall = in.wall = s.pipe.pipenomwall;
   if (const std::string why = firstNegative(*this, kNozzleBoxes); !why.empty()) {
@@ -47,7 +47,8 @@ std::optional<NozzleScreen::StyleInputs> NozzleScreen::styleInputs() {
     refuse("Joint efficiency of the nozzle pipe (Eff) must be greater than 0");
     return std::nullopt;
   }
-  const bool shell = in.shell = checked("Option1"), head = in.head = checked("Option2");
+  const bool shell = in.shell = checked(nozzle::kThroughShell),
+             head = in.head = checked(nozzle::kThroughHead);
   if (!shell && !head) {
     refuse("Choose the Nozzle Location: Thru Shell or Thru Head");
     return std::nullopt;
@@ -101,10 +102,10 @@ std::optional<NozzleScreen::StyleInputs> NozzleScreen::styleInputs() {
                                 ? static_cast<double>(s.shell.shellOD) / 2 - t
                                 : s.shell.shellRi;
   const double Rm = Ri + tr / 2;
-  const bool hill = in.hill = checked("hillside");
+  const bool hill = in.hill = checked(nozzle::kHillside);
   std::optional<double>& dprime = in.dprime;
   if (hill) {
-    const double X = number("hillxtext");
+    const double X = number(nozzle::kHillOffset);
     dprime = hillSideChord(X, wallResult->d, Rm);
     if (!dprime) {
       refuse("The hill-side nozzle does not lie within the vessel: |X| + d/2 = " +
@@ -130,12 +131,12 @@ void NozzleScreen::chooseStyle(int style) {
   const NeckWall& neck = in->neck;
 
   // Steps of the calculation, in order.
-  setText("pointer", std::to_string(style));
+  setText(nozzle::kPointer, std::to_string(style));
   n.styleText = info.text;
   n.calcState = NozzleCalcState::Calculated;
   n.Sn = Sn;
   n.CA = CA;
-  n.CAtext = text("canozzle");
+  n.CAtext = text(nozzle::kCorrosion);
   n.F = 1;
   n.E = E;
   n.tr = tr;
@@ -151,14 +152,14 @@ void NozzleScreen::chooseStyle(int style) {
   n.trn = wallResult.trn;
   n.trnE = wallResult.trnE;
   n.trnCA = wallResult.trnCA;
-  setText("tnrtext", numbers::format(info.showsTrn ? n.trn : n.trnCA, "#.###"));
+  setText(nozzle::kRequired, numbers::format(info.showsTrn ? n.trn : n.trnCA, "#.###"));
   // The inside radius from the outside diameter when the shell left none;
   // never a radius of nothing or less.
   if (s.shell.shellRi == 0 && Ri > 0) s.shell.shellRi = Ri;
   n.hillSide = hill;
   if (hill) {
     n.dprime = *dprime;
-    setText("dprimetext", numbers::plainForm(n.dprime));
+    setText(nozzle::kHillDiameter, numbers::plainForm(n.dprime));
   }
   const double fr = strengthRatio(Sn, Sv);
   if (style != 2) n.fr1 = fr;
@@ -169,8 +170,8 @@ void NozzleScreen::chooseStyle(int style) {
   n.A = req.A;
   n.Aprime = req.Aprime;
   n.A23 = req.A23;
-  if (!flat) setText("aptext", numbers::format(n.Aprime, "##.####"));
-  setText("atext", numbers::format(n.A, "##.####"));
+  if (!flat) setText(nozzle::kPerpendicularAreaRequired, numbers::format(n.Aprime, "##.####"));
+  setText(nozzle::kAreaRequired, numbers::format(n.A, "##.####"));
   if (style == 4) {
     n.A3 = 0;
     n.A43 = 0;
@@ -181,7 +182,9 @@ void NozzleScreen::chooseStyle(int style) {
   n.styleNo = 0;
   for (const char* box : kAreaBoxes) setText(box, "");
   for (const char* box : kPerpBoxes) setText(box, "");
-  for (const char* box : {"Aatext", "Aaptext", "AreqUG36text", "AaUG36text"}) setText(box, "");
+  for (const char* box : {nozzle::kAreaAvailable, nozzle::kPerpendicularAreaAvailable,
+                          nozzle::kLargeOpeningRequired, nozzle::kLargeOpeningAvailable})
+    setText(box, "");
   usedOD_ = OD;
   usedWall_ = wall;
   neck_ = neck;

@@ -254,44 +254,52 @@ void continueStyle(NozzleValues& n, const StyleInputs& in, double pipeSelOD, dou
 StyleScreen::StyleScreen(Session& session, std::string id, int style)
     : Screen(session, std::move(id), "Nozzle Style " + std::to_string(style)), style_(style) {
   if (style == 2) {
-    addFrame("Frame1", "Nozzle");
-    addOption("Option1", "Nozzle Abutting Vessel", "Frame1");
-    addOption("Option2", "Nozzle Through Vessel", "Frame1");
+    addFrame(style::kAttachmentFrame, "Nozzle");
+    addOption(style::kAbutting, "Nozzle Abutting Vessel", style::kAttachmentFrame);
+    addOption(style::kThrough, "Nozzle Through Vessel", style::kAttachmentFrame);
   }
   if (style == 1 || style == 3)
-    addText("htext", "Enter inward nozzle projection", "in.").tooltip =
+    addText(style::kInwardProjection, "Enter inward nozzle projection", "in.").tooltip =
         "How far the nozzle projects inside the vessel";
-  addText("weld41", "Enter Outward Weld leg size", "in.").tooltip = "Leg of the outside fillet weld (A41)";
+  addText(style::kOutwardWeld, "Enter Outward Weld leg size", "in.").tooltip =
+      "Leg of the outside fillet weld (A41)";
   if (style >= 4)
-    addText("weld42", "Enter Element Weld leg size", "in.").tooltip =
+    addText(style::kPadEdgeWeld, "Enter Element Weld leg size", "in.").tooltip =
         "Leg of the fillet weld at the pad's edge (A42)";
   if (style == 1 || style == 3 || style == 5)
-    addText("weld43", "Enter Inward Weld leg size", "in.").tooltip = "Leg of the inside fillet weld (A43)";
+    addText(style::kInwardWeld, "Enter Inward Weld leg size", "in.").tooltip =
+        "Leg of the inside fillet weld (A43)";
   if (style == 5)
-    addText("htext", "Enter inward projection", "in.").tooltip =
+    addText(style::kInwardProjection, "Enter inward projection", "in.").tooltip =
         "How far the nozzle projects inside the vessel";
   if (style == 3)
-    addText("grweldtext", "Enter Groove Weld size", "in.").tooltip = "Size of the groove weld";
+    addText(style::kGrooveWeld, "Enter Groove Weld size", "in.").tooltip =
+        "Size of the groove weld";
   if (style >= 4) {
-    addText("grweldtext", "Enter Groove Weld leg size", "in.").tooltip = "Size of the groove weld";
-    addText("tetext", "Reinforcement Pad Thk", "in.").tooltip = "Thickness of the reinforcing pad (te)";
-    addText("Dptext", "Reinforcement Pad Dia", "in.").tooltip = "Outside diameter of the pad (Dp)";
-    addList("padmaterial", "Pad Material").tooltip = "Material of the reinforcing pad";
-    addText("SaPdtext", "Sa for Pad", "psi").tooltip = "Allowable stress of the pad material";
+    addText(style::kGrooveWeld, "Enter Groove Weld leg size", "in.").tooltip =
+        "Size of the groove weld";
+    addText(style::kPadThickness, "Reinforcement Pad Thk", "in.").tooltip =
+        "Thickness of the reinforcing pad (te)";
+    addText(style::kPadDiameter, "Reinforcement Pad Dia", "in.").tooltip =
+        "Outside diameter of the pad (Dp)";
+    addList(style::kPadMaterial, "Pad Material").tooltip = "Material of the reinforcing pad";
+    addText(style::kPadStress, "Sa for Pad", "psi").tooltip =
+        "Allowable stress of the pad material";
     addText(weights::kDensityBox, "Pad Density (lb/in.\u00B3)").tooltip =
         "Density of the pad material for the pad's weight; empty: by its external-pressure chart";
   }
-  addButton("Command1", "Continue");
-  setMainButton("Command1");
+  addButton(style::kContinue, "Continue");
+  setMainButton(style::kContinue);
   // Each style has its own set of these boxes.
-  for (const NumberBox& b : {NumberBox{"htext", BoxKind::Length, "Inward projection"},
-                             NumberBox{"weld41", BoxKind::Thickness, "Weld leg (outward)"},
-                             NumberBox{"weld42", BoxKind::Thickness, "Weld leg (pad edge)"},
-                             NumberBox{"weld43", BoxKind::Thickness, "Weld leg (inward)"},
-                             NumberBox{"grweldtext", BoxKind::Thickness, "Groove weld"},
-                             NumberBox{"tetext", BoxKind::Thickness, "Pad thickness"},
-                             NumberBox{"Dptext", BoxKind::Length, "Pad diameter"},
-                             NumberBox{"SaPdtext", BoxKind::Stress}})
+  for (const NumberBox& b :
+       {NumberBox{style::kInwardProjection, BoxKind::Length, "Inward projection"},
+        NumberBox{style::kOutwardWeld, BoxKind::Thickness, "Weld leg (outward)"},
+        NumberBox{style::kPadEdgeWeld, BoxKind::Thickness, "Weld leg (pad edge)"},
+        NumberBox{style::kInwardWeld, BoxKind::Thickness, "Weld leg (inward)"},
+        NumberBox{style::kGrooveWeld, BoxKind::Thickness, "Groove weld"},
+        NumberBox{style::kPadThickness, BoxKind::Thickness, "Pad thickness"},
+        NumberBox{style::kPadDiameter, BoxKind::Length, "Pad diameter"},
+        NumberBox{style::kPadStress, BoxKind::Stress}})
     if (has(b.box)) {
       numberBoxes({b});
       // A negative size says so in the screen's own words.
@@ -300,30 +308,31 @@ StyleScreen::StyleScreen(Session& session, std::string id, int style)
   if (padded(style)) numberBoxes({{weights::kDensityBox, BoxKind::Density, "Pad density"}});
 
   onLoad([this] {
-    if (style_ == 2) select("Option2");
-    if (padded(style_)) materials::fillList(this->session(), control("padmaterial"), "S");
+    if (style_ == 2) select(style::kThrough);
+    if (padded(style_)) materials::fillList(this->session(), control(style::kPadMaterial), "S");
   });
   for (const SizeBox& b : kStyleBoxes)
     if (has(b.box))
       on(Verb::Leave, b.box, [this, b] {
         if (number(b.box) < 0) message(negativeMessage(b), title());
       });
-  on(Verb::Click, "Command1", [this] { proceed(); });
+  on(Verb::Click, style::kContinue, [this] { proceed(); });
   if (style >= 4) {
-    on(Verb::Pick, "padmaterial", [this] { lookUpPad(); });
-    if (style == 4) on(Verb::Leave, "Dptext", [this] { leavePadDiameter(); });
+    on(Verb::Pick, style::kPadMaterial, [this] { lookUpPad(); });
+    if (style == 4) on(Verb::Leave, style::kPadDiameter, [this] { leavePadDiameter(); });
   }
 }
 
 void StyleScreen::lookUpPad() {
   Control scratch;  // no test-temperature stress on this screen
-  materials::lookUpListed(session(), control("padmaterial"), scratch, control("SaPdtext"), true);
+  materials::lookUpListed(session(), control(style::kPadMaterial), scratch,
+                          control(style::kPadStress), true);
 }
 
 void StyleScreen::leavePadDiameter() {
   const auto& n = session().nozzle;
   const double Dmax = maxPadDiameter(n.d0, n.tn, n.t);
-  if (number("Dptext") > Dmax)
+  if (number(style::kPadDiameter) > Dmax)
     message("Pad OD is greater than Max Effective of " + numbers::plainForm(Dmax), "Pad Diameter",
             Icon::Information);
 }
@@ -337,16 +346,16 @@ void StyleScreen::proceed() {
   StyleInputs in;
   in.style = style_;
   auto read = [this](const char* box) { return has(box) ? number(box) : 0.0; };
-  in.h = read("htext");
-  in.leg41 = read("weld41");
-  in.leg42 = read("weld42");
-  in.leg43 = read("weld43");
-  in.abutting = style_ == 2 && checked("Option1");
-  in.te = read("tetext");
-  in.Dp = read("Dptext");
-  in.Sp = read("SaPdtext");
+  in.h = read(style::kInwardProjection);
+  in.leg41 = read(style::kOutwardWeld);
+  in.leg42 = read(style::kPadEdgeWeld);
+  in.leg43 = read(style::kInwardWeld);
+  in.abutting = style_ == 2 && checked(style::kAbutting);
+  in.te = read(style::kPadThickness);
+  in.Dp = read(style::kPadDiameter);
+  in.Sp = read(style::kPadStress);
   in.padDensity = read(weights::kDensityBox);
-  if (has("padmaterial")) in.padMaterial = text("padmaterial");
+  if (has(style::kPadMaterial)) in.padMaterial = text(style::kPadMaterial);
   auto& n = s.nozzle;
   if (n.calcState == NozzleCalcState::None || n.chosenStyle != style_) {
     message("Click this configuration on the nozzle screen first: its areas build on that "
@@ -358,7 +367,8 @@ void StyleScreen::proceed() {
   continueStyle(n, in, s.pipe.pipeSelOD, s.pipe.pipenomwall, flat);
   // New areas are checked against the area required again.
   n.calcState = NozzleCalcState::Calculated;
-  if (has("htext")) setText("htext", numbers::format(n.h, "#.###"));
+  if (has(style::kInwardProjection))
+    setText(style::kInwardProjection, numbers::format(n.h, "#.###"));
   // Hidden last: the nozzle screen comes to the front at once and shows
   // what was just worked out.
   navigator().hide(this->id());

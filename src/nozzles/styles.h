@@ -52,6 +52,24 @@ void weldPaths(NozzleValues& n, const StyleInputs& in, double pipeSelOD);
 // The nozzle sheet's block of those paths, or why none is needed.
 void writeWeldPaths(SheetWriter& w, const NozzleCalc& n);
 
+// The controls of the five nozzle style screens (each has those its style
+// needs): their names are the journal's and the job file's words.
+namespace style {
+inline constexpr const char* kAttachmentFrame = "Frame1";
+inline constexpr const char* kAbutting = "Option1";
+inline constexpr const char* kThrough = "Option2";
+inline constexpr const char* kInwardProjection = "htext";
+inline constexpr const char* kOutwardWeld = "weld41";
+inline constexpr const char* kPadEdgeWeld = "weld42";
+inline constexpr const char* kInwardWeld = "weld43";
+inline constexpr const char* kGrooveWeld = "grweldtext";
+inline constexpr const char* kPadThickness = "tetext";
+inline constexpr const char* kPadDiameter = "Dptext";
+inline constexpr const char* kPadMaterial = "padmaterial";
+inline constexpr const char* kPadStress = "SaPdtext";
+inline constexpr const char* kContinue = "Command1";
+}  // namespace style
+
 class StyleScreen : public Screen {
  public:
   int style() const { return style_; }

@@ -46,7 +46,8 @@ ExternalScreen::ExternalScreen(Session& session)
   control(external::kLength).tooltip = "Maximum unsupported length of the shell";
   control(external::kFactorA).tooltip = "Factor A read from the geometry chart; Enter looks B up";
   control(external::kFactorB).tooltip = "Factor B read from the material chart";
-  ownsResults("ratios", {external::kLengthRatio, external::kDiameterRatio, external::kChart}, {external::kLength});
+  ownsResults("ratios", {external::kLengthRatio, external::kDiameterRatio, external::kChart},
+              {external::kLength});
 
   numberBoxes({{external::kLength, BoxKind::Length}, {external::kFactorA, BoxKind::Plain},
                {external::kFactorB, BoxKind::Stress}});
@@ -57,15 +58,16 @@ ExternalScreen::ExternalScreen(Session& session)
     if (shell.extDo != shell.extDoUsed || shell.extT != shell.extTUsed) markStale("ratios");
   });
   on(Verb::Click, external::kCalculateRatios, [this] { calcRatios(); });
-  on(Verb::Type, external::kFactorA, [this] { this->session().shell.extA = number(external::kFactorA); });
+  on(Verb::Type, external::kFactorA,
+     [this] { this->session().shell.extA = number(external::kFactorA); });
   on(Verb::Enter, external::kFactorA, [this] { lookUpB(); });
   on(Verb::Click, external::kFinished, [this] { finish(); });
 }
 
 ChartReading ExternalScreen::chartReading() const {
   const Session& s = session();
-  return {s.shell.matchart, s.design.calctemp, number(external::kFactorA), number(external::kFactorB),
-          checked(external::kLeftOfChart)};
+  return {s.shell.matchart, s.design.calctemp, number(external::kFactorA),
+          number(external::kFactorB), checked(external::kLeftOfChart)};
 }
 
 void ExternalScreen::showLimitNote() {

@@ -171,22 +171,31 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
   setCloseAction(Verb::Menu, "shellclose");
   setMainButton(shell::kCalculate);
   showStatus("Shell");
-  control(shell::kDesignStress).tooltip = "Allowable stress of the material at the design temperature";
+  control(shell::kDesignStress).tooltip =
+      "Allowable stress of the material at the design temperature";
   control(shell::kTestStress).tooltip = "Allowable stress of the material at the test temperature";
   control(shell::kExternalPressure).tooltip = "External design pressure; leave empty for none";
   control(shell::kCorrosion).tooltip = "Corrosion allowance";
-  control(shell::kThicknessUsed).tooltip = "Thickness of the shell as built (nominal wall for pipe)";
+  control(shell::kThicknessUsed).tooltip =
+      "Thickness of the shell as built (nominal wall for pipe)";
   // The required thickness follows the stresses, the allowance, the type
   // and the seams; Pa follows the wall and the diameter basis.
-  ownsResults("main", {shell::kRequired},
-              {shell::kMaterial, shell::kDesignStress, shell::kTestStress, shell::kCorrosion, kElevationBox, shell::kByOutside, shell::kByInside,
-               shell::kLongFull, shell::kLongSpot, shell::kLongNone, shell::kGirthFull, shell::kGirthSpot, shell::kGirthNone});
-  ownsResults("external", {shell::kExternalAllowable}, {shell::kThicknessUsed, shell::kCorrosion, shell::kByOutside, shell::kByInside});
+  ownsResults(
+      "main", {shell::kRequired},
+      {shell::kMaterial, shell::kDesignStress, shell::kTestStress, shell::kCorrosion, kElevationBox,
+       shell::kByOutside, shell::kByInside, shell::kLongFull, shell::kLongSpot, shell::kLongNone,
+       shell::kGirthFull, shell::kGirthSpot, shell::kGirthNone});
+  ownsResults("external", {shell::kExternalAllowable},
+              {shell::kThicknessUsed, shell::kCorrosion, shell::kByOutside, shell::kByInside});
 
-  numberBoxes({{shell::kDesignStress, BoxKind::Stress}, {shell::kTestStress, BoxKind::Stress},
-               {shell::kExternalPressure, BoxKind::Pressure}, {shell::kCorrosion, BoxKind::Thickness},
-               {shell::kThicknessUsed, BoxKind::Thickness}, {kElevationBox, BoxKind::Length, "Elevation"},
-               {shell::kLength, BoxKind::Length}, {weights::kDensityBox, BoxKind::Density, "Density"}});
+  numberBoxes({{shell::kDesignStress, BoxKind::Stress},
+               {shell::kTestStress, BoxKind::Stress},
+               {shell::kExternalPressure, BoxKind::Pressure},
+               {shell::kCorrosion, BoxKind::Thickness},
+               {shell::kThicknessUsed, BoxKind::Thickness},
+               {kElevationBox, BoxKind::Length, "Elevation"},
+               {shell::kLength, BoxKind::Length},
+               {weights::kDensityBox, BoxKind::Density, "Density"}});
   ownNumberChecks({kElevationBox, shell::kLength});
   onLoad([this] {
     for (const char* row : kPipeRows) setVisible(row, false);  // the compact height
@@ -232,7 +241,10 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
   on(Verb::Click, shell::kIsPipe, [this] { clickPipe(); });
   // The shell becomes pipe only when the pipe table hands a pipe back
   // (takePipe in activate); a Cancel there leaves the shell as it was.
-  on(Verb::Click, shell::kUsePipe, [this] { askForPipe(this->session(), "shell"); navigator().open("Pipes"); });
+  on(Verb::Click, shell::kUsePipe, [this] {
+    askForPipe(this->session(), "shell");
+    navigator().open("Pipes");
+  });
 
   on(Verb::Menu, "shellprint", [this] {
     if (confirmPrint()) print();
@@ -281,8 +293,9 @@ void ShellScreen::activate() {
 void ShellScreen::lookUpMaterial(bool picked) {
   Session& s = session();
   const std::string name = text(shell::kMaterial);
-  const materials::Allowable found = materials::lookUpListed(
-      s, control(shell::kMaterial), control(shell::kTestStress), control(shell::kDesignStress), picked);
+  const materials::Allowable found =
+      materials::lookUpListed(s, control(shell::kMaterial), control(shell::kTestStress),
+                              control(shell::kDesignStress), picked);
   if (found.found) s.shell.matchart = found.chart;
   // Only a pick names the shell's material for the other screens; leaving
   // the list just looks its text up again.
@@ -312,15 +325,7 @@ void ShellScreen::takeInputs() {
 
 void ShellScreen::calculate() {
   Session& s = session();
-  auto& shell = s.shell;
   takeInputs();
-
-  // The inside radius is left for the heads and nozzles whatever follows.
-  struct RadiusOnLeaving {
-    ShellValues& shell;
-    double D;
-    ~RadiusOnLeaving() { shell.shellRi = D / 2; }
-  } radius{shell, calc_.D};
 
   // A seam without an efficiency would divide by zero or give a
   // meaningless thickness, so it counts as missing data.
@@ -337,17 +342,22 @@ void ShellScreen::calculate() {
     fail("Choose \"Calc by O.D.\" or \"Calc by I.D.\" under Type.");
     return;
   }
+  // What the heads, the cone and the nozzles take of the shell is gathered
+  // here and handed over whole once the shell is worked out: a refused
+  // calculation leaves them the last one that finished, never a new S with
+  // an old tr.
+  ShellValues out = s.shell;
   const std::string why = whyNoThickness(calc_.P, calc_.S, calc_.E, calc_.Ec, outside);
   if (outside) {
     auto r = thicknessByOutsideDiameter(calc_.P, calc_.D, calc_.S, calc_.CA, calc_.E, calc_.Ec);
     if (!r) return fail(why);
     tc_ = r->tc;
     calc_.tl = r->tl;
-    shell.shellTr = r->tr;
+    out.shellTr = r->tr;
     Do_ = calc_.D;
-    shell.extDo = Do_;
-    shell.shellDiaBasis = DiameterBasis::Outside;
-    shell.shellOD = numbers::single(calc_.D);
+    out.extDo = Do_;
+    out.shellDiaBasis = DiameterBasis::Outside;
+    out.shellOD = numbers::single(calc_.D);
     calc_.basis = DiameterBasis::Outside;
     calc_.reference = "[App. 1-1]";
   } else {
@@ -356,22 +366,22 @@ void ShellScreen::calculate() {
     calc_.R = r->R;
     tc_ = r->tc;
     calc_.tl = r->tl;
-    shell.shellTr = r->tr;
-    shell.shellDiaBasis = DiameterBasis::Inside;
+    out.shellTr = r->tr;
+    out.shellDiaBasis = DiameterBasis::Inside;
     calc_.basis = DiameterBasis::Inside;
     calc_.reference = "[UG-27c(1)]";
   }
 
   calc_.t = tc_ > calc_.tl ? tc_ : calc_.tl;
   calc_.treq = calc_.t + calc_.CA;
-  // What the heads and nozzles take of the shell, once it is worked out: a
-  // refused calculation leaves them the last one that finished.
-  shell.shellS = calc_.S;
-  shell.shellCA = calc_.CA;
-  shell.shellPe = calc_.Pe;
-  shell.shellStext = text(shell::kDesignStress);
-  shell.shellSttext = text(shell::kTestStress);
-  shell.shellCAtext = text(shell::kCorrosion);
+  out.shellS = calc_.S;
+  out.shellCA = calc_.CA;
+  out.shellPe = calc_.Pe;
+  out.shellStext = text(shell::kDesignStress);
+  out.shellSttext = text(shell::kTestStress);
+  out.shellCAtext = text(shell::kCorrosion);
+  out.shellRi = calc_.D / 2;
+  s.shell = out;
   setText(shell::kRequired, numbers::format(calc_.treq, "#.####"));
   calculated("main");
   updateStatus();
@@ -403,7 +413,6 @@ void ShellScreen::fail(const std::string& why) {
   calc_.t = tc_ = calc_.tl = calc_.treq = calc_.R = 0;
   calc_.basis = DiameterBasis::None;
   calc_.reference.clear();
-  session().shell.shellTr = 0;
   failed("main", why, "Shell Calculation");
 }
 
@@ -422,8 +431,9 @@ void ShellScreen::updateStatus() {
   st.used = text(shell::kThicknessUsed);
   if (!text(shell::kThicknessUsed).empty()) {
     // A pipe is judged by its wall less the mill under-tolerance.
-    const double used = checked(shell::kIsPipe) ? pipeUnderTolerance(number(shell::kThicknessUsed)).tnet
-                                              : number(shell::kThicknessUsed);
+    const double used = checked(shell::kIsPipe)
+                            ? pipeUnderTolerance(number(shell::kThicknessUsed)).tnet
+                            : number(shell::kThicknessUsed);
     st.checks.push_back(plandor::thicknessCheck(calc_.treq, used));
     // The pressure the shell holds with this wall, by the formulas of its
     // basis: hot and corroded at the design stress, new and cold at the
@@ -451,7 +461,8 @@ void ShellScreen::updateStatus() {
     for (const auto& check : st.checks)
       if (!check.ok) st.outlined = shell::kThicknessUsed;
   }
-  if (calc_.Pe > 0 && !text(shell::kThicknessUsed).empty() && !(number(shell::kThicknessUsed) - number(shell::kCorrosion) > 0)) {
+  if (calc_.Pe > 0 && !text(shell::kThicknessUsed).empty() &&
+      !(number(shell::kThicknessUsed) - number(shell::kCorrosion) > 0)) {
     st.checks.push_back({"No metal left after corrosion for the external pressure", false});
     st.outlined = shell::kThicknessUsed;
   } else if (calc_.Pe > 0 && externalCurrent()) {

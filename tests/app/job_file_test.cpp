@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 #include <filesystem>
 #include <map>
 
@@ -431,6 +432,32 @@ TEST(JobFile, OpeningSaysWhichMaterialsDifferAndUsesTheFile) {
   EXPECT_NE(report.summary().find("may have moved"), std::string::npos);
   // The screens show the file's values.
   EXPECT_NE(reopened.desktop->dump().find("\"15000\""), std::string::npos);
+}
+
+// The program runs in the user's locale: under a decimal comma the stress a
+// file allows now still reads 15000.5 psi, not "15000,5". Where no comma
+// locale is installed the C library cannot print one, and the check says so.
+TEST(JobFile, MaterialDifferencesKeepTheDecimalPointUnderACommaLocale) {
+  materials::SampleCopy materials;
+  ProgramRun run(materials.path());
+  run.run(testing::designConditionsWith({.temperature = "700"}) +
+          "Main menu Shellmenu\nShellf pick shellmaterial SA-516-70\n");
+  const Job job = makeJob(run.log.actions(), run.registry, run.session);
+  auto file = materials::readFile(materials.path()).records;
+  for (auto& m : file)
+    if (m.name == "SA-516-70") m.stress[7] = 15000.5;  // the 700 °F column
+  ASSERT_TRUE(materials::writeFile(materials.path(), file).ok);
+  const std::string before = std::setlocale(LC_ALL, nullptr);
+  const char* comma = nullptr;
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
+    if ((comma = std::setlocale(LC_ALL, name))) break;
+  ProgramRun reopened(materials.path());
+  const RebuildReport report = rebuild(*reopened.desktop, reopened.session, job);
+  std::setlocale(LC_ALL, before.c_str());
+  if (!comma) GTEST_SKIP() << "no comma locale installed";
+  ASSERT_EQ(report.materialDifferences.size(), 1u) << report.summary();
+  EXPECT_NE(report.materialDifferences[0].find("15000.5 psi at 700 °F"), std::string::npos)
+      << report.materialDifferences[0];
 }
 
 TEST(JobFile, SavingIsAtomic) {

@@ -259,6 +259,29 @@ TEST(LockingRingSheet, A48InchRingWithItsWedges) {
   EXPECT_TRUE(has("Allowable Stress  =  1.6 x Sa   =   1.6 x  17500   =   28,000   psi"));
 }
 
+// A ring 100 in. under water (SG 1) works at 150 + 0.0361 x 100 = 153.61 psi;
+// the sheet says so once, "P = 150 + 3.61 static head = 153.61 psig", and
+// the design-pressure line does not repeat the bare sum before it.
+TEST(LockingRingSheet, UnderLiquidThePressureLineShowsTheStaticHeadOnce) {
+  ClosureRun r;
+  r.h.run(testing::kSampleJob);
+  r.h.run("Main menu designc\ndesign type liquidsg 1\ndesign leave liquidsg\n"
+          "design type liquidlevel 100\ndesign leave liquidlevel\ndesign menu close\n"
+          "Main menu lockring\n");
+  r.ring();
+  r.h.run("Vornak menu wedges\nwedge menu Closewedge\nVornak menu printvornak\n");
+  ASSERT_EQ(r.h.printed.sheets.size(), 1u);
+  const Lines lines = testing::linesOf(renderText(r.h.printed.sheets[0]));
+  int pressureLines = 0, headLines = 0;
+  for (const auto& l : lines) {
+    if (l.find("Design Pressure:") != std::string::npos && l.find("psig") != std::string::npos)
+      ++pressureLines;
+    if (l.find("P = 150 + 3.61 static head = 153.61 psig") != std::string::npos) ++headLines;
+  }
+  EXPECT_EQ(pressureLines, 0);
+  EXPECT_EQ(headLines, 1);
+}
+
 TEST(RingSketch, ShowsTheRingAsItStandsEachTimeAndPrintsThatPicture) {
   ClosureRun r;
   r.h.run(testing::kSampleJob);

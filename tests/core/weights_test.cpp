@@ -234,24 +234,26 @@ TEST(Weights, WeldNeckFlangeRingAndHub) {
 //    pi x 45.5 x 30.017 x .5 = 2145.3 in³ = 608.4 lb, holding the frustum
 //    pi x 26 (60² + 60 x 30 + 30²) / 12 = 42,882.7 in³;
 //  - an unstayed flat head 24 in. across, 1.5 thick: pi x 24² / 4 x 1.5 =
-//    678.58 in³ = 192.4 lb, holding nothing of its own.
+//    678.58 in³ = 192.4 lb, holding nothing of its own: the weight lines say
+//    its inside is the shell's.
 TEST(Weights, ConeAndFlatHeadByHand) {
   struct Case {
     const char* what;
     std::string journal, screen;
     double weight, volume;
+    std::string note;
   } cases[] = {
       {"cone",
        "Main menu cones\nCone pick conematerial SA-516-70\nCone type SaCdtext 17500\n"
        "Cone click radfull\nCone click coneid\nCone type CActext .125\n"
        "Cone type coneDDtext 60\nCone type conedtext 30\nCone type coneLtext 26\n"
        "Cone click Command1\nCone click Command2\nCone type coneT .5\n",
-       "Cone", 608.41, 42882.7},
+       "Cone", 608.41, 42882.7, ""},
       {"unstayed flat head",
        "Main menu flathead\nhead5 pick headmaterial SA-516-70\nhead5 click radfull\n"
        "head5 type CAhtext .125\nhead5 type shelldiatext 24\nhead5 click Command1\n"
        "head5 type thead5usedtext 1.5\n",
-       "head5", 192.45, 0},
+       "head5", 192.45, 0, "no volume beyond the shell's"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -261,6 +263,7 @@ TEST(Weights, ConeAndFlatHeadByHand) {
     ASSERT_TRUE(m.known) << m.missing;
     EXPECT_NEAR(m.weight, c.weight, 0.01);
     EXPECT_NEAR(m.volume, c.volume, 0.1);
+    EXPECT_EQ(m.note, c.note);
   }
 }
 

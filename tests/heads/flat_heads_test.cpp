@@ -235,14 +235,18 @@ TEST(BoltedCover, RefusalsSayWhyAndEmptyTheResults) {
     r.flange();
     r.h.run("Main menu bolthd\nhead4 type SaHdtext 17500\nhead4 type SaHttext 17500\n"
             "head4 click Command1\n");
-    r.h.session.head.headKind = HeadKind::None;
+    const HeadValues kept = r.h.session.head;
     r.h.run(c.journal + "head4 click Command1\n");
     EXPECT_EQ(r.h.messages.lines(), c.messages);
     EXPECT_EQ(r.s("head4").text("thd4otext"), "");
     EXPECT_EQ(r.s("head4").text("thd4gtext"), "");
     EXPECT_FALSE(r.s("head4").status().calculated);
-    // Every press names the kind, computed or not.
-    EXPECT_EQ(r.h.session.head.headKind, HeadKind::Flat);
+    // The nozzles keep the cover of the press that finished: its kind
+    // with its own tr, S and CA.
+    EXPECT_EQ(r.h.session.head.headKind, kept.headKind);
+    EXPECT_EQ(r.h.session.head.headTr, kept.headTr);
+    EXPECT_EQ(r.h.session.head.headS, kept.headS);
+    EXPECT_EQ(r.h.session.head.headCA, kept.headCA);
   }
   // A negative moment arm is refused on leaving its box; no press is made.
   FlatRun r;
@@ -257,12 +261,24 @@ TEST(BoltedCover, RefusalsSayWhyAndEmptyTheResults) {
   EXPECT_FALSE(r.s("head4").status().calculated);
 }
 
+// A flange never calculated has no loads to give: the boxes stay empty (hG
+// not "."), Calculate says what is missing, and loads typed by hand still
+// calculate.
 TEST(BoltedCover, BeforeAnyFlangeTheLoadsAreEmptyAndCalculateRefuses) {
   FlatRun r;
   r.h.run("Main menu bolthd\nhead4 type SaHdtext 17500\nhead4 type SaHttext 17500\n"
           "head4 click Command1\n");
-  EXPECT_EQ(r.s("head4").text("Wm1htext"), "");
-  EXPECT_EQ(r.h.messages.lines(), Lines{"Flat Head: Data Missing - Can not perform calculation"});
+  for (const char* box : {"Wm1htext", "Whtext", "Ghtext", "hglhtext"}) EXPECT_EQ(r.s("head4").text(box), "") << box;
+  EXPECT_EQ(r.h.messages.lines(), Lines{"Flat Head: Calculate the flange first"});
+  EXPECT_EQ(r.s("head4").text("thd4otext"), "");
+  // G 20, hG 1.5, Wm1 60000, W 80000 typed: 1.2317 + .125 by pressure (the
+  // hand numbers above), and bringing the screen to the front again leaves
+  // them standing.
+  r.h.run("head4 type Wm1htext 60000\nhead4 type Whtext 80000\nhead4 type Ghtext 20\n"
+          "head4 type hglhtext 1.5\nhead4 type CAhd4text .125\nMain menu bolthd\nhead4 click Command1\n");
+  EXPECT_EQ(r.s("head4").text("hglhtext"), "1.5");
+  EXPECT_EQ(r.s("head4").text("thd4otext"), "1.357");
+  EXPECT_EQ(r.h.messages.lines().size(), 1u);
 }
 
 TEST(BoltedCover, StatusComparesTheLargerRequirementWithTheThicknessUsed) {
@@ -476,6 +492,19 @@ struct MonoRun : FlatRun {
   }
   Screen& mono() { return s("Monocap1"); }
 };
+
+// Ticking "Use Values from Flange Calculation" before any flange was
+// calculated takes nothing (no "." in hG) and says so; Calculate says it again.
+TEST(Monocap, NoFlangeCalculatedGivesNoLoads) {
+  FlatRun r;
+  r.h.session.design.designpresstube = 150;
+  r.h.run("Main menu monohead\nMonocap1 click Check2\nMonocap1 type SaMdtext 17500\n"
+          "Monocap1 type SaMttext 17500\nMonocap1 click Command1\n");
+  for (const char* box : {"Wm1Mtext", "WMtext", "GMtext", "hglMtext"}) EXPECT_EQ(r.s("Monocap1").text(box), "") << box;
+  EXPECT_EQ(r.h.messages.lines(),
+            (Lines{"Flat Head: Calculate the flange first", "Flat Head: Calculate the flange first"}));
+  EXPECT_EQ(r.s("Monocap1").text("thd4otext"), "");
+}
 
 TEST(Monocap, BoltedCoverOnTheTubeSidePressureWhateverTheSide) {
   MonoRun r;

@@ -1156,6 +1156,56 @@ TEST(NozzleScreen, TheSheetShowsEveryStrengthRatio) {
   }
 }
 
+// A weld with no leg adds no area: A41 = 0² x fr2 = 0, printed "0" in its own
+// line and in the total, never a lone decimal point.
+TEST(NozzleScreen, TheSheetPrintsANoughtWeldAreaAsZero) {
+  NozzleRun r;
+  r.pipe(4.5, 0.237);
+  r.inputs();
+  r.h.run("Nozzle click STYLE2\nnozz2 click Command1\nNozzle menu Nozprint\n");
+  ASSERT_EQ(r.h.printed.sheets.size(), 1u);
+  const std::string text = renderText(r.h.printed.sheets[0]);
+  EXPECT_NE(text.find("A41 = 0  in²"), std::string::npos) << text;
+  EXPECT_EQ(text.find("= .  in²"), std::string::npos) << text;
+  EXPECT_EQ(text.find("+ . "), std::string::npos) << text;
+  EXPECT_EQ(text.find(" + .\n"), std::string::npos) << text;
+}
+
+// Under water (SG 1) 100 in. above it the nozzle works at 150 + 0.0361 x 100
+// = 153.61 psi; printed twice in the trn line that pressure would run past
+// the paper, so the divisor goes on the line below. Without liquid the
+// formula stays on one line.
+TEST(NozzleScreen, TheRequiredWallFormulaUnderLiquidTakesTwoLines) {
+  for (const bool liquid : {false, true}) {
+    SCOPED_TRACE(liquid ? "under liquid" : "no liquid");
+    NozzleRun r;
+    if (liquid)
+      r.h.run("Main menu designc\ndesign type liquidsg 1\ndesign leave liquidsg\n"
+              "design type liquidlevel 100\ndesign leave liquidlevel\ndesign menu close\n"
+              "Main menu noz\n");
+    r.pipe(4.5, 0.237);
+    r.inputs();
+    r.h.run("Nozzle click STYLE2\nnozz2 click Command1\nNozzle menu Nozprint\n");
+    ASSERT_EQ(r.h.printed.sheets.size(), 1u);
+    const std::vector<std::string> lines =
+        testing::linesOf(renderText(r.h.printed.sheets[0]));
+    const std::string P = liquid ? "153.61" : "150";
+    std::size_t at = lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].find("trn  =  ( " + P + " ") != std::string::npos) at = i;
+    ASSERT_LT(at + 1, lines.size());
+    const std::string divisor = "-  0.6  x   " + P + " )";
+    if (liquid) {
+      EXPECT_EQ(lines[at].find(divisor), std::string::npos) << lines[at];
+      EXPECT_NE(lines[at + 1].find("Nozzle I.D. (d):"), std::string::npos) << lines[at + 1];
+      EXPECT_NE(lines[at + 1].find("( 17100 x"), std::string::npos) << lines[at + 1];
+      EXPECT_NE(lines[at + 1].find(divisor), std::string::npos) << lines[at + 1];
+    } else {
+      EXPECT_NE(lines[at].find(divisor), std::string::npos) << lines[at];
+    }
+  }
+}
+
 // Rn + tn + t from the nozzle axis. A 23.5 in. opening (tn .3, t .5, tr .2,
 // fr1 = fr2 = 6/7) in a 60 in. vessel is large (over 20 in.); the limit is
 // the larger of .75 x 23.5 = 17.625 and 11.75 + .3 + .5 = 12.55: 17.625 in.

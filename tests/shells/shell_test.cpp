@@ -175,8 +175,8 @@ TEST_F(ShellScreenTest, MissingDataIsRefusedAndTheResultsStay) {
               std::vector<std::string>{"Shell Calculation: Not Enough Data Entered"});
     EXPECT_EQ(screen.text("Shellthkc"), ".4306");
     EXPECT_DOUBLE_EQ(fresh.session.shell.shellTr, tr);
-    // The radius is left whatever the outcome.
-    EXPECT_DOUBLE_EQ(fresh.session.shell.shellRi, fresh.session.design.vesseldia / 2);
+    // The radius, as tr, is the one of the calculation that finished (60 in.).
+    EXPECT_DOUBLE_EQ(fresh.session.shell.shellRi, 30);
   }
 }
 
@@ -210,7 +210,7 @@ TEST_F(ShellScreenTest, NoTypeChoiceIsSaidAndComputesNothing) {
   EXPECT_EQ(shell().text("Shellthkc"), "");
   EXPECT_EQ(values().shellTr, 0);
   EXPECT_EQ(values().shellDiaBasis, DiameterBasis::None);
-  EXPECT_DOUBLE_EQ(values().shellRi, 30);
+  EXPECT_EQ(values().shellRi, 0);
 }
 
 TEST_F(ShellScreenTest, ThePressureFollowsTheSide) {

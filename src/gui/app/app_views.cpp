@@ -160,7 +160,8 @@ QWidget* designView(Screen& m) {
   // The liquid: caption across the first two columns, the box in the
   // shell column.
   int row = 5;
-  for (const auto& [label, box] : {std::pair<const char*, const char*>{app::design::kGravityLabel, app::design::kSpecificGravity},
+  for (const auto& [label, box] : {std::pair<const char*, const char*>{
+                                       app::design::kGravityLabel, app::design::kSpecificGravity},
                                    {app::design::kLevelLabel, app::design::kLiquidLevel},
                                    {app::design::kHeightLabel, app::design::kVesselHeight}}) {
     grid->addWidget(makeWidget(m.control(label)), row, 0, 1, 2);
@@ -253,19 +254,22 @@ QWidget* materialsView(Screen& m) {
     rowLayout->addStretch();
     outer->addLayout(rowLayout);
   };
-  buttonRow({editor::kOpenFile, editor::kNext, editor::kPrevious, editor::kRecord, editor::kAddEdit, editor::kClose});
-  buttonRow({editor::kSaveUpdate, editor::kDelete, editor::kClearValues, editor::kSaveNew, editor::kDoNotAdd});
+  buttonRow({editor::kOpenFile, editor::kNext, editor::kPrevious, editor::kRecord, editor::kAddEdit,
+             editor::kClose});
+  buttonRow({editor::kSaveUpdate, editor::kDelete, editor::kClearValues, editor::kSaveNew,
+             editor::kDoNotAdd});
   // The focus follows the screen: the texts, the type, then the stresses
   // column by column (in temperature order), then the buttons.
   std::vector<QWidget*> order;
-  for (const char* name : {editor::kName, editor::kChart, editor::kAlloy, editor::kPlate, editor::kPipe, editor::kBolting,
-                           editor::kTube})
+  for (const char* name : {editor::kName, editor::kChart, editor::kAlloy, editor::kPlate,
+                           editor::kPipe, editor::kBolting, editor::kTube})
     order.push_back(central->findChild<QWidget*>(name));
   for (const auto& c : m.controls())
     if (c->kind == ControlKind::Text && c->name.rfind('q', 0) == 0)
       order.push_back(central->findChild<QWidget*>(QString::fromStdString(c->name)));
-  for (const char* name : {editor::kOpenFile, editor::kNext, editor::kPrevious, editor::kAddEdit, editor::kClose, editor::kSaveUpdate,
-                           editor::kDelete, editor::kClearValues, editor::kSaveNew, editor::kDoNotAdd})
+  for (const char* name : {editor::kOpenFile, editor::kNext, editor::kPrevious, editor::kAddEdit,
+                           editor::kClose, editor::kSaveUpdate, editor::kDelete,
+                           editor::kClearValues, editor::kSaveNew, editor::kDoNotAdd})
     order.push_back(central->findChild<QWidget*>(name));
   for (size_t i = 1; i < order.size(); ++i)
     if (order[i - 1] && order[i]) QWidget::setTabOrder(order[i - 1], order[i]);

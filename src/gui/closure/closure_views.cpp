@@ -14,7 +14,9 @@
 #include <QVBoxLayout>
 #include <map>
 
+#include "closure/locking_ring.h"
 #include "closure/ring_sketch.h"
+#include "closure/wedge.h"
 #include "gui/form_row.h"
 #include "gui/gui_program.h"
 #include "gui/sheet_painter.h"
@@ -38,41 +40,42 @@ QWidget* lockingRingView(Screen& m) {
   auto* columns = new QHBoxLayout;
   auto* left = new QVBoxLayout;
   QGridLayout* g = nullptr;
-  left->addWidget(headed(m, "Label1", g));
-  captionRow(m, g, 0, "Gtext");
-  captionRow(m, g, 1, "ringmaterial");
-  captionRow(m, g, 2, "SaRdtext");
-  captionRow(m, g, 3, "SaRttext");
-  captionAboveRow(m, g, 4, "elevationtext");
-  captionRow(m, g, 6, "densitytext");
-  left->addWidget(headed(m, "Label2", g));
-  captionRow(m, g, 0, "Nlugtext");
-  captionRow(m, g, 1, "LugLtext");
-  g->addWidget(makeWidget(m.control("Command1")), 2, 1);
-  left->addWidget(headed(m, "Label3", g));
-  captionRow(m, g, 0, "btext");
-  captionRow(m, g, 1, "dtext");
-  captionRow(m, g, 2, "jtext");
-  captionRow(m, g, 3, "ringheighttext");
+  left->addWidget(headed(m, closure::ring::kConditionsHeading, g));
+  captionRow(m, g, 0, closure::ring::kGasketDiameter);
+  captionRow(m, g, 1, closure::ring::kMaterial);
+  captionRow(m, g, 2, closure::ring::kDesignStress);
+  captionRow(m, g, 3, closure::ring::kTestStress);
+  captionAboveRow(m, g, 4, kElevationBox);
+  captionRow(m, g, 6, weights::kDensityBox);
+  left->addWidget(headed(m, closure::ring::kLugsHeading, g));
+  captionRow(m, g, 0, closure::ring::kLugCount);
+  captionRow(m, g, 1, closure::ring::kLugLength);
+  g->addWidget(makeWidget(m.control(closure::ring::kShowDefaults)), 2, 1);
+  left->addWidget(headed(m, closure::ring::kGeometryHeading, g));
+  captionRow(m, g, 0, closure::ring::kLugWidth);
+  captionRow(m, g, 1, closure::ring::kFlangeWidth);
+  captionRow(m, g, 2, closure::ring::kRecess);
+  captionRow(m, g, 3, closure::ring::kRingHeight);
   left->addStretch();
   columns->addLayout(left);
 
   auto* right = new QVBoxLayout;
-  right->addWidget(headed(m, "Picture1", g));
+  right->addWidget(headed(m, closure::ring::kPartsPicture, g));
   auto* sketch = new SketchWidget(m, [](QPainter& p, const QRectF& r, const Screen& s) {
     paintDrawing(p, r, closure::ringDrawing(closure::ringSketchTexts(s.session()), false));
   });
   sketch->setMinimumSize(280, 220);
   g->addWidget(sketch, 0, 0, 1, 2);
-  g->addWidget(makeWidget(m.control("Label4")), 1, 0);
-  g->addWidget(makeWidget(m.control("nlugstext")), 1, 1);
-  right->addWidget(headed(m, "Picture2", g));
+  g->addWidget(makeWidget(m.control(closure::ring::kRecommendedLugsCaption)), 1, 0);
+  g->addWidget(makeWidget(m.control(closure::ring::kRecommendedLugs)), 1, 1);
+  right->addWidget(headed(m, closure::ring::kCalculatedPicture, g));
   g->addWidget(new QLabel("Min"), 0, 1, Qt::AlignCenter);
   g->addWidget(new QLabel("Use"), 0, 2, Qt::AlignCenter);
-  const char* rows[][3] = {{"Lugs  (a)", "atext", "aacttext"},
-                           {"Flange (e)", "etext", "eacttext"},
-                           {"Ring (f)", "ftext", "facttext"},
-                           {"Flange (g)", "g2text", "gacttext"}};
+  const char* rows[][3] = {
+      {"Lugs  (a)", closure::ring::kLugMinimum, closure::ring::kLugUsed},
+      {"Flange (e)", closure::ring::kFlangeMinimum, closure::ring::kFlangeUsed},
+      {"Ring (f)", closure::ring::kRingMinimum, closure::ring::kRingUsed},
+      {"Flange (g)", closure::ring::kRecessFlangeMinimum, closure::ring::kRecessFlangeUsed}};
   for (int i = 0; i < 4; ++i) {
     g->addWidget(new QLabel(QString::fromUtf8(rows[i][0])), i + 1, 0);
     g->addWidget(makeWidget(m.control(rows[i][1])), i + 1, 1);
@@ -84,7 +87,7 @@ QWidget* lockingRingView(Screen& m) {
   outer->addLayout(columns);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(makeWidget(m.control("Command2")));
+  buttons->addWidget(makeWidget(m.control(closure::ring::kCalculateRing)));
   outer->addLayout(buttons);
   for (auto* edit : central->findChildren<QLineEdit*>()) edit->setMinimumWidth(90);
   return central;
@@ -96,23 +99,25 @@ QWidget* wedgeView(Screen& m) {
   auto* central = new QWidget;
   auto* outer = new QVBoxLayout(central);
   auto* top = new QGridLayout;
-  captionRow(m, top, 0, "Swedgetext");
-  captionRow(m, top, 1, "SaWedgetext");
+  captionRow(m, top, 0, closure::wedge::kBearingStress);
+  captionRow(m, top, 1, closure::wedge::kAllowableStress);
   outer->addLayout(top);
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   // The frame's caption is the row of column headings, set over the
   // captions of the options so the columns line up.
   auto* frame = new QGroupBox;
   auto* grid = new QGridLayout(frame);
-  auto* headings = new QLabel(QString::fromStdString(m.control("Frame1").text));
-  headings->setObjectName("Frame1");
+  auto* headings = new QLabel(QString::fromStdString(m.control(closure::wedge::kWedgeFrame).text));
+  headings->setObjectName(closure::wedge::kWedgeFrame);
   headings->setFont(fixed);
   const int indent = frame->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
                      frame->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
   headings->setContentsMargins(indent, 0, 0, 0);
   grid->addWidget(headings, 0, 0, 1, 4);
   int row = 1;
-  for (const char* option : {"Option1", "Option2", "Option3", "Option4", "Option5"}) {
+  for (const char* option : {closure::wedge::kSmallCurvedWedge, closure::wedge::kCurvedWedge,
+                             closure::wedge::kStraightWedge, closure::wedge::kWideStraightWedge,
+                             closure::wedge::kNitronicWedge}) {
     QWidget* button = makeWidget(m.control(option));
     button->setFont(fixed);  // the columns line up only in a fixed-width font
     grid->addWidget(button, row++, 0, 1, 4);
@@ -120,12 +125,13 @@ QWidget* wedgeView(Screen& m) {
   auto* width = new QHBoxLayout;
   width->addStretch();
   width->addWidget(new QLabel("w ="));
-  width->addWidget(makeWidget(m.control("WedgewidthNtext")));
+  width->addWidget(makeWidget(m.control(closure::wedge::kNitronicWidth)));
   width->addWidget(new QLabel("in."));
   grid->addLayout(width, 5, 4);
-  grid->addWidget(makeWidget(m.control("Option6")), row + 1, 0);
+  grid->addWidget(makeWidget(m.control(closure::wedge::kDescribedWedge)), row + 1, 0);
   int col = 1;
-  for (const char* box : {"Wedgedwgtext", "Wedgemattext", "Wedgewidthtext", "wedgeangtext"}) {
+  for (const char* box : {closure::wedge::kDescribedDrawing, closure::wedge::kDescribedMaterial,
+                          closure::wedge::kDescribedWidth, closure::wedge::kDescribedAngle}) {
     grid->addWidget(new QLabel(QString::fromStdString(m.control(box).caption)), row, col,
                     Qt::AlignCenter);
     grid->addWidget(makeWidget(m.control(box)), row + 1, col++);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "exchanger/tubesheet.h"
 #include "gui/drawing.h"
 #include "gui/gui_program.h"
 
@@ -21,7 +22,8 @@ void tubePatterns(QPainter& p, const QRectF& r, const Screen& m) {
   const double pitch = std::min(half * 0.26, (r.height() - 60) * 0.3);
   // Tubes drawn to their diameter against the pitch, so a pitch too small
   // for the tubes shows as tubes that touch.
-  const double Do = m.number("tubeodtext"), typedPitch = m.number("tubepitchtext");
+  const double Do = m.number(exchanger::tubesheet::kTubeDiameter),
+               typedPitch = m.number(exchanger::tubesheet::kTubePitch);
   double ratio = Do > 0 && typedPitch > 0 ? Do / typedPitch : 0.64;
   if (!std::isfinite(ratio)) ratio = 0.64;
   const double radius = pitch * std::clamp(ratio, 0.2, 1.2) / 2;
@@ -45,13 +47,13 @@ void tubePatterns(QPainter& p, const QRectF& r, const Screen& m) {
   const double yp = squareAt.y() + 2 * pitch + radius + 12;
   arrowLine(p, QPointF(squareAt.x(), yp), QPointF(squareAt.x() + pitch, yp));
   arrowLine(p, QPointF(triAt.x(), yp), QPointF(triAt.x() + pitch, yp));
-  const QString pitchText = dimension(m, "tubepitchtext", "pitch");
+  const QString pitchText = dimension(m, exchanger::tubesheet::kTubePitch, "pitch");
   label(p, r, QPointF(squareAt.x() + pitch / 2, yp + 12), pitchText);
   label(p, r, QPointF(triAt.x() + pitch / 2, yp + 12), pitchText);
 
   p.setPen(kOutline);
-  for (auto [at, name, option] : {std::tuple{squareAt, "Square", "square"},
-                                  std::tuple{triAt, "Tri", "tri"}}) {
+  for (auto [at, name, option] : {std::tuple{squareAt, "Square", exchanger::tubesheet::kSquare},
+                                  std::tuple{triAt, "Tri", exchanger::tubesheet::kTriangular}}) {
     QFont f = p.font();
     f.setBold(m.checked(option));
     p.setFont(f);
@@ -60,7 +62,8 @@ void tubePatterns(QPainter& p, const QRectF& r, const Screen& m) {
   QFont f = p.font();
   f.setBold(false);
   p.setFont(f);
-  label(p, r, QPointF(r.center().x(), r.bottom() - 8), dimension(m, "tubeodtext", "Tube OD"));
+  label(p, r, QPointF(r.center().x(), r.bottom() - 8),
+        dimension(m, exchanger::tubesheet::kTubeDiameter, "Tube OD"));
 }
 
 }  // namespace

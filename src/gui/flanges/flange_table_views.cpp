@@ -89,7 +89,8 @@ QWidget* gasketView(Screen& m) {
   int row = 0;
   QFont bold = frame->font();
   bold.setBold(true);
-  for (const char* heading : {flanges::gasket::kMaterialHeading, flanges::gasket::kFactorHeading, flanges::gasket::kSeatingHeading}) {
+  for (const char* heading : {flanges::gasket::kMaterialHeading, flanges::gasket::kFactorHeading,
+                              flanges::gasket::kSeatingHeading}) {
     QWidget* w = widget(m, heading, frame);
     w->setFont(bold);
     if (auto* l = qobject_cast<QLabel*>(w)) {
@@ -169,7 +170,9 @@ QWidget* flangeDrawingView(Screen& m) {
   sketch->setObjectName(flanges::flange_drawing::kSketch);
   sketch->setMinimumSize(520, 420);  // room for the dimensions to read
   outer->addWidget(sketch, 1);
-  outer->addLayout(buttonRow(m, {flanges::flange_drawing::kDrawFlange, flanges::flange_drawing::kDrawNut, flanges::flange_drawing::kPrint, flanges::flange_drawing::kReturn}));
+  outer->addLayout(
+      buttonRow(m, {flanges::flange_drawing::kDrawFlange, flanges::flange_drawing::kDrawNut,
+                    flanges::flange_drawing::kPrint, flanges::flange_drawing::kReturn}));
   return central;
 }
 

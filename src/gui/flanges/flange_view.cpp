@@ -184,8 +184,8 @@ void flangeSketch(QPainter& p, const QRectF& frame, const Screen& m, Kind kind) 
   p.setPen(QPen(kDimension, 1, Qt::DotLine));
   p.drawLine(QPointF(P(bRadius, 0).x(), yBottom), P(bRadius, s.t + hubLength));
   p.setPen(QPen(kDimension, 1));
-  label(p, frame, QPointF(P(bRadius, 0).x() + 4, yBottom - 8), dimension(m, flange::kInsideDiameter, "B"),
-       Qt::AlignLeft);
+  label(p, frame, QPointF(P(bRadius, 0).x() + 4, yBottom - 8),
+        dimension(m, flange::kInsideDiameter, "B"), Qt::AlignLeft);
   // The thickness at the ring's outside.
   const double xt = P(s.A / 2, 0).x() + 10;
   arrowLine(p, QPointF(xt, P(0, 0).y()), QPointF(xt, P(0, s.t).y()));
@@ -263,8 +263,8 @@ QVBoxLayout* leftColumn(Screen& m) {
   auto* left = new QVBoxLayout;
   auto* g = new QGridLayout;
   int r = 0;
-  for (const char* name :
-       {flange::kFlangeMaterial, flange::kBoltMaterial, flange::kCorrosion, kElevationBox, weights::kDensityBox}) {
+  for (const char* name : {flange::kFlangeMaterial, flange::kBoltMaterial, flange::kCorrosion,
+                           kElevationBox, weights::kDensityBox}) {
     row(g, m, name, r);
     r += m.control(name).caption.size() > 30 ? 2 : 1;  // a long caption has a row of its own
   }
@@ -272,12 +272,15 @@ QVBoxLayout* leftColumn(Screen& m) {
   left->addWidget(headingWithButton(m, flange::kGeometryLabel, flange::kStandardFlanges));
   auto* geo = new QGridLayout;
   r = 0;
-  for (const char* name : {flange::kOutsideDiameter, flange::kBoltCircle, flange::kInsideDiameter}) row(geo, m, name, r++);
+  for (const char* name : {flange::kOutsideDiameter, flange::kBoltCircle, flange::kInsideDiameter})
+    row(geo, m, name, r++);
   left->addLayout(geo);
   left->addWidget(headingWithButton(m, flange::kGasketLabel, flange::kGasketType));
   auto* gas = new QGridLayout;
   r = 0;
-  for (const char* name : {flange::kSeatingStress, flange::kGasketFactor, flange::kGasketWidth, flange::kGasketOutside}) row(gas, m, name, r++);
+  for (const char* name : {flange::kSeatingStress, flange::kGasketFactor, flange::kGasketWidth,
+                           flange::kGasketOutside})
+    row(gas, m, name, r++);
   left->addLayout(gas);
   auto* bolting = new QGroupBox;
   bolting->setObjectName(flange::kBoltingLabel);
@@ -340,7 +343,10 @@ QVBoxLayout* middleColumn(Screen& m) {
   auto* calc = group(m, flange::kCalculatedLabel);
   auto* cg = new QGridLayout(calc);
   int r = 0;
-  for (const char* name : {flange::kReactionDiameter, flange::kSeatingWidth, flange::kOperatingBoltLoad, flange::kSeatingBoltLoad, flange::kDesignBoltLoad}) row(cg, m, name, r++);
+  for (const char* name :
+       {flange::kReactionDiameter, flange::kSeatingWidth, flange::kOperatingBoltLoad,
+        flange::kSeatingBoltLoad, flange::kDesignBoltLoad})
+    row(cg, m, name, r++);
   middle->addWidget(calc);
   auto* thk = group(m, flange::kThicknessLabel);
   auto* tg = new QGridLayout(thk);
@@ -359,8 +365,9 @@ QVBoxLayout* middleColumn(Screen& m) {
 // Centre: the sketch of the type and the load table.
 QVBoxLayout* centreColumn(Screen& m) {
   auto* centre = new QVBoxLayout;
-  const std::pair<const char*, Kind> pictures[] = {
-      {flange::kLooseSketch, Kind::Loose}, {flange::kWeldNeckSketch, Kind::WeldNeck}, {flange::kReverseSketch, Kind::Reverse}};
+  const std::pair<const char*, Kind> pictures[] = {{flange::kLooseSketch, Kind::Loose},
+                                                   {flange::kWeldNeckSketch, Kind::WeldNeck},
+                                                   {flange::kReverseSketch, Kind::Reverse}};
   for (const auto& [name, kind] : pictures) {
     auto* sketch = new SketchWidget(
         m, [kind = kind](QPainter& p, const QRectF& r, const Screen& s) { flangeSketch(p, r, s, kind); });
@@ -386,8 +393,8 @@ QVBoxLayout* centreColumn(Screen& m) {
     og->addWidget(new QLabel("="), i + 1, 4);
     og->addWidget(place(m, rows[i][2]), i + 1, 5);
   }
-  og->addWidget(new QLabel(QString::fromStdString(m.control(flange::kOperatingMoment).caption)), 4, 1, 1, 4,
-                Qt::AlignRight);
+  og->addWidget(new QLabel(QString::fromStdString(m.control(flange::kOperatingMoment).caption)), 4,
+                1, 1, 4, Qt::AlignRight);
   og->addWidget(place(m, flange::kOperatingMoment), 4, 5);
   centre->addWidget(oper);
   auto* seat = group(m, flange::kSeatingLabel);
@@ -407,7 +414,8 @@ QVBoxLayout* rightColumn(Screen& m) {
   auto* hub = group(m, flange::kHubLabel);
   auto* hg = new QGridLayout(hub);
   int r = 0;
-  for (const char* name : {flange::kHubSmallEnd, flange::kHubBack, flange::kHubLength, flange::kReverseInside, flange::kThicknessAssumed})
+  for (const char* name : {flange::kHubSmallEnd, flange::kHubBack, flange::kHubLength,
+                           flange::kReverseInside, flange::kThicknessAssumed})
     row(hg, m, name, r++);
   right->addWidget(hub);
   const char* panels[2] = {flange::kOperatingStressLabel, flange::kSeatingStressLabel};

@@ -10,7 +10,9 @@
 
 #include "gui/drawing.h"
 #include "gui/gui_program.h"
+#include "heads/bolted_cover.h"
 #include "heads/flat_head.h"
+#include "heads/monocap.h"
 
 namespace plandor::gui {
 
@@ -51,14 +53,15 @@ void unstayedHead(QPainter& p, const QRectF& r, const Screen& m) {
   p.setPen(QPen(kDimension, 1));
   const double yd = under + (bottom - under) * 0.55;
   arrowLine(p, QPointF(left, yd), QPointF(right, yd));
-  label(p, r, QPointF(cx, yd - 10), dimension(m, "shelldiatext", "d"));
+  label(p, r, QPointF(cx, yd - 10), dimension(m, heads::flat_head::kDiameter, "d"));
   // The plate thickness, just right of the shell.
   const double xt = right + wall + 8;
   arrowLine(p, QPointF(xt, top), QPointF(xt, under));
-  label(p, r, QPointF(xt + 4, (top + under) / 2), dimension(m, "thead5usedtext", "t"),
-        Qt::AlignLeft);
+  label(p, r, QPointF(xt + 4, (top + under) / 2),
+        dimension(m, heads::flat_head::kThicknessUsed, "t"), Qt::AlignLeft);
   // The shell wall, above its left end.
-  label(p, r, QPointF(left - wall / 2, top - 12), dimension(m, "tstext", "ts"));
+  label(p, r, QPointF(left - wall / 2, top - 12),
+        dimension(m, heads::flat_head::kShellThickness, "ts"));
 
   p.setPen(kOutline);
   label(p, r, QPointF(r.center().x(), r.bottom() - 8),
@@ -100,11 +103,11 @@ void monoCap(QPainter& p, const QRectF& r, const Screen& m) {
   // d across the opening, left of the plate.
   const double xd = cover.left() - flange - 12;
   arrowLine(p, QPointF(xd, inTop + wall), QPointF(xd, inBottom - wall));
-  label(p, r, QPointF(xd - 4, r.center().y() - 24), dimension(m, "Monoddtext", "d"),
+  label(p, r, QPointF(xd - 4, r.center().y() - 24), dimension(m, heads::monocap::kDimension, "d"),
         Qt::AlignRight);
   // t across the plate, above it.
   arrowLine(p, QPointF(cover.left(), cover.top() - 8), QPointF(cover.right(), cover.top() - 8));
-  label(p, r, QPointF(cx, cover.top() - 20), dimension(m, "thead4", "t"));
+  label(p, r, QPointF(cx, cover.top() - 20), dimension(m, heads::monocap::kThicknessUsed, "t"));
 
   p.setPen(kOutline);
   label(p, r, QPointF(cover.left() - 16, r.center().y() + 8), "Tube Side", Qt::AlignRight);
@@ -128,13 +131,14 @@ class BandedBackground : public QWidget {
 
 QWidget* aboutBoltedCoverView(Screen& m) {
   auto* central = new BandedBackground;
-  auto* text = static_cast<QLabel*>(makeWidget(m.control("Label1"), central));
+  auto* text =
+      static_cast<QLabel*>(makeWidget(m.control(heads::about_bolted_cover::kNote), central));
   text->setWordWrap(true);
   text->setAlignment(Qt::AlignCenter);
   QFont font("Arial", 12, QFont::Bold);
   text->setFont(font);
   text->setStyleSheet("color: white;");
-  auto* ok = makeWidget(m.control("Command1"), central);
+  auto* ok = makeWidget(m.control(heads::about_bolted_cover::kOk), central);
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(28, 24, 28, 20);
   layout->addWidget(text, 1);

@@ -8,6 +8,8 @@
 #include "gui/drawing.h"
 #include "gui/gui_program.h"
 #include "heads/cone.h"
+#include "heads/dished_head.h"
+#include "heads/head2.h"
 
 namespace plandor::gui {
 
@@ -54,27 +56,32 @@ void dishedHead(QPainter& p, const QRectF& r, const Screen& m, bool ellipsoidal)
 
   p.setPen(QPen(kDimension, 1));
   arrowLine(p, QPointF(left, bottom + 10), QPointF(right, bottom + 10));
-  const char* diameterBox = m.has("headdiatext") ? "headdiatext" : "";
+  const char* diameterBox = m.has(heads::dished::kDiameter) ? heads::dished::kDiameter : "";
   label(p, QPointF(r.center().x(), bottom + 20),
         ellipsoidal ? dimension(m, diameterBox, "D") : QString("D"));
   if (ellipsoidal) {
     // Above the head's crown, where there is room for it whatever the width.
     label(p, QPointF(r.center().x(), tangent - depth - 12), "h = D/4");
   } else {
-    const char* crown = m.has("L") ? "L" : "headdiatext";
+    const char* crown =
+        m.has(heads::head2::kDishRadius) ? heads::head2::kDishRadius : heads::dished::kDiameter;
     label(p, QPointF(r.center().x(), tangent - depth - 16), dimension(m, crown, "L"));
     // The knuckle radius, just inside the knuckle.
-    label(p, QPointF(left + 6, tangent + 10), m.has("r") ? dimension(m, "r", "r") : QString("r"),
+    label(p, QPointF(left + 6, tangent + 10),
+          m.has(heads::head2::kKnuckleRadius) ? dimension(m, heads::head2::kKnuckleRadius, "r")
+                                              : QString("r"),
           Qt::AlignLeft);
   }
-  label(p, QPointF(left + 8, (tangent + bottom) / 2 + 8), dimension(m, "headT", "t"), Qt::AlignLeft);
+  label(p, QPointF(left + 8, (tangent + bottom) / 2 + 8),
+        dimension(m, heads::dished::kThicknessUsed, "t"), Qt::AlignLeft);
 }
 
 void cone(QPainter& p, const QRectF& r, const Screen& m) {
   QFont f = p.font();
   f.setPointSizeF(8.5);
   p.setFont(f);
-  double D = m.number(heads::cone::kLargeDiameter), d = m.number(heads::cone::kSmallDiameter), L = m.number(heads::cone::kLength);
+  double D = m.number(heads::cone::kLargeDiameter), d = m.number(heads::cone::kSmallDiameter),
+         L = m.number(heads::cone::kLength);
   if (!(D > 0 && d >= 0 && d < D && L > 0)) D = 60, d = 30, L = 40;  // a typical shape
   // Room on the right for the length's label.
   const double scale = std::min(r.width() * 0.58 / D, (r.height() - 50) / L);
@@ -95,7 +102,8 @@ void cone(QPainter& p, const QRectF& r, const Screen& m) {
   label(p, QPointF(cx, bottom + 20), dimension(m, heads::cone::kLargeDiameter, "D"));
   const double xr = cx + D * scale / 2 + 12;
   arrowLine(p, QPointF(xr, top), QPointF(xr, bottom));
-  label(p, QPointF(xr + 4, (top + bottom) / 2), dimension(m, heads::cone::kLength, "L"), Qt::AlignLeft);
+  label(p, QPointF(xr + 4, (top + bottom) / 2), dimension(m, heads::cone::kLength, "L"),
+        Qt::AlignLeft);
   // The half apex angle, between the axis and the wall.
   const QPointF wallTop(cx + d * scale / 2, top), wallBottom(cx + D * scale / 2, bottom);
   p.setPen(QPen(kOutline, 1, Qt::DotLine));

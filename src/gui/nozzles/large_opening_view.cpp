@@ -13,12 +13,14 @@
 #include "gui/drawing.h"
 #include "gui/form_row.h"
 #include "gui/gui_program.h"
+#include "nozzles/large_opening.h"
 
 namespace plandor::gui {
 
 namespace {
 
 using namespace drawing;
+namespace large_opening = nozzles::large_opening;
 
 QGroupBox* group(const char* title, QGridLayout*& grid) {
   auto* box = new QGroupBox(QString::fromUtf8(title));
@@ -55,15 +57,18 @@ void headSection(QPainter& p, const QRectF& r, const Screen& m) {
     drawing::label(p, r, at, s, a);
   };
   arrowLine(p, QPointF(left, bottom + 10), QPointF(right, bottom + 10));
-  label(QPointF(cx, bottom + 21), dimension(m, "AA14text", "A"), Qt::AlignHCenter);
+  label(QPointF(cx, bottom + 21), dimension(m, large_opening::kShellOutside, "A"),
+        Qt::AlignHCenter);
   arrowLine(p, QPointF(left + wall, bottom - 10), QPointF(right - wall, bottom - 10));
-  label(QPointF(cx, bottom - 20), dimension(m, "BsA14text", "Bs"), Qt::AlignHCenter);
+  label(QPointF(cx, bottom - 20), dimension(m, large_opening::kShellInside, "Bs"),
+        Qt::AlignHCenter);
   arrowLine(p, QPointF(cx - bore / 2, top + 16), QPointF(cx + bore / 2, top + 16));
-  label(QPointF(cx, top + 6), dimension(m, "BnA14text", "Bn"), Qt::AlignHCenter);
+  label(QPointF(cx, top + 6), dimension(m, large_opening::kNozzleInside, "Bn"), Qt::AlignHCenter);
   arrowLine(p, QPointF(right + 6, headTop), QPointF(right + 6, headTop + head));
   // Below the end of the nozzle wall, which reaches 10 below the plate: the
   // gap between nozzle and shell is narrower than the text.
-  label(QPointF(right - wall - 4, headTop + head + 22), dimension(m, "tA14text", "t"), Qt::AlignRight);
+  label(QPointF(right - wall - 4, headTop + head + 22),
+        dimension(m, large_opening::kHeadThickness, "t"), Qt::AlignRight);
 }
 
 }  // namespace
@@ -76,53 +81,53 @@ QWidget* largeOpeningView(Screen& m) {
   auto* first = new QVBoxLayout;
   QGridLayout* g = nullptr;
   QGroupBox* headBox = group("Head", g);
-  captionRow(m, g, 0, "headmaterial", "Material");
-  captionRow(m, g, 1, "SaHdtext");
-  captionRow(m, g, 2, "SaHttext");
-  captionRow(m, g, 3, "CAhtext");
-  captionAboveRow(m, g, 4, "elevationtext");
-  captionRow(m, g, 6, "densitytext");
+  captionRow(m, g, 0, large_opening::kHeadMaterial, "Material");
+  captionRow(m, g, 1, large_opening::kHeadDesignStress);
+  captionRow(m, g, 2, large_opening::kHeadTestStress);
+  captionRow(m, g, 3, large_opening::kHeadCorrosion);
+  captionAboveRow(m, g, 4, kElevationBox);
+  captionRow(m, g, 6, weights::kDensityBox);
   first->addWidget(headBox);
   QGroupBox* nozzleBox = group("Nozzle", g);
-  captionRow(m, g, 0, "nozzlematerial", "Material");
-  captionRow(m, g, 1, "SaNdtext");
-  captionRow(m, g, 2, "SaNttext");
-  captionRow(m, g, 3, "CAntext");
-  captionRow(m, g, 4, "Epipetext");
-  captionRow(m, g, 5, "trntext");
-  captionRow(m, g, 6, "projectiontext");
-  captionRow(m, g, 7, "nozzledensitytext");
+  captionRow(m, g, 0, large_opening::kNozzleMaterial, "Material");
+  captionRow(m, g, 1, large_opening::kNozzleDesignStress);
+  captionRow(m, g, 2, large_opening::kNozzleTestStress);
+  captionRow(m, g, 3, large_opening::kNozzleCorrosion);
+  captionRow(m, g, 4, large_opening::kNozzleEfficiency);
+  captionRow(m, g, 5, large_opening::kNozzleRequired);
+  captionRow(m, g, 6, large_opening::kProjection);
+  captionRow(m, g, 7, large_opening::kNozzleDensity);
   first->addWidget(nozzleBox);
   first->addStretch();
   columns->addLayout(first);
 
   auto* second = new QVBoxLayout;
   QGroupBox* shellGeometry = group("Shell", g);
-  captionRow(m, g, 0, "AA14text");
-  captionRow(m, g, 1, "BsA14text");
-  captionRow(m, g, 2, "gosA14text");
-  g->addWidget(makeWidget(m.control("Label1")), 3, 0, 1, 3);
-  captionRow(m, g, 4, "weld1text");
-  captionRow(m, g, 5, "g1sA14text");
+  captionRow(m, g, 0, large_opening::kShellOutside);
+  captionRow(m, g, 1, large_opening::kShellInside);
+  captionRow(m, g, 2, large_opening::kShellWall);
+  g->addWidget(makeWidget(m.control(large_opening::kEnterOneLabel)), 3, 0, 1, 3);
+  captionRow(m, g, 4, large_opening::kShellWeld);
+  captionRow(m, g, 5, large_opening::kShellHub);
   second->addWidget(shellGeometry);
   QGroupBox* nozzleGeometry = group("Nozzle", g);
-  captionRow(m, g, 0, "BnA14text");
-  captionRow(m, g, 1, "gonA14text");
-  captionRow(m, g, 2, "weld2text");
-  captionRow(m, g, 3, "g1nA14text");
+  captionRow(m, g, 0, large_opening::kNozzleInside);
+  captionRow(m, g, 1, large_opening::kNozzleWall);
+  captionRow(m, g, 2, large_opening::kNozzleWeld);
+  captionRow(m, g, 3, large_opening::kNozzleHub);
   second->addWidget(nozzleGeometry);
   auto* thickness = new QGridLayout;
-  captionRow(m, thickness, 0, "tA14text");
+  captionRow(m, thickness, 0, large_opening::kHeadThickness);
   second->addLayout(thickness);
   second->addStretch();
   columns->addLayout(second);
 
   auto* sketch = new QVBoxLayout;
-  sketch->addWidget(makeWidget(m.control("A14ndesc")));
+  sketch->addWidget(makeWidget(m.control(large_opening::kNozzleDescription)));
   auto* drawing = new SketchWidget(m, headSection);
   drawing->setMinimumSize(260, 240);
   sketch->addWidget(drawing, 1);
-  sketch->addWidget(makeWidget(m.control("A14sdesc")));
+  sketch->addWidget(makeWidget(m.control(large_opening::kShellDescription)));
   columns->addLayout(sketch, 1);
 
   auto* results = new QVBoxLayout;
@@ -136,10 +141,10 @@ QWidget* largeOpeningView(Screen& m) {
   };
   loads->addWidget(new QLabel("D"), 0, 1, Qt::AlignCenter);
   loads->addWidget(new QLabel("T"), 0, 2, Qt::AlignCenter);
-  pairRow(loads, 1, "Lever Arm", "hDLA14text", "hTLA14text", "in.");
-  pairRow(loads, 2, "Load H", "HDA14text", "HTA14text", "lbs");
-  pairRow(loads, 3, "Moment", "MDA14text", "MTA14text", "in-lb");
-  pairRow(loads, 4, "Total Moment", "MoA14text", nullptr, "in-lb");
+  pairRow(loads, 1, "Lever Arm", large_opening::kEndArm, large_opening::kFaceArm, "in.");
+  pairRow(loads, 2, "Load H", large_opening::kEndLoad, large_opening::kFaceLoad, "lbs");
+  pairRow(loads, 3, "Moment", large_opening::kEndMoment, large_opening::kFaceMoment, "in-lb");
+  pairRow(loads, 4, "Total Moment", large_opening::kTotalMoment, nullptr, "in-lb");
   results->addLayout(loads);
   auto stresses = [&](const char* label, const char* title, const char* names[6]) {
     QGridLayout* grid = nullptr;
@@ -151,18 +156,27 @@ QWidget* largeOpeningView(Screen& m) {
     for (int i = 0; i < 3; ++i) pairRow(grid, i + 1, rows[i], names[2 * i], names[2 * i + 1], "psi");
     results->addWidget(box);
   };
-  const char* shell[6] = {"SHStext", "SHSAtext", "SRStext", "SRSAtext", "STStext", "STSAtext"};
-  const char* opening[6] = {"SHOtext", "SHOAtext", "SROtext", "SROAtext", "STOtext", "STOAtext"};
+  const char* shell[6] = {
+      large_opening::kShellHubStress,        large_opening::kShellHubAllowable,
+      large_opening::kShellRadialStress,     large_opening::kShellRadialAllowable,
+      large_opening::kShellTangentialStress, large_opening::kShellTangentialAllowable};
+  const char* opening[6] = {
+      large_opening::kOpeningHubStress,        large_opening::kOpeningHubAllowable,
+      large_opening::kOpeningRadialStress,     large_opening::kOpeningRadialAllowable,
+      large_opening::kOpeningTangentialStress, large_opening::kOpeningTangentialAllowable};
   // The two headings are the screen's own labels, shown as the frames' titles.
-  stresses("Label2", m.control("Label2").text.c_str(), shell);
-  stresses("Label3", m.control("Label3").text.c_str(), opening);
+  stresses(large_opening::kShellStressLabel,
+           m.control(large_opening::kShellStressLabel).text.c_str(), shell);
+  stresses(large_opening::kOpeningStressLabel,
+           m.control(large_opening::kOpeningStressLabel).text.c_str(), opening);
   results->addStretch();
   columns->addLayout(results);
   outer->addLayout(columns);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  for (const char* name : {"Command1", "Command3", "Command2", "Command4"})
+  for (const char* name : {large_opening::kShellPipe, large_opening::kNozzlePipe,
+                           large_opening::kCalculate, large_opening::kCalculateMinimum})
     buttons->addWidget(makeWidget(m.control(name)));
   outer->addLayout(buttons);
   for (auto* edit : central->findChildren<QLineEdit*>()) edit->setMinimumWidth(80);

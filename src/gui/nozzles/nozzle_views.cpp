@@ -16,12 +16,14 @@
 #include "core/numbers.h"
 #include "gui/drawing.h"
 #include "gui/gui_program.h"
+#include "nozzles/nozzle.h"
 
 namespace plandor::gui {
 
 namespace {
 
 using namespace drawing;
+namespace nozzle = nozzles::nozzle;
 const QColor kPad(196, 210, 190);
 const QColor kWeld(120, 130, 145);
 
@@ -111,7 +113,7 @@ class StylePicture : public QAbstractButton {
 
 // The pointer beside the chosen picture: the screen keeps the style number.
 void pointer(QPainter& p, const QRectF& r, const Screen& m) {
-  const double n = numbers::leading(m.text("pointer"));
+  const double n = numbers::leading(m.text(nozzle::kPointer));
   if (n < 1 || n > 5) return;
   // The sketch frame keeps a margin; the pictures span the whole height.
   const QRectF whole = r.adjusted(-10, -10, 10, 10);
@@ -130,9 +132,9 @@ void hillSide(QPainter& p, const QRectF& r, const Screen& m) {
   const Session& s = m.session();
   double R = s.shell.shellRi > 0 ? s.shell.shellRi : s.design.vesseldia / 2;
   if (!(R > 0) || !std::isfinite(R)) R = 30;
-  double d = s.pipe.pipeSelOD - 2 * (s.pipe.pipenomwall - m.number("canozzle"));
+  double d = s.pipe.pipeSelOD - 2 * (s.pipe.pipenomwall - m.number(nozzle::kCorrosion));
   if (!(d > 0) || !std::isfinite(d) || d >= 2 * R) d = R / 4;
-  double X = m.number("hillxtext");
+  double X = m.number(nozzle::kHillOffset);
   const bool fits = std::isfinite(X) && std::fabs(X) + d / 2 < R;
   if (!fits) X = 0;
   QFont f = p.font();
@@ -163,10 +165,11 @@ void hillSide(QPainter& p, const QRectF& r, const Screen& m) {
   p.drawLine(QPointF(c.x(), top), QPointF(c.x(), c.y()));
   p.drawLine(QPointF((xl + xr) / 2, top - 6), QPointF((xl + xr) / 2, onCircle((xl + xr) / 2)));
   p.setPen(kDimension);
-  const QString xText = fits ? "X = " + q(m.text("hillxtext")) : QString("X");
+  const QString xText = fits ? "X = " + q(m.text(nozzle::kHillOffset)) : QString("X");
   p.drawText(QRectF(r.left(), r.top(), r.width(), 14), Qt::AlignHCenter | Qt::AlignTop, xText);
-  const double dp = m.number("dprimetext");
-  const QString chord = m.text("dprimetext").empty() ? QString("d'") : "d' = " + QString::number(dp, 'g', 5);
+  const double dp = m.number(nozzle::kHillDiameter);
+  const QString chord =
+      m.text(nozzle::kHillDiameter).empty() ? QString("d'") : "d' = " + QString::number(dp, 'g', 5);
   p.drawText(QRectF(r.left(), r.bottom() - 14, r.width(), 14), Qt::AlignHCenter | Qt::AlignBottom,
              chord);
 }
@@ -199,30 +202,33 @@ QWidget* nozzleView(Screen& m) {
   auto* left = new QVBoxLayout;
   auto* form = new QGridLayout;
   int r = 0;
-  row(form, r++, m, "NozzleID");
-  auto* location = static_cast<QGroupBox*>(widget(m, "location"));
+  row(form, r++, m, nozzle::kIdentification);
+  auto* location = static_cast<QGroupBox*>(widget(m, nozzle::kLocationFrame));
   auto* locationRow = new QHBoxLayout(location);
-  locationRow->addWidget(widget(m, "Option1"));
-  locationRow->addWidget(widget(m, "Option2"));
+  locationRow->addWidget(widget(m, nozzle::kThroughShell));
+  locationRow->addWidget(widget(m, nozzle::kThroughHead));
   form->addWidget(location, r++, 0, 1, 3);
-  for (const char* name : {"nozmat", "Santext", "canozzle", "elevationtext", "Epipetext", "pipeod", "pipewall",
-                           "pipedesc", "tnrtext", "projectiontext", "densitytext"})
+  for (const char* name :
+       {nozzle::kMaterial, nozzle::kAllowableStress, nozzle::kCorrosion, kElevationBox,
+        nozzle::kEfficiency, nozzle::kOutsideDiameter, nozzle::kWall, nozzle::kPipeDescription,
+        nozzle::kRequired, nozzle::kProjection, weights::kDensityBox})
     row(form, r++, m, name);
   left->addLayout(form);
-  auto* type = static_cast<QGroupBox*>(widget(m, "Frame1"));
+  auto* type = static_cast<QGroupBox*>(widget(m, nozzle::kTypeFrame));
   auto* typeRow = new QHBoxLayout(type);
-  for (const char* name : {"Command1", "Command2", "Command3"}) typeRow->addWidget(widget(m, name));
+  for (const char* name : {nozzle::kNominalPipe, nozzle::kFabricated, nozzle::kThreaded})
+    typeRow->addWidget(widget(m, name));
   left->addWidget(type);
   auto* checks = new QHBoxLayout;
-  checks->addWidget(widget(m, "hillside"));
+  checks->addWidget(widget(m, nozzle::kHillside));
   checks->addStretch();
-  checks->addWidget(widget(m, "Command4"));
+  checks->addWidget(widget(m, nozzle::kMinimumNeck));
   left->addLayout(checks);
-  auto* hill = static_cast<QGroupBox*>(widget(m, "hill"));
+  auto* hill = static_cast<QGroupBox*>(widget(m, nozzle::kHillFrame));
   auto* hillLayout = new QVBoxLayout(hill);
   auto* hillForm = new QGridLayout;
-  row(hillForm, 0, m, "hillxtext");
-  row(hillForm, 1, m, "dprimetext");
+  row(hillForm, 0, m, nozzle::kHillOffset);
+  row(hillForm, 1, m, nozzle::kHillDiameter);
   hillLayout->addLayout(hillForm);
   auto* hillSketch = new SketchWidget(m, hillSide);
   hillSketch->setMinimumSize(200, 150);
@@ -233,14 +239,14 @@ QWidget* nozzleView(Screen& m) {
 
   // Middle: the configurations.
   auto* middle = new QVBoxLayout;
-  middle->addWidget(widget(m, "clicklabel"));
+  middle->addWidget(widget(m, nozzle::kClickLabel));
   auto* pictures = new QGridLayout;
   pictures->setHorizontalSpacing(2);
   pictures->setVerticalSpacing(0);
   auto* arrow = new SketchWidget(m, pointer);
   arrow->setMinimumSize(26, 0);
   arrow->setFixedWidth(28);
-  arrow->setObjectName("pointer");
+  arrow->setObjectName(nozzle::kPointer);
   pictures->addWidget(arrow, 0, 0, 5, 1);
   const char* names[] = {"Style1", "STYLE2", "style3", "Style4", "style5"};
   for (int n = 0; n < 5; ++n) {
@@ -257,20 +263,25 @@ QWidget* nozzleView(Screen& m) {
   auto* right = new QVBoxLayout;
   auto* areas = new QGridLayout;
   int a = 0;
-  areas->addWidget(widget(m, "hill1"), a, 1);
-  areas->addWidget(widget(m, "hill2"), a++, 2);
-  auto* required = new QLabel(q(m.control("atext").caption));
+  areas->addWidget(widget(m, nozzle::kRequiredParallelLabel), a, 1);
+  areas->addWidget(widget(m, nozzle::kRequiredPerpendicularLabel), a++, 2);
+  auto* required = new QLabel(q(m.control(nozzle::kAreaRequired).caption));
   required->setObjectName("atext.caption");
   areas->addWidget(required, a, 0);
-  areas->addWidget(widget(m, "atext"), a, 1);
-  areas->addWidget(widget(m, "aptext"), a, 2);
-  areas->addWidget(new QLabel(q(m.control("atext").unit)), a++, 3);
-  areas->addWidget(widget(m, "hill3"), a, 1);
-  areas->addWidget(widget(m, "hill4"), a++, 2);
+  areas->addWidget(widget(m, nozzle::kAreaRequired), a, 1);
+  areas->addWidget(widget(m, nozzle::kPerpendicularAreaRequired), a, 2);
+  areas->addWidget(new QLabel(q(m.control(nozzle::kAreaRequired).unit)), a++, 3);
+  areas->addWidget(widget(m, nozzle::kAvailableParallelLabel), a, 1);
+  areas->addWidget(widget(m, nozzle::kAvailablePerpendicularLabel), a++, 2);
   const std::pair<const char*, const char*> pairs[] = {
-      {"a1text", "a1ptext"},   {"A2text", "a2ptext"},   {"a3text", "a3ptext"},
-      {"a5text", "a5ptext"},   {"a41text", "a41ptext"}, {"a42text", "a42ptext"},
-      {"a43text", "a43ptext"}, {"Aatext", "Aaptext"},
+      {nozzle::kAreaA1, nozzle::kAcrossA1},
+      {nozzle::kAreaA2, nozzle::kAcrossA2},
+      {nozzle::kAreaA3, nozzle::kAcrossA3},
+      {nozzle::kAreaA5, nozzle::kAcrossA5},
+      {nozzle::kAreaA41, nozzle::kAcrossA41},
+      {nozzle::kAreaA42, nozzle::kAcrossA42},
+      {nozzle::kAreaA43, nozzle::kAcrossA43},
+      {nozzle::kAreaAvailable, nozzle::kPerpendicularAreaAvailable},
   };
   for (const auto& [parallel, perpendicular] : pairs) {
     auto* caption = new QLabel(q(m.control(parallel).caption));
@@ -283,14 +294,14 @@ QWidget* nozzleView(Screen& m) {
   }
   right->addLayout(areas);
   auto* large = new QGridLayout;
-  large->addWidget(widget(m, "lolabel1"), 0, 0, 1, 2);
-  large->addWidget(widget(m, "lolabel2"), 1, 0, 1, 2);
-  row(large, 2, m, "AreqUG36text");
-  row(large, 3, m, "AaUG36text");
+  large->addWidget(widget(m, nozzle::kLargeOpeningLabel), 0, 0, 1, 2);
+  large->addWidget(widget(m, nozzle::kLargeOpeningRule), 1, 0, 1, 2);
+  row(large, 2, m, nozzle::kLargeOpeningRequired);
+  row(large, 3, m, nozzle::kLargeOpeningAvailable);
   right->addLayout(large);
 
-  auto* gridBox = new QGroupBox(q(m.text("grid1")));
-  gridBox->setObjectName("grid1");
+  auto* gridBox = new QGroupBox(q(m.text(nozzle::kWeldPathsLabel)));
+  gridBox->setObjectName(nozzle::kWeldPathsLabel);
   auto* grid = new QGridLayout(gridBox);
   grid->setSpacing(0);
   for (int rr = 0; rr < 4; ++rr)
@@ -304,7 +315,7 @@ QWidget* nozzleView(Screen& m) {
       if (rr == 0 || cc == 0) cell->setStyleSheet("background: #e8ecf1; font-weight: bold;");
       grid->addWidget(cell, rr, cc);
     }
-  auto* note = static_cast<QLabel*>(widget(m, "gridnote"));
+  auto* note = static_cast<QLabel*>(widget(m, nozzle::kWeldPathsNote));
   note->setWordWrap(true);
   grid->addWidget(note, 4, 0, 1, 4);
   right->addWidget(gridBox);
