@@ -192,9 +192,10 @@ bool DesignScreen::liquid(const std::string& box, const std::string& what, doubl
   // longest length a box takes.
   const double most = box == design::kSpecificGravity ? 30 : 10000;
   if (v > most) {
+    // A range in inches ends with its unit's own period.
     message(what + ": " + typed + " is out of range: 0 to " +
-                (box == design::kSpecificGravity ? std::string("30") : std::string("10,000 in.")) +
-                ".",
+                (box == design::kSpecificGravity ? std::string("30.")
+                                                  : std::string("10,000 in.")),
             kTitle);
     return false;
   }

@@ -12,8 +12,9 @@ std::optional<double> densityOfChart(std::string_view chart) {
 }
 
 std::optional<double> density(double typed, std::string_view chart) {
-  if (typed > 0 && std::isfinite(typed)) return typed;
-  if (typed < 0 || !std::isfinite(typed)) return std::nullopt;  // no density is negative
+  // No density is negative, none above the densest metal.
+  if (typed < 0 || typed > kMostDensity || !std::isfinite(typed)) return std::nullopt;
+  if (typed > 0) return typed;
   return densityOfChart(chart);
 }
 
@@ -30,7 +31,7 @@ Mass weigh(const Shape& shape, std::optional<double> density, std::string_view c
   m.height = shape.height;
   m.displaced = shape.displaced;
   if (!density) {
-    m.missing = densityOfChart(chart) ? std::string("the density typed is below 0")
+    m.missing = densityOfChart(chart) ? std::string("the density typed is out of range: 0 to 1 lb/in.\u00B3")
               : chart.empty() ? "enter the density: the material names no chart"
                               : "enter the density: chart " + std::string(chart) + " gives none";
     return m;
@@ -43,6 +44,7 @@ Mass weigh(const Shape& shape, std::optional<double> density, std::string_view c
 
 double cylinderVolume(double D, double L) { return kPi * D * D * L / 4; }
 double ellipsoidalVolume(double D) { return kPi * D * D * D / 24; }
+double halfEllipsoidVolume(double a, double b) { return 2 * kPi * a * a * b / 3; }
 double hemisphereVolume(double D) { return kPi * D * D * D / 12; }
 double frustumVolume(double D, double d, double L) {
   return kPi * L * (D * D + D * d + d * d) / 12;

@@ -33,6 +33,11 @@ std::optional<double> densityOfChart(std::string_view chart);
 //                     (r above D/2 or L below D/2).
 double cylinderVolume(double D, double L);
 double ellipsoidalVolume(double D);
+// Half an ellipsoid of revolution of radius a and depth b, 2/3 pi a² b: a
+// 2:1 head's outside (and its corroded inside) is its inside grown by the
+// wall all round, radius D/2 + t and depth D/4 + t, not a 2:1 ellipsoid of
+// its outside diameter, whose crown would be half the wall thick.
+double halfEllipsoidVolume(double a, double b);
 double hemisphereVolume(double D);
 double frustumVolume(double D, double d, double L);
 // Metal of flat parts: a disc of diameter D and thickness t, pi D² t / 4;
@@ -44,8 +49,12 @@ std::optional<double> torisphericalVolume(double D, double L, double r);
 // h = L - sqrt((L - r)² - (D/2 - r)²).
 std::optional<double> torisphericalDepth(double D, double L, double r);
 
+// No metal is denser than this (tungsten is .70 lb/in.³).
+inline constexpr double kMostDensity = 1;
+
 // The density a part is weighed with: the one typed (above 0), else its
-// chart's; nothing when neither gives one or the one typed is negative.
+// chart's; nothing when neither gives one or the one typed is negative or
+// above kMostDensity.
 std::optional<double> density(double typed, std::string_view chart);
 
 // The box each weighed component carries for a density of its own.

@@ -139,8 +139,9 @@ weights::Shape torisphericalShape(double Di, double L, double r, double t, doubl
 
 weights::Shape ellipsoidalShape(double Di, double t, double CA) {
   if (!(Di > 0) || !(t >= 0)) return shapeOf({}, {}, {}, {});
-  return shapeOf(weights::ellipsoidalVolume(Di), weights::ellipsoidalVolume(Di + 2 * t),
-                 weights::ellipsoidalVolume(Di + 2 * CA), (Di + 2 * t) / 4);
+  using weights::halfEllipsoidVolume;
+  return shapeOf(weights::ellipsoidalVolume(Di), halfEllipsoidVolume(Di / 2 + t, Di / 4 + t),
+                 halfEllipsoidVolume(Di / 2 + CA, Di / 4 + CA), Di / 4 + t);
 }
 
 weights::Shape hemisphericalShape(double Di, double t, double CA) {

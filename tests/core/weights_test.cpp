@@ -22,6 +22,9 @@ TEST(Volumes, EachShapeByHand) {
       {"cylinder", cylinderVolume(96, 120), 868587.5},
       // pi x 96³ / 24 = 115,811.7 in³.
       {"2:1 ellipsoidal head", ellipsoidalVolume(96), 115811.7},
+      // The same head's outside with a .5 in. wall: 2/3 pi 48.5² x 24.5 =
+      // 2/3 pi x 57,630.1 = 120,700.3 in³.
+      {"2:1 head's outside", halfEllipsoidVolume(48.5, 24.5), 120700.3},
       // pi x 96³ / 12 = 231,623.3 in³.
       {"hemisphere", hemisphereVolume(96), 231623.3},
       // pi x 26 x (60² + 60 x 30 + 30²) / 12 = pi x 26 x 6300 / 12 = 42,882.7 in³.
@@ -48,8 +51,15 @@ TEST(Weights, DensityByChartAndTheTotals) {
   EXPECT_EQ(density(0.3, "CS-2"), 0.3);  // typed beats the chart
   EXPECT_EQ(density(0, ""), std::nullopt);
   EXPECT_EQ(density(-0.28, "CS-2"), std::nullopt);  // not silently the chart's
-  EXPECT_EQ(weigh(Shape{true, 1, 1, 1, 1, {}}, density(-0.28, "CS-2"), "CS-2", 0).missing,
-            "the density typed is below 0");
+  // No metal is denser than 1 lb/in.³ (tungsten .70): a density typed above
+  // it, refused in its box, weighs nothing rather than a part of a million
+  // pounds, and the totals say the density is at fault, not the dimensions.
+  EXPECT_EQ(density(5, "CS-2"), std::nullopt);
+  EXPECT_EQ(density(1e308, ""), std::nullopt);
+  for (double typed : {-0.28, 5.0})
+    EXPECT_EQ(weigh(Shape{true, 1, 1, 1, 1, {}}, density(typed, "CS-2"), "CS-2", 0).missing,
+              "the density typed is out of range: 0 to 1 lb/in.\u00B3")
+        << typed;
 
   // A 1000 lb part holding 10,000 in³ from 50 to 150 in., liquid of SG .8
   // up to 100 in.: half its height below the level, so 5000 in³ x .8 x
@@ -104,16 +114,16 @@ TEST(Weights, TubesStandInTheShellAndTheirBoresHoldNoLiquid) {
   EXPECT_NEAR(alone.test, 500 + 361, 1e-9);
 }
 
-// The 2:1 head of the vessel below (1037.1 lb, 116,718.8 in³ corroded) at
+// The 2:1 head of the vessel below (1386.4 lb, 117,022.0 in³ corroded) at
 // the bottom of an exchanger with water up to 200 in. on the shell side: on
-// the shell side it holds 116,718.8 x .0361 = 4213.5 lb of it in operation,
+// the shell side it holds 117,022.0 x .0361 = 4224.5 lb of it in operation,
 // on the tube side none; the test fills it either way.
 TEST(Weights, ATubeSidePartHoldsNoLiquidInOperation) {
   struct Case {
     const char* side;
     const char* operating;
-  } cases[] = {{"shellside", "Operating weight:  5251 lb"},
-               {"tubeside", "Operating weight:  1037 lb"}};
+  } cases[] = {{"shellside", "Operating weight:  5611 lb"},
+               {"tubeside", "Operating weight:  1386 lb"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.side);
     testing::Harness h;
@@ -129,9 +139,9 @@ TEST(Weights, ATubeSidePartHoldsNoLiquidInOperation) {
           "HEAD3 leave headT\n");
     const Lines lines = app::massLines(*h.desktop);
     ASSERT_GE(lines.size(), 4u);
-    EXPECT_EQ(lines[0], "Empty weight:  1037 lb");
+    EXPECT_EQ(lines[0], "Empty weight:  1386 lb");
     EXPECT_EQ(lines[1].substr(0, lines[1].find(" with")), c.operating);
-    EXPECT_EQ(lines[3], "Test weight (full of water):  5251 lb");
+    EXPECT_EQ(lines[3], "Test weight (full of water):  5611 lb");
   }
 }
 
@@ -141,14 +151,16 @@ TEST(Weights, ATubeSidePartHoldsNoLiquidInOperation) {
 //    = 1551.6 lb; corroded inside pi x 96.25³ / 12 = 233,437.6 in³;
 //  - shell 120 in. long from 48 in., .5 thick: pi/4 (97² - 96²) 120 x .2836
 //    = 5158.6 lb; corroded inside pi x 96.25² x 120 / 4 = 873,117.3 in³;
-//  - 2:1 top head at 240 in., .5 thick: pi/24 (97³ - 96³) x .2836 = 1037.1 lb;
-//    corroded inside pi x 96.25³ / 24 = 116,718.8 in³.
-// Empty 7747 lb; in operation the head and the shell lie below the level:
-// + (233,437.6 + 873,117.3) x .0361 = 47,694 lb; full of water
-// + 116,718.8 x .0361 more = 51,908 lb. Volume new pi x 96³ (1/12 + 1/24)
-// + 868,587.5 = 1,216,022.5 in³ = 703.72 ft³ = 5264.2 US gallons; corroded
-// 233,437.6 + 873,117.3 + 116,718.8 = 1,223,273.7 in³ = 707.91 ft³ = 5295.6
-// US gallons.
+//  - 2:1 top head at 240 in., .5 thick all round: its outside half an
+//    ellipsoid of radius 48.5 and depth 24.5, 2/3 pi (48.5² x 24.5 - 48² x 24)
+//    = 4888.6 in³ x .2836 = 1386.4 lb; corroded inside 2/3 pi 48.125² x
+//    24.125 = 117,022.0 in³.
+// Empty 1551.6 + 5158.6 + 1386.4 = 8097 lb; in operation
+// the head and the shell lie below the level: + (233,437.6 + 873,117.3) x
+// .0361 = 48,043 lb; full of water + 117,022.0 x .0361 more = 52,268 lb.
+// Volume new pi x 96³ (1/12 + 1/24) + 868,587.5 = 1,216,022.5 in³ = 703.72
+// ft³ = 5264.2 US gallons; corroded 233,437.6 + 873,117.3 + 117,022.0 =
+// 1,223,576.9 in³ = 708.09 ft³ = 5296.9 US gallons.
 TEST(Weights, VerticalVesselTotals) {
   testing::Harness h;
   h.run(testing::designConditionsWith({.pressure = "100",
@@ -168,20 +180,20 @@ TEST(Weights, VerticalVesselTotals) {
         "HEAD3 click headcalc\nHEAD3 type headT .5\nHEAD3 leave headT\n");
   EXPECT_NEAR(h.screen("Hemihead").status().mass.weight, 1551.6, 0.05);
   EXPECT_NEAR(h.screen("Shellf").status().mass.weight, 5158.6, 0.05);
-  EXPECT_NEAR(h.screen("HEAD3").status().mass.weight, 1037.1, 0.05);
+  EXPECT_NEAR(h.screen("HEAD3").status().mass.weight, 1386.4, 0.05);
   EXPECT_EQ(app::massLines(*h.desktop),
-            (Lines{"Empty weight:  7747 lb",
-                   "Operating weight:  47694 lb with liquid of specific gravity 1 up to 200 in.",
+            (Lines{"Empty weight:  8097 lb",
+                   "Operating weight:  48043 lb with liquid of specific gravity 1 up to 200 in.",
                    "    (a part partly below the level counted by the fraction of its height "
                    "below it)",
-                   "Test weight (full of water):  51908 lb",
-                   "Volume:  703.72 ft\u00B3 (5264.2 US gallons);  corroded 707.91 ft\u00B3 "
-                   "(5295.6 US gallons)",
+                   "Test weight (full of water):  52268 lb",
+                   "Volume:  703.72 ft\u00B3 (5264.2 US gallons);  corroded 708.09 ft\u00B3 "
+                   "(5296.9 US gallons)",
                    // In the main menu's order: pi 96² 120 / 4 = 868,588 in³ =
                    // 502.65 ft³; pi 96³ / 24 = 115,812 in³ = 67.02 ft³;
                    // pi 96³ / 12 = 231,623 in³ = 134.04 ft³.
                    "    Shell:  5159 lb,  502.65 ft\u00B3 inside",
-                   "    2:1 Head:  1037 lb,  67.02 ft\u00B3 inside",
+                   "    2:1 Head:  1386 lb,  67.02 ft\u00B3 inside",
                    "    Hemispherical Head:  1552 lb,  134.04 ft\u00B3 inside"}));
 
   // Without a length the shell has no weight, and the totals say so rather
@@ -195,9 +207,12 @@ TEST(Weights, VerticalVesselTotals) {
   EXPECT_EQ(lines.back(),
             "Not in these weights:  Shell (enter the shell's length), 2:1 Head (enter the "
             "density: the material names no chart)");
-  // Titanium at .163 lb/in.³: pi/24 (97³ - 96³) x .163 = 596.1 lb.
+  // Titanium at .163 lb/in.³: 4888.6 in³ x .163 = 796.8 lb.
   h.run("HEAD3 type densitytext .163\n");
-  EXPECT_NEAR(h.screen("HEAD3").status().mass.weight, 596.1, 0.05);
+  EXPECT_NEAR(h.screen("HEAD3").status().mass.weight, 796.8, 0.05);
+  // A density refused on leaving its box weighs nothing.
+  h.run("Hemihead type densitytext 5\nHemihead leave densitytext\n");
+  EXPECT_FALSE(h.screen("Hemihead").status().mass.known);
 }
 
 // The weld-neck flange of its journal, SA-105 (CS: .2836 lb/in.³): A 20.5,
