@@ -109,10 +109,39 @@ StatusCheck externalNotChecked(double Pe) {
   return {"External pressure " + pressureShown(Pe, 2) + " psi not checked yet", false};
 }
 
+namespace {
+// The number a figure of ours shows, its thousands separators left out.
+double figureValue(const std::string& shown) {
+  std::string plain;
+  for (char c : shown)
+    if (c != ',') plain += c;
+  return numbers::leading(plain);
+}
+}  // namespace
+
+std::pair<std::string, std::string> figuresApart(double first, double second,
+                                                 std::string_view format, bool above) {
+  std::string pattern(format);
+  if (pattern.find('.') == std::string::npos) pattern += '.';
+  // Rounding to the nearest never turns an order round, but it can show a
+  // difference as two equal figures; a difference beyond the noise shows
+  // within eight more places.
+  std::string a, b;
+  for (int more = 0;; ++more) {
+    a = numbers::inText(first, pattern);
+    b = numbers::inText(second, pattern);
+    const bool shownAbove = figureValue(a) > figureValue(b);
+    if (shownAbove == above || more == 8) break;
+    pattern += '#';
+  }
+  return {a, b};
+}
+
 StatusCheck stressCheck(const std::string& what, double stress, double allowable) {
-  const bool ok = std::fabs(stress) <= allowable;
-  return {what + " " + numbers::inText(stress, "###,###") + " psi " + (ok ? "\u2264" : ">") +
-              " allowable " + numbers::inText(allowable, "###,###") + " psi",
+  const bool ok = atMost(std::fabs(stress), allowable);
+  auto [shown, limit] = figuresApart(std::fabs(stress), allowable, "###,###", !ok);
+  if (stress < 0 && shown != "0") shown = "-" + shown;
+  return {what + " " + shown + " psi " + (ok ? "\u2264" : ">") + " allowable " + limit + " psi",
           ok};
 }
 

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -136,7 +137,19 @@ std::pair<std::string, std::string> pressuresApart(double higher, double lower);
 // pressure is not acceptable until its external check has a Pa for the
 // inputs it shows.
 StatusCheck externalNotChecked(double Pe);
-// "<what> 12,345 psi ≤ allowable 17,500 psi" (ok when |stress| ≤ allowable).
+// A value a millionth of its unit past its limit is arithmetic noise, not a
+// shortfall: a check lets it pass.
+inline constexpr double kCheckNoise = 1e-6;
+// Whether `value` is at most `limit`, the noise allowed.
+inline bool atMost(double value, double limit) { return value <= limit + kCheckNoise; }
+// Two values a status line compares, each in `format` ("###,###", "#.####",
+// a zero as "0"), with one more decimal place at a time until the figures
+// read as the check found them: `first` above `second` when `above`, else
+// at most it. 17,500.4 against 17,500, above: "17,500.4" and "17,500".
+std::pair<std::string, std::string> figuresApart(double first, double second,
+                                                 std::string_view format, bool above);
+// "<what> 12,345 psi ≤ allowable 17,500 psi" (ok when |stress| ≤ allowable),
+// "<what> 17,500.4 psi > allowable 17,500 psi".
 StatusCheck stressCheck(const std::string& what, double stress, double allowable);
 
 // The colour of a stress box: "red" when the stress exceeds its allowable in

@@ -181,12 +181,12 @@ void FlangeScreen::fillStatus() {
   st.rating.designTemperature = session().design.calctemp;
   st.rating.Sdesign = calc_.Sfo;
   st.rating.Stest = calc_.Sfa;
-  const std::string ab = numbers::inText(calc_.Ab, "###.###"),
-                    am = numbers::inText(calc_.Am, "###.###");
-  st.checks.push_back({calc_.Am > calc_.Ab
-                           ? "Bolt area Ab " + ab + " sq. in. < required Am " + am + " sq. in."
-                           : "Bolt area Ab " + ab + " sq. in. \u2265 required Am " + am + " sq. in.",
-                       !(calc_.Am > calc_.Ab)});
+  const bool boltsEnough = atMost(calc_.Am, calc_.Ab);
+  const auto [am, ab] = figuresApart(calc_.Am, calc_.Ab, "###.###", !boltsEnough);
+  st.checks.push_back({boltsEnough
+                           ? "Bolt area Ab " + ab + " sq. in. \u2265 required Am " + am + " sq. in."
+                           : "Bolt area Ab " + ab + " sq. in. < required Am " + am + " sq. in.",
+                       boltsEnough});
   if (calc_.type == FlangeKind::None) {
     st.checks.push_back({"No flange type chosen: the flange is not checked", false});
     return;
@@ -215,14 +215,9 @@ void FlangeScreen::fillStatus() {
     const StressRow* rows[] = {&calc_.hubStress[k], &calc_.radial[k], &calc_.tangential[k],
                                &calc_.combined[k]};
     for (int i = 0; i < 4; ++i) {
-      // A stress equal to its allowable passes, as its green box says.
-      const bool ok = !(rows[i]->stress > rows[i]->allowable);
-      st.checks.push_back({std::string(names[k][i]) + " " +
-                               numbers::inText(rows[i]->stress, "###,###") + " psi " +
-                               (ok ? "\u2264" : ">") + " allowable " +
-                               numbers::inText(rows[i]->allowable, "###,###") + " psi",
-                           ok});
-      if (!ok) st.outlined = flange::kThicknessAssumed;
+      // By the rule of the stress box's colour, so the two never disagree.
+      st.checks.push_back(stressCheck(names[k][i], rows[i]->stress, rows[i]->allowable));
+      if (!st.checks.back().ok) st.outlined = flange::kThicknessAssumed;
     }
   }
 }

@@ -24,7 +24,7 @@ NeckWall neckWall(const NeckWallInputs& in) {
   w.tb = w.inTable ? std::min(w.tb1, w.tb2) : w.tb1;
   w.required = std::max(w.ta, w.tb);
   w.available = in.pipe ? 0.875 * in.nominal : in.nominal;
-  w.ok = w.available >= w.required;
+  w.ok = atMost(w.required, w.available);
   return w;
 }
 
@@ -35,16 +35,17 @@ double standardWallForOD(double od) {
 }
 
 std::string neckWallMessage(const NeckWall& w) {
-  const std::string numbersText = "t UG-45 " + thk(w.required) + " in. " +
-                                  (w.ok ? "\u2264" : ">") + " available " + thk(w.available) +
-                                  " in.";
+  const auto [required, available] = figuresApart(w.required, w.available, "#.####", !w.ok);
+  const std::string numbersText = "t UG-45 " + required + " in. " + (w.ok ? "\u2264" : ">") +
+                                  " available " + available + " in.";
   return (w.ok ? "Nozzle wall Passes UG-45: " : "Nozzle wall is less then Required per UG-45: ") +
          numbersText;
 }
 
 StatusCheck neckWallCheck(const NeckWall& w) {
-  return {"UG-45 neck: required " + thk(w.required) + " in. " + (w.ok ? "\u2264" : ">") +
-              " available " + thk(w.available) + " in.",
+  const auto [required, available] = figuresApart(w.required, w.available, "#.####", !w.ok);
+  return {"UG-45 neck: required " + required + " in. " + (w.ok ? "\u2264" : ">") +
+              " available " + available + " in.",
           w.ok};
 }
 

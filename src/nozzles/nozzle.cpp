@@ -569,19 +569,19 @@ void NozzleScreen::fillStatus() {
   st.allowance = n.CA;
   st.required = numbers::format(n.A, "#.####");
   st.used = numbers::format(Aa_, "#.####");
-  const bool enough = n.A <= Aa_;
+  const bool enough = atMost(n.A, Aa_);
   const bool exempt = !n.exemptText.empty();
-  st.checks.push_back({"Area required " + numbers::inText(n.A, "#.####") + " in² " +
-                           (enough ? "≤" : ">") + " available " + numbers::inText(Aa_, "#.####") +
-                           " in²" +
+  const auto [required, available] = figuresApart(n.A, Aa_, "#.####", !enough);
+  st.checks.push_back({"Area required " + required + " in² " + (enough ? "≤" : ">") +
+                           " available " + available + " in²" +
                            (!enough && exempt ? ": reinforcement not required [UG-36 (3)a]" : ""),
                        enough || exempt});
   if (n.largeFlag) {
-    const bool ok = n.A23 <= AaPrime_;
-    st.checks.push_back({"Large opening 2/3 A " + numbers::inText(n.A23, "#.####") + " in² " +
-                             (ok ? "≤" : ">") + " Aa' " + numbers::inText(AaPrime_, "#.####") +
-                             " in²",
-                         ok});
+    const bool ok = atMost(n.A23, AaPrime_);
+    const auto [twoThirds, aaPrime] = figuresApart(n.A23, AaPrime_, "#.####", !ok);
+    st.checks.push_back(
+        {"Large opening 2/3 A " + twoThirds + " in² " + (ok ? "≤" : ">") + " Aa' " + aaPrime + " in²",
+         ok});
     if (checked(nozzle::kThroughHead) && session().head.headKind == HeadKind::Flat)
       st.warnings.push_back("Large opening in a flat head: use the App 14 calculation");
   }
@@ -590,9 +590,9 @@ void NozzleScreen::fillStatus() {
   if (neckDone_) st.checks.push_back(neckWallCheck(neck_));
   if (!n.weldExempt.empty()) st.checks.push_back({"Weld strength not required [UW-15(b)]", true});
   for (const WeldPath& p : n.weldPaths) {
-    st.checks.push_back({"Weld path " + p.name + " strength " + pounds(p.strength) +
-                             " lb " + (p.ok ? "\u2265" : "<") + " load " +
-                             pounds(p.load) + " lb",
+    const auto [load, strength] = figuresApart(p.load, p.strength, "##,###", !p.ok);
+    st.checks.push_back({"Weld path " + p.name + " strength " + strength + " lb " +
+                             (p.ok ? "\u2265" : "<") + " load " + load + " lb",
                          p.ok});
   }
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/numbers.h"
+#include "core/status.h"
 #include "materials/material_list.h"
 #include "nozzles/nozzle.h"
 #include "nozzles/size_checks.h"
@@ -64,7 +65,7 @@ WeldPath path(std::string name, const PathLoad& own, double W,
   p.load = std::max(0.0, std::min(W, pathLoad));
   p.elements = std::move(elements);
   for (const auto& e : p.elements) p.strength += e.strength;
-  p.ok = p.strength >= p.load;
+  p.ok = atMost(p.load, p.strength);
   return p;
 }
 

@@ -70,6 +70,58 @@ TEST(StatusChecks, PressuresShowAsTheSheetRoundsThemAndTheSignStaysTrue) {
   EXPECT_EQ(pressuresApart(1163.75, 1163.7), (std::pair<std::string, std::string>{"1163.75", "1163.7"}));
 }
 
+// A check compares the true values; where its figures would round a failure
+// to two equal numbers, each gains a place until the sign it states reads
+// true. A millionth past the limit is arithmetic noise and passes.
+TEST(StatusChecks, FiguresGainPlacesUntilTheSignReadsTrue) {
+  struct Case {
+    StatusCheck check;
+    const char* text;
+    bool ok;
+  } cases[] = {
+      {stressCheck("Radial", 17500.4, 17500), "Radial 17,500.4 psi > allowable 17,500 psi", false},
+      {stressCheck("Hub", -17500.4, 17500), "Hub -17,500.4 psi > allowable 17,500 psi", false},
+      {stressCheck("Radial", 17500.04, 17500), "Radial 17,500.04 psi > allowable 17,500 psi",
+       false},
+      // Below the allowable, rounding to the whole psi shows equal figures
+      // and the sign "≤" stays true of them.
+      {stressCheck("Radial", 17499.6, 17500), "Radial 17,500 psi \u2264 allowable 17,500 psi", true},
+      // 1.1 x 15,909.09 = 17,500 less a rounding bit: at the allowable.
+      {stressCheck("Radial", 17500.0000004, 17500), "Radial 17,500 psi \u2264 allowable 17,500 psi",
+       true},
+      {stressCheck("Radial", 18200.2, 17500), "Radial 18,200 psi > allowable 17,500 psi", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.check.text, c.text);
+    EXPECT_EQ(c.check.ok, c.ok) << c.text;
+  }
+  using Figures = std::pair<std::string, std::string>;
+  struct Pair {
+    double first, second;
+    const char* format;
+    bool above;
+    Figures shown;
+  } pairs[] = {
+      // Area required 1.1 in² against 1.09996 in² available: short.
+      {1.1, 1.09996, "#.####", true, {"1.1", "1.09996"}},
+      {1.09996, 1.1, "#.####", false, {"1.1", "1.1"}},
+      // A required bolt area Am of 4.83204 sq. in. against Ab 4.832 sq. in.:
+      // the fourth place still reads 4.832 for both, the fifth tells them apart.
+      {4.83204, 4.832, "###.###", true, {"4.83204", "4.832"}},
+      // Apart at the format's own places, they keep them.
+      {4.8325, 4.832, "###.###", true, {"4.833", "4.832"}},
+      // A weld path's load of 12,345.3 lb against its strength of 12,345 lb.
+      {12345.3, 12345, "##,###", true, {"12,345.3", "12,345"}},
+      {0.3, 0, "##,###", true, {".3", "0"}},
+      {0, 0, "##,###", false, {"0", "0"}},
+      {2.5, 1.25, "#.####", true, {"2.5", "1.25"}},
+  };
+  for (const auto& p : pairs)
+    EXPECT_EQ(figuresApart(p.first, p.second, p.format, p.above), p.shown) << p.first << " " << p.second;
+  EXPECT_TRUE(atMost(17500.0000004, 17500));
+  EXPECT_FALSE(atMost(17500.00001, 17500));
+}
+
 TEST(StatusLine, VerdictFirstThenTheFailingChecksThenOneLineOfThePassingOnes) {
   ComponentStatus st;
   EXPECT_EQ(st.line(), "");  // nothing checked yet

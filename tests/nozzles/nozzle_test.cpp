@@ -85,6 +85,35 @@ TEST(NozzleWall, AFourInchPipeAt150Psi) {
   EXPECT_FALSE(nozzleWall(150, 4.5, 0.237, 0.125, 17100, 0));
 }
 
+// A plate neck of .3 in. against t UG-45 = ta = trn + CA of the nozzle (tb1
+// = .1 + .125 = .225 is less): .17 + .13 in. is the wall itself and passes,
+// though the sum in binary lies a bit above .3; .17 + .13001 is short, and
+// shows the place that says so.
+TEST(NozzleWall, Ug45SignReadsTrueOfItsFigures) {
+  struct Case {
+    double CAn;
+    const char* status;
+    const char* message;
+  } cases[] = {
+      {0.13, "UG-45 neck: required .3 in. \u2264 available .3 in.",
+       "Nozzle wall Passes UG-45: t UG-45 .3 in. \u2264 available .3 in."},
+      {0.13001, "UG-45 neck: required .30001 in. > available .3 in.",
+       "Nozzle wall is less then Required per UG-45: t UG-45 .30001 in. > available .3 in."},
+  };
+  for (const auto& c : cases) {
+    NeckWallInputs in;
+    in.trn = 0.17;
+    in.CAn = c.CAn;
+    in.tr = 0.1;
+    in.CAv = 0.125;
+    in.nominal = 0.3;
+    in.pipe = false;
+    const NeckWall w = neckWall(in);
+    EXPECT_EQ(neckWallCheck(w).text, c.status);
+    EXPECT_EQ(neckWallMessage(w), c.message);
+  }
+}
+
 TEST(NozzleScreen, AFourInchPipeAt150PsiOnTheScreen) {
   NozzleRun r;
   r.pipe(4.5, 0.237);
