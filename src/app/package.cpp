@@ -132,13 +132,24 @@ Sheet contentsPage(const Session& s, const std::vector<SummaryRow>& rows,
     lines += needs;
   }
   if (!vessel.empty()) {
-    if (lines + 1 + static_cast<int>(vessel.size()) > kLinesPerPage) {
+    // A long vessel line (the parts not weighed) goes on onto further
+    // lines, indented under its own start, rather than past the page's edge.
+    constexpr int kVesselWidth = 105;  // characters at 10 points from column 10
+    std::vector<std::pair<int, std::string>> shown;  // column, text
+    for (const std::string& line : vessel) {
+      const std::size_t indent = std::min(line.find_first_not_of(' '), line.size());
+      const std::vector<std::string> pieces =
+          wrapWords(line.substr(indent), kVesselWidth - static_cast<int>(indent));
+      for (std::size_t k = 0; k < pieces.size(); ++k)
+        shown.emplace_back(10 + static_cast<int>(indent) + (k > 0 ? 4 : 0), pieces[k]);
+    }
+    if (lines + 1 + static_cast<int>(shown.size()) > kLinesPerPage) {
       w.newPage();
       head(true);
     }
     w.setFont({10, false, false});
     w.blank();
-    for (const std::string& line : vessel) w.line(10, line);
+    for (const auto& [column, text] : shown) w.line(column, text);
   }
   return w.finish();
 }

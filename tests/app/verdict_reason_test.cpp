@@ -134,7 +134,8 @@ TEST(VerdictReason, AChangedSourceLeadsThenTheFailingThenThePassingChecks) {
 // Forty components, each with a reason of sixty numbered words: every word
 // of every reason is on the contents pages, in order, on lines of their
 // own below their row and on its page; none is cut or marked cut, and a
-// full page goes on onto "Contents (continued)".
+// full page goes on onto "Contents (continued)". A long vessel line below
+// them goes on onto further lines as well.
 TEST(ContentsPage, ALongReasonGoesOnOntoLinesOfItsOwnAndIsNeverCut) {
   testing::Harness h;
   h.run("Main menu jobname\njob type order K-9\njob menu Close\n");
@@ -151,7 +152,13 @@ TEST(ContentsPage, ALongReasonGoesOnOntoLinesOfItsOwnAndIsNeverCut) {
   }
   // One long word beyond any line's width is cut into lines, not lost.
   rows[5].reason += " " + std::string(130, 'x');
-  const Sheet contents = app::contentsPage(h.session, rows, std::vector<int>(rows.size(), 0), {});
+  // The vessel's lines after them: the parts not weighed run long too.
+  std::string missing = "Not in these weights:  ";
+  for (int p = 0; p < 12; ++p)
+    missing += (p ? ", " : "") + std::string("Nozzle - N") + std::to_string(p) +
+               " (enter the nozzle's projection)";
+  const Sheet contents = app::contentsPage(h.session, rows, std::vector<int>(rows.size(), 0),
+                                           {"Vessel: no rated component", missing});
   ASSERT_GT(contents.pages.size(), 2u);
   for (const app::SummaryRow& row : rows) {
     SCOPED_TRACE(row.component);
@@ -168,6 +175,18 @@ TEST(ContentsPage, ALongReasonGoesOnOntoLinesOfItsOwnAndIsNeverCut) {
   }
   const std::string text = renderText(contents);
   EXPECT_EQ(text.find("\u2026"), std::string::npos);
+  // The long vessel line reads whole, on lines that stay within the page.
+  const Page& last = contents.pages.back();
+  std::string vesselText;
+  bool reached = false;
+  for (const Line& line : last.lines)
+    for (const plandor::Run& run : line.runs) {
+      reached = reached || run.text.rfind("Not in these weights:", 0) == 0;
+      if (!reached) continue;
+      vesselText += (vesselText.empty() ? "" : " ") + run.text;
+      EXPECT_LE(run.column - 1 + characterCount(run.text), 115) << run.text;
+    }
+  EXPECT_EQ(wordsOf(vesselText), wordsOf(missing));
   std::size_t continued = 0;
   for (std::size_t at = 0; (at = text.find("Contents (continued)", at)) != std::string::npos; ++at)
     ++continued;
