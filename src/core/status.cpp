@@ -37,7 +37,7 @@ std::string joined(const std::vector<StatusCheck>& checks, bool failing, std::si
 std::string reasonList(const ComponentStatus& st, std::size_t passingWidth) {
   std::vector<StatusCheck> checks;
   for (const auto& changed : st.changedSources) checks.push_back({changed, false});
-  // A component not calculated has nothing else to say.
+  // Before any calculation a changed source is all there is to say.
   if (st.calculated || checks.empty())
     checks.insert(checks.end(), st.checks.begin(), st.checks.end());
   const std::string failing = joined(checks, true, std::string::npos);
