@@ -40,6 +40,16 @@ std::string fit(const std::string& text, int width) {
   return out + "…";
 }
 
+// A row's reason at 8 points, below the row from this column: broken at
+// blanks into lines of at most so many characters, so that it reads whole
+// within the page (figures and capitals are wider than the average letter).
+constexpr int kReasonColumn = 28;
+constexpr int kReasonWidth = 100;
+std::vector<std::string> contentsReason(const std::string& reason) {
+  if (reason.empty()) return {};
+  return wrapWords(reason, kReasonWidth);
+}
+
 // The head of a contents page: the sheet header's company, Code and job
 // lines (with the page number line), the title and the column captions.
 void contentsHead(SheetWriter& w, const Session& s, bool continued) {
@@ -49,6 +59,7 @@ void contentsHead(SheetWriter& w, const Session& s, bool continued) {
   w.line(10, continued ? "Contents (continued)" : "Contents");
   w.blank();
 }
+}  // namespace
 
 Sheet contentsPage(const Session& s, const std::vector<SummaryRow>& rows,
                    const std::vector<int>& firstPages, const std::vector<std::string>& vessel) {
@@ -93,8 +104,11 @@ Sheet contentsPage(const Session& s, const std::vector<SummaryRow>& rows,
   if (rows.empty()) w.line(10, "No component has been calculated in this job.");
   for (size_t i = 0; i < rows.size(); ++i) {
     const SummaryRow& r = rows[i];
-    const int needs = r.reason.empty() ? 1 : 2;
-    if (lines + needs > kLinesPerPage) {
+    // A reason is never cut: it goes on onto further lines of its own, and
+    // the row and all of them stand on one page.
+    const std::vector<std::string> reason = contentsReason(r.reason);
+    const int needs = 1 + static_cast<int>(reason.size());
+    if (lines > 0 && lines + needs > kLinesPerPage) {
       w.newPage();
       head(true);
     }
@@ -114,21 +128,31 @@ Sheet contentsPage(const Session& s, const std::vector<SummaryRow>& rows,
         w.at(kCols[k].at, fit(texts[k], k == kMawp ? mawpWidth : kCols[k].width));
     }
     w.endLine();
-    if (!r.reason.empty()) w.line(28, fit(r.reason, 110));
+    for (const std::string& piece : reason) w.line(kReasonColumn, piece);
     lines += needs;
   }
   if (!vessel.empty()) {
-    if (lines + 1 + static_cast<int>(vessel.size()) > kLinesPerPage) {
+    // A long vessel line (the parts not weighed) goes on onto further
+    // lines, indented under its own start, rather than past the page's edge.
+    constexpr int kVesselWidth = 105;  // characters at 10 points from column 10
+    std::vector<std::pair<int, std::string>> shown;  // column, text
+    for (const std::string& line : vessel) {
+      const std::size_t indent = std::min(line.find_first_not_of(' '), line.size());
+      const std::vector<std::string> pieces =
+          wrapWords(line.substr(indent), kVesselWidth - static_cast<int>(indent));
+      for (std::size_t k = 0; k < pieces.size(); ++k)
+        shown.emplace_back(10 + static_cast<int>(indent) + (k > 0 ? 4 : 0), pieces[k]);
+    }
+    if (lines + 1 + static_cast<int>(shown.size()) > kLinesPerPage) {
       w.newPage();
       head(true);
     }
     w.setFont({10, false, false});
     w.blank();
-    for (const std::string& line : vessel) w.line(10, line);
+    for (const auto& [column, text] : shown) w.line(column, text);
   }
   return w.finish();
 }
-}  // namespace
 
 std::string printCommand(const Screen& screen) {
   for (const auto& c : screen.controls()) {

@@ -34,6 +34,13 @@ struct Package {
 // broken.
 Package buildPackage(Desktop& desktop, Session& session, const PaperMeasure& paper = {});
 
+// The contents page: a row a component (its sheet's first page from
+// `firstPages`, 0 for none), each with its reason below it, never cut, on
+// as many lines as it takes; then the vessel's lines. A row and its reason
+// stand on one page; a page that is full goes on onto "Contents (continued)".
+Sheet contentsPage(const Session& session, const std::vector<SummaryRow>& rows,
+                   const std::vector<int>& firstPages, const std::vector<std::string>& vessel);
+
 // Breaks every page of `sheet` that the paper cannot hold into pages that
 // it can. Each page it goes on onto opens with the page's heading: its
 // company lines and, where it has them, its job lines with the page number.

@@ -72,11 +72,9 @@ SummaryRow summaryRow(const Screen& screen) {
   } else {
     row.mawp = row.map = "not rated here";
     // What governs a component sized from its loads: its own word for it,
-    // else the checks its last calculation made.
-    if (st.rating.governs.empty())
-      for (const auto& c : st.checks) row.governs += (row.governs.empty() ? "" : "; ") + c.text;
-    else
-      row.governs = st.rating.governs;
+    // else the reasons of its verdict (a source changed since its values
+    // were taken, the failing checks, then the passing ones).
+    row.governs = st.rating.governs.empty() ? st.reasons() : st.rating.governs;
   }
   row.status = !st.calculated     ? "not calculated"
                : !st.checked()    ? "no thickness used"

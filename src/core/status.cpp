@@ -32,25 +32,31 @@ std::string joined(const std::vector<StatusCheck>& checks, bool failing, std::si
   return out;
 }
 
-std::string statusLine(const ComponentStatus& st, std::size_t passingWidth) {
-  if (!st.calculated && !st.pending.empty()) return st.pending;
-  // A source changed since its values were taken comes first, as the
-  // reason the component is not acceptable.
+// A source changed since its values were taken comes first, as the reason
+// the component is not acceptable, then the failing checks, then the passing.
+std::string reasonList(const ComponentStatus& st, std::size_t passingWidth) {
   std::vector<StatusCheck> checks;
   for (const auto& changed : st.changedSources) checks.push_back({changed, false});
-  if (!st.calculated && !checks.empty())
-    return "Not calculated: " + joined(checks, true, std::string::npos);
-  checks.insert(checks.end(), st.checks.begin(), st.checks.end());
-  if (checks.empty()) return {};
+  // Before any calculation a changed source is all there is to say.
+  if (st.calculated || checks.empty())
+    checks.insert(checks.end(), st.checks.begin(), st.checks.end());
   const std::string failing = joined(checks, true, std::string::npos);
   const std::string passing = joined(checks, false, passingWidth);
-  return st.verdict() + ": " + failing + (failing.empty() || passing.empty() ? "" : "; ") +
-         passing;
+  return failing + (failing.empty() || passing.empty() ? "" : "; ") + passing;
+}
+
+std::string statusLine(const ComponentStatus& st, std::size_t passingWidth) {
+  if (!st.calculated && !st.pending.empty()) return st.pending;
+  const std::string reasons = reasonList(st, passingWidth);
+  if (reasons.empty()) return {};
+  const bool stale = !st.calculated && !st.changedSources.empty();
+  return (stale ? std::string("Not calculated") : st.verdict()) + ": " + reasons;
 }
 }  // namespace
 
 std::string ComponentStatus::line() const { return statusLine(*this, kPassingLineWidth); }
 std::string ComponentStatus::fullLine() const { return statusLine(*this, std::string::npos); }
+std::string ComponentStatus::reasons() const { return reasonList(*this, std::string::npos); }
 
 StatusCheck thicknessCheck(double required, double used) {
   const std::string r = numbers::inText(required, "#.####");

@@ -109,6 +109,10 @@ struct ComponentStatus {
   std::string line() const;
   // The same with every check, for the tooltip and the job summary.
   std::string fullLine() const;
+  // What the full line gives after its verdict: the changed sources, the
+  // failing checks, then every passing one; what a component not rated by
+  // pressure is governed by.
+  std::string reasons() const;
   // Forgets the last calculation; what the component is and where it
   // stands stay.
   void clear() {

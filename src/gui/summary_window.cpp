@@ -36,7 +36,12 @@ SummaryWindow::SummaryWindow(std::function<void(const std::string&)> bringToFron
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->verticalHeader()->hide();
   table_->horizontalHeader()->setStretchLastSection(true);
-  table_->setWordWrap(false);
+  // A reason longer than its column goes on onto further lines of its row,
+  // so it reads whole; the rows grow to hold them as the columns change.
+  table_->setWordWrap(true);
+  table_->setTextElideMode(Qt::ElideNone);
+  connect(table_->horizontalHeader(), &QHeaderView::sectionResized, table_,
+          [this] { table_->resizeRowsToContents(); });
   vessel_ = new QLabel(this);
   vessel_->setObjectName("vessel");
   vessel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -75,9 +80,9 @@ void SummaryWindow::fitToContent() {
   // The last column stretches to the window; measured, it takes its texts' width.
   table_->horizontalHeader()->setStretchLastSection(false);
   table_->resizeColumnsToContents();
-  // A long description or reason is cut in the cell; its tooltip holds it whole.
-  // The description and the reason: the last column, and the one before the
-  // material.
+  // A long description or reason wraps in its cell; its tooltip holds it
+  // whole too. The description and the reason: the last column, and the one
+  // before the material.
   const int last = table_->columnCount() - 1;
   table_->setColumnWidth(last - 8, std::min(table_->columnWidth(last - 8), kLongest / 2));
   table_->setColumnWidth(last, std::min(table_->columnWidth(last), kLongest));

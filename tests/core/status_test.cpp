@@ -172,6 +172,8 @@ TEST(StatusLine, AChangedSourceComesFirstAndFailsTheComponent) {
   st.checks = {thicknessCheck(0.4819, 0.5), externalCheck(10.2, 15)};
   EXPECT_EQ(st.line(), "Not acceptable: " + flange +
                            "; Pa 10.2 psi < 15 psi; Required .4819 in. \u2264 used .5 in.");
+  // What governs a component not rated by pressure: the same, without the verdict.
+  EXPECT_EQ(st.reasons(), flange + "; Pa 10.2 psi < 15 psi; Required .4819 in. \u2264 used .5 in.");
   st.checks.pop_back();
   EXPECT_FALSE(st.acceptable());
   st.exchanger = true;

@@ -23,7 +23,9 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -560,6 +562,57 @@ TEST(PdfFileName, JobNumberAndTitleMakeAFileName) {
       {"", "", "Sheet.pdf"},
   };
   for (const auto& c : cases) EXPECT_EQ(gui::pdfFileName(c.job, c.title), c.name) << c.title;
+}
+
+// Contents rows whose reasons run to several lines of figures and signs
+// (the flange's ten checks, twice over): on paper each contents page fits
+// whole, so the paper's measure breaks none of them and no row is parted
+// from its reason; every line stays within the page and no run prints
+// over another.
+TEST(ContentsOnPaper, LongReasonsStayWithinThePageAndOverlapNothing) {
+  PdfDevice d;
+  Harness h;
+  h.run(kJob);
+  std::string reason = "Not acceptable: Longitudinal hub 30,000 psi > allowable 26,250 psi";
+  for (int i = 0; i < 2; ++i) {
+    reason += "; Bolt area Ab 8.816 sq. in. \u2265 required Am 1.004 sq. in.";
+    for (const char* name : {"Hub", "Radial", "Tangential", "Combined"})
+      for (const char* when : {" (operating)", " (seating)"})
+        reason += std::string("; ") + name + when + " 12,345 psi \u2264 allowable 17,500 psi";
+  }
+  std::vector<app::SummaryRow> rows;
+  for (int r = 0; r < 30; ++r) {
+    app::SummaryRow row;
+    row.component = "Flange " + std::to_string(r + 1);
+    row.description = "Channel flange";
+    row.material = "SA-105";
+    row.mawp = row.map = "not rated here";
+    row.status = "not acceptable";
+    row.reason = reason;
+    rows.push_back(row);
+  }
+  Sheet contents = app::contentsPage(h.session, rows, std::vector<int>(rows.size(), 3), {});
+  const std::size_t written = contents.pages.size();
+  ASSERT_GT(written, 1u);
+  Sheet broken = contents;
+  app::breakPages(broken, gui::paperMeasure());
+  EXPECT_EQ(broken.pages.size(), written);
+  const auto pages = gui::layoutSheet(contents, d.pdf, d.pdf.height());
+  EXPECT_EQ(pages.size(), written);
+  for (const auto& page : pages) {
+    std::map<long, std::vector<std::pair<double, double>>> lines;  // baseline: runs' extents
+    for (const auto& run : page.runs) {
+      const double right =
+          run.origin.x() + QFontMetricsF(run.font, &d.pdf).horizontalAdvance(run.text);
+      EXPECT_LE(right, d.pdf.width()) << run.text.toStdString();
+      lines[std::lround(run.origin.y())].push_back({run.origin.x(), right});
+    }
+    for (auto& [y, extents] : lines) {
+      std::sort(extents.begin(), extents.end());
+      for (std::size_t k = 1; k < extents.size(); ++k)
+        EXPECT_GE(extents[k].first + 0.5, extents[k - 1].second) << "runs overlap at " << y;
+    }
+  }
 }
 
 // A sheet of 150 rows, broken and numbered on the paper's measure the way

@@ -125,6 +125,41 @@ TEST_F(Review, TheJobSummaryOpensSizedToItsRowsAndOnTheScreen) {
   EXPECT_TRUE(summary.findChild<QLabel*>("vessel")->isVisible());
 }
 
+// A nozzle whose shell changed behind it and whose area falls short: its
+// reason, far longer than the column, wraps in the cell and is read whole.
+TEST_F(Review, TheJobSummaryShowsALongReasonWhole) {
+  gui::SummaryWindow summary([](const std::string&) {});
+  app::SummaryRow nozzle{"Nozzle", "Nozzle", "N1 Inlet", "SA-106-B", "1.0736", ".8505", "",
+                         "not rated here", "not rated here", "", "not acceptable"};
+  nozzle.reason =
+      "Not acceptable: The shell has changed since its required and used thicknesses were "
+      "taken: choose the nozzle style again to take the new ones; Area required 1.0736 in\u00B2 > "
+      "available .8505 in\u00B2; UG-45 neck: required .3324 in. > available .2949 in.; Weld path "
+      "1-1 strength 34,476 lb \u2265 load 5,154 lb; Weld path 2-2 strength 32,471 lb \u2265 load "
+      "9,157 lb";
+  app::SummaryRow shell{"Shellf", "Shell", "", "SA-516-70", ".3675", ".5", "", "214.6", "245.4",
+                        "", "acceptable", "", true};
+  summary.setRows({shell, nozzle});
+  summary.show();
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  QTableWidget* table = summary.table();
+  const int reason = table->columnCount() - 1;
+  QTableWidgetItem* cell = table->item(1, reason);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->text().toStdString(), nozzle.reason);
+  EXPECT_EQ(cell->toolTip().toStdString(), nozzle.reason);
+  // The row is as tall as the reason wrapped to its column's width needs,
+  // and so several lines tall; a row without a reason keeps one line.
+  const QFontMetrics metrics(table->font());
+  const QRect wrapped = metrics.boundingRect(QRect(0, 0, table->columnWidth(reason) - 8, 100000),
+                                             Qt::TextWordWrap, cell->text());
+  EXPECT_GT(wrapped.height(), 2 * metrics.lineSpacing());
+  EXPECT_GE(table->rowHeight(1), wrapped.height());
+  EXPECT_LT(table->rowHeight(0), 2 * metrics.lineSpacing());
+  // The whole row, every line of its reason, stands in the window.
+  EXPECT_GE(table->viewport()->height(), table->rowViewportPosition(1) + table->rowHeight(1));
+}
+
 TEST_F(Review, ThePreviewShowsEveryCommandWithoutAnOverflowButton) {
   run("Main menu jobname\njob type order K-77\njob menu Close\n");
   program->printPackage();
