@@ -178,28 +178,15 @@ bool DesignScreen::check(const std::string& box, double& target, bool mustBePosi
 
 bool DesignScreen::liquid(const std::string& box, const std::string& what, double& target) {
   const std::string& typed = text(box);
-  const double v = numbers::leading(typed);
+  // In the words every number box uses: what was typed, and the range of a
+  // specific gravity (0 to 30 times water) or of a height (0 to 10,000 in.).
+  const BoxKind kind = box == design::kSpecificGravity ? BoxKind::SpecificGravity : BoxKind::Length;
+  if (const std::string why = boxProblem(kind, what, typed); !why.empty()) {
+    message(why, kTitle);
+    return false;
+  }
   // An empty box is the default, 0.
-  if (!typed.empty() && (!numbers::isNumeric(typed) || !std::isfinite(v))) {
-    message(what + ": \"" + typed + "\" is not a number.", kTitle);
-    return false;
-  }
-  if (v < 0) {
-    message(what + ": " + typed + " is negative; it must be 0 or more.", kTitle);
-    return false;
-  }
-  // No liquid is heavier than 30 times water, no vessel taller than the
-  // longest length a box takes.
-  const double most = box == design::kSpecificGravity ? 30 : 10000;
-  if (v > most) {
-    // A range in inches ends with its unit's own period.
-    message(what + ": " + typed + " is out of range: 0 to " +
-                (box == design::kSpecificGravity ? std::string("30.")
-                                                  : std::string("10,000 in.")),
-            kTitle);
-    return false;
-  }
-  target = v;
+  target = typed.empty() ? 0 : numbers::leading(typed);
   return true;
 }
 

@@ -268,12 +268,12 @@ TEST(StaticHead, BadLiquidAndElevationAreRefusedOnLeaving) {
         "design type liquidlevel 1e308\ndesign leave liquidlevel\ndesign menu close\n"
         "Main menu Shellmenu\nShellf type elevationtext 300\nShellf leave elevationtext\n");
   EXPECT_EQ(h.messages.lines(),
-            (Lines{"Main Screen: Liquid specific gravity: -1 is negative; it must be 0 or more.",
-                   "Main Screen: Liquid level above the bottom: -5 is negative; it must be 0 or "
-                   "more.",
-                   "Main Screen: Liquid specific gravity: 1e308 is out of range: 0 to 30.",
-                   "Main Screen: Liquid level above the bottom: 1e308 is out of range: 0 to "
+            (Lines{"Main Screen: Liquid specific gravity: \"-1\" is out of range: 0 to 30.",
+                   "Main Screen: Liquid level above the bottom: \"-5\" is out of range: 0 to "
                    "10,000 in.",
+                   "Main Screen: Liquid specific gravity: \"1e308\" is out of range: 0 to 30.",
+                   "Main Screen: Liquid level above the bottom: \"1e308\" is out of range: 0 "
+                   "to 10,000 in.",
                    "Shell Calculation: Elevation: 300 in. is above the vessel height of 240 in."}));
   // Nothing refused was taken over.
   EXPECT_EQ(h.session.design.liquidSG, 0);
