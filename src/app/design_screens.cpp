@@ -183,10 +183,24 @@ bool DesignScreen::liquid(const std::string& box, const std::string& what, doubl
   const BoxKind kind = box == design::kSpecificGravity ? BoxKind::SpecificGravity : BoxKind::Length;
   if (const std::string why = boxProblem(kind, what, typed); !why.empty()) {
     message(why, kTitle);
+    // While the box stands refused its value counts as not given: no head,
+    // weight or test pressure is worked out from a value no longer shown.
+    target = 0;
     return false;
   }
   // An empty box is the default, 0.
   target = typed.empty() ? 0 : numbers::leading(typed);
+  // A box corrected while this one stood refused waited for it: its value
+  // is taken now.
+  auto& d = session().design;
+  for (const auto& [other, value] :
+       {std::pair<const char*, double*>{design::kSpecificGravity, &d.liquidSG},
+        {design::kLiquidLevel, &d.liquidLevel},
+        {design::kVesselHeight, &d.vesselHeight}}) {
+    const BoxKind k = other == design::kSpecificGravity ? BoxKind::SpecificGravity : BoxKind::Length;
+    if (other != box && boxProblem(k, other, text(other)).empty())
+      *value = text(other).empty() ? 0 : numbers::leading(text(other));
+  }
   return true;
 }
 

@@ -48,8 +48,8 @@ class DesignScreen : public Screen {
   bool check(const std::string& box, double& target, bool mustBePositive);
   // The liquid's boxes: a value from 0 (to 30 for the specific gravity, to
   // 10,000 in. for a height) is taken over when the box is left; another, or
-  // text that is no number, is refused with a message naming `what`, and the
-  // last good value stays.
+  // text that is no number, is refused with a message naming `what`, and
+  // counts as not given (0) while it stands.
   bool liquid(const std::string& box, const std::string& what, double& target);
   // The vessel type went to or from a heat exchanger.
   void chambersChanged();

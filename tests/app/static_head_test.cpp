@@ -259,6 +259,35 @@ TEST(StaticHead, NoLiquidChangesNothing) {
   EXPECT_EQ(lines[2], "Hydrostatic test pressure [UG-99(b)]:  203.5 psi");
 }
 
+TEST(StaticHead, ARefusedHeightOrLevelIsNoLongerWorkedWith) {
+  // The vertical vessel rated at the top, 240 in. high: its test pressure
+  // at the lowest point stands on that height.
+  testing::Harness h;
+  h.run(kVerticalVessel);
+  auto lowestPoint = [&] {
+    for (const auto& line : app::ratingLines(app::vesselRatings(*h.desktop)))
+      if (line.find("lowest point") != std::string::npos) return line;
+    return std::string();
+  };
+  ASSERT_NE(lowestPoint(), "");
+  // "abc" refused in the height: no test pressure at the lowest point is
+  // stated from the 240 in. no longer shown.
+  h.run("Main menu designc\ndesign type vesselheight abc\ndesign leave vesselheight\n");
+  EXPECT_EQ(lowestPoint(), "");
+  EXPECT_EQ(h.session.design.vesselHeight, 0);
+  // "abc" refused in the level: the bottom head worked again carries no
+  // liquid head: t = 100 x 48.125 / (35000 - 20) = .1376, + .125 = .2626 in.
+  h.run("design type liquidlevel abc\ndesign leave liquidlevel\n"
+        "Hemihead click headcalc\n");
+  EXPECT_EQ(h.screen("Hemihead").text("headthk"), ".2626");
+  EXPECT_EQ(h.screen("Hemihead").status().rating.staticHead, 0);
+  // Corrected, both are worked with again: 0.0361 x 200 = 7.22 psi.
+  h.run("design type vesselheight 240\ndesign leave vesselheight\n"
+        "design type liquidlevel 200\ndesign leave liquidlevel\nHemihead click headcalc\n");
+  EXPECT_EQ(h.screen("Hemihead").text("headthk"), ".2725");
+  EXPECT_EQ(h.session.design.vesselHeight, 240);
+}
+
 TEST(StaticHead, BadLiquidAndElevationAreRefusedOnLeaving) {
   testing::Harness h;
   h.run("Main menu designc\ndesign type vesselheight 240\ndesign leave vesselheight\n"
