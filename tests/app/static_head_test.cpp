@@ -259,6 +259,42 @@ TEST(StaticHead, NoLiquidChangesNothing) {
   EXPECT_EQ(lines[2], "Hydrostatic test pressure [UG-99(b)]:  203.5 psi");
 }
 
+TEST(StaticHead, NoLevelAboveTheVesselHeight) {
+  // A 90 in. vessel full of water holds 0.0361 x 90 = 3.25 psi on its
+  // bottom at most: a level of 100 in. (3.61 psi) is no level it can have.
+  testing::Harness h;
+  h.run(testing::designConditionsWith({.pressure = "100",
+                                       .diameter = "96",
+                                       .temperature = "200",
+                                       .liquidGravity = "1",
+                                       .liquidLevel = "80",
+                                       .vesselHeight = "90"}));
+  h.messages.clear();
+  h.run("Main menu designc\ndesign type liquidlevel 100\ndesign leave liquidlevel\n");
+  EXPECT_EQ(h.messages.lines(),
+            Lines{"Main Screen: Liquid level above the bottom: 100 in. is above the vessel "
+                  "height of 90 in."});
+  EXPECT_EQ(h.session.design.liquidLevel, 0);  // not worked with while it stands
+  // Up to the top is a full vessel.
+  h.messages.clear();
+  h.run("design type liquidlevel 90\ndesign leave liquidlevel\n");
+  EXPECT_EQ(h.messages.lines(), Lines{});
+  EXPECT_EQ(h.session.design.liquidLevel, 90);
+  // The height lowered under the standing level is the value refused.
+  h.run("design type vesselheight 70\ndesign leave vesselheight\n");
+  EXPECT_EQ(h.messages.lines(),
+            Lines{"Main Screen: Vessel height: 70 in. is below the liquid level of 90 in.; "
+                  "lower the level first."});
+  EXPECT_EQ(h.session.design.liquidLevel, 90);
+  // With no height given, any level in range is taken.
+  h.messages.clear();
+  h.run("design type vesselheight 0\ndesign leave vesselheight\n"
+        "design type liquidlevel 500\ndesign leave liquidlevel\n");
+  EXPECT_EQ(h.messages.lines(), Lines{});
+  EXPECT_EQ(h.session.design.liquidLevel, 500);
+  EXPECT_EQ(h.session.design.vesselHeight, 0);
+}
+
 TEST(StaticHead, ARefusedHeightOrLevelIsNoLongerWorkedWith) {
   // The vertical vessel rated at the top, 240 in. high: its test pressure
   // at the lowest point stands on that height.
