@@ -108,7 +108,14 @@ weights::Totals vesselTotals(const Desktop& desktop) {
   for (const Screen* s : components(desktop)) {
     const ComponentStatus& st = s->status();
     std::string name = componentName(st);
-    if (!st.mass.known) name += st.mass.missing.empty() ? " (not weighed)" : " (" + st.mass.missing + ")";
+    // Each part left out says why; one calculated without a wall used has
+    // no metal to weigh yet.
+    if (!st.mass.known)
+      name += " (" +
+              (!st.mass.missing.empty() ? st.mass.missing
+               : st.used.empty()        ? std::string("enter the thickness used")
+                                        : std::string("not weighed")) +
+              ")";
     // The liquid belongs to an exchanger's shell side: a tube-side part
     // holds none in operation.
     weights::Mass mass = st.mass;

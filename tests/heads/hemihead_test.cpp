@@ -325,3 +325,36 @@ TEST(HemiheadScreen, ThruHeadNozzleTakesItsTrAndStress) {
 
 }  // namespace
 }  // namespace plandor::heads
+
+namespace plandor {
+namespace {
+
+TEST(ComponentWeights, EveryHeadLeftOutOfTheTotalsSaysWhy) {
+  // A 2:1 head and a hemispherical head, each calculated: without a wall
+  // used there is no metal to weigh, and a density of 2 lb/in.³ (no metal
+  // is that dense) is refused in its box. The totals leave each out and
+  // say why, in the same words for both.
+  struct Case {
+    const char* screen;
+    const char* open;
+    const char* name;
+  } cases[] = {{"HEAD3", "Main menu HD3\n", "2:1 Head"},
+               {"Hemihead", "Main menu hemihd\n", "Hemispherical Head"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    testing::Harness h;
+    h.run(testing::designConditions("100", "96", "200") + c.open);
+    const std::string s = c.screen;
+    h.run(s + " pick headmaterial SA-516-70\n" + s + " click radfull\n" + s +
+          " type CAhtext .125\n" + s + " type headdiatext 96\n" + s + " click headcalc\n");
+    EXPECT_EQ(app::vesselTotals(*h.desktop).missing,
+              std::string(c.name) + " (enter the thickness used)");
+    h.run(s + " type headT .5\n" + s + " leave headT\n" + s + " type densitytext 2\n" + s +
+          " leave densitytext\n");
+    EXPECT_EQ(app::vesselTotals(*h.desktop).missing,
+              std::string(c.name) + " (the density typed is out of range: 0 to 1 lb/in.\u00B3)");
+  }
+}
+
+}  // namespace
+}  // namespace plandor
