@@ -155,6 +155,8 @@ std::vector<std::string> massLines(const Desktop& desktop) {
                   "below it)");
   out.push_back("Test weight (full of water):  " + pounds(t.test));
   out.push_back("Volume:  " + volumeText(t.volume) + ";  corroded " + volumeText(t.volumeCorroded));
+  // Conservative both ways: the most liquid against the most metal.
+  out.push_back("    (liquid and test water fill the corroded volume; the metal is weighed as built)");
   for (const weights::Totals::Part& part : t.weighed)
     out.push_back("    " + part.name + ":  " + pounds(part.weight) +
                   (part.volume > 0 ? ",  " + hundredths(part.volume / weights::kCubicInchesPerCubicFoot) +
