@@ -24,6 +24,10 @@ Sheet LockingRingScreen::sheet() const {
   w.line(46, "ASME Code Section VIII Div. 1 1992 Ed. A93");
   w.blank();
   report::jobLines(w, s, "Check by: _______________");
+  // The checker's line keeps its place; the page number goes below it, where
+  // the package numbers each page and a continued page ends its heading.
+  w.at(105, "Page No.: ____________");
+  w.endLine();
   w.blank();
 
   w.setFont({12, true, false});

@@ -1,6 +1,7 @@
 #include "core/status.h"
 
 #include <cmath>
+#include <functional>
 
 #include "core/numbers.h"
 
@@ -60,14 +61,52 @@ StatusCheck thicknessCheck(double required, double used) {
   return {"Required " + r + " in. > used " + u + " in.", false};
 }
 
+namespace {
+// A pressure as our sentences show it: to `decimals` places, rounded as the
+// sheet rounds its static-head sum ("154.14", "150", "0").
+std::string pressureShown(double P, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  return numbers::plainForm(std::round(P * scale) / scale);
+}
+
+// A difference below this is arithmetic noise, not a shortfall: a design
+// pressure of 150 + 4.1 static head is not above a rating of 154.1.
+constexpr double kPressureNoise = 1e-6;  // psi
+
+// The places, from the sheet's two on, at which the held pressure (as
+// `shownHeld` shows it) and `against` read the way the check found them: held ≥ against when
+// `ok`, else held < against. Rounding to the nearest never turns the order
+// round, but it can show a shortfall as two equal figures; more places then
+// show it. A shortfall larger than the noise shows by the sixth.
+int placesTrue(bool ok, double against, const std::function<std::string(int)>& shownHeld) {
+  int places = 2;
+  for (; places < 6; ++places) {
+    const double h = numbers::leading(shownHeld(places));
+    const double a = numbers::leading(pressureShown(against, places));
+    if ((h >= a) == ok) break;
+  }
+  return places;
+}
+}  // namespace
+
+std::string pressureText(double P) { return pressureShown(P, 2); }
+
+std::pair<std::string, std::string> pressuresApart(double higher, double lower) {
+  const int places =
+      placesTrue(false, higher, [lower](int n) { return pressureShown(lower, n); });
+  return {pressureShown(higher, places), pressureShown(lower, places)};
+}
+
 StatusCheck externalCheck(double Pa, double Pe) {
-  const std::string a = numbers::inText(Pa, "###.##");
-  const bool ok = numbers::leading(a) >= Pe;
-  return {"Pa " + a + " psi " + (ok ? "\u2265 " : "< ") + numbers::plainForm(Pe) + " psi", ok};
+  const bool ok = Pa + kPressureNoise >= Pe;
+  const int places = placesTrue(ok, Pe, [Pa](int n) { return pressureShown(Pa, n); });
+  return {"Pa " + pressureShown(Pa, places) + " psi " + (ok ? "\u2265 " : "< ") +
+              pressureShown(Pe, places) + " psi",
+          ok};
 }
 
 StatusCheck externalNotChecked(double Pe) {
-  return {"External pressure " + numbers::plainForm(Pe) + " psi not checked yet", false};
+  return {"External pressure " + pressureShown(Pe, 2) + " psi not checked yet", false};
 }
 
 StatusCheck stressCheck(const std::string& what, double stress, double allowable) {
@@ -105,9 +144,13 @@ void rate(ComponentStatus& status, double mawpPressure, double mapPressure,
 
 StatusCheck mawpCheck(const std::optional<double>& mawp, double designPressure) {
   if (!mawp) return {"MAWP: no positive rating", false};
-  const bool ok = *mawp >= designPressure;
-  return {"MAWP " + ratingText(mawp) + " psi " + (ok ? "\u2265" : "<") + " design " +
-              numbers::plainForm(designPressure) + " psi",
+  const bool ok = *mawp + kPressureNoise >= designPressure;
+  // The rating keeps its tenths; the design shows as many places as the
+  // truth of the sign needs.
+  const std::string rating = ratingText(mawp);
+  const int places = placesTrue(ok, designPressure, [&rating](int) { return rating; });
+  return {"MAWP " + rating + " psi " + (ok ? "\u2265" : "<") + " design " +
+              pressureShown(designPressure, places) + " psi",
           ok};
 }
 

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/weights.h"
@@ -122,9 +123,15 @@ struct ComponentStatus {
 // "Required .6087 in. > used .5 in." (not ok) or "Required .4819 in. ≤ used
 // .5 in.", thicknesses as "#.####" (a zero as "0").
 StatusCheck thicknessCheck(double required, double used);
-// "Pa 22.52 psi ≥ 15 psi" (ok) or "Pa 10.2 psi < 15 psi" (not), pressures as
-// "###.##" for Pa (a zero as "0") and the print form for the design value.
+// "Pa 22.52 psi ≥ 15 psi" (ok) or "Pa 10.2 psi < 15 psi" (not), compared as
+// they are and shown to 0.01 psi, or to as many places as the sign needs.
 StatusCheck externalCheck(double Pa, double Pe);
+// A pressure as a status line or message shows it: to 0.01 psi, as the sheet
+// prints a design pressure with its static head ("154.14", "150").
+std::string pressureText(double P);
+// Two pressures a sentence says the first of is above the second: to 0.01
+// psi, with more places where 0.01 would show them equal.
+std::pair<std::string, std::string> pressuresApart(double higher, double lower);
 // "External pressure 15 psi not checked yet": a component with an external
 // pressure is not acceptable until its external check has a Pa for the
 // inputs it shows.
@@ -146,7 +153,9 @@ double ratingDown(double P);
 // "412.7", or "no positive rating".
 std::string ratingText(const std::optional<double>& P);
 // "MAWP 412.7 psi ≥ design 250 psi" (ok), "MAWP 97.3 psi < design 250 psi",
-// or "MAWP: no positive rating" (not ok).
+// or "MAWP: no positive rating" (not ok); the design with its static head to
+// 0.01 psi ("design 154.14 psi"), or to as many places as the sign needs
+// ("MAWP 154.1 psi < design 154.1025 psi").
 StatusCheck mawpCheck(const std::optional<double>& mawp, double designPressure);
 // The rating from a closed-form pressure: rounded down, or nullopt when it
 // is not a positive finite number (a thickness at or below its allowance).

@@ -75,8 +75,8 @@ void pressureFormula(SheetWriter& w, std::string_view symbol, const Loads& l, do
   w.line(13, t + "  =  G x SQR((.3 P / Sa) + (1.9 Wm1 hG / SaG" + kCube + ")) ");
   shortBlank(w);
   w.line(13, t + "  =  " + l.G + " x  SQRT((.3  x  " + num(P) + " / " + num(S) +
-                 " )  +  (1.9  x  " + l.Wm1 + " x " + l.hG + " ) / ( " + num(S) + " x " + l.G +
-                 kCube + " ))))");
+                 " )  +  (1.9  x  " + l.Wm1 + " x " + l.hG + " / " + num(S) + " x " + l.G + kCube +
+                 " ))");
   shortBlank(w);
 }
 
@@ -84,7 +84,7 @@ void seatingFormula(SheetWriter& w, std::string_view symbol, std::string_view lo
                     const Loads& l, double St) {
   const std::string t(symbol);
   heading(w, "Thickness Based on Gasket Seating:");
-  w.line(13, t + "  =  G x SQRT((( 1.9 " + std::string(load) + " hG ) / (Sa G" + kCube + "))");
+  w.line(13, t + "  =  G x SQRT((( 1.9 " + std::string(load) + " hG ) / (Sa G" + kCube + ")))");
   shortBlank(w);
   w.line(13, t + "  =  " + l.G + " x SQRT(((1.9 x " + l.W + " x " + l.hG + " ) / (" + num(St) +
                  " x " + l.G + kCube + " )))");

@@ -5,6 +5,7 @@
 
 #include "report/report.h"
 #include "core/numbers.h"
+#include "core/status.h"
 #include "materials/material_list.h"
 #include "shells/chart_drawing.h"
 #include "shells/charts.h"
@@ -70,12 +71,13 @@ SphereRating sphereRating(double t, double R, double S, float E) {
 }
 
 std::optional<std::string> thinWallRefusal(double P, double S, float E, double t, double R) {
-  using numbers::plainForm;
   const double Plimit = 0.665 * S * static_cast<double>(E);
-  if (P > Plimit)
-    return "The pressure is beyond the thin-wall limit of UG-27(d): P " + plainForm(P) +
-           " psi is above 0.665 S E = " + plainForm(std::round(Plimit * 100) / 100) +
+  if (P > Plimit) {
+    const auto [p, limit] = pressuresApart(P, Plimit);
+    return "The pressure is beyond the thin-wall limit of UG-27(d): P " + p +
+           " psi is above 0.665 S E = " + limit +
            " psi. A thick-walled sphere is not sized by this formula.";
+  }
   const double tlimit = 0.356 * R;
   if (t > tlimit)
     return "The thickness is beyond the thin-wall limit of UG-27(d): t " +

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/numbers.h"
+#include "core/status.h"
 #include "core/side_menu.h"
 #include "nozzles/nozzle.h"
 #include "nozzles/nozzle_screen_parts.h"
@@ -81,7 +82,7 @@ std::optional<NozzleScreen::StyleInputs> NozzleScreen::styleInputs() {
   auto wallResult = nozzleWall(P, OD, wall, CA, Sn, E);
   if (wallResult) in.ownWall = *wallResult;
   if (!wallResult) {
-    refuse("Sa for Nozzle x Eff must be greater than 0.6 P (" + numbers::plainForm(0.6 * P) +
+    refuse("Sa for Nozzle x Eff must be greater than 0.6 P (" + pressureText(0.6 * P) +
            " psi): the required nozzle wall cannot be worked out");
     return std::nullopt;
   }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/package.h"
 #include "closure/ring_sketch.h"
 #include "closure/locking_ring.h"
 #include "closure/wedge.h"
@@ -232,6 +233,38 @@ TEST(LockingRing, PrintNeedsTheWedgesOfTheRingAsItStands) {
   EXPECT_EQ(r.h.printed.sheets.size(), 1u);
 }
 
+// In the package the ring's sheet, on paper of 30 lines a page, runs over
+// three pages or more: each is numbered of the package's total, and each
+// page it goes on onto opens with the company and job lines as every other
+// sheet's continued page does, never with the company lines alone.
+TEST(LockingRingSheet, InThePackageEachOfItsPagesIsNumberedUnderItsJobLines) {
+  ClosureRun r;
+  r.h.run(testing::kSampleJob);
+  r.h.run("Main menu lockring\n");
+  r.ring();
+  r.h.run("Vornak type aacttext 1\nVornak menu wedges\nwedge menu Closewedge\n");
+  const PaperMeasure paper = [](const Page& page) {
+    return PaperRoom{std::min<std::size_t>(30, page.lines.size()), true};
+  };
+  const app::Package package = app::buildPackage(*r.h.desktop, r.h.session, paper);
+  ASSERT_EQ(package.rows.size(), 1u);
+  const int total = static_cast<int>(package.sheet.pages.size());
+  auto pageText = [&](int n) { return renderText(Sheet{"", {package.sheet.pages[n - 1]}}); };
+  // Cover and contents before it, the nameplate data after it.
+  const int first = package.firstPages.at(0);
+  int end = first;
+  while (end <= total && pageText(end).find("Nameplate data") == std::string::npos) ++end;
+  ASSERT_GE(end - first, 3) << "the ring's sheet fits fewer pages of this paper";
+  for (int n = first; n < end; ++n) {
+    SCOPED_TRACE(n);
+    const std::string page = pageText(n);
+    EXPECT_NE(page.find("Page No.:  " + std::to_string(n) + " of " + std::to_string(total)),
+              std::string::npos) << page;
+    for (const char* words : {"Customer:", "Job No.:", "Design by:", "Check by: ___"})
+      EXPECT_NE(page.find(words), std::string::npos) << words << "\n" << page;
+  }
+}
+
 TEST(LockingRingSheet, A48InchRingWithItsWedges) {
   ClosureRun r;
   r.h.run(testing::kSampleJob);
@@ -249,7 +282,8 @@ TEST(LockingRingSheet, A48InchRingWithItsWedges) {
   };
   EXPECT_TRUE(has("ASME Code Section VIII Div. 1 1992 Ed. A93"));
   EXPECT_TRUE(has("Check by: _______________"));
-  EXPECT_FALSE(has("Page No."));
+  // The checker's line keeps its words; the page number has a line below it.
+  EXPECT_TRUE(has("Page No.: ____________"));
   EXPECT_TRUE(has("a  =   1.245"));
   EXPECT_TRUE(has("Use:  1   in."));
   EXPECT_TRUE(has("H  =   48 \u00B2 x pi x  150  / 4   =   271,434  lbs"));

@@ -36,6 +36,40 @@ TEST(StatusChecks, SayWhetherTheComponentPasses) {
   }
 }
 
+// A design pressure with its static head shows to 0.01 psi as the sheet's
+// "P = 150 + 4.14 static head = 154.14 psig" does; the sign is that of the
+// true values, and where 0.01 psi would show a shortfall as two equal
+// figures the design shows the places that tell them apart.
+TEST(StatusChecks, PressuresShowAsTheSheetRoundsThemAndTheSignStaysTrue) {
+  struct Case {
+    StatusCheck check;
+    const char* text;
+    bool ok;
+  } cases[] = {
+      // 150 + 0.0361 x 1.0 x 114.75 in. of water = 154.142475 psi.
+      {mawpCheck(183.7, 154.142475), "MAWP 183.7 psi \u2265 design 154.14 psi", true},
+      {mawpCheck(154.1, 154.142475), "MAWP 154.1 psi < design 154.14 psi", false},
+      // 154.1025 rounds to 154.1, the rating, yet is above it: the third
+      // place tells them apart.
+      {mawpCheck(154.1, 154.1025), "MAWP 154.1 psi < design 154.103 psi", false},
+      {mawpCheck(154.2, 154.1975), "MAWP 154.2 psi \u2265 design 154.2 psi", true},
+      // 150 + 4.1 psi of head is 154.1, whatever the last bit of the sum.
+      {mawpCheck(154.1, 150 + 4.1), "MAWP 154.1 psi \u2265 design 154.1 psi", true},
+      {mawpCheck(183.7, 150), "MAWP 183.7 psi \u2265 design 150 psi", true},
+      // 100 + 0.0361 x 88 in. of water = 103.1768 psi outside the tubes.
+      {externalCheck(1606.22, 103.1768), "Pa 1606.22 psi \u2265 103.18 psi", true},
+      // Pa 103.1751 rounds to 103.18 as the design does, yet is below it.
+      {externalCheck(103.1751, 103.1768), "Pa 103.175 psi < 103.177 psi", false},
+      {externalNotChecked(103.1768), "External pressure 103.18 psi not checked yet", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.check.text, c.text);
+    EXPECT_EQ(c.check.ok, c.ok) << c.text;
+  }
+  EXPECT_EQ(pressuresApart(154.1025, 154.1), (std::pair<std::string, std::string>{"154.103", "154.1"}));
+  EXPECT_EQ(pressuresApart(1163.75, 1163.7), (std::pair<std::string, std::string>{"1163.75", "1163.7"}));
+}
+
 TEST(StatusLine, VerdictFirstThenTheFailingChecksThenOneLineOfThePassingOnes) {
   ComponentStatus st;
   EXPECT_EQ(st.line(), "");  // nothing checked yet

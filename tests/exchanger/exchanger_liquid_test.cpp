@@ -165,7 +165,7 @@ TEST(TubesUnderTheLiquid, TheHeadPressesOnTheirOutsideOnly) {
   EXPECT_EQ(st.rating.staticHead, 0);
   EXPECT_NEAR(st.shellRating.designPressure, 103.1768, 1e-9);
   EXPECT_NEAR(st.shellRating.staticHead, 3.1768, 1e-9);
-  EXPECT_NE(st.fullLine().find("Pa 1606.22 psi \u2265 103.1768 psi"), std::string::npos)
+  EXPECT_NE(st.fullLine().find("Pa 1606.22 psi \u2265 103.18 psi"), std::string::npos)
       << st.fullLine();
   // On the shell side they hold Pa = 4 x 13,900 / (3 x 11.538) = 1606.2 psi
   // at their lowest point; at the top of the vessel 1606.22 - 3.18 = 1603.0.

@@ -43,6 +43,24 @@ TEST_P(FlatSheets, PrintAsTheGoldenText) {
                         renderText(h.printed.sheets.front()));
 }
 
+// Each formula line, in symbols and in numbers, closes every bracket it
+// opens, and none before it is opened.
+TEST_P(FlatSheets, EveryLineClosesTheBracketsItOpens) {
+  testing::Harness h;
+  h.run(kDesign);
+  flange(h.session);
+  h.run(GetParam().journal);
+  ASSERT_EQ(h.printed.sheets.size(), 1u);
+  for (const std::string& line : testing::linesOf(renderText(h.printed.sheets.front()))) {
+    int open = 0;
+    for (char c : line) {
+      if (c == '(') ++open;
+      if (c == ')' && --open < 0) break;
+    }
+    EXPECT_EQ(open, 0) << line;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Sheets, FlatSheets,
     ::testing::Values(
