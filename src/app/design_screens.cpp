@@ -176,30 +176,45 @@ bool DesignScreen::check(const std::string& box, double& target, bool mustBePosi
   return true;
 }
 
-bool DesignScreen::liquid(const std::string& box, const std::string& what, double& target) {
+std::string DesignScreen::liquidProblem(const std::string& box, const std::string& what) const {
   const std::string& typed = text(box);
-  const double v = numbers::leading(typed);
+  // In the words every number box uses: what was typed, and the range of a
+  // specific gravity (0 to 30 times water) or of a height (0 to 10,000 in.).
+  const BoxKind kind = box == design::kSpecificGravity ? BoxKind::SpecificGravity : BoxKind::Length;
+  if (std::string why = boxProblem(kind, what, typed); !why.empty()) return why;
+  // No vessel holds its liquid above its top: the level and the height,
+  // where one is given, are judged against each other. The one typed last
+  // is refused, so a height lowered under the level says so.
+  const auto& d = session().design;
+  const double v = typed.empty() ? 0 : numbers::leading(typed);
+  if (box == design::kLiquidLevel && d.vesselHeight > 0 && v > d.vesselHeight)
+    return what + ": " + typed + " in. is above the vessel height of " +
+           numbers::plainForm(d.vesselHeight) + " in.";
+  if (box == design::kVesselHeight && v > 0 && v < d.liquidLevel)
+    return what + ": " + typed + " in. is below the liquid level of " +
+           numbers::plainForm(d.liquidLevel) + " in.; lower the level first.";
+  return {};
+}
+
+bool DesignScreen::liquid(const std::string& box, const std::string& what, double& target) {
+  if (const std::string why = liquidProblem(box, what); !why.empty()) {
+    message(why, kTitle);
+    // While the box stands refused its value counts as not given: no head,
+    // weight or test pressure is worked out from a value no longer shown.
+    target = 0;
+    return false;
+  }
   // An empty box is the default, 0.
-  if (!typed.empty() && (!numbers::isNumeric(typed) || !std::isfinite(v))) {
-    message(what + ": \"" + typed + "\" is not a number.", kTitle);
-    return false;
-  }
-  if (v < 0) {
-    message(what + ": " + typed + " is negative; it must be 0 or more.", kTitle);
-    return false;
-  }
-  // No liquid is heavier than 30 times water, no vessel taller than the
-  // longest length a box takes.
-  const double most = box == design::kSpecificGravity ? 30 : 10000;
-  if (v > most) {
-    // A range in inches ends with its unit's own period.
-    message(what + ": " + typed + " is out of range: 0 to " +
-                (box == design::kSpecificGravity ? std::string("30.")
-                                                  : std::string("10,000 in.")),
-            kTitle);
-    return false;
-  }
-  target = v;
+  target = text(box).empty() ? 0 : numbers::leading(text(box));
+  // A box corrected while this one stood refused waited for it: its value
+  // is taken now, where it passes.
+  auto& d = session().design;
+  for (const auto& [other, value] :
+       {std::pair<const char*, double*>{design::kSpecificGravity, &d.liquidSG},
+        {design::kLiquidLevel, &d.liquidLevel},
+        {design::kVesselHeight, &d.vesselHeight}})
+    if (other != box && liquidProblem(other, other).empty())
+      *value = text(other).empty() ? 0 : numbers::leading(text(other));
   return true;
 }
 

@@ -47,10 +47,14 @@ class DesignScreen : public Screen {
   // box's rule says. Returns whether the text was numeric.
   bool check(const std::string& box, double& target, bool mustBePositive);
   // The liquid's boxes: a value from 0 (to 30 for the specific gravity, to
-  // 10,000 in. for a height) is taken over when the box is left; another, or
-  // text that is no number, is refused with a message naming `what`, and the
-  // last good value stays.
+  // 10,000 in. for a height), the level no higher than the vessel, is taken
+  // over when the box is left; another, or
+  // text that is no number, is refused with a message naming `what`, and
+  // counts as not given (0) while it stands.
   bool liquid(const std::string& box, const std::string& what, double& target);
+  // Why the liquid box's text is refused, or empty: out of its range, or a
+  // level above the vessel height (a height below the level) where one is given.
+  std::string liquidProblem(const std::string& box, const std::string& what) const;
   // The vessel type went to or from a heat exchanger.
   void chambersChanged();
   void tubeColumn(bool shown);

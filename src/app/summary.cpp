@@ -106,7 +106,14 @@ weights::Totals vesselTotals(const Desktop& desktop) {
   for (const Screen* s : components(desktop)) {
     const ComponentStatus& st = s->status();
     std::string name = componentName(st);
-    if (!st.mass.known) name += st.mass.missing.empty() ? " (not weighed)" : " (" + st.mass.missing + ")";
+    // Each part left out says why; one calculated without a wall used has
+    // no metal to weigh yet.
+    if (!st.mass.known)
+      name += " (" +
+              (!st.mass.missing.empty() ? st.mass.missing
+               : st.used.empty()        ? std::string("enter the thickness used")
+                                        : std::string("not weighed")) +
+              ")";
     // The liquid belongs to an exchanger's shell side: a tube-side part
     // holds none in operation.
     weights::Mass mass = st.mass;
@@ -146,6 +153,8 @@ std::vector<std::string> massLines(const Desktop& desktop) {
                   "below it)");
   out.push_back("Test weight (full of water):  " + pounds(t.test));
   out.push_back("Volume:  " + volumeText(t.volume) + ";  corroded " + volumeText(t.volumeCorroded));
+  // Conservative both ways: the most liquid against the most metal.
+  out.push_back("    (liquid and test water fill the corroded volume; the metal is weighed as built)");
   for (const weights::Totals::Part& part : t.weighed)
     out.push_back("    " + part.name + ":  " + pounds(part.weight) +
                   (part.volume > 0 ? ",  " + hundredths(part.volume / weights::kCubicInchesPerCubicFoot) +

@@ -61,6 +61,15 @@ double sphericalPressureOD(double t, double Ro, double S, float E) {
   return wallPressure(2 * S * static_cast<double>(E) * t, t, Ro - 0.8 * t);
 }
 
+SphereRating sphereRating(double t, double R, double S, float E) {
+  const double SE = S * static_cast<double>(E);
+  const double thin = sphericalPressure(t, R, S, E);
+  if (!std::isfinite(thin) || !(R > 0)) return {thin, false};
+  if (t <= 0.356 * R && thin <= 0.665 * SE) return {thin, false};
+  const double Y = std::pow((R + t) / R, 3);
+  return {2 * SE * (Y - 1) / (Y + 2), true};
+}
+
 std::optional<std::string> thinWallRefusal(double P, double S, float E, double t, double R) {
   const double Plimit = 0.665 * S * static_cast<double>(E);
   if (P > Plimit) {
@@ -222,9 +231,12 @@ void HemiheadScreen::showPa() {
   setText(dished::kExternalAllowable, external_ ? numbers::format(external_->Pa, "###.##") : "");
 }
 
+double HemiheadScreen::ratedRadius(double t, double CA) const {
+  return byOutside() ? D_ / 2 - t : D_ / 2 + CA;
+}
+
 double HemiheadScreen::ratedPressure(double t, double S, double CA) const {
-  return byOutside() ? sphericalPressureOD(t, D_ / 2, S, E_)
-                     : sphericalPressure(t, D_ / 2 + CA, S, E_);
+  return sphereRating(t, ratedRadius(t, CA), S, E_).P;
 }
 
 weights::Shape HemiheadScreen::shape() const {
@@ -268,6 +280,25 @@ void HemiheadScreen::writeFormula(SheetWriter& w) const {
                  fmt(0.356 * insideRadius(), "#.####") + " in.;   P = " + num(P_) +
                  " <= 0.665 SE = " +
                  numbers::plainForm(std::round(0.665 * S_ * E_ * 100) / 100) + " psi");
+  // A wall used past those limits is rated as the thick sphere it is.
+  if (!(tused_ > 0)) return;
+  struct Rated {
+    const char* name;
+    double t, CA, S;
+  };
+  for (const Rated& r : {Rated{"MAWP", tused_ - CA_, CA_, S_}, Rated{"MAP", tused_, 0, St_}}) {
+    const double Ri = ratedRadius(r.t, r.CA);
+    const SphereRating rating = sphereRating(r.t, Ri, r.S, E_);
+    if (!rating.thickWall || !std::isfinite(rating.P)) continue;
+    const double Y = std::pow((Ri + r.t) / Ri, 3);
+    w.blank();
+    w.line(13, std::string(r.name) + " past the thin-wall limits, by Appendix 1-3:");
+    w.line(13, "P = 2SE (Y - 1) / (Y + 2),   Y = (Ro / R)^3 = (" + num(Ri + r.t) + " / " + num(Ri) +
+                   ")^3 = " + fmt(Y, "#####.####"));
+    w.line(13, "P = 2 x " + num(r.S) + " x " + num(E_) + " x (" + fmt(Y, "#####.####") +
+                   " - 1) / (" + fmt(Y, "#####.####") + " + 2) = " + fmt(rating.P, "######.##") +
+                   " psi");
+  }
 }
 
 void HemiheadScreen::writeExternal(SheetWriter& w) const {

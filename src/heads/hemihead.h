@@ -27,6 +27,18 @@ std::optional<double> sphericalThicknessOD(double P, double Ro, double S, float 
 double sphericalPressure(double t, double L, double S, float E);
 double sphericalPressureOD(double t, double Ro, double S, float E);
 
+// The pressure a wall t left carries on the corroded inside radius R: the
+// thin-wall P = 2 S E t / (R + 0.2 t) (by O.D. the same, Ro - 0.8 t being
+// R + 0.2 t) while t <= 0.356 R and that P <= 0.665 S E; past either limit
+// the thick-wall sphere of Appendix 1-3:
+//   P = 2 S E (Y - 1) / (Y + 2),   Y = (Ro / R)^3,   Ro = R + t.
+// Not finite when no pressure gives t.
+struct SphereRating {
+  double P = 0;
+  bool thickWall = false;  // rated by Appendix 1-3
+};
+SphereRating sphereRating(double t, double R, double S, float E);
+
 // The thin-wall limits of UG-27(d): the formulas hold while t ≤ 0.356 R and
 // P ≤ 0.665 S E (R the inside radius). The message naming the limit that is
 // passed, or nothing within both.
@@ -82,6 +94,8 @@ class HemiheadScreen : public DishedHeadScreen {
   // radius the internal formula takes.
   double outsideRadius() const;
   double insideRadius() const;
+  // The inside radius a rating takes with the wall t left, corroded by CA.
+  double ratedRadius(double t, double CA) const;
   // The external check on the present wall: Pa into its box, or a refusal.
   void checkExternal();
 

@@ -259,6 +259,71 @@ TEST(StaticHead, NoLiquidChangesNothing) {
   EXPECT_EQ(lines[2], "Hydrostatic test pressure [UG-99(b)]:  203.5 psi");
 }
 
+TEST(StaticHead, NoLevelAboveTheVesselHeight) {
+  // A 90 in. vessel full of water holds 0.0361 x 90 = 3.25 psi on its
+  // bottom at most: a level of 100 in. (3.61 psi) is no level it can have.
+  testing::Harness h;
+  h.run(testing::designConditionsWith({.pressure = "100",
+                                       .diameter = "96",
+                                       .temperature = "200",
+                                       .liquidGravity = "1",
+                                       .liquidLevel = "80",
+                                       .vesselHeight = "90"}));
+  h.messages.clear();
+  h.run("Main menu designc\ndesign type liquidlevel 100\ndesign leave liquidlevel\n");
+  EXPECT_EQ(h.messages.lines(),
+            Lines{"Main Screen: Liquid level above the bottom: 100 in. is above the vessel "
+                  "height of 90 in."});
+  EXPECT_EQ(h.session.design.liquidLevel, 0);  // not worked with while it stands
+  // Up to the top is a full vessel.
+  h.messages.clear();
+  h.run("design type liquidlevel 90\ndesign leave liquidlevel\n");
+  EXPECT_EQ(h.messages.lines(), Lines{});
+  EXPECT_EQ(h.session.design.liquidLevel, 90);
+  // The height lowered under the standing level is the value refused.
+  h.run("design type vesselheight 70\ndesign leave vesselheight\n");
+  EXPECT_EQ(h.messages.lines(),
+            Lines{"Main Screen: Vessel height: 70 in. is below the liquid level of 90 in.; "
+                  "lower the level first."});
+  EXPECT_EQ(h.session.design.liquidLevel, 90);
+  // With no height given, any level in range is taken.
+  h.messages.clear();
+  h.run("design type vesselheight 0\ndesign leave vesselheight\n"
+        "design type liquidlevel 500\ndesign leave liquidlevel\n");
+  EXPECT_EQ(h.messages.lines(), Lines{});
+  EXPECT_EQ(h.session.design.liquidLevel, 500);
+  EXPECT_EQ(h.session.design.vesselHeight, 0);
+}
+
+TEST(StaticHead, ARefusedHeightOrLevelIsNoLongerWorkedWith) {
+  // The vertical vessel rated at the top, 240 in. high: its test pressure
+  // at the lowest point stands on that height.
+  testing::Harness h;
+  h.run(kVerticalVessel);
+  auto lowestPoint = [&] {
+    for (const auto& line : app::ratingLines(app::vesselRatings(*h.desktop)))
+      if (line.find("lowest point") != std::string::npos) return line;
+    return std::string();
+  };
+  ASSERT_NE(lowestPoint(), "");
+  // "abc" refused in the height: no test pressure at the lowest point is
+  // stated from the 240 in. no longer shown.
+  h.run("Main menu designc\ndesign type vesselheight abc\ndesign leave vesselheight\n");
+  EXPECT_EQ(lowestPoint(), "");
+  EXPECT_EQ(h.session.design.vesselHeight, 0);
+  // "abc" refused in the level: the bottom head worked again carries no
+  // liquid head: t = 100 x 48.125 / (35000 - 20) = .1376, + .125 = .2626 in.
+  h.run("design type liquidlevel abc\ndesign leave liquidlevel\n"
+        "Hemihead click headcalc\n");
+  EXPECT_EQ(h.screen("Hemihead").text("headthk"), ".2626");
+  EXPECT_EQ(h.screen("Hemihead").status().rating.staticHead, 0);
+  // Corrected, both are worked with again: 0.0361 x 200 = 7.22 psi.
+  h.run("design type vesselheight 240\ndesign leave vesselheight\n"
+        "design type liquidlevel 200\ndesign leave liquidlevel\nHemihead click headcalc\n");
+  EXPECT_EQ(h.screen("Hemihead").text("headthk"), ".2725");
+  EXPECT_EQ(h.session.design.vesselHeight, 240);
+}
+
 TEST(StaticHead, BadLiquidAndElevationAreRefusedOnLeaving) {
   testing::Harness h;
   h.run("Main menu designc\ndesign type vesselheight 240\ndesign leave vesselheight\n"
@@ -268,12 +333,12 @@ TEST(StaticHead, BadLiquidAndElevationAreRefusedOnLeaving) {
         "design type liquidlevel 1e308\ndesign leave liquidlevel\ndesign menu close\n"
         "Main menu Shellmenu\nShellf type elevationtext 300\nShellf leave elevationtext\n");
   EXPECT_EQ(h.messages.lines(),
-            (Lines{"Main Screen: Liquid specific gravity: -1 is negative; it must be 0 or more.",
-                   "Main Screen: Liquid level above the bottom: -5 is negative; it must be 0 or "
-                   "more.",
-                   "Main Screen: Liquid specific gravity: 1e308 is out of range: 0 to 30.",
-                   "Main Screen: Liquid level above the bottom: 1e308 is out of range: 0 to "
+            (Lines{"Main Screen: Liquid specific gravity: \"-1\" is out of range: 0 to 30.",
+                   "Main Screen: Liquid level above the bottom: \"-5\" is out of range: 0 to "
                    "10,000 in.",
+                   "Main Screen: Liquid specific gravity: \"1e308\" is out of range: 0 to 30.",
+                   "Main Screen: Liquid level above the bottom: \"1e308\" is out of range: 0 "
+                   "to 10,000 in.",
                    "Shell Calculation: Elevation: 300 in. is above the vessel height of 240 in."}));
   // Nothing refused was taken over.
   EXPECT_EQ(h.session.design.liquidSG, 0);

@@ -345,3 +345,38 @@ TEST(TypedNumbers, EveryBoxThatTakesANumberIsDeclaredOnEveryScreen) {
 
 }  // namespace
 }  // namespace plandor
+
+namespace plandor {
+namespace {
+
+TEST(TypedNumbers, TheLiquidBoxesQuoteWhatWasTypedAsEveryOtherBox) {
+  // The design conditions' liquid boxes say what was typed in quotes and
+  // their range in the words every box uses: a specific gravity from 0 to
+  // 30 times water, a height from 0 to 10,000 in.
+  struct Case {
+    const char* box;
+    const char* typed;
+    const char* said;
+  } cases[] = {
+      {"liquidlevel", "1e308",
+       "Liquid level above the bottom: \"1e308\" is out of range: 0 to 10,000 in."},
+      {"liquidlevel", "-5",
+       "Liquid level above the bottom: \"-5\" is out of range: 0 to 10,000 in."},
+      {"vesselheight", "20000", "Vessel height: \"20000\" is out of range: 0 to 10,000 in."},
+      {"liquidsg", "31", "Liquid specific gravity: \"31\" is out of range: 0 to 30."},
+      {"liquidsg", "-0.5", "Liquid specific gravity: \"-0.5\" is out of range: 0 to 30."},
+      {"liquidsg", "abc", "Liquid specific gravity: \"abc\" is not a number."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+    testing::Harness h;
+    h.designDone();
+    h.desktop->open("design");
+    h.messages.clear();
+    h.run(std::string("design type ") + c.box + " " + c.typed + "\ndesign leave " + c.box + "\n");
+    EXPECT_EQ(h.messages.lines(), Lines{std::string("Main Screen: ") + c.said});
+  }
+}
+
+}  // namespace
+}  // namespace plandor

@@ -225,6 +225,7 @@ TEST(PartWeights, TheVesselTotalsTakeThemIn) {
             (Lines{"Empty weight:  1270 lb", "Operating weight:  1270 lb",
                    "Test weight (full of water):  1382 lb",
                    "Volume:  1.73 ft\u00B3 (13 US gallons);  corroded 1.79 ft\u00B3 (13.4 US gallons)",
+                   "    (liquid and test water fill the corroded volume; the metal is weighed as built)",
                    "    Bolted Flat Head:  407 lb,  no volume beyond the shell's, at the flange's "
                    "O.D. 28.5 in.",
                    "    Nozzle:  114 lb,  .37 ft\u00B3 inside,  with its pad 87 lb",

@@ -189,6 +189,7 @@ TEST(Weights, VerticalVesselTotals) {
                    "Test weight (full of water):  52268 lb",
                    "Volume:  703.72 ft\u00B3 (5264.2 US gallons);  corroded 708.09 ft\u00B3 "
                    "(5296.9 US gallons)",
+                   "    (liquid and test water fill the corroded volume; the metal is weighed as built)",
                    // In the main menu's order: pi 96² 120 / 4 = 868,588 in³ =
                    // 502.65 ft³; pi 96³ / 24 = 115,812 in³ = 67.02 ft³;
                    // pi 96³ / 12 = 231,623 in³ = 134.04 ft³.

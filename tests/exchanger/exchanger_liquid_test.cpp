@@ -251,7 +251,7 @@ TEST(TubesWeight, TheTubesStandInTheShellInTheTotals) {
         tubesheetAt("108") + "tubesht1 type tsODtext 34\ntubesht1 type tsholestext 400\n"
         "tubesht1 type TSusedtext 1.75\n");
   const Lines lines = app::massLines(*h.desktop);
-  ASSERT_GE(lines.size(), 5u);
+  ASSERT_GE(lines.size(), 6u);
   EXPECT_EQ(lines[0], "Empty weight:  3191 lb");
   EXPECT_EQ(lines[1], "Operating weight:  4912 lb with liquid of specific gravity 1 up to 100 in.");
   EXPECT_EQ(lines[3], "Test weight (full of water):  5487 lb");
@@ -260,7 +260,9 @@ TEST(TubesWeight, TheTubesStandInTheShellInTheTotals) {
             "gallons)");
   // Each part says how it counts: 11,593.23 in³ = 6.71 ft³ of bores,
   // 16,964.60 in³ = 9.82 ft³ of the shell taken up.
-  const Lines parts(lines.begin() + 5, lines.end());
+  EXPECT_EQ(lines[5],
+            "    (liquid and test water fill the corroded volume; the metal is weighed as built)");
+  const Lines parts(lines.begin() + 6, lines.end());
   EXPECT_EQ(parts, (Lines{"    Shell:  1304 lb,  39.27 ft\u00B3 inside",
                           "    Tubesheet:  363 lb,  400 tube holes taken off",
                           "    Tubes:  1523 lb,  6.71 ft\u00B3 inside,  bores on the tube side, "

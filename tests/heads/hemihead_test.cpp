@@ -71,6 +71,34 @@ TEST(SphereFormulas, PressureFromTheWallLeft) {
   EXPECT_FALSE(std::isfinite(sphericalPressureOD(-0.1, 30, 17500, 1.0f)));
 }
 
+TEST(SphereFormulas, ARatingPastTheThinWallLimitsIsTheThickWallSphere) {
+  struct Case {
+    const char* what;
+    double t, R;
+    double P;
+    bool thick;
+  } cases[] = {
+      // .25 left on 48.125: 8750 / 48.175 = 181.63 psi, well within both limits.
+      {"a thin wall", 0.25, 48.125, 181.6295, false},
+      // 30 in. on a 24 in. radius (48 I.D., no allowance), S 17,500, E 1:
+      // t/R = 1.25 > .356. Ro = 54, Y = (54 / 24)^3 = 2.25^3 = 11.390625;
+      // P = 35,000 x 10.390625 / 13.390625 = 27,158.69 psi (the thin-wall
+      // formula would give 35,000 x 30 / 30 = 35,000, past .665 S E = 11,637.5).
+      {"30 in. on a 24 in. radius", 30, 24, 27158.69, true},
+      // 9 in. on 24: .375 R > .356 R, though P thin = 315,000 / 25.8 =
+      // 12,209.3; Y = (33 / 24)^3 = 2.599609; P = 35,000 x 1.599609 /
+      // 4.599609 = 12,171.97 psi.
+      {"just past .356 R", 9, 24, 12171.97, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SphereRating r = sphereRating(c.t, c.R, 17500, 1.0f);
+    EXPECT_NEAR(r.P, c.P, 0.01);
+    EXPECT_EQ(r.thickWall, c.thick);
+  }
+  EXPECT_FALSE(std::isfinite(sphereRating(0, 24, 17500, 1.0f).P));
+}
+
 TEST(SphereFormulas, ThinWallLimits) {
   // S = 10000, E = 1: 0.665 S E = 6650 psi.
   auto over = thinWallRefusal(7000, 10000, 1.0f, 0, 0);
@@ -161,6 +189,29 @@ TEST(HemiheadScreen, WorkedExamplesRatingAndTheSummary) {
     const std::string summary = app::summaryText(*r.h.desktop);
     EXPECT_EQ(testing::linesOf(summary).front(), c.summary);
     EXPECT_NE(summary.find("governed by: Hemispherical Head"), std::string::npos) << summary;
+  }
+}
+
+TEST(HemiheadScreen, AThickWallIsRatedByTheThickWallSphereAndTheSheetSaysSo) {
+  // 30 in. used on 48 in. (I.D. 48, or O.D. 108 with the same 24 in. inside
+  // radius), no allowance, S 17,500 hot and cold: Y = (54 / 24)^3 =
+  // 11.390625, MAWP = MAP = 35,000 x 10.390625 / 13.390625 = 27,158.69 psi,
+  // rated down to the tenth as every rating: 27,158.6.
+  for (const auto& [outside, D] : {std::pair<bool, const char*>{false, "48"}, {true, "108"}}) {
+    SCOPED_TRACE(D);
+    HemiRun r("100");
+    r.head("17500", D, "0", outside);
+    r.h.run("Hemihead type headT 30\nHemihead leave headT\n");
+    const auto& rating = r.s().status().rating;
+    ASSERT_TRUE(rating.mawp && rating.map);
+    EXPECT_NEAR(*rating.mawp, 27158.6, 1e-6);
+    EXPECT_NEAR(*rating.map, 27158.6, 1e-6);
+    r.h.run("Hemihead menu hemiprint\n");
+    ASSERT_EQ(r.h.printed.sheets.size(), 1u);
+    const std::string sheet = renderText(r.h.printed.sheets[0]);
+    EXPECT_NE(sheet.find("MAWP past the thin-wall limits, by Appendix 1-3:"), std::string::npos)
+        << sheet;
+    EXPECT_NE(sheet.find("(Ro / R)^3 = ( 54  /  24 )^3 = 11.3906"), std::string::npos) << sheet;
   }
 }
 
@@ -274,3 +325,36 @@ TEST(HemiheadScreen, ThruHeadNozzleTakesItsTrAndStress) {
 
 }  // namespace
 }  // namespace plandor::heads
+
+namespace plandor {
+namespace {
+
+TEST(ComponentWeights, EveryHeadLeftOutOfTheTotalsSaysWhy) {
+  // A 2:1 head and a hemispherical head, each calculated: without a wall
+  // used there is no metal to weigh, and a density of 2 lb/in.³ (no metal
+  // is that dense) is refused in its box. The totals leave each out and
+  // say why, in the same words for both.
+  struct Case {
+    const char* screen;
+    const char* open;
+    const char* name;
+  } cases[] = {{"HEAD3", "Main menu HD3\n", "2:1 Head"},
+               {"Hemihead", "Main menu hemihd\n", "Hemispherical Head"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    testing::Harness h;
+    h.run(testing::designConditions("100", "96", "200") + c.open);
+    const std::string s = c.screen;
+    h.run(s + " pick headmaterial SA-516-70\n" + s + " click radfull\n" + s +
+          " type CAhtext .125\n" + s + " type headdiatext 96\n" + s + " click headcalc\n");
+    EXPECT_EQ(app::vesselTotals(*h.desktop).missing,
+              std::string(c.name) + " (enter the thickness used)");
+    h.run(s + " type headT .5\n" + s + " leave headT\n" + s + " type densitytext 2\n" + s +
+          " leave densitytext\n");
+    EXPECT_EQ(app::vesselTotals(*h.desktop).missing,
+              std::string(c.name) + " (the density typed is out of range: 0 to 1 lb/in.\u00B3)");
+  }
+}
+
+}  // namespace
+}  // namespace plandor
