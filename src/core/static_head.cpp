@@ -31,7 +31,8 @@ std::string elevationRefusal(const DesignValues& d, const std::string& typed) {
   if (v < 0)
     return "Elevation: " + typed + " in. is below the vessel bottom; the elevation is measured "
            "up from the bottom, 0 or more.";
-  if (v > 10000) return "Elevation: " + typed + " in. is out of range: 0 to 10,000 in.";
+  // Worded as every other box's range message, with what was typed quoted.
+  if (v > 10000) return "Elevation: \"" + typed + "\" is out of range: 0 to 10,000 in.";
   if (d.vesselHeight > 0 && v > d.vesselHeight)
     return "Elevation: " + typed + " in. is above the vessel height of " +
            numbers::plainForm(d.vesselHeight) + " in.";

@@ -58,13 +58,13 @@ TEST(StaticHead, PressureLineAndElevationRefusals) {
       {"250", "Elevation: 250 in. is above the vessel height of 240 in."},
       {"abc", "Elevation: \"abc\" is not a number."},
       {"nan", "Elevation: \"nan\" is not a number."},
-      {"1e308", "Elevation: 1e308 in. is out of range: 0 to 10,000 in."},
+      {"1e308", "Elevation: \"1e308\" is out of range: 0 to 10,000 in."},
   };
   for (const auto& c : cases) EXPECT_EQ(elevationRefusal(d, c.typed), c.why) << c.typed;
   // With no height given, any height above the bottom is taken.
   d.vesselHeight = 0;
   EXPECT_EQ(elevationRefusal(d, "250"), "");
-  EXPECT_EQ(elevationRefusal(d, "1e308"), "Elevation: 1e308 in. is out of range: 0 to 10,000 in.");
+  EXPECT_EQ(elevationRefusal(d, "1e308"), "Elevation: \"1e308\" is out of range: 0 to 10,000 in.");
 }
 
 // A vertical vessel at 100 psi and 200 F, 96 in. I.D., 240 in. high, water
