@@ -107,9 +107,7 @@ LockingRingScreen::LockingRingScreen(Session& session) : Screen(session, std::st
   addMenuItem("printvornak", "&Print", "vornakfile");
   addMenu("wedges", "&Wedges");
   // A quick-opening closure may close either chamber of an exchanger.
-  addMenu("shelltube", "&Shell or Tube").visible = false;
-  addMenuItem("shellside", "Shell Side", "shelltube", true);
-  addMenuItem("tubeside", "Tube Side", "shelltube", true);
+  addSideMenu("&Shell or Tube").visible = false;
   setCloseAction(Verb::Menu, "close");
   setMainButton(ring::kCalculateRing);
   showStatus("Locking Ring");
@@ -136,12 +134,7 @@ LockingRingScreen::LockingRingScreen(Session& session) : Screen(session, std::st
                {weights::kDensityBox, BoxKind::Density, "Density"}});
   ownNumberChecks({kElevationBox});
   onLoad([this] { materials::fillList(this->session(), control(ring::kMaterial), "S"); });
-  onActivate([this] {
-    setVisible("shelltube", exchanger());
-    if (exchanger()) sideMenuChecks(*this);
-  });
-  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
-  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
+  onActivate([this] { showSideMenu(*this); });
   onSideChange([this] {
     materials::lookUpAgain(this->session(), control(ring::kMaterial), control(ring::kTestStress),
                            control(ring::kDesignStress));

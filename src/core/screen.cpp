@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/numbers.h"
+#include "core/side_menu.h"
 
 namespace plandor {
 
@@ -195,6 +196,15 @@ Control& Screen::addMenuItem(std::string name, std::string caption, std::string 
   Control& c = addMenu(std::move(name), std::move(caption), std::move(parent));
   c.checkable = checkable;
   return c;
+}
+
+Control& Screen::addSideMenu(std::string caption) {
+  Control& menu = addMenu("shelltube", std::move(caption));
+  addMenuItem("shellside", "Shell Side", "shelltube", true);
+  addMenuItem("tubeside", "Tube Side", "shelltube", true);
+  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
+  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
+  return menu;
 }
 
 void Screen::on(Verb verb, const std::string& controlName, Handler handler) {

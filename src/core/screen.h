@@ -233,6 +233,10 @@ class Screen {
   Control& addMenu(std::string name, std::string caption, std::string parent = {});
   Control& addMenuItem(std::string name, std::string caption, std::string parent,
                        bool checkable = false);
+  // The heat exchanger's "Shell or Tube" menu ("shelltube" with its checkable
+  // "shellside" and "tubeside"), a pick putting the component on that side.
+  // The menu is returned for the screen to say when it shows.
+  Control& addSideMenu(std::string caption);
 
   using Handler = std::function<void(const std::string& value)>;
   void on(Verb verb, const std::string& controlName, Handler handler);

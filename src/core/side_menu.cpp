@@ -18,4 +18,9 @@ void sideMenuChecks(Screen& screen) {
   screen.setChecked("tubeside", screen.side() == Side::Tube);
 }
 
+void showSideMenu(Screen& screen) {
+  screen.setVisible("shelltube", screen.exchanger());
+  if (screen.exchanger()) sideMenuChecks(screen);
+}
+
 }  // namespace plandor

@@ -20,4 +20,7 @@ void sideMenuPick(Screen& screen, Side side);
 // The side menu's check marks show the component's side.
 void sideMenuChecks(Screen& screen);
 
+// The side menu shows for a heat exchanger only, its checks on the side.
+void showSideMenu(Screen& screen);
+
 }  // namespace plandor

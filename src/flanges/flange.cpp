@@ -223,8 +223,6 @@ void FlangeScreen::build() {
     staleAll();
     navigator().open("flgpassrib");
   });
-  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
-  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
   onSideChange([this, &f] {
     Session& s = this->session();
     // The boxes' values are what the calculation reads, as after a pick.

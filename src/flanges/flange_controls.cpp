@@ -116,9 +116,7 @@ void FlangeScreen::addControls() {
   addMenu("passrib", "&Pass Rib");
   addMenuItem("norib", "No Pass Rib", "passrib");
   addMenuItem("rib", "Pass Rib", "passrib");
-  addMenu("shelltube", "&Shell or Tube").enabled = false;
-  addMenuItem("shellside", "Shell Side", "shelltube", true);
-  addMenuItem("tubeside", "Tube Side", "shelltube", true);
+  addSideMenu("&Shell or Tube").enabled = false;
   setCloseAction(Verb::Menu, "closeflange");
   setMainButton(flange::kUpdate);
 }

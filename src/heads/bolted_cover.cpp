@@ -52,9 +52,7 @@ BoltedCoverScreen::BoltedCoverScreen(Session& session)
   addMenuItem("head4print", "&Print Flat Cover", "head4file").shortcut = "Ctrl+P";
   addMenuItem("head4close", "&Close", "head4file").shortcut = "Ctrl+C";
   addMenu("head4about", "&About");
-  addMenu("shelltube", "&Shell or Tube").visible = false;
-  addMenuItem("shellside", "Shell Side", "shelltube", true);
-  addMenuItem("tubeside", "Tube Side", "shelltube", true);
+  addSideMenu("&Shell or Tube").visible = false;
   setCloseAction(Verb::Menu, "head4close");
   setMainButton(bolted_cover::kCalculate);
   showStatus("Bolted Flat Head");
@@ -108,8 +106,6 @@ BoltedCoverScreen::BoltedCoverScreen(Session& session)
   on(Verb::Menu, "head4print", [this] { print(); });
   on(Verb::Menu, "head4close", [this] { navigator().hide(std::string(id)); });
   on(Verb::Menu, "head4about", [this] { navigator().open("abouthead4"); });
-  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
-  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
   onSideChange([this] {
     materials::lookUpAgain(this->session(), control(bolted_cover::kMaterial),
                            control(bolted_cover::kTestStress),

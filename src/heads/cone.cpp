@@ -104,9 +104,7 @@ ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Con
   addMenu("conefile", "&File");
   addMenuItem("coneprint", "&Print Cone", "conefile");
   addMenuItem("closecone", "&Close", "conefile");
-  addMenu("shelltube", "&Shell or Tube").visible = false;
-  addMenuItem("shellside", "Shell Side", "shelltube", true);
-  addMenuItem("tubeside", "Tube Side", "shelltube", true);
+  addSideMenu("&Shell or Tube").visible = false;
   setCloseAction(Verb::Menu, "closecone");
   setMainButton(cone::kCalculate);
   showStatus("Cone");
@@ -136,12 +134,7 @@ ConeScreen::ConeScreen(Session& session) : Screen(session, std::string(id), "Con
                {kElevationBox, BoxKind::Length, "Elevation"},
                {weights::kDensityBox, BoxKind::Density, "Density"}});
   ownNumberChecks({kElevationBox});
-  onActivate([this] {
-    setVisible("shelltube", exchanger());
-    if (exchanger()) sideMenuChecks(*this);
-  });
-  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
-  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
+  onActivate([this] { showSideMenu(*this); });
   onSideChange([this] {
     materials::lookUpAgain(this->session(), control(cone::kMaterial), control(cone::kTestStress),
                            control(cone::kDesignStress));

@@ -194,9 +194,7 @@ void DishedHeadScreen::addLowerPart() {
   addMenuItem(form_.closeItem, "&Close", form_.fileMenu).shortcut = form_.closeShortcut;
   addMenu(form_.settingsMenu, "&Settings");
   // Every dished head of a heat exchanger stands on a side of its own.
-  addMenu("shelltube", "Shell or &Tube").visible = false;
-  addMenuItem("shellside", "Shell Side", "shelltube", true);
-  addMenuItem("tubeside", "Tube Side", "shelltube", true);
+  addSideMenu("Shell or &Tube").visible = false;
   setCloseAction(Verb::Menu, form_.closeItem);
   setMainButton(dished::kCalculate);
   showStatus(!form_.component.empty()           ? form_.component
@@ -258,8 +256,6 @@ void DishedHeadScreen::addLowerPart() {
   });
   on(Verb::Menu, form_.closeItem, [this] { navigator().hide(this->id()); });
   on(Verb::Menu, form_.settingsMenu, [this] { navigator().open("Headset"); });
-  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
-  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
   onSideChange([this] {
     materials::lookUpAgain(session(), control(dished::kMaterial), control(dished::kTestStress),
                            control(dished::kDesignStress));
@@ -268,8 +264,7 @@ void DishedHeadScreen::addLowerPart() {
 
 void DishedHeadScreen::activated() {
   // A single-side vessel has no side to choose.
-  setVisible("shelltube", exchanger());
-  if (exchanger()) sideMenuChecks(*this);
+  showSideMenu(*this);
   showPa();
   const auto& head = session().head;
   if (head.headPaCount != paSeen_) {

@@ -51,9 +51,7 @@ FlatHeadScreen::FlatHeadScreen(Session& session)
   addMenu("head5file", "&File");
   addMenuItem("printcover", "&Print", "head5file").shortcut = "Ctrl+P";
   addMenuItem("close", "&Close", "head5file");
-  addMenu("shelltube", "&Shell or Tube").visible = false;
-  addMenuItem("shellside", "Shell Side", "shelltube", true);
-  addMenuItem("tubeside", "Tube Side", "shelltube", true);
+  addSideMenu("&Shell or Tube").visible = false;
   setCloseAction(Verb::Menu, "close");
   setMainButton(flat_head::kCalculate);
   showStatus("Unstayed Flat Head");
@@ -110,8 +108,6 @@ FlatHeadScreen::FlatHeadScreen(Session& session)
     readThicknessUsed();
     navigator().hide(std::string(id));
   });
-  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
-  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
   onSideChange([this] {
     materials::lookUpAgain(this->session(), control(flat_head::kMaterial),
                            control(flat_head::kTestStress), control(flat_head::kDesignStress));

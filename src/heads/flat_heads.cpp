@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "core/numbers.h"
-#include "core/side_menu.h"
 
 namespace plandor::heads {
 
@@ -72,11 +71,6 @@ std::optional<double> shellSideCoverThickness(double d, double Ps, double S) {
   auto root = singleRoot(0.2 * Ps / S);
   if (!root) return std::nullopt;
   return finiteThickness(d * *root);
-}
-
-void showSideMenu(Screen& screen) {
-  screen.setVisible("shelltube", screen.exchanger());
-  if (screen.exchanger()) sideMenuChecks(screen);
 }
 
 namespace {

@@ -44,10 +44,6 @@ double boltedCoverPressure(double t, double S, double Wm1, double hG, double G);
 // d sqrt(0.2 Ps / S): the cover as a plate loaded by the shell-side pressure.
 std::optional<double> shellSideCoverThickness(double d, double Ps, double S);
 
-// The "&Shell or Tube" menu of a head on an exchanger: shown for vessel
-// type "HX" with the check mark on the head's side, hidden otherwise.
-void showSideMenu(Screen& screen);
-
 // The two bolted covers (the bolted flat head and the mono cap) on screen.
 // Their message when a root of the formulas cannot be taken.
 inline constexpr const char* kCoverNoRoot =

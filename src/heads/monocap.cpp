@@ -61,9 +61,7 @@ MonocapScreen::MonocapScreen(Session& session) : Screen(session, std::string(id)
   addMenuItem("printmono", "&Print Monocap", "filemono").shortcut = "Ctrl+P";
   addMenuItem("closemono", "&Close", "filemono");
   addMenu("helpmono", "&Help");
-  addMenu("shelltube", "&Shell or Tube").visible = false;
-  addMenuItem("shellside", "Shell Side", "shelltube", true);
-  addMenuItem("tubeside", "Tube Side", "shelltube", true);
+  addSideMenu("&Shell or Tube").visible = false;
   setCloseAction(Verb::Menu, "closemono");
   setMainButton(monocap::kCalculate);
   showStatus("Mono Cap");
@@ -131,8 +129,6 @@ MonocapScreen::MonocapScreen(Session& session) : Screen(session, std::string(id)
   });
   on(Verb::Menu, "printmono", [this] { print(); });
   on(Verb::Menu, "closemono", [this] { navigator().hide(std::string(id)); });
-  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
-  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
   onSideChange([this] {
     materials::lookUpAgain(this->session(), control(monocap::kMaterial),
                            control(monocap::kTestStress), control(monocap::kDesignStress));

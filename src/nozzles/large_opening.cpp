@@ -219,9 +219,7 @@ LargeOpeningScreen::LargeOpeningScreen(Session& session)
   addMenuItem("matplate", "Plate / Sheet", "nozmaterial", true);
   // The head with the opening may close either chamber of an exchanger
   // ("Fab &Shell" holds the S).
-  addMenu("shelltube", "Shell or &Tube").visible = false;
-  addMenuItem("shellside", "Shell Side", "shelltube", true);
-  addMenuItem("tubeside", "Tube Side", "shelltube", true);
+  addSideMenu("Shell or &Tube").visible = false;
   setCloseAction(Verb::Menu, "closea14");
   setMainButton(large_opening::kCalculate);
   showStatus("Large Opening");
@@ -324,8 +322,6 @@ LargeOpeningScreen::LargeOpeningScreen(Session& session)
 }
 
 void LargeOpeningScreen::sideMenu() {
-  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
-  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
   onSideChange([this] {
     Session& s = session();
     materials::lookUpAgain(s, control(large_opening::kHeadMaterial),
@@ -361,8 +357,7 @@ void LargeOpeningScreen::fabricatedNozzle(const std::string& description) {
 }
 
 void LargeOpeningScreen::activate() {
-  setVisible("shelltube", exchanger());
-  if (exchanger()) sideMenuChecks(*this);
+  showSideMenu(*this);
   Session& s = session();
   const auto& pipe = s.pipe;
   // One request is served an activation, the shell's first. A pipe is

@@ -163,11 +163,9 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
   addMenuItem("plates", "Plate/Sheet", "shellmaterials", true);
   addMenuItem("pipem", "Pipe", "shellmaterials", true);
   addMenuItem("tube", "Tube", "shellmaterials", true);
-  Control& sides = addMenu("shelltube", "&Shell or Tube");
+  Control& sides = addSideMenu("&Shell or Tube");
   sides.enabled = false;
   sides.tooltip = "For a heat exchanger only: choose \"Heat Exchanger\" under Design Conditions";
-  addMenuItem("shellside", "Shell Side", "shelltube", true);
-  addMenuItem("tubeside", "Tube Side", "shelltube", true);
   setCloseAction(Verb::Menu, "shellclose");
   setMainButton(shell::kCalculate);
   showStatus("Shell");
@@ -254,8 +252,6 @@ ShellScreen::ShellScreen(Session& session) : Screen(session, std::string(id), "S
   on(Verb::Menu, "plates", [this] { materialsMenu("plates", "S"); });
   on(Verb::Menu, "pipem", [this] { materialsMenu("pipem", "P"); });
   on(Verb::Menu, "tube", [this] { materialsMenu("tube", "T"); });
-  on(Verb::Menu, "shellside", [this] { sideMenuPick(*this, Side::Shell); });
-  on(Verb::Menu, "tubeside", [this] { sideMenuPick(*this, Side::Tube); });
   onSideChange([this] {
     materials::lookUpAgain(this->session(), control(shell::kMaterial), control(shell::kTestStress),
                            control(shell::kDesignStress));

@@ -143,7 +143,7 @@ TEST(ContentsPage, ALongReasonGoesOnOntoLinesOfItsOwnAndIsNeverCut) {
   for (int r = 0; r < 40; ++r) {
     app::SummaryRow row;
     row.screen = "Shellf";
-    row.component = "Part " + std::to_string(r);
+    row.component = "Item " + std::to_string(r);
     row.status = "not acceptable";
     row.reason = "Not acceptable:";
     for (int w = 0; w < 60; ++w)
@@ -164,7 +164,7 @@ TEST(ContentsPage, ALongReasonGoesOnOntoLinesOfItsOwnAndIsNeverCut) {
     SCOPED_TRACE(row.component);
     const std::vector<std::string> lines = reasonBelow(contents, row.component);
     ASSERT_GT(lines.size(), 2u);
-    if (row.component == "Part 5") {
+    if (row.component == "Item 5") {
       std::string all;
       for (const std::string& line : lines) all += line;
       EXPECT_NE(all.find(std::string(130, 'x')), std::string::npos);
